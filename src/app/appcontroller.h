@@ -1,0 +1,147 @@
+#pragma once
+
+#include "platform/preferences.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class ActivityLog;
+class AlertsView;
+class GroupView;
+class MoonView;
+class QCheckBox;
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
+class QTimer;
+
+// The application controller and main window: brings the application up and
+// down in a fixed order, keeps the preferences and the online state, runs the
+// update timer and forwards the global commands to the data views.
+class AppController : public QMainWindow, public Preferences
+{
+    Q_OBJECT
+
+public:
+    enum ViewIndex { SunView = 0, GraphsView, AuroraView, EarthView, AlertsViewIndex, MoonViewIndex, ViewCount };
+
+    // The one controller; constructs it when there is none yet.
+    static AppController *sharedInstance();
+    // A new controller, or nullptr (with a console message) when one exists.
+    static std::unique_ptr<AppController> create();
+    ~AppController() override;
+
+    // Start-up, once: title, default description, data folder, preferences,
+    // toolbar, definition files, hemisphere.
+    void awakeFromNib();
+    // End of launching: the last view on show, start-up downloads, timer, window.
+    void applicationDidFinishLaunching();
+    // Shutdown, once: views clean up, timer stops, frames and preferences saved.
+    void applicationWillTerminate();
+
+    // Data folder under the per-user cache base ($XDG_CACHE_HOME or ~/.cache).
+    static QString pathFromApplicationSupportFolder(const QString &name);
+    static bool folderExists(const QString &path);
+    static bool checkCreateFolder(const QString &name);
+    static QString dataFolderName() { return QStringLiteral("Corvalet Data"); }
+
+    void loadPreferences();
+    void savePreferences();
+    void openPreferencesPanel();
+    void setLogErrorsOnly(bool on);
+    void setBeepOnErrors(bool on);
+    void setDownloadMissingData(bool on);
+    void setSouthernHemisphere(bool on);
+    // Reads the leading whole number of `text` ("45x" is 45, "abc" is 0).
+    void setTimeoutValue(const QString &text);
+
+    void goOnline();
+    void goOffline();
+    void toggleOnlineStatus();
+
+    void startScheduler();
+    void stopScheduler();
+    void schedulerFired();
+    void runAllScheduledUpdates();
+    void runStartupDownloads();
+    void updateAllNodes();
+    void cancelAllDownloads();
+    void emptyCache();
+    void zoomSelectedNodeData();
+    void saveSelectedNodeData();
+
+    // Puts the view of that index into the window; an index outside 0 to 5 shows Sun.
+    void setGroupView(int viewIndex);
+
+    // Preferences
+    bool isOnline() const override { return _isOnline; }
+    bool logErrorsOnly() const override { return _logErrorsOnly; }
+    bool beepOnErrors() const override { return _beepOnErrors; }
+    bool downloadMissingData() const override { return _downloadMissingData; }
+    float timeoutSeconds() const override { return _timeoutSeconds; }
+    const QString &defaultDescription() const override { return _defaultDescription; }
+
+    bool southernHemisphere() const { return _southernHemisphere; }
+    int lastView() const { return _lastView; }
+    QString dataFolderPath() const { return _dataFolderPath; }
+    bool schedulerRunning() const { return _scheduler != nullptr; }
+
+    GroupView *groupView(int viewIndex) const;
+    GroupView *selectedGroupView() const { return _selectedGroupView; }
+    AlertsView *alertsView() const { return _alertsView; }
+    MoonView *moonView() const { return _moonView; }
+    ActivityLog *activityLog() const { return _log; }
+    QWidget *preferencesPanel() const;
+    QLineEdit *timeoutValueField() const { return _timeoutValueField; }
+    QString aboutBoxVersionText() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    AppController();
+
+    void buildViews();
+    void buildPreferencesPanel();
+    void buildMenus();
+    void initToolbar();
+    void readDefaultDescription();
+    void restoreMainWindowFrame();
+    QList<GroupView *> groupViewsInLoadOrder() const;
+
+    GroupView *_sunView = nullptr;
+    GroupView *_graphView = nullptr;
+    GroupView *_auroraView = nullptr;
+    GroupView *_earthView = nullptr;
+    AlertsView *_alertsView = nullptr;
+    MoonView *_moonView = nullptr;
+    QString _defaultDescription;
+    GroupView *_selectedGroupView = nullptr;
+    QDialog *_preferencesPanel = nullptr;
+    QCheckBox *_prefsLogErrorsOnlyButton = nullptr;
+    QCheckBox *_prefsBeepOnErrorsButton = nullptr;
+    QCheckBox *_prefsDownloadMissingDataButton = nullptr;
+    QCheckBox *_prefsSouthernHemisphereButton = nullptr;
+    QLineEdit *_timeoutValueField = nullptr;
+    bool _isOnline = true;
+    bool _logErrorsOnly = false;
+    bool _beepOnErrors = false;
+    bool _downloadMissingData = true;
+    bool _southernHemisphere = false;
+    float _timeoutSeconds = 60.0f;
+    QLabel *_aboutBoxVersionNumberField = nullptr;
+    QTimer *_scheduler = nullptr;
+    int _lastView = -1;
+    ActivityLog *_log = nullptr;
+
+    QStackedWidget *_viewStack = nullptr;
+    QString _dataFolderPath;
+    bool _started = false;
+    bool _terminated = false;
+};

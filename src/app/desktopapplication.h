@@ -1,0 +1,5 @@
+#pragma once
+
+// The desktop program: options, the application controller, the event loop,
+// and an orderly quit on signals and at the end of the desktop session.
+int runDesktopApplication(int argc, char **argv);

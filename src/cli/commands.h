@@ -1,0 +1,7 @@
+#pragma once
+
+// The headless subcommands: `corvalet moon ...`, `corvalet fetch ...`,
+// `corvalet bulletin ...`. Each gets the arguments from its own name on and
+// answers the process's exit status. None opens a window or needs a display.
+int runMoonCommand(int argc, char **argv);
+int runFetchCommand(int argc, char **argv);

@@ -1,0 +1,15 @@
+#include "app/desktopapplication.h"
+#include "cli/commands.h"
+
+#include <cstring>
+
+int main(int argc, char **argv)
+{
+    if (argc > 1) {
+        if (std::strcmp(argv[1], "moon") == 0)
+            return runMoonCommand(argc - 1, argv + 1);
+        if (std::strcmp(argv[1], "fetch") == 0)
+            return runFetchCommand(argc - 1, argv + 1);
+    }
+    return runDesktopApplication(argc, argv);
+}
