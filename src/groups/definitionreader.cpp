@@ -1,0 +1,132 @@
+#include "groups/definitionreader.h"
+
+#include "platform/consolelog.h"
+#include "platform/propertylist.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kDomainNameKey = QStringLiteral("DomainName");
+
+std::optional<QVariantMap> readRootDictionary(const QString &path)
+{
+    bool ok = false;
+    QVariantMap root = readPropertyListDictionary(path, &ok);
+    if (!ok) {
+        consoleLog(QStringLiteral("Failed to load rootDict!"));
+        return std::nullopt;
+    }
+    return root;
+}
+
+bool isText(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QString;
+}
+
+bool isDictionary(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QVariantMap;
+}
+
+// Probes "Node0" .. "Node<count - 1>" of `container` and keeps the usable ones.
+// `where` names the container in console lines ("Domain0 of DataSun.plist").
+QList<QVariantMap> probeNodes(const QVariantMap &container, qsizetype count, const QString &where)
+{
+    QList<QVariantMap> nodes;
+    for (qsizetype j = 0; j < count; ++j) {
+        const QString key = QStringLiteral("Node%1").arg(j);
+        const auto found = container.constFind(key);
+        if (found == container.constEnd())
+            continue;
+        if (!isDictionary(found.value())) {
+            consoleLog(QStringLiteral("Skipping %1 of %2: not a dictionary").arg(key, where));
+            continue;
+        }
+        const QVariantMap definition = found.value().toMap();
+        const QString problem = nodeDefinitionProblem(definition);
+        if (!problem.isEmpty()) {
+            const QVariant name = definition.value(QStringLiteral("NodeName"));
+            const QString label = isText(name) ? QStringLiteral("%1 (\"%2\")").arg(key, name.toString()) : key;
+            consoleLog(QStringLiteral("Skipping %1 of %2: %3").arg(label, where, problem));
+            continue;
+        }
+        nodes.append(definition);
+    }
+    return nodes;
+}
+
+} // namespace
+
+bool isPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+QString nodeDefinitionProblem(const QVariantMap &definition)
+{
+    if (!isText(definition.value(QStringLiteral("URL"))))
+        return QStringLiteral("no \"URL\" text");
+    if (!isText(definition.value(QStringLiteral("SourceFileName"))))
+        return QStringLiteral("no \"SourceFileName\" text");
+    const QVariant dest = definition.value(QStringLiteral("DestFileName"));
+    if (!isText(dest))
+        return QStringLiteral("no \"DestFileName\" text");
+    if (!isPlainFileName(dest.toString()))
+        return QStringLiteral("\"DestFileName\" \"%1\" is not a plain file name").arg(dest.toString());
+    return QString();
+}
+
+bool isGroupDefinition(const QVariantMap &root)
+{
+    return root.contains(QStringLiteral("Domain0"));
+}
+
+QList<DomainDefinition> groupDefinitionFromDictionary(const QVariantMap &root, const QString &fileLabel)
+{
+    QList<DomainDefinition> domains;
+    const qsizetype n = root.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString key = QStringLiteral("Domain%1").arg(i);
+        const auto found = root.constFind(key);
+        if (found == root.constEnd())
+            continue;
+        if (!isDictionary(found.value())) {
+            consoleLog(QStringLiteral("Skipping %1 of %2: not a dictionary").arg(key, fileLabel));
+            continue;
+        }
+        const QVariantMap domainDict = found.value().toMap();
+        DomainDefinition domain;
+        const QVariant name = domainDict.value(kDomainNameKey);
+        if (name.isValid())
+            domain.domainName = name.toString();
+        // One entry is expected to be the name, so a section of k entries holds
+        // at most k - 1 nodes.
+        domain.nodes = probeNodes(domainDict, domainDict.size() - 1, QStringLiteral("%1 of %2").arg(key, fileLabel));
+        domains.append(domain);
+    }
+    return domains;
+}
+
+QList<QVariantMap> bulletinDefinitionFromDictionary(const QVariantMap &root, const QString &fileLabel)
+{
+    return probeNodes(root, root.size(), fileLabel);
+}
+
+std::optional<QList<DomainDefinition>> readGroupDefinition(const QString &path)
+{
+    const std::optional<QVariantMap> root = readRootDictionary(path);
+    if (!root)
+        return std::nullopt;
+    return groupDefinitionFromDictionary(*root, QFileInfo(path).fileName());
+}
+
+std::optional<QList<QVariantMap>> readBulletinDefinition(const QString &path)
+{
+    const std::optional<QVariantMap> root = readRootDictionary(path);
+    if (!root)
+        return std::nullopt;
+    return bulletinDefinitionFromDictionary(*root, QFileInfo(path).fileName());
+}
