@@ -1,0 +1,89 @@
+#include "moon/moondisplay.h"
+
+#include "moon/mooncalc.h"
+#include "platform/calendardate.h"
+#include "platform/consolelog.h"
+#include "platform/propertylist.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kDisplayDateFormat = QStringLiteral("%B %d, %Y %I:%M %p");
+
+} // namespace
+
+QString MoonDisplay::pictureName() const
+{
+    return QStringLiteral("MoonPhase%1").arg(picture);
+}
+
+MoonDisplay moonDisplay(const MoonCalc &calc, const QStringList &phaseNames, const QLocale &locale)
+{
+    MoonDisplay display;
+    display.date = QStringLiteral("Moon Phase for ") + formatCalendarDate(calc.date(), kDisplayDateFormat);
+    display.phasePercent = QString::asprintf("Phase Percent: %0.02f%%", calc.moonPhaseAsDouble() * 100.0);
+    display.illumination = QString::asprintf("Illumination: %0.02f%%", calc.moonIllumination() * 100.0);
+    display.distance = QStringLiteral("Distance: %1 km").arg(formatMoonDistance(calc.moonDistanceKilometers(), locale));
+    display.age =
+        QStringLiteral("Age: ") + formatAgeString(calc.moonAgeDays(), calc.moonAgeHours(), calc.moonAgeMinutes());
+    display.nextFullMoon =
+        QStringLiteral("Next Full Moon: ") + formatCalendarDate(calc.nextFullMoon(), kDisplayDateFormat);
+    display.nextNewMoon =
+        QStringLiteral("Next New Moon: ") + formatCalendarDate(calc.nextNewMoon(), kDisplayDateFormat);
+    display.picture = calc.moonPhaseAsInteger();
+    if (display.picture >= 0 && display.picture < phaseNames.size())
+        display.phaseName = phaseNames.at(display.picture);
+    return display;
+}
+
+QString formatAgeString(int days, int hours, int minutes)
+{
+    QString text;
+    if (days == 1)
+        text += QStringLiteral("%1 day, ").arg(days);
+    else if (days >= 2)
+        text += QStringLiteral("%1 days, ").arg(days);
+    if (hours == 1)
+        text += QStringLiteral("%1 hour, ").arg(hours);
+    else if (hours >= 0)
+        text += QStringLiteral("%1 hours, ").arg(hours);
+    if (minutes == 1)
+        text += QStringLiteral("%1 minute").arg(minutes);
+    else if (minutes >= 2)
+        text += QStringLiteral("%1 minutes").arg(minutes);
+    return text;
+}
+
+QString formatMoonDistance(double kilometres, const QLocale &locale)
+{
+    // The C locale leaves group separators out unless asked; the pattern
+    // always has them.
+    QLocale withGroups = locale;
+    withGroups.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+
+    if (kilometres == 0.0)
+        return withGroups.toString(0.0, 'f', 2);
+    QString digits = withGroups.toString(std::fabs(kilometres), 'f', 2);
+    if (kilometres < 0.0)
+        return QLatin1Char('(') + digits + QLatin1Char(')');
+    // "#,###.00" asks for no integer digit: below one the leading zero goes.
+    if (digits.section(withGroups.decimalPoint(), 0, 0) == withGroups.zeroDigit())
+        digits.remove(0, withGroups.zeroDigit().size());
+    return digits;
+}
+
+QStringList readPhaseNames(const QString &path)
+{
+    const QVariantMap root = readPropertyListDictionary(path);
+    const QVariant entry = root.value(QStringLiteral("PhaseNames"));
+    if (!entry.isValid() || entry.typeId() != QMetaType::QVariantMap) {
+        consoleLog(QStringLiteral("phaseNamesDict failed to load"));
+        return {};
+    }
+    const QVariantMap names = entry.toMap();
+    QStringList list;
+    for (int i = 0; i < 8; ++i)
+        list.append(names.value(QString::number(i)).toString());
+    return list;
+}
