@@ -1,7 +1,276 @@
 #include "moon/moonview.h"
 
-MoonView::MoonView(QWidget *parent) : QWidget(parent) {}
+#include "moon/moondisplay.h"
+#include "platform/clock.h"
+#include "platform/geometrytext.h"
+#include "platform/resources.h"
+#include "platform/settings.h"
 
-void MoonView::setHemisphere(int) {}
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QSvgRenderer>
+#include <QTimer>
 
-void MoonView::cleanup() {}
+namespace {
+
+constexpr int kTimerMilliseconds = 10000;
+const char *const kSizeKey = "MoonViewSize";
+
+QLabel *makeField(QWidget *parent, const char *name, qreal scale, QFont::Weight weight)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * scale);
+    font.setWeight(weight);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+// The phase picture, drawn from its SVG at the widget's own size (and pixel
+// ratio) so that it stays sharp however large the view is made.
+class MoonPicture : public QWidget
+{
+public:
+    explicit MoonPicture(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("imageView"));
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        setMinimumSize(120, 120);
+    }
+
+    // Loads the picture only when it changes: the timer redraws every few seconds.
+    void setPicture(const QString &path)
+    {
+        if (path == _path)
+            return;
+        _path = path;
+        _renderer.load(path);
+        update();
+    }
+
+    QSize sizeHint() const override { return {320, 320}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return width; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!_renderer.isValid())
+            return;
+        const int side = qMin(width(), height());
+        const QRectF square((width() - side) / 2.0, (height() - side) / 2.0, side, side);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        _renderer.render(&painter, square);
+    }
+
+private:
+    QString _path;
+    QSvgRenderer _renderer;
+};
+
+MoonView::MoonView(QWidget *parent) : QWidget(parent), _moonCalc(std::make_unique<MoonCalc>())
+{
+    buildLayout();
+
+    loadFrameSize();
+    updateDisplay();
+    _timer = new QTimer(this);
+    _timer->setInterval(kTimerMilliseconds);
+    connect(_timer, &QTimer::timeout, this, &MoonView::updateMoonDate);
+    _timer->start();
+}
+
+MoonView::~MoonView() = default;
+
+void MoonView::buildLayout()
+{
+    _imageView = new MoonPicture(this);
+
+    _dateField = makeField(this, "dateField", 1.35, QFont::DemiBold);
+    _phasePercentField = makeField(this, "phasePercentField", 1.1, QFont::Normal);
+    _illuminationField = makeField(this, "illuminationField", 1.1, QFont::Normal);
+    _distanceField = makeField(this, "distanceField", 1.1, QFont::Normal);
+    _ageField = makeField(this, "ageField", 1.1, QFont::Normal);
+    _daysUntilFullField = makeField(this, "daysUntilFullField", 1.1, QFont::Normal);
+    _daysUntilNewField = makeField(this, "daysUntilNewField", 1.1, QFont::Normal);
+
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(6);
+    texts->addStretch(1);
+    texts->addWidget(_dateField);
+    texts->addSpacing(14);
+    for (QLabel *field : {_phasePercentField, _illuminationField, _distanceField, _ageField})
+        texts->addWidget(field);
+    texts->addSpacing(14);
+    texts->addWidget(_daysUntilFullField);
+    texts->addWidget(_daysUntilNewField);
+    texts->addStretch(1);
+
+    auto *body = new QHBoxLayout;
+    body->setSpacing(32);
+    body->addWidget(_imageView, 1);
+    body->addLayout(texts, 0);
+
+    auto makeButton = [this](const char *name, const QString &text, const QString &tip, void (MoonView::*command)()) {
+        auto *button = new QPushButton(text, this);
+        button->setObjectName(QLatin1String(name));
+        button->setToolTip(tip);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, command);
+        return button;
+    };
+    QPushButton *previous = makeButton("previousDayButton", tr("&Previous Day"), tr("Show midnight of the day before"),
+                                       &MoonView::setDateSubtractOneDay);
+    previous->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    QPushButton *today = makeButton("todayButton", tr("&Today"), tr("Show the Moon now and follow the present moment"),
+                                    &MoonView::setDateToToday);
+    QPushButton *next =
+        makeButton("nextDayButton", tr("&Next Day"), tr("Show midnight of the day after"), &MoonView::setDateAddOneDay);
+    next->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    next->setLayoutDirection(Qt::RightToLeft);
+    QPushButton *full = makeButton("nextFullMoonButton", tr("Next &Full Moon"), tr("Step to the next full Moon"),
+                                   &MoonView::setDateToNextFullMoon);
+    QPushButton *newMoon = makeButton("nextNewMoonButton", tr("Next New &Moon"), tr("Step to the next new Moon"),
+                                      &MoonView::setDateToNextNewMoon);
+
+    auto *controls = new QHBoxLayout;
+    controls->setSpacing(6);
+    controls->addStretch(1);
+    controls->addWidget(previous);
+    controls->addWidget(today);
+    controls->addWidget(next);
+    controls->addSpacing(24);
+    controls->addWidget(full);
+    controls->addWidget(newMoon);
+    controls->addStretch(1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(28, 28, 28, 20);
+    layout->setSpacing(20);
+    layout->addLayout(body, 1);
+    layout->addLayout(controls, 0);
+}
+
+void MoonView::setHemisphere(int southern)
+{
+    _shemisphere = southern != 0;
+    _moonCalc->setDisplayForSouthernHemisphere(_shemisphere);
+    updateDisplay();
+}
+
+void MoonView::cleanup()
+{
+    saveFrameSize();
+}
+
+void MoonView::loadFrameSize()
+{
+    const QString text = Settings::standard().stringForKey(QLatin1String(kSizeKey));
+    if (!text.isEmpty())
+        resize(sizeFromString(text).toSize());
+}
+
+void MoonView::saveFrameSize()
+{
+    Settings::standard().setString(QLatin1String(kSizeKey), stringFromSize(QSizeF(size())));
+}
+
+void MoonView::loadStringsFromNib()
+{
+    _phaseNames += readPhaseNames(Resources::path(QStringLiteral("PhaseNames.plist")));
+}
+
+QString MoonView::formatAgeString() const
+{
+    return ::formatAgeString(_moonCalc->moonAgeDays(), _moonCalc->moonAgeHours(), _moonCalc->moonAgeMinutes());
+}
+
+void MoonView::setDateToToday()
+{
+    _customDate = false;
+    _moonCalc->setDate(Clock::now());
+    updateDisplay();
+}
+
+void MoonView::stepDays(int days)
+{
+    // Midnight of the neighbouring calendar day; startOfDay also covers a day
+    // whose midnight a daylight-saving change skips.
+    const QDate day = _moonCalc->date().date().addDays(days);
+    checkSetDateToToday(day.startOfDay());
+    updateDisplay();
+}
+
+void MoonView::setDateAddOneDay()
+{
+    stepDays(1);
+}
+
+void MoonView::setDateSubtractOneDay()
+{
+    stepDays(-1);
+}
+
+void MoonView::setDateToNextFullMoon()
+{
+    checkSetDateToToday(_moonCalc->nextFullMoon());
+    updateDisplay();
+}
+
+void MoonView::setDateToNextNewMoon()
+{
+    checkSetDateToToday(_moonCalc->nextNewMoon());
+    updateDisplay();
+}
+
+void MoonView::checkSetDateToToday(const QDateTime &date)
+{
+    // Only the day of the year counts: the same day in another year is "today".
+    if (Clock::now().date().dayOfYear() != date.date().dayOfYear()) {
+        _customDate = true;
+        _moonCalc->setDate(date);
+    } else if (_customDate) {
+        setDateToToday();
+    }
+}
+
+void MoonView::updateMoonDate()
+{
+    if (!_customDate)
+        setDateToToday();
+}
+
+void MoonView::updateDisplay()
+{
+    const MoonDisplay display = moonDisplay(*_moonCalc);
+    _dateField->setText(display.date);
+    _phasePercentField->setText(display.phasePercent);
+    _illuminationField->setText(display.illumination);
+    _distanceField->setText(display.distance);
+    _ageField->setText(display.age);
+    _daysUntilFullField->setText(display.nextFullMoon);
+    _daysUntilNewField->setText(display.nextNewMoon);
+    _pictureName = display.pictureName();
+    _imageView->setPicture(Resources::imagePath(_pictureName));
+}
+
+QStringList MoonView::displayTexts() const
+{
+    return {_dateField->text(), _phasePercentField->text(),  _illuminationField->text(), _distanceField->text(),
+            _ageField->text(),  _daysUntilFullField->text(), _daysUntilNewField->text()};
+}
+
+QString MoonView::pictureName() const
+{
+    return _pictureName;
+}

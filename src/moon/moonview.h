@@ -1,16 +1,92 @@
 #pragma once
 
+#include "moon/mooncalc.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
 #include <QWidget>
 
-// The Moon view (placeholder until the Moon calculator lands).
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+class MoonPicture;
+
+// The Moon for the present moment or for a date the user has stepped to: a
+// picture of the phase and seven lines of text, all taken from one MoonCalc.
+//
+// Two states: live (the calculator follows the present moment, reset by a
+// 10-second timer) and picked (a date of the user's own, which the timer leaves
+// alone). A command whose date falls on today's day of the year goes back to
+// live.
 class MoonView : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit MoonView(QWidget *parent = nullptr);
+    ~MoonView() override;
 
     // 0 northern, 1 southern.
     void setHemisphere(int southern);
+    // Stores the view's size; the application controller calls it at termination.
     void cleanup();
+
+    void loadFrameSize();
+    void saveFrameSize();
+
+    // Fills the phase names from the "PhaseNames" resource; nothing in the
+    // view's own life calls it.
+    void loadStringsFromNib();
+    QStringList phaseNames() const { return _phaseNames; }
+
+    // The age as "24 days, 9 hours, 6 minutes".
+    QString formatAgeString() const;
+
+    const MoonCalc &moonCalc() const { return *_moonCalc; }
+    bool isShowingCustomDate() const { return _customDate; }
+    bool isSouthernHemisphere() const { return _shemisphere; }
+    const QTimer *timer() const { return _timer; }
+
+    // What the display shows, in its order: date, phase percent, illumination,
+    // distance, age, next full Moon, next new Moon.
+    QStringList displayTexts() const;
+    // "MoonPhase%d" of the picture on show.
+    QString pictureName() const;
+
+public Q_SLOTS:
+    // The five commands.
+    void setDateToToday();
+    void setDateAddOneDay();
+    void setDateSubtractOneDay();
+    void setDateToNextFullMoon();
+    void setDateToNextNewMoon();
+
+    // Shows `date` as a picked date, or goes back to the live present when it
+    // falls on today's day of the year.
+    void checkSetDateToToday(const QDateTime &date);
+    // The timer's tick: back to the present moment unless a date is picked.
+    void updateMoonDate();
+    void updateDisplay();
+
+private:
+    void buildLayout();
+    void stepDays(int days);
+
+    std::unique_ptr<MoonCalc> _moonCalc;
+    QTimer *_timer = nullptr;
+    bool _customDate = false;
+    bool _shemisphere = false;
+    QStringList _phaseNames;
+    MoonPicture *_imageView = nullptr;
+    QLabel *_dateField = nullptr;
+    QLabel *_phasePercentField = nullptr;
+    QLabel *_illuminationField = nullptr;
+    QLabel *_distanceField = nullptr;
+    QLabel *_ageField = nullptr;
+    QLabel *_daysUntilFullField = nullptr;
+    QLabel *_daysUntilNewField = nullptr;
+    QString _pictureName;
 };
