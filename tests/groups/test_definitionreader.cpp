@@ -1,0 +1,255 @@
+#include "consolecapture.h"
+
+#include "groups/definitionreader.h"
+#include "platform/propertylist.h"
+#include "platform/resources.h"
+
+#include <QSet>
+#include <QtTest>
+
+namespace {
+
+QString dataPath(const QString &name)
+{
+    return QStringLiteral(CORVALET_TEST_DATA "/data/") + name;
+}
+
+QString nodeNames(const QList<QVariantMap> &nodes)
+{
+    QStringList names;
+    for (const QVariantMap &node : nodes)
+        names.append(node.value(QStringLiteral("NodeName")).toString());
+    return names.join(QLatin1Char(','));
+}
+
+// "Name:a,b|Other:c"; a domain without a name shows as "<none>".
+QString summary(const QList<DomainDefinition> &domains)
+{
+    QStringList parts;
+    for (const DomainDefinition &domain : domains)
+        parts.append(domain.domainName.value_or(QStringLiteral("<none>")) + QLatin1Char(':') + nodeNames(domain.nodes));
+    return parts.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+class TestDefinitionReader : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void groupProbing_data();
+    void groupProbing();
+    void bulletinProbing_data();
+    void bulletinProbing();
+    void unusableDefinitionsAreSkipped();
+    void plainFileNames_data();
+    void plainFileNames();
+    void unreadableFiles_data();
+    void unreadableFiles();
+    void groupFileIsRecognisedByDomainZero();
+    void shippedDefinitionsLoadCleanly_data();
+    void shippedDefinitionsLoadCleanly();
+};
+
+void TestDefinitionReader::groupProbing_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("complete") << "group-complete.plist"
+                              << "First:a,b,c|Second:d";
+    // Two root entries probe Domain0 and Domain1 only; three domain entries probe Node0 and Node1.
+    QTest::newRow("gaps lose the highest entry") << "group-gaps.plist"
+                                                 << "First:a";
+    // A comment widens the domain probe to Domain2; a domain without a name probes one node less.
+    QTest::newRow("extra keys widen the probe") << "group-extra-keys.plist"
+                                                << "<none>:a|Third:c,d";
+    QTest::newRow("empty domains") << "group-empty-domains.plist"
+                                   << "Empty:|<none>:";
+}
+
+void TestDefinitionReader::groupProbing()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, expected);
+
+    ConsoleCapture console;
+    const std::optional<QList<DomainDefinition>> domains = readGroupDefinition(dataPath(file));
+    QVERIFY(domains.has_value());
+    QCOMPARE(summary(*domains), expected);
+    QCOMPARE(console.lines(), QStringList());
+}
+
+void TestDefinitionReader::bulletinProbing_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("Node0 to Node2") << "bulletin-complete.plist"
+                                    << "a,b,c";
+    QTest::newRow("Node0 and Node2") << "bulletin-gap.plist"
+                                     << "a";
+    QTest::newRow("no Node0, one other key") << "bulletin-no-zero.plist"
+                                             << "b,c";
+}
+
+void TestDefinitionReader::bulletinProbing()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, expected);
+
+    ConsoleCapture console;
+    const std::optional<QList<QVariantMap>> nodes = readBulletinDefinition(dataPath(file));
+    QVERIFY(nodes.has_value());
+    QCOMPARE(nodeNames(*nodes), expected);
+    QCOMPARE(console.lines(), QStringList());
+}
+
+void TestDefinitionReader::unusableDefinitionsAreSkipped()
+{
+    ConsoleCapture console;
+    const std::optional<QList<DomainDefinition>> domains = readGroupDefinition(dataPath("group-bad-nodes.plist"));
+    QVERIFY(domains.has_value());
+    // The usable ones on either side of the unusable ones are all kept.
+    QCOMPARE(summary(*domains), QStringLiteral("Mixed:a,b"));
+
+    const QStringList expected = {
+        "Skipping Node1 (\"dotdot\") of Domain0 of group-bad-nodes.plist: \"DestFileName\" \"..\" is not a plain file "
+        "name",
+        "Skipping Node2 (\"slash\") of Domain0 of group-bad-nodes.plist: \"DestFileName\" \"sub/x.png\" is not a plain "
+        "file name",
+        "Skipping Node3 (\"empty\") of Domain0 of group-bad-nodes.plist: \"DestFileName\" \"\" is not a plain file "
+        "name",
+        "Skipping Node4 (\"dot\") of Domain0 of group-bad-nodes.plist: \"DestFileName\" \".\" is not a plain file name",
+        "Skipping Node5 (\"nourl\") of Domain0 of group-bad-nodes.plist: no \"URL\" text",
+        "Skipping Node6 (\"nosource\") of Domain0 of group-bad-nodes.plist: no \"SourceFileName\" text",
+        "Skipping Node7 (\"nodest\") of Domain0 of group-bad-nodes.plist: no \"DestFileName\" text",
+        "Skipping Node8 of Domain0 of group-bad-nodes.plist: not a dictionary",
+    };
+    QCOMPARE(console.lines(), expected);
+}
+
+void TestDefinitionReader::plainFileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("plain");
+
+    QTest::newRow("ordinary") << "RSGA.txt" << true;
+    QTest::newRow("leading dots") << "..hidden" << true;
+    QTest::newRow("blank inside") << "a b.png" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("dot") << "." << false;
+    QTest::newRow("dot dot") << ".." << false;
+    QTest::newRow("absolute") << "/etc/passwd" << false;
+    QTest::newRow("parent") << "../x" << false;
+    QTest::newRow("trailing slash") << "x/" << false;
+    QTest::newRow("NUL") << QStringLiteral("x") + QChar(0) + QStringLiteral("y") << false;
+}
+
+void TestDefinitionReader::plainFileNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, plain);
+    QCOMPARE(isPlainFileName(name), plain);
+}
+
+void TestDefinitionReader::unreadableFiles_data()
+{
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("missing") << "no-such-file.plist";
+    QTest::newRow("root is an array") << "root-array.plist";
+    QTest::newRow("truncated") << "truncated.plist";
+}
+
+void TestDefinitionReader::unreadableFiles()
+{
+    QFETCH(QString, file);
+
+    ConsoleCapture console;
+    QVERIFY(!readGroupDefinition(dataPath(file)).has_value());
+    QCOMPARE(console.lines(), QStringList{"Failed to load rootDict!"});
+
+    console.clear();
+    QVERIFY(!readBulletinDefinition(dataPath(file)).has_value());
+    QCOMPARE(console.lines(), QStringList{"Failed to load rootDict!"});
+}
+
+void TestDefinitionReader::groupFileIsRecognisedByDomainZero()
+{
+    QVERIFY(isGroupDefinition(readPropertyListDictionary(dataPath("group-complete.plist"))));
+    QVERIFY(!isGroupDefinition(readPropertyListDictionary(dataPath("bulletin-complete.plist"))));
+    // Domain1 alone does not make a group file.
+    QVERIFY(!isGroupDefinition(QVariantMap{{"Domain1", QVariantMap()}}));
+}
+
+void TestDefinitionReader::shippedDefinitionsLoadCleanly_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("group");
+    QTest::addColumn<int>("fileType");
+
+    QTest::newRow("Sun") << "DataSun.plist" << true << 0;
+    QTest::newRow("Graphs") << "DataGraphs.plist" << true << 0;
+    QTest::newRow("Aurora") << "DataAurora.plist" << true << 0;
+    QTest::newRow("Earth") << "DataEarth.plist" << true << 0;
+    QTest::newRow("Alerts") << "DataAlerts.plist" << false << 1;
+}
+
+void TestDefinitionReader::shippedDefinitionsLoadCleanly()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, group);
+    QFETCH(int, fileType);
+
+    ConsoleCapture console;
+    const QString path = Resources::path(file);
+    bool ok = false;
+    const QVariantMap root = readPropertyListDictionary(path, &ok);
+    QVERIFY2(ok, qPrintable(path));
+    QCOMPARE(isGroupDefinition(root), group);
+
+    QList<QVariantMap> nodes;
+    qsizetype definitions = 0;
+    if (group) {
+        const std::optional<QList<DomainDefinition>> domains = readGroupDefinition(path);
+        QVERIFY(domains.has_value());
+        QVERIFY(!domains->isEmpty());
+        // Every section and every node was reachable by the probe.
+        QCOMPARE(domains->size(), root.size());
+        for (const DomainDefinition &domain : *domains) {
+            QVERIFY(domain.domainName.has_value() && !domain.domainName->isEmpty());
+            QVERIFY(!domain.nodes.isEmpty());
+            nodes += domain.nodes;
+        }
+        for (const QVariant &domain : root)
+            definitions += domain.toMap().size() - 1;
+    } else {
+        const std::optional<QList<QVariantMap>> read = readBulletinDefinition(path);
+        QVERIFY(read.has_value());
+        nodes = *read;
+        definitions = root.size();
+    }
+    QCOMPARE(console.lines(), QStringList());
+    QCOMPARE(nodes.size(), definitions);
+
+    static QSet<QString> destFileNames;
+    for (const QVariantMap &node : nodes) {
+        for (const char *key : {"NodeName", "NodeTitle", "Description", "DataSource", "URL", "SourceFileName"})
+            QVERIFY2(!node.value(QLatin1String(key)).toString().isEmpty(), key);
+        QCOMPARE(node.value(QStringLiteral("FileType")).toInt(), fileType);
+        QVERIFY(node.value(QStringLiteral("URL")).toString().startsWith(QLatin1String("https://")));
+        // Files and settings are shared by name across all views, so no two items may share one.
+        const QString dest = node.value(QStringLiteral("DestFileName")).toString();
+        QVERIFY2(!destFileNames.contains(dest), qPrintable(dest));
+        destFileNames.insert(dest);
+    }
+    if (!group) {
+        QCOMPARE(nodes.value(0).value(QStringLiteral("DestFileName")).toString(), QStringLiteral("RSGA.txt"));
+        QCOMPARE(nodes.value(1).value(QStringLiteral("DestFileName")).toString(), QStringLiteral("WKHF.txt"));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestDefinitionReader)
+#include "test_definitionreader.moc"
