@@ -1,9 +1,252 @@
 #include "cli/commands.h"
 
-#include <cstdio>
+#include "moon/mooncalc.h"
+#include "moon/moondisplay.h"
+#include "platform/calendardate.h"
+#include "platform/clock.h"
 
-int runMoonCommand(int, char **)
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+void writeOut(const QString &text)
 {
-    std::fputs("corvalet moon: not available in this build\n", stderr);
-    return 2;
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+}
+
+void writeError(const QString &text)
+{
+    const QByteArray bytes = (QStringLiteral("corvalet moon: ") + text + QLatin1Char('\n')).toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
+}
+
+// "YYYY-MM-DD HH:MM[:SS]" as a local wall-clock moment; no date for anything
+// else, for a day or time that does not exist, and for a local time skipped
+// by a daylight-saving change.
+std::optional<QDateTime> parseLocalDate(const QString &text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2}) (\\d{2}):(\\d{2})(?::(\\d{2}))?$"));
+    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QDate day(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    const int second = match.capturedLength(6) > 0 ? match.captured(6).toInt() : 0;
+    const QTime time(match.captured(4).toInt(), match.captured(5).toInt(), second);
+    if (!day.isValid() || !time.isValid())
+        return std::nullopt;
+    const QDateTime moment(day, time, Qt::LocalTime);
+    if (!moment.isValid() || moment.date() != day || moment.time() != time)
+        return std::nullopt;
+    return moment;
+}
+
+QString jsonString(const QString &text)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '"': out += QStringLiteral("\\\""); break;
+        case '\\': out += QStringLiteral("\\\\"); break;
+        case '\n': out += QStringLiteral("\\n"); break;
+        case '\r': out += QStringLiteral("\\r"); break;
+        case '\t': out += QStringLiteral("\\t"); break;
+        default:
+            if (c.unicode() < 0x20)
+                out += QString::asprintf("\\u%04x", c.unicode());
+            else
+                out += c;
+        }
+    }
+    out += QLatin1Char('"');
+    return out;
+}
+
+// Seventeen significant digits always read back to the same double.
+QString jsonNumber(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("null");
+    return QString::asprintf("%.17g", value);
+}
+
+QString jsonArray(const MoonCalc::PhaseSet &phases)
+{
+    QStringList items;
+    for (const double jd : phases)
+        items.append(jsonNumber(jd));
+    return QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+// Builds one JSON object with its members in the order they are added.
+class JsonObject
+{
+public:
+    void add(const char *key, const QString &jsonValue)
+    {
+        _members.append(jsonString(QLatin1String(key)) + QLatin1Char(':') + jsonValue);
+    }
+    void addNumber(const char *key, double value) { add(key, jsonNumber(value)); }
+    void addInteger(const char *key, int value) { add(key, QString::number(value)); }
+    void addBool(const char *key, bool value) { add(key, value ? QStringLiteral("true") : QStringLiteral("false")); }
+    void addText(const char *key, const QString &text) { add(key, jsonString(text)); }
+    void addDate(const char *key, const QDateTime &date)
+    {
+        addText(key, formatCalendarDate(date, QStringLiteral("%Y-%m-%d %H:%M:%S")));
+    }
+    QString text() const { return QLatin1Char('{') + _members.join(QLatin1Char(',')) + QLatin1Char('}'); }
+
+private:
+    QStringList _members;
+};
+
+QString plainRecord(const MoonDisplay &display)
+{
+    const QStringList lines = {
+        display.date, display.phasePercent, display.illumination, display.distance,
+        display.age,  display.nextFullMoon, display.nextNewMoon,  QStringLiteral("Picture: ") + display.pictureName()};
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QString jsonRecord(const MoonCalc &calc, const MoonDisplay &display)
+{
+    JsonObject object;
+    object.addNumber("julianDate", calc.julianDate());
+    object.addNumber("julianDateGMT", calc.julianDateGMT());
+    object.addNumber("moonPhaseAsDouble", calc.moonPhaseAsDouble());
+    object.addInteger("moonPhaseAsInteger", calc.moonPhaseAsInteger());
+    object.addNumber("moonIllumination", calc.moonIllumination());
+    object.addInteger("moonAgeOfPhase", calc.moonAgeOfPhase());
+    object.addInteger("moonAgeDays", calc.moonAgeDays());
+    object.addInteger("moonAgeHours", calc.moonAgeHours());
+    object.addInteger("moonAgeMinutes", calc.moonAgeMinutes());
+    object.addNumber("moonDistanceKilometers", calc.moonDistanceKilometers());
+    object.addNumber("moonDistanceMiles", calc.moonDistanceMiles());
+    object.addNumber("moonAngularDiameter", calc.moonAngularDiameter());
+    object.addNumber("solDistanceKilometers", calc.solDistanceKilometers());
+    object.addNumber("solDistanceMiles", calc.solDistanceMiles());
+    object.addNumber("solAngularDiameter", calc.solAngularDiameter());
+    object.add("previousPhases", jsonArray(calc.previousPhases()));
+    object.add("currentPhases", jsonArray(calc.currentPhases()));
+    object.add("nextPhases", jsonArray(calc.nextPhases()));
+    object.addDate("lastNewMoon", calc.lastNewMoon());
+    object.addDate("lastFirstQuarter", calc.lastFirstQuarter());
+    object.addDate("lastFullMoon", calc.lastFullMoon());
+    object.addDate("lastLastQuarter", calc.lastLastQuarter());
+    object.addDate("currentNewMoon", calc.currentNewMoon());
+    object.addDate("currentFirstQuarter", calc.currentFirstQuarter());
+    object.addDate("currentFullMoon", calc.currentFullMoon());
+    object.addDate("currentLastQuarter", calc.currentLastQuarter());
+    object.addDate("nextNewMoon", calc.nextNewMoon());
+    object.addDate("nextFirstQuarter", calc.nextFirstQuarter());
+    object.addDate("nextFullMoon", calc.nextFullMoon());
+    object.addDate("nextLastQuarter", calc.nextLastQuarter());
+    object.addBool("isBlueMoon", calc.isBlueMoon());
+    object.addInteger("precisePhase", MoonCalc::getPreciseMoonPhaseAsInteger(calc.moonPhaseAsDouble()));
+
+    JsonObject shown;
+    shown.addText("date", display.date);
+    shown.addText("phasePercent", display.phasePercent);
+    shown.addText("illumination", display.illumination);
+    shown.addText("distance", display.distance);
+    shown.addText("age", display.age);
+    shown.addText("nextFullMoon", display.nextFullMoon);
+    shown.addText("nextNewMoon", display.nextNewMoon);
+    shown.addText("picture", display.pictureName());
+    object.add("display", shown.text());
+    return object.text() + QLatin1Char('\n');
+}
+
+void answer(MoonCalc &calc, const QDateTime &date, bool json)
+{
+    calc.setDate(date);
+    const MoonDisplay display = moonDisplay(calc);
+    writeOut(json ? jsonRecord(calc, display) : plainRecord(display));
+}
+
+} // namespace
+
+int runMoonCommand(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("corvalet moon"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The Moon's phase, illumination, distance and age for a date."));
+    parser.addHelpOption();
+    const QCommandLineOption dateOption(QStringLiteral("date"),
+                                        QStringLiteral("Local date \"YYYY-MM-DD HH:MM[:SS]\" (default: now)."),
+                                        QStringLiteral("date"));
+    const QCommandLineOption datesOption(QStringLiteral("dates"), QStringLiteral("File with one local date per line."),
+                                         QStringLiteral("file"));
+    const QCommandLineOption southernOption(QStringLiteral("southern"), QStringLiteral("Southern-hemisphere display."));
+    const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("One JSON object per date."));
+    parser.addOptions({dateOption, datesOption, southernOption, jsonOption});
+
+    if (!parser.parse(QCoreApplication::arguments())) {
+        writeError(parser.errorText());
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        writeOut(parser.helpText());
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        writeError(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
+        return 2;
+    }
+    if (parser.isSet(dateOption) && parser.isSet(datesOption)) {
+        writeError(QStringLiteral("--date and --dates cannot be used together"));
+        return 2;
+    }
+
+    const bool json = parser.isSet(jsonOption);
+    MoonCalc calc;
+    calc.setDisplayForSouthernHemisphere(parser.isSet(southernOption));
+
+    if (parser.isSet(datesOption)) {
+        QFile file(parser.value(datesOption));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            writeError(QStringLiteral("cannot read \"%1\": %2").arg(file.fileName(), file.errorString()));
+            return 2;
+        }
+        QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        // The newline that ends the last line starts no line of its own.
+        if (!lines.isEmpty() && lines.constLast().isEmpty())
+            lines.removeLast();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const std::optional<QDateTime> date = parseLocalDate(lines.at(i));
+            if (!date) {
+                // Stop here, so that every record written answers its own line.
+                writeError(QStringLiteral("line %1: cannot read date \"%2\"").arg(i + 1).arg(lines.at(i).trimmed()));
+                std::fflush(stdout);
+                return 2;
+            }
+            answer(calc, *date, json);
+        }
+        std::fflush(stdout);
+        return 0;
+    }
+
+    QDateTime date = Clock::now();
+    if (parser.isSet(dateOption)) {
+        const std::optional<QDateTime> parsed = parseLocalDate(parser.value(dateOption));
+        if (!parsed) {
+            writeError(QStringLiteral("cannot read date \"%1\"").arg(parser.value(dateOption)));
+            return 2;
+        }
+        date = *parsed;
+    }
+    answer(calc, date, json);
+    std::fflush(stdout);
+    return 0;
 }
