@@ -1,0 +1,488 @@
+#include "nodes/node.h"
+
+#include "groups/definitionreader.h"
+#include "nodes/nodedelegate.h"
+#include "platform/calendardate.h"
+#include "platform/clock.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <array>
+
+namespace {
+
+const char *const kShortDateFormat = "%m/%d @ %I:%M%p";
+const char *const kNextUpdateFormat = "%m/%d at %I:%M %p";
+constexpr qint64 kDefaultMaximumDownloadMegabytes = 256;
+constexpr std::array<int, 8> kRateMinutes = {5, 10, 30, 60, 120, 360, 720, 1440};
+
+QString checkMark()
+{
+    return QString(QChar(0x221A));
+}
+
+QString errorLongStatus()
+{
+    return QStringLiteral("Error, please see Activity Window for details");
+}
+
+// The leading integer of a text, as a C-style reader takes it: optional
+// blanks, an optional sign, digits; 0 when there are none.
+int leadingInteger(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
+        negative = text.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    qint64 value = 0;
+    while (i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9')) {
+        value = value * 10 + (text.at(i).unicode() - '0');
+        if (value > std::numeric_limits<int>::max())
+            return negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+        ++i;
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+int integerValue(const QVariant &value)
+{
+    if (!value.isValid())
+        return 0;
+    if (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray)
+        return leadingInteger(value.toString());
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok || number != number)
+        return 0;
+    if (number >= std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (number <= std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(number);
+}
+
+QString appendPathComponent(const QString &folder, const QString &name)
+{
+    if (folder.isEmpty())
+        return name;
+    QString base = folder;
+    while (base.size() > 1 && base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    if (base == QLatin1String("/"))
+        return base + name;
+    return base + QLatin1Char('/') + name;
+}
+
+} // namespace
+
+Node::Node(const QVariantMap &dictionary, NodeDelegate *delegate, const QString &dataFolderPath,
+           bool overrideDataMismatch, QObject *parent)
+    : QObject(parent), _delegate(delegate), _dict(dictionary), _dataFolderPath(dataFolderPath)
+{
+    _destFileName = _dict.value(QStringLiteral("DestFileName")).toString();
+    _itemName = _dict.value(QStringLiteral("NodeName")).toString();
+    _nodeTitle = _dict.value(QStringLiteral("NodeTitle")).toString();
+    _itemDescription = _dict.value(QStringLiteral("Description")).toString();
+
+    _sourceURL =
+        _dict.value(QStringLiteral("URL")).toString() + _dict.value(QStringLiteral("SourceFileName")).toString();
+    // A name that could leave the data folder gets no path at all, so nothing
+    // is ever written or deleted outside it.
+    if (isPlainFileName(_destFileName))
+        _filePath = appendPathComponent(_dataFolderPath, _destFileName);
+
+    _fileType = integerValue(_dict.value(QStringLiteral("FileType")));
+    _overrideDataMismatch = overrideDataMismatch;
+
+    Settings &settings = Settings::standard();
+    const QString stored = settings.stringForKey(lastUpdateKey(_destFileName));
+    const std::optional<QDateTime> storedDate = stored.isEmpty() ? std::nullopt : parseLongCalendarDate(stored);
+    if (storedDate) {
+        _lastUpdateString = stored;
+        _lastUpdateDate = *storedDate;
+        _shortLastUpdateString = formatCalendarDate(_lastUpdateDate, QString::fromLatin1(kShortDateFormat));
+    } else {
+        // Unreadable text counts as never updated, like an absent one.
+        _lastUpdateDate = Clock::now();
+    }
+
+    _autoUpdates = settings.integerForKey(autoUpdateKey(_destFileName)) != 0;
+    const qint64 rate = settings.integerForKey(autoUpdateRateKey(_destFileName));
+    _autoUpdateRate = rate >= std::numeric_limits<int>::min() && rate <= std::numeric_limits<int>::max()
+                          ? static_cast<int>(rate)
+                          : -1;
+    _downloadsAtStartup = settings.integerForKey(downloadAtStartupKey(_destFileName)) != 0;
+
+    // Set directly: creation tells the delegate nothing.
+    if (fileDownloaded()) {
+        _statusMessage = checkMark();
+        _longStatusMessage = QString();
+    } else {
+        _statusMessage = QStringLiteral("!");
+        _longStatusMessage = QStringLiteral("Press \"Reload\" to begin");
+    }
+
+    calculateNextUpdate();
+    resetDownload();
+}
+
+Node::~Node() = default;
+
+QString Node::lastUpdateKey(const QString &fileName)
+{
+    return QStringLiteral("lastUpdateForNode") + fileName;
+}
+
+QString Node::autoUpdateKey(const QString &fileName)
+{
+    return QStringLiteral("autoUpdateNode") + fileName;
+}
+
+QString Node::autoUpdateRateKey(const QString &fileName)
+{
+    return QStringLiteral("autoUpdateRateNode") + fileName;
+}
+
+QString Node::downloadAtStartupKey(const QString &fileName)
+{
+    return QStringLiteral("downloadAtStartupNode") + fileName;
+}
+
+QString Node::maximumDownloadMegabytesKey()
+{
+    return QStringLiteral("maximumDownloadMegabytes");
+}
+
+qint64 Node::maximumDownloadMegabytes()
+{
+    const qint64 value = Settings::standard().integerForKey(maximumDownloadMegabytesKey());
+    // Beyond this the byte count would overflow; treat nonsense as the default.
+    if (value <= 0 || value > (std::numeric_limits<qint64>::max() >> 20))
+        return kDefaultMaximumDownloadMegabytes;
+    return value;
+}
+
+int Node::intervalMinutesForRate(int rateCode)
+{
+    if (rateCode < 0 || rateCode >= static_cast<int>(kRateMinutes.size()))
+        return kRateMinutes[0];
+    return kRateMinutes[static_cast<size_t>(rateCode)];
+}
+
+QString Node::dataSource() const
+{
+    const auto it = _dict.constFind(QStringLiteral("DataSource"));
+    if (it == _dict.constEnd())
+        return QString();
+    return it->toString();
+}
+
+QString Node::URL() const
+{
+    return _dict.value(QStringLiteral("URL")).toString();
+}
+
+QString Node::lastUpdate() const
+{
+    return _lastUpdateString.isEmpty() ? QStringLiteral("Unknown") : _lastUpdateString;
+}
+
+QString Node::shortLastUpdate() const
+{
+    return _shortLastUpdateString.isEmpty() ? QStringLiteral("Unknown") : _shortLastUpdateString;
+}
+
+QString Node::nextUpdate() const
+{
+    return _autoUpdates ? _nextUpdateString : QString(QLatin1String(""));
+}
+
+QString Node::shortNextUpdate() const
+{
+    return _autoUpdates ? _shortNextUpdateString : QStringLiteral("Not Scheduled");
+}
+
+bool Node::fileDownloaded() const
+{
+    return !_filePath.isEmpty() && QFile::exists(_filePath);
+}
+
+OutlineItem *Node::childAtIndex(int index) const
+{
+    Q_UNUSED(index);
+    return nullptr;
+}
+
+void Node::setStatusMessage(const QString &shortStatus, const QString &longStatus)
+{
+    _statusMessage = shortStatus;
+    _longStatusMessage = longStatus;
+    if (_delegate)
+        _delegate->nodeHasMessage(this);
+}
+
+void Node::removeDataFile()
+{
+    if (fileDownloaded())
+        QFile::remove(_filePath);
+}
+
+void Node::cleanup()
+{
+    Settings::standard().setString(lastUpdateKey(_dict.value(QStringLiteral("DestFileName")).toString()),
+                                   _lastUpdateString);
+}
+
+// --- Download ---------------------------------------------------------------
+
+void Node::beginDownloadingData()
+{
+    if (_isDownloading)
+        return;
+
+    const double timeout = static_cast<double>(Preferences::current()->timeoutSeconds());
+    const QUrl url(_sourceURL, QUrl::StrictMode);
+    // Without a file path there is nowhere to put the body: never start.
+    if (!_filePath.isEmpty())
+        _download = HttpConnection::start(url, timeout, this);
+    _receivedData = QByteArray();
+
+    if (!_download) {
+        if (_delegate)
+            _delegate->nodeDidFailWithError(
+                this, QStringLiteral("Unable to allocate enough memory to download data for \"%1\"").arg(_itemName));
+        setStatusMessage(QStringLiteral("Err"), errorLongStatus());
+        resetDownload();
+        return;
+    }
+
+    _isDownloading = true;
+    setStatusMessage(QStringLiteral("."), QStringLiteral("Connecting..."));
+}
+
+void Node::cancelDownloading()
+{
+    cancelConnection();
+    setLastUpdateNow();
+    calculateNextUpdate();
+    resetDownload();
+    setStatusMessage(QString(), QString());
+}
+
+void Node::beginOrCancelDownload()
+{
+    if (_isDownloading)
+        cancelDownloading();
+    else
+        beginDownloadingData();
+}
+
+void Node::resetDownload()
+{
+    _download.reset();
+    _receivedData = QByteArray();
+    _bytesReceived = 0;
+    _expectedContentLength = 0;
+    _isDownloading = false;
+}
+
+void Node::cancelConnection()
+{
+    if (_download)
+        _download->cancel();
+}
+
+bool Node::connectionWillSendRequest(HttpConnection *connection, const QUrl &request, const QUrl &redirectFrom)
+{
+    Q_UNUSED(connection);
+    Q_UNUSED(request);
+    Q_UNUSED(redirectFrom);
+    // Every request and redirect goes out as proposed; the connection has
+    // already refused the unsafe ones.
+    return true;
+}
+
+void Node::connectionDidReceiveResponse(HttpConnection *connection, const HttpResponse &response)
+{
+    Q_UNUSED(connection);
+    // An error page must never replace good data, nor be logged as a success.
+    if (response.statusCode < 200 || response.statusCode > 299) {
+        const QString description =
+            QStringLiteral("HTTP status %1 %2").arg(response.statusCode).arg(response.reasonPhrase);
+        const QString address = response.url.isEmpty() ? _sourceURL : response.url.toString();
+        failDownload(QStringLiteral("Download of \"%1\" Failed: %2 %3").arg(_itemName, description, address));
+        return;
+    }
+
+    _expectedContentLength = response.expectedContentLength;
+    _receivedData.clear();
+    const qint64 limit = maximumDownloadMegabytes() << 20;
+    if (_expectedContentLength > 0 && _expectedContentLength <= limit)
+        _receivedData.reserve(static_cast<qsizetype>(_expectedContentLength));
+    setStatusMessage(QStringLiteral("..."), QStringLiteral("Connected..."));
+}
+
+void Node::connectionDidReceiveData(HttpConnection *connection, QByteArrayView piece)
+{
+    Q_UNUSED(connection);
+    const qint64 megabytes = maximumDownloadMegabytes();
+    if (_receivedData.size() + piece.size() > (megabytes << 20)) {
+        failDownload(QStringLiteral("Download of \"%1\" Failed: data exceeds %2 MB").arg(_itemName).arg(megabytes));
+        return;
+    }
+
+    if (_expectedContentLength > 0) {
+        _bytesReceived += piece.size();
+        const int percent =
+            static_cast<int>(static_cast<double>(_bytesReceived) / static_cast<double>(_expectedContentLength) * 100.0);
+        setStatusMessage(QStringLiteral("%1%").arg(percent), QStringLiteral("%1% Complete...").arg(percent));
+    }
+    _receivedData.append(piece);
+}
+
+bool Node::connectionWillCacheResponse(HttpConnection *connection, const HttpResponse &response)
+{
+    Q_UNUSED(connection);
+    Q_UNUSED(response);
+    return false;
+}
+
+void Node::connectionDidFinishLoading(HttpConnection *connection)
+{
+    Q_UNUSED(connection);
+    setLastUpdateNow();
+    calculateNextUpdate();
+
+    if (_receivedData.isEmpty()) {
+        failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: data length is zero (the file may not be "
+                                            "available at this time)")
+                                 .arg(_itemName));
+        return;
+    }
+    if (_receivedData.size() != _expectedContentLength && !_overrideDataMismatch) {
+        failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: data length does not match expected size "
+                                            "(the file may not be available at this time)")
+                                 .arg(_itemName));
+        return;
+    }
+
+    // Written beside the target and renamed over it: an earlier file is
+    // replaced in one step or not at all.
+    bool written = false;
+    if (!_filePath.isEmpty()) {
+        QSaveFile file(_filePath);
+        written = file.open(QIODevice::WriteOnly) && file.write(_receivedData) == _receivedData.size() && file.commit();
+    }
+    if (!written) {
+        failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: unable to write file").arg(_itemName));
+        return;
+    }
+
+    setStatusMessage(checkMark(), QString());
+    if (_delegate)
+        _delegate->nodeFileDidLoad(this);
+    resetDownload();
+}
+
+void Node::connectionDidFailWithError(HttpConnection *connection, const HttpError &error)
+{
+    Q_UNUSED(connection);
+    const QString address = error.failingURLString.isEmpty() ? _sourceURL : error.failingURLString;
+    const QString message =
+        QStringLiteral("Download of \"%1\" Failed: %2 %3").arg(_itemName, error.localizedDescription, address);
+    if (_delegate)
+        _delegate->nodeDidFailWithError(this, message);
+    setLastUpdateNow();
+    calculateNextUpdate();
+    setStatusMessage(QStringLiteral("Err"), errorLongStatus());
+    resetDownload();
+}
+
+void Node::failDownload(const QString &message)
+{
+    // Stop the transfer first, so that nothing more of it arrives while the
+    // owner handles the failure.
+    cancelConnection();
+    if (_delegate)
+        _delegate->nodeDidFailWithError(this, message);
+    setLastUpdateNow();
+    calculateNextUpdate();
+    setStatusMessage(QStringLiteral("Err"), errorLongStatus());
+    resetDownload();
+}
+
+void Node::failFinishedDownload(const QString &message)
+{
+    setStatusMessage(QStringLiteral("Err"), errorLongStatus());
+    if (_delegate)
+        _delegate->nodeDidFailWithError(this, message);
+    resetDownload();
+}
+
+// --- Schedule ---------------------------------------------------------------
+
+void Node::setAutoUpdates(bool autoUpdates)
+{
+    _autoUpdates = autoUpdates;
+    Settings::standard().setInteger(autoUpdateKey(_destFileName), autoUpdates ? 1 : 0);
+    calculateNextUpdate();
+    if (_delegate)
+        _delegate->nodeDidChangeUpdateSettings(this);
+}
+
+void Node::setAutoUpdateRate(int rateCode)
+{
+    _autoUpdateRate = rateCode;
+    Settings::standard().setInteger(autoUpdateRateKey(_destFileName), rateCode);
+    calculateNextUpdate();
+    if (_delegate)
+        _delegate->nodeDidChangeUpdateSettings(this);
+}
+
+void Node::setDownloadsAtStartup(bool downloadsAtStartup)
+{
+    _downloadsAtStartup = downloadsAtStartup;
+    Settings::standard().setInteger(downloadAtStartupKey(_destFileName), downloadsAtStartup ? 1 : 0);
+}
+
+int Node::nextUpdateInMinutes() const
+{
+    return intervalMinutesForRate(_autoUpdateRate);
+}
+
+void Node::calculateNextUpdate()
+{
+    _nextUpdateDate = QDateTime();
+    const QDateTime next = _lastUpdateDate.addSecs(static_cast<qint64>(nextUpdateInMinutes()) * 60);
+    _nextUpdateString = formatCalendarDate(next, QString::fromLatin1(kNextUpdateFormat));
+    _shortNextUpdateString = formatCalendarDate(next, QString::fromLatin1(kShortDateFormat));
+    _nextUpdateDate = next;
+}
+
+void Node::setLastUpdateNow()
+{
+    _lastUpdateDate = Clock::now();
+    _lastUpdateString = formatCalendarDate(_lastUpdateDate, QString::fromLatin1(kLongDateFormat));
+    _shortLastUpdateString = formatCalendarDate(_lastUpdateDate, QString::fromLatin1(kShortDateFormat));
+}
+
+bool Node::checkAutoUpdate() const
+{
+    if (!_autoUpdates)
+        return false;
+    if (isDownloading())
+        return false;
+    const QDateTime now = Clock::now();
+    if (!_nextUpdateDate.isValid())
+        return true;
+    if (_nextUpdateDate == now)
+        return true;
+    return now > _nextUpdateDate;
+}

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "groups/outlineitem.h"
+#include "platform/httpconnection.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <memory>
+
+class NodeDelegate;
+
+// One downloadable item: its definition, its persisted schedule settings, its
+// download and its update schedule.
+//
+// The node's settings belong to its file name ("DestFileName"): two
+// definitions with the same file name share one file and one set of settings.
+class Node : public QObject, public OutlineItem, public HttpConnectionClient
+{
+    Q_OBJECT
+
+public:
+    // Builds the node from its definition (copied), the owning view (not owned,
+    // may be null) and the data folder. A definition whose "DestFileName" is not
+    // a plain file name gets no file path: the node never writes or deletes a
+    // file and its downloads fail before they begin.
+    Node(const QVariantMap &dictionary, NodeDelegate *delegate, const QString &dataFolderPath,
+         bool overrideDataMismatch, QObject *parent = nullptr);
+    ~Node() override;
+
+    // Settings keys, formed with a node's file name.
+    static QString lastUpdateKey(const QString &fileName);
+    static QString autoUpdateKey(const QString &fileName);
+    static QString autoUpdateRateKey(const QString &fileName);
+    static QString downloadAtStartupKey(const QString &fileName);
+    // The setting that caps a body's size, and its value in force (default 256).
+    static QString maximumDownloadMegabytesKey();
+    static qint64 maximumDownloadMegabytes();
+    // The interval of a rate code in minutes (5 for any code outside 0 to 7).
+    static int intervalMinutesForRate(int rateCode);
+
+    // Record accessors.
+    QString itemName() const override { return _itemName; }
+    QString nodeTitle() const { return _nodeTitle; }
+    QString itemDescription() const { return _itemDescription; }
+    // The "DataSource" value, or a null text when the definition has none.
+    QString dataSource() const;
+    // The "URL" value: only the first part of the source address.
+    QString URL() const;
+    QString fileName() const { return _destFileName; }
+    QString filePath() const { return _filePath; }
+    QString sourceURL() const { return _sourceURL; }
+    int fileType() const { return _fileType; }
+    QString itemStatus() const override { return _statusMessage; }
+    QString longStatus() const { return _longStatusMessage; }
+    QString lastUpdate() const;
+    QString shortLastUpdate() const;
+    QString nextUpdate() const;
+    QString shortNextUpdate() const;
+    bool fileDownloaded() const;
+    bool isDownloading() const { return _isDownloading; }
+    bool autoUpdates() const { return _autoUpdates; }
+    int autoUpdateRate() const { return _autoUpdateRate; }
+    bool downloadsAtStartup() const { return _downloadsAtStartup; }
+    bool overrideDataMismatch() const { return _overrideDataMismatch; }
+    QDateTime lastUpdateDate() const { return _lastUpdateDate; }
+    QDateTime nextUpdateDate() const { return _nextUpdateDate; }
+    qint64 bytesReceived() const { return _bytesReceived; }
+    qint64 expectedContentLength() const { return _expectedContentLength; }
+    const QVariantMap &dictionary() const { return _dict; }
+    NodeDelegate *delegate() const { return _delegate; }
+
+    // OutlineItem: a node is a leaf row.
+    bool isNode() const override { return true; }
+    bool expandable() const override { return false; }
+    OutlineItem *childAtIndex(int index) const override;
+    int childrenCount() const override { return 0; }
+
+    // The one way the status texts change; tells the delegate afterwards.
+    void setStatusMessage(const QString &shortStatus, const QString &longStatus);
+    // Deletes the node's file when there is one; the outcome is not checked.
+    void removeDataFile();
+    // Stores the last update text; called once, at termination.
+    void cleanup();
+
+    // Download.
+    void beginDownloadingData();
+    void cancelDownloading();
+    void beginOrCancelDownload();
+    // Drops the connection and the buffer without cancelling or reporting.
+    void resetDownload();
+
+    // HttpConnectionClient: the handlers of the running connection. They may be
+    // called directly (the connection argument is not used).
+    bool connectionWillSendRequest(HttpConnection *connection, const QUrl &request, const QUrl &redirectFrom) override;
+    void connectionDidReceiveResponse(HttpConnection *connection, const HttpResponse &response) override;
+    void connectionDidReceiveData(HttpConnection *connection, QByteArrayView piece) override;
+    bool connectionWillCacheResponse(HttpConnection *connection, const HttpResponse &response) override;
+    void connectionDidFinishLoading(HttpConnection *connection) override;
+    void connectionDidFailWithError(HttpConnection *connection, const HttpError &error) override;
+
+    // Schedule.
+    void setAutoUpdates(bool autoUpdates);
+    void setAutoUpdateRate(int rateCode);
+    void setDownloadsAtStartup(bool downloadsAtStartup);
+    int nextUpdateInMinutes() const;
+    void calculateNextUpdate();
+    void setLastUpdateNow();
+    bool checkAutoUpdate() const;
+
+private:
+    // Ends a running download with a failure found by the node itself (HTTP
+    // status, size limit): the same order as a connection failure.
+    void failDownload(const QString &message);
+    // Ends a download whose body was checked and found wanting.
+    void failFinishedDownload(const QString &message);
+    void cancelConnection();
+
+    NodeDelegate *_delegate;
+    QVariantMap _dict;
+    QString _dataFolderPath;
+    QString _destFileName;
+    QString _itemName;
+    QString _nodeTitle;
+    QString _itemDescription;
+    int _fileType = 0;
+    QString _lastUpdateString;
+    QString _shortLastUpdateString;
+    QDateTime _lastUpdateDate;
+    QString _nextUpdateString;
+    QString _shortNextUpdateString;
+    QDateTime _nextUpdateDate;
+    QString _statusMessage;
+    QString _longStatusMessage;
+    bool _autoUpdates = false;
+    int _autoUpdateRate = 0;
+    bool _downloadsAtStartup = false;
+    bool _overrideDataMismatch = false;
+    std::unique_ptr<HttpConnection> _download;
+    QByteArray _receivedData;
+    bool _isDownloading = false;
+    QString _sourceURL;
+    QString _filePath;
+    // 64-bit so that neither counter can overflow on a large body.
+    qint64 _bytesReceived = 0;
+    qint64 _expectedContentLength = 0;
+};

@@ -1,0 +1,246 @@
+#include "platform/httpconnection.h"
+
+#include "platform/appinfo.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace {
+
+// Back-pressure from the network thread, and the size of each piece handed on.
+constexpr qint64 kReadBufferSize = qint64(1) << 20;
+
+bool isHttpScheme(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+// Errors that Qt raises for an HTTP status: the transfer itself worked and the
+// response has been handed on; the client judges the status.
+bool isHttpStatusError(QNetworkReply::NetworkError error)
+{
+    return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
+           error == QNetworkReply::ProtocolInvalidOperationError ||
+           (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+}
+
+} // namespace
+
+std::unique_ptr<HttpConnection> HttpConnection::start(const QUrl &url, double timeoutSeconds,
+                                                      HttpConnectionClient *client)
+{
+    if (!client || !isValidHttpUrl(url))
+        return nullptr;
+    std::unique_ptr<HttpConnection> connection(new HttpConnection(url, timeoutSeconds, client));
+    connection->begin();
+    return connection;
+}
+
+bool HttpConnection::isValidHttpUrl(const QUrl &url)
+{
+    return url.isValid() && !url.isRelative() && isHttpScheme(url) && !url.host().isEmpty();
+}
+
+bool HttpConnection::isRedirectAllowed(const QUrl &from, const QUrl &to)
+{
+    if (!isValidHttpUrl(to))
+        return false;
+    const bool fromSecure = from.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    const bool toSecure = to.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    return !fromSecure || toSecure;
+}
+
+QNetworkAccessManager *HttpConnection::sharedManager()
+{
+    // A child of the application object, so that it and any reply still
+    // pending go when the application does.
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager)
+        manager = new QNetworkAccessManager(QCoreApplication::instance());
+    return manager;
+}
+
+QByteArray HttpConnection::userAgent()
+{
+    return (AppInfo::applicationName() + QLatin1Char('/') + AppInfo::applicationVersion()).toUtf8();
+}
+
+HttpConnection::HttpConnection(const QUrl &url, double timeoutSeconds, HttpConnectionClient *client)
+    : _url(url), _client(client)
+{
+    if (timeoutSeconds > 0) {
+        const double ms = timeoutSeconds * 1000.0;
+        _timeoutMilliseconds =
+            ms >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : qMax(1, static_cast<int>(ms));
+    }
+    _inactivityTimer.setSingleShot(true);
+    connect(&_inactivityTimer, &QTimer::timeout, this, &HttpConnection::onInactivity);
+}
+
+HttpConnection::~HttpConnection()
+{
+    detachReply();
+}
+
+void HttpConnection::begin()
+{
+    QNetworkRequest request(_url);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    // Unencoded, so that the announced length is the length of what we get.
+    request.setRawHeader("Accept-Encoding", "identity");
+    request.setHeader(QNetworkRequest::UserAgentHeader, userAgent());
+    // Each redirect is checked here before it is followed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+
+    _currentUrl = _url;
+    _reply = sharedManager()->get(request);
+    _reply->setReadBufferSize(kReadBufferSize);
+    connect(_reply, &QNetworkReply::redirected, this, &HttpConnection::onRedirected);
+    connect(_reply, &QNetworkReply::readyRead, this, &HttpConnection::onReadyRead);
+    connect(_reply, &QNetworkReply::finished, this, &HttpConnection::onFinished);
+    connect(_reply, &QNetworkReply::downloadProgress, this, &HttpConnection::restartInactivityTimer);
+    connect(_reply, &QNetworkReply::metaDataChanged, this, &HttpConnection::restartInactivityTimer);
+    restartInactivityTimer();
+}
+
+void HttpConnection::cancel()
+{
+    _done = true;
+    _inactivityTimer.stop();
+    detachReply();
+}
+
+void HttpConnection::detachReply()
+{
+    if (!_reply)
+        return;
+    QNetworkReply *reply = _reply;
+    _reply = nullptr;
+    // Disconnect before aborting: an aborted reply still emits finished.
+    disconnect(reply, nullptr, this, nullptr);
+    reply->abort();
+    reply->deleteLater();
+}
+
+void HttpConnection::restartInactivityTimer()
+{
+    if (_timeoutMilliseconds > 0 && !_done)
+        _inactivityTimer.start(_timeoutMilliseconds);
+}
+
+void HttpConnection::onInactivity()
+{
+    if (_done)
+        return;
+    fail(QStringLiteral("The request timed out."), _currentUrl);
+}
+
+void HttpConnection::onRedirected(const QUrl &target)
+{
+    if (_done || !_reply)
+        return;
+    restartInactivityTimer();
+    const QUrl from = _currentUrl;
+    const QUrl to = from.resolved(target);
+    if (!isRedirectAllowed(from, to)) {
+        fail(QStringLiteral("Redirect to a less safe address refused:"), to);
+        return;
+    }
+    QPointer<HttpConnection> self(this);
+    const bool follow = _client->connectionWillSendRequest(this, to, from);
+    if (!self || _done)
+        return;
+    if (!follow) {
+        fail(QStringLiteral("Redirect not followed:"), to);
+        return;
+    }
+    _currentUrl = to;
+    Q_EMIT _reply->redirectAllowed();
+}
+
+void HttpConnection::deliverResponse()
+{
+    if (_responseDelivered || !_reply)
+        return;
+    _responseDelivered = true;
+
+    HttpResponse response;
+    response.url = _reply->url();
+    response.statusCode = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    response.reasonPhrase = _reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    const QVariant length = _reply->header(QNetworkRequest::ContentLengthHeader);
+    bool ok = false;
+    const qint64 announced = length.toLongLong(&ok);
+    response.expectedContentLength = length.isValid() && ok && announced >= 0 ? announced : -1;
+
+    QPointer<HttpConnection> self(this);
+    _client->connectionDidReceiveResponse(this, response);
+    if (!self || _done)
+        return;
+    // No cache is installed and the request is never saved; the answer only
+    // confirms that.
+    _client->connectionWillCacheResponse(this, response);
+}
+
+void HttpConnection::readAvailable()
+{
+    QPointer<HttpConnection> self(this);
+    while (!_done && _reply && _reply->bytesAvailable() > 0) {
+        if (_readChunk.size() != kReadBufferSize)
+            _readChunk.resize(kReadBufferSize);
+        const qint64 read = _reply->read(_readChunk.data(), _readChunk.size());
+        if (read <= 0)
+            break;
+        _client->connectionDidReceiveData(this, QByteArrayView(_readChunk.constData(), read));
+        if (!self)
+            return;
+    }
+}
+
+void HttpConnection::onReadyRead()
+{
+    if (_done || !_reply)
+        return;
+    restartInactivityTimer();
+    QPointer<HttpConnection> self(this);
+    deliverResponse();
+    if (!self || _done)
+        return;
+    readAvailable();
+}
+
+void HttpConnection::onFinished()
+{
+    if (_done || !_reply)
+        return;
+    _inactivityTimer.stop();
+    QPointer<HttpConnection> self(this);
+
+    const QNetworkReply::NetworkError error = _reply->error();
+    const bool gotResponse = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    if (error == QNetworkReply::NoError || (gotResponse && isHttpStatusError(error))) {
+        deliverResponse();
+        if (!self || _done)
+            return;
+        readAvailable();
+        if (!self || _done)
+            return;
+        _done = true;
+        detachReply();
+        _client->connectionDidFinishLoading(this);
+        return;
+    }
+    fail(_reply->errorString(), _reply->url().isEmpty() ? _currentUrl : _reply->url());
+}
+
+void HttpConnection::fail(const QString &description, const QUrl &failingUrl)
+{
+    _done = true;
+    _inactivityTimer.stop();
+    detachReply();
+    _client->connectionDidFailWithError(this, HttpError{description, failingUrl.toString()});
+}

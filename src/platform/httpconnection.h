@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+class HttpConnection;
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// The final response of a request, as the client sees it.
+struct HttpResponse
+{
+    QUrl url;
+    int statusCode = 0;
+    QString reasonPhrase;
+    // The announced body length, -1 when the server announced none.
+    qint64 expectedContentLength = -1;
+};
+
+// Why a connection failed.
+struct HttpError
+{
+    QString localizedDescription;
+    // The address that failed (after any redirects).
+    QString failingURLString;
+};
+
+// The handlers an HttpConnection calls, always on the main thread and one at a
+// time. After HttpConnection::cancel (or destruction) none of them is called.
+class HttpConnectionClient
+{
+public:
+    virtual ~HttpConnectionClient() = default;
+
+    // A redirect to `request` (from `redirectFrom`) that the safe policy allows;
+    // answer false to stop the download instead (reported as a failure).
+    virtual bool connectionWillSendRequest(HttpConnection *connection, const QUrl &request,
+                                           const QUrl &redirectFrom) = 0;
+    virtual void connectionDidReceiveResponse(HttpConnection *connection, const HttpResponse &response) = 0;
+    // The next piece of the body; the view is valid only during the call.
+    virtual void connectionDidReceiveData(HttpConnection *connection, QByteArrayView piece) = 0;
+    // Whether the response may be kept in a cache. No cache is installed, so the
+    // answer is only advisory.
+    virtual bool connectionWillCacheResponse(HttpConnection *connection, const HttpResponse &response) = 0;
+    virtual void connectionDidFinishLoading(HttpConnection *connection) = 0;
+    virtual void connectionDidFailWithError(HttpConnection *connection, const HttpError &error) = 0;
+};
+
+// One GET request over the process's shared QNetworkAccessManager.
+//
+// The request always goes to the network and is never cached, asks for the
+// body unencoded (so that the announced length is the body's length), and
+// follows redirects except to a less safe address (https to http) or a scheme
+// other than http and https. The time-out is an inactivity time-out.
+class HttpConnection : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Starts loading at once. Answers nullptr when `url` is not a valid http or
+    // https address. `timeoutSeconds` of zero or less means no time-out.
+    static std::unique_ptr<HttpConnection> start(const QUrl &url, double timeoutSeconds, HttpConnectionClient *client);
+
+    // The address text as a URL, strictly parsed; answers whether it is a valid
+    // http or https address with a host.
+    static bool isValidHttpUrl(const QUrl &url);
+    // The redirect rule: only to http or https, and never from https to http.
+    static bool isRedirectAllowed(const QUrl &from, const QUrl &to);
+
+    // The process's one manager, made on first use as a child of the
+    // application object. No cache is installed on it.
+    static QNetworkAccessManager *sharedManager();
+
+    // "Corvalet/<version>".
+    static QByteArray userAgent();
+
+    ~HttpConnection() override;
+
+    // Stops the request; no handler is called afterwards. Safe to call from
+    // within a handler and more than once.
+    void cancel();
+
+    QUrl url() const { return _url; }
+
+private:
+    HttpConnection(const QUrl &url, double timeoutSeconds, HttpConnectionClient *client);
+
+    void begin();
+    void onRedirected(const QUrl &target);
+    void onMetaDataChanged();
+    void onReadyRead();
+    void onFinished();
+    void onInactivity();
+    void restartInactivityTimer();
+    void deliverResponse();
+    void readAvailable();
+    void fail(const QString &description, const QUrl &failingUrl);
+    void detachReply();
+
+    QUrl _url;
+    QUrl _currentUrl;
+    HttpConnectionClient *_client;
+    QPointer<QNetworkReply> _reply;
+    QTimer _inactivityTimer;
+    int _timeoutMilliseconds = 0;
+    bool _responseDelivered = false;
+    bool _done = false;
+    QByteArray _readChunk;
+};
