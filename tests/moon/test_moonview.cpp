@@ -1,0 +1,406 @@
+#include "moon/moonview.h"
+#include "platform/resources.h"
+#include "platform/settings.h"
+#include "support/testenvironment.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+QDateTime local(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second));
+}
+
+// A present moment that shares its day of the year with none of the dates the
+// tests pick, unless a test means it to.
+QDateTime defaultNow()
+{
+    return local(2024, 6, 15, 13, 45, 10);
+}
+
+} // namespace
+
+// Every test runs under TZ=UTC and an English locale, with the clock fixed and
+// a private settings store.
+class TestMoonView : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void init()
+    {
+        _zone = std::make_unique<TimeZoneScope>("UTC");
+        _home = std::make_unique<TemporaryHome>();
+    }
+
+    void cleanup()
+    {
+        Resources::setFolderOverride(QString());
+        _home.reset();
+        _zone.reset();
+    }
+
+    void display_data()
+    {
+        QTest::addColumn<int>("southern");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("picture");
+
+        QTest::newRow("northern") << 0
+                                  << QStringList{"Moon Phase for January 01, 2000 12:00 AM",
+                                                 "Phase Percent: 82.56%",
+                                                 "Illumination: 27.14%",
+                                                 "Distance: 398,596.29 km",
+                                                 "Age: 24 days, 9 hours, 6 minutes",
+                                                 "Next Full Moon: January 21, 2000 04:41 AM",
+                                                 "Next New Moon: January 06, 2000 06:14 PM"}
+                                  << "MoonPhase7";
+        QTest::newRow("southern mirrors phase, age and picture")
+            << 1
+            << QStringList{"Moon Phase for January 01, 2000 12:00 AM",
+                           "Phase Percent: 17.44%",
+                           "Illumination: 27.14%",
+                           "Distance: 398,596.29 km",
+                           "Age: 5 days, 3 hours, 37 minutes",
+                           "Next Full Moon: January 21, 2000 04:41 AM",
+                           "Next New Moon: January 06, 2000 06:14 PM"}
+            << "MoonPhase1";
+    }
+
+    void display()
+    {
+        QFETCH(int, southern);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, picture);
+
+        FixedClock clock(defaultNow());
+        MoonView view(nullptr);
+        view.checkSetDateToToday(local(2000, 1, 1));
+        view.updateDisplay();
+        view.setHemisphere(southern);
+
+        QCOMPARE(view.isSouthernHemisphere(), southern != 0);
+        QCOMPARE(view.displayTexts(), texts);
+        QCOMPARE(view.pictureName(), picture);
+        // The labels themselves carry the texts, in the layout's fields.
+        QCOMPARE(view.findChild<QLabel *>("dateField")->text(), texts[0]);
+        QCOMPARE(view.findChild<QLabel *>("daysUntilNewField")->text(), texts[6]);
+    }
+
+    void hemisphereSwitchesBack()
+    {
+        FixedClock clock(defaultNow());
+        MoonView view(nullptr);
+        view.checkSetDateToToday(local(2000, 1, 1));
+        view.updateDisplay();
+        const QStringList northern = view.displayTexts();
+
+        view.setHemisphere(1);
+        QVERIFY(view.displayTexts() != northern);
+        QCOMPARE(view.moonCalc().date(), local(2000, 1, 1));
+        QVERIFY(view.isShowingCustomDate());
+
+        view.setHemisphere(0);
+        QCOMPARE(view.displayTexts(), northern);
+        QCOMPARE(view.pictureName(), QStringLiteral("MoonPhase7"));
+    }
+
+    void startsLiveAtThePresentMoment()
+    {
+        FixedClock clock(defaultNow());
+        MoonView view(nullptr);
+        QVERIFY(!view.isShowingCustomDate());
+        QCOMPARE(view.moonCalc().date(), defaultNow());
+        QCOMPARE(view.displayTexts().first(), QStringLiteral("Moon Phase for June 15, 2024 01:45 PM"));
+        QVERIFY(view.phaseNames().isEmpty());
+    }
+
+    void stepping_data()
+    {
+        QTest::addColumn<QDateTime>("start"); // invalid: start live at the present moment
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QDateTime>("expected");
+        QTest::addColumn<bool>("picked");
+
+        QTest::newRow("forward from live gives tomorrow's midnight") << QDateTime() << 1 << local(2024, 6, 16) << true;
+        QTest::newRow("back from live gives yesterday's midnight") << QDateTime() << -1 << local(2024, 6, 14) << true;
+        QTest::newRow("back from tomorrow returns to the live present")
+            << local(2024, 6, 16) << -1 << defaultNow() << false;
+        QTest::newRow("forward from yesterday returns to the live present")
+            << local(2024, 6, 14, 22, 30) << 1 << defaultNow() << false;
+        QTest::newRow("January 31 to February 1") << local(2001, 1, 31, 12) << 1 << local(2001, 2, 1) << true;
+        QTest::newRow("March 1 back to February 28") << local(2001, 3, 1, 9) << -1 << local(2001, 2, 28) << true;
+        QTest::newRow("leap year: March 1 back to February 29")
+            << local(2000, 3, 1) << -1 << local(2000, 2, 29) << true;
+        QTest::newRow("December 31 into the new year") << local(1999, 12, 31, 23, 59) << 1 << local(2000, 1, 1) << true;
+        QTest::newRow("January 1 back into the old year") << local(2000, 1, 1) << -1 << local(1999, 12, 31) << true;
+    }
+
+    void stepping()
+    {
+        QFETCH(QDateTime, start);
+        QFETCH(int, days);
+        QFETCH(QDateTime, expected);
+        QFETCH(bool, picked);
+
+        FixedClock clock(defaultNow());
+        MoonView view(nullptr);
+        if (start.isValid()) {
+            view.checkSetDateToToday(start);
+            QVERIFY(view.isShowingCustomDate());
+        }
+        if (days > 0)
+            view.setDateAddOneDay();
+        else
+            view.setDateSubtractOneDay();
+
+        QCOMPARE(view.moonCalc().date(), expected);
+        QCOMPARE(view.isShowingCustomDate(), picked);
+        QCOMPARE(view.displayTexts().first(),
+                 QStringLiteral("Moon Phase for ") + QLocale::c().toString(expected, "MMMM dd, yyyy hh:mm AP"));
+    }
+
+    void steppingAYearReturnsLiveOnTodaysDayOfYear()
+    {
+        // 2025-03-10 is day 69; in leap 2024 day 69 is March 9.
+        FixedClock clock(local(2025, 3, 10, 8, 15));
+        MoonView view(nullptr);
+        view.checkSetDateToToday(local(2023, 3, 11));
+        int steps = 0;
+        while (view.isShowingCustomDate() && steps < 400) {
+            view.setDateAddOneDay();
+            ++steps;
+            if (view.isShowingCustomDate())
+                QCOMPARE(view.moonCalc().date().time(), QTime(0, 0));
+        }
+        QCOMPARE(steps, 364);
+        QCOMPARE(view.moonCalc().date(), local(2025, 3, 10, 8, 15));
+    }
+
+    void phaseCommands_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("picked");
+
+        // The full Moon of 2000-02-19 16:27 UT lies on a later Julian day than
+        // 08:00 that morning, so it is the next one, and on today's date.
+        QTest::newRow("full Moon later today leaves the live present")
+            << local(2000, 2, 19, 8) << "setDateToNextFullMoon" << false;
+        QTest::newRow("new Moon on another day is picked") << local(2000, 2, 19, 8) << "setDateToNextNewMoon" << true;
+        QTest::newRow("full Moon on another day is picked") << local(2000, 1, 10) << "setDateToNextFullMoon" << true;
+    }
+
+    void phaseCommands()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(QString, command);
+        QFETCH(bool, picked);
+
+        FixedClock clock(now);
+        MoonView view(nullptr);
+        const QDateTime target = command == QLatin1String("setDateToNextFullMoon") ? view.moonCalc().nextFullMoon()
+                                                                                   : view.moonCalc().nextNewMoon();
+        QVERIFY(QMetaObject::invokeMethod(&view, command.toLatin1().constData()));
+
+        QCOMPARE(view.isShowingCustomDate(), picked);
+        QCOMPARE(view.moonCalc().date(), picked ? target : now);
+    }
+
+    void nextFullMoonFromAPickedDate()
+    {
+        FixedClock clock(defaultNow());
+        MoonView view(nullptr);
+        view.checkSetDateToToday(local(2000, 1, 10));
+        view.setDateToNextFullMoon();
+        QVERIFY(view.isShowingCustomDate());
+        QCOMPARE(view.displayTexts().first(), QStringLiteral("Moon Phase for January 21, 2000 04:41 AM"));
+        QCOMPARE(view.pictureName(), QStringLiteral("MoonPhase4"));
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QDateTime>("expected");
+        QTest::addColumn<bool>("picked");
+
+        QTest::newRow("next day") << "nextDayButton" << local(2000, 1, 2) << true;
+        QTest::newRow("previous day") << "previousDayButton" << local(1999, 12, 31) << true;
+        QTest::newRow("today") << "todayButton" << defaultNow() << false;
+        QTest::newRow("next full Moon") << "nextFullMoonButton" << local(2000, 1, 21, 4, 41, 45) << true;
+        QTest::newRow("next new Moon") << "nextNewMoonButton" << local(2000, 1, 6, 18, 14, 57) << true;
+    }
+
+    void controls()
+    {
+        QFETCH(QString, button);
+        QFETCH(QDateTime, expected);
+        QFETCH(bool, picked);
+
+        FixedClock clock(defaultNow());
+        MoonView view(nullptr);
+        view.checkSetDateToToday(local(2000, 1, 1));
+        auto *control = view.findChild<QPushButton *>(button);
+        QVERIFY(control);
+        control->click();
+
+        QCOMPARE(view.isShowingCustomDate(), picked);
+        // Phase instants are cut to whole seconds, so allow the second before.
+        QVERIFY2(qAbs(view.moonCalc().date().secsTo(expected)) <= 1,
+                 qPrintable(view.moonCalc().date().toString(Qt::ISODate)));
+    }
+
+    void timer_data()
+    {
+        QTest::addColumn<bool>("picked");
+        QTest::newRow("live follows the clock") << false;
+        QTest::newRow("picked date stays") << true;
+    }
+
+    void timer()
+    {
+        QFETCH(bool, picked);
+
+        FixedClock clock(defaultNow());
+        MoonView view(nullptr);
+        QVERIFY(view.timer()->isActive());
+        QVERIFY(!view.timer()->isSingleShot());
+        QCOMPARE(view.timer()->interval(), 10000);
+
+        if (picked)
+            view.checkSetDateToToday(local(2000, 1, 1));
+        const QStringList before = view.displayTexts();
+        Clock::advanceSeconds(3600);
+        view.updateMoonDate();
+
+        QCOMPARE(view.isShowingCustomDate(), picked);
+        QCOMPARE(view.moonCalc().date(), picked ? local(2000, 1, 1) : defaultNow().addSecs(3600));
+        if (picked)
+            QCOMPARE(view.displayTexts(), before);
+        else
+            QCOMPARE(view.displayTexts().first(), QStringLiteral("Moon Phase for June 15, 2024 02:45 PM"));
+    }
+
+    void loadsFrameSize_data()
+    {
+        QTest::addColumn<QString>("stored"); // null: no setting at all
+        QTest::addColumn<QSize>("expected"); // empty: the layout's size stays
+
+        QTest::newRow("missing") << QString() << QSize();
+        QTest::newRow("empty") << QString("") << QSize();
+        QTest::newRow("400 by 300") << QString("{400, 300}") << QSize(400, 300);
+    }
+
+    void loadsFrameSize()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QSize, expected);
+
+        FixedClock clock(defaultNow());
+        const QSize layoutSize = MoonView(nullptr).size();
+        if (!stored.isNull())
+            Settings::standard().setString("MoonViewSize", stored);
+        MoonView view(nullptr);
+        QCOMPARE(view.size(), expected.isEmpty() ? layoutSize : expected);
+    }
+
+    void cleanupStoresFrameSize()
+    {
+        FixedClock clock(defaultNow());
+        {
+            MoonView view(nullptr);
+            view.resize(512, 384);
+            view.cleanup();
+        }
+        QCOMPARE(Settings::standard().stringForKey("MoonViewSize"), QStringLiteral("{512, 384}"));
+        QVERIFY(Settings::standard().synchronize());
+        Settings::reopenStandard();
+        MoonView again(nullptr);
+        QCOMPARE(again.size(), QSize(512, 384));
+    }
+
+    void loadStringsFromNib()
+    {
+        FixedClock clock(defaultNow());
+        MoonView view(nullptr);
+        view.loadStringsFromNib();
+        const QStringList names = view.phaseNames();
+        QCOMPARE(names.size(), 8);
+        QCOMPARE(names[0], QStringLiteral("New Moon"));
+        QCOMPARE(names[2], QStringLiteral("First Quarter"));
+        QCOMPARE(names[4], QStringLiteral("Full Moon"));
+        QCOMPARE(names[7], QStringLiteral("Waning Crescent"));
+    }
+
+    void loadStringsFromNibWithoutResource()
+    {
+        QTemporaryDir empty;
+        Resources::setFolderOverride(empty.path());
+        FixedClock clock(defaultNow());
+        MoonView view(nullptr);
+        QTest::ignoreMessage(QtWarningMsg, "phaseNamesDict failed to load");
+        view.loadStringsFromNib();
+        QVERIFY(view.phaseNames().isEmpty());
+    }
+
+    void phasePictures_data()
+    {
+        QTest::addColumn<int>("phase");
+        // Lit (#) or night (.) at four points across the middle, left to right.
+        QTest::addColumn<QString>("pattern");
+
+        QTest::newRow("new") << 0 << "....";
+        QTest::newRow("waxing crescent") << 1 << "...#";
+        QTest::newRow("first quarter") << 2 << "..##";
+        QTest::newRow("waxing gibbous") << 3 << ".###";
+        QTest::newRow("full") << 4 << "####";
+        QTest::newRow("waning gibbous") << 5 << "###.";
+        QTest::newRow("last quarter") << 6 << "##..";
+        QTest::newRow("waning crescent") << 7 << "#...";
+    }
+
+    void phasePictures()
+    {
+        QFETCH(int, phase);
+        QFETCH(QString, pattern);
+
+        const QString path = Resources::imagePath(QStringLiteral("MoonPhase%1").arg(phase));
+        QVERIFY(path.endsWith(".svg"));
+        QSvgRenderer renderer(path);
+        QVERIFY(renderer.isValid());
+
+        QImage image(100, 100, QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        renderer.render(&painter, QRectF(0, 0, 100, 100));
+        painter.end();
+
+        const int xs[] = {8, 35, 65, 92};
+        for (int i = 0; i < 4; ++i) {
+            const int grey = qGray(image.pixel(xs[i], 50));
+            if (pattern[i] == QLatin1Char('#')) {
+                QVERIFY2(grey > 150, qPrintable(QStringLiteral("x=%1 grey=%2").arg(xs[i]).arg(grey)));
+            } else {
+                // Night, yet never black: it must stand apart from a dark background.
+                QVERIFY2(grey < 110 && grey > 40, qPrintable(QStringLiteral("x=%1 grey=%2").arg(xs[i]).arg(grey)));
+            }
+        }
+    }
+
+private:
+    std::unique_ptr<TimeZoneScope> _zone;
+    std::unique_ptr<TemporaryHome> _home;
+};
+
+QTEST_MAIN(TestMoonView)
+#include "test_moonview.moc"
