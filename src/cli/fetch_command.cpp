@@ -1,9 +1,273 @@
 #include "cli/commands.h"
 
-#include <cstdio>
+#include "groups/definitionreader.h"
+#include "groups/downloadqueue.h"
+#include "nodes/node.h"
+#include "nodes/nodedelegate.h"
+#include "platform/consolelog.h"
+#include "platform/preferences.h"
+#include "platform/propertylist.h"
+#include "platform/resources.h"
+#include "platform/settings.h"
+#include "support/activitylogsink.h"
 
-int runFetchCommand(int, char **)
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+const char *const kUsage = "usage: corvalet fetch [--resource-dir DIR] [--definition FILE]...\n"
+                           "Fetches every item of the definition files (by default those of the\n"
+                           "resource folder) into the data folder, one download at a time per file.\n";
+
+const char *const kDefaultDefinitions[] = {"DataSun.plist", "DataGraphs.plist", "DataAurora.plist", "DataEarth.plist",
+                                           "DataAlerts.plist"};
+
+void writeError(const QString &text)
 {
-    std::fputs("corvalet fetch: not available in this build\n", stderr);
-    return 2;
+    const QByteArray bytes = (QStringLiteral("corvalet fetch: ") + text + QLatin1Char('\n')).toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
+}
+
+struct Arguments
+{
+    QString resourceDir;
+    QStringList definitions;
+    bool help = false;
+};
+
+// Answers nothing (after saying why) for anything it does not know.
+std::optional<Arguments> parseArguments(int argc, char **argv)
+{
+    Arguments arguments;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
+            arguments.help = true;
+            continue;
+        }
+        QString value;
+        QString option = argument;
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (argument.startsWith(QLatin1String("--")) && equals > 0) {
+            option = argument.left(equals);
+            value = argument.mid(equals + 1);
+        } else if (argument == QLatin1String("--resource-dir") || argument == QLatin1String("--definition")) {
+            if (i + 1 >= argc) {
+                writeError(QStringLiteral("%1 needs a value").arg(argument));
+                return std::nullopt;
+            }
+            value = QString::fromLocal8Bit(argv[++i]);
+        }
+        if (option == QLatin1String("--resource-dir") && !value.isEmpty()) {
+            arguments.resourceDir = value;
+        } else if (option == QLatin1String("--definition") && !value.isEmpty()) {
+            arguments.definitions.append(value);
+        } else {
+            writeError(QStringLiteral("unknown argument \"%1\"").arg(argument));
+            return std::nullopt;
+        }
+    }
+    return arguments;
+}
+
+// Hands each node event to the file's queue, then tells the run whether there
+// is still work: the run ends when every queue is empty.
+class FetchDelegate : public NodeDelegate
+{
+public:
+    FetchDelegate(DownloadQueue &queue, std::function<void()> queueChanged)
+        : _queue(queue), _queueChanged(std::move(queueChanged))
+    {
+    }
+
+    void nodeHasMessage(Node *node) override { _queue.nodeHasMessage(node); }
+    void nodeFileDidLoad(Node *node) override
+    {
+        _queue.nodeFileDidLoad(node);
+        _queueChanged();
+    }
+    void nodeDidFailWithError(Node *node, const QString &message) override
+    {
+        _queue.nodeDidFailWithError(node, message);
+        _queueChanged();
+    }
+    void nodeDidChangeUpdateSettings(Node *node) override { _queue.nodeDidChangeUpdateSettings(node); }
+
+private:
+    DownloadQueue &_queue;
+    std::function<void()> _queueChanged;
+};
+
+// One definition file: its own queue, as each view of the application has.
+struct DefinitionRun
+{
+    std::unique_ptr<DownloadQueue> queue;
+    std::unique_ptr<FetchDelegate> delegate;
+    // Last, so that the nodes go before the queue and delegate they refer to.
+    std::vector<std::unique_ptr<Node>> nodes;
+};
+
+// The preferences as the desktop program reads them at start-up.
+void loadPreferences(FixedPreferences &preferences)
+{
+    Settings &settings = Settings::standard();
+    settings.registerDefaults({
+        {QStringLiteral("isOnline"), QStringLiteral("1")},
+        {QStringLiteral("logErrorsOnly"), QStringLiteral("0")},
+        {QStringLiteral("beepOnErrors"), QStringLiteral("0")},
+        {QStringLiteral("downloadMissingData"), QStringLiteral("1")},
+        {QStringLiteral("timeoutSeconds"), QStringLiteral("60")},
+    });
+    preferences.online = settings.boolForKey(QStringLiteral("isOnline"));
+    preferences.errorsOnly = settings.boolForKey(QStringLiteral("logErrorsOnly"));
+    preferences.beep = settings.boolForKey(QStringLiteral("beepOnErrors"));
+    preferences.missingData = settings.boolForKey(QStringLiteral("downloadMissingData"));
+    preferences.timeout = settings.floatForKey(QStringLiteral("timeoutSeconds"));
+}
+
+// $XDG_CACHE_HOME/Corvalet Data, made when missing.
+QString dataFolderPath()
+{
+    QString base = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.cache");
+    const QString path = base + QStringLiteral("/Corvalet Data");
+    if (!QFileInfo(path).isDir() && !QDir().mkpath(path))
+        consoleLog(QStringLiteral("Can't create Data Folder!"));
+    return path;
+}
+
+// The node definitions of one file, or nothing when it cannot be read.
+std::optional<QList<QVariantMap>> readDefinitions(const QString &path, DownloadQueue::ViewHooks *hooks)
+{
+    bool ok = false;
+    const QVariantMap root = readPropertyListDictionary(path, &ok);
+    if (!ok) {
+        consoleLog(QStringLiteral("Failed to load rootDict!"));
+        return std::nullopt;
+    }
+    const QString label = QFileInfo(path).fileName();
+    if (!isGroupDefinition(root)) {
+        *hooks = DownloadQueue::alertsViewHooks();
+        return bulletinDefinitionFromDictionary(root, label);
+    }
+    *hooks = DownloadQueue::groupViewHooks();
+    QList<QVariantMap> definitions;
+    for (const DomainDefinition &domain : groupDefinitionFromDictionary(root, label))
+        definitions += domain.nodes;
+    return definitions;
+}
+
+} // namespace
+
+int runFetchCommand(int argc, char **argv)
+{
+    const std::optional<Arguments> arguments = parseArguments(argc, argv);
+    if (!arguments) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (arguments->help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+
+    std::unique_ptr<QCoreApplication> application;
+    if (!QCoreApplication::instance()) {
+        static int applicationArgc = 1;
+        static char applicationName[] = "corvalet";
+        static char *applicationArgv[] = {applicationName, nullptr};
+        application = std::make_unique<QCoreApplication>(applicationArgc, applicationArgv);
+    }
+
+    if (!arguments->resourceDir.isEmpty())
+        Resources::setFolderOverride(arguments->resourceDir);
+
+    QStringList definitionPaths;
+    if (!arguments->definitions.isEmpty()) {
+        definitionPaths = arguments->definitions;
+    } else {
+        for (const char *name : kDefaultDefinitions) {
+            const QString path = Resources::path(QLatin1String(name));
+            if (QFileInfo::exists(path))
+                definitionPaths.append(path);
+        }
+    }
+
+    FixedPreferences preferences;
+    loadPreferences(preferences);
+    Preferences::setCurrent(&preferences);
+    const QString dataFolder = dataFolderPath();
+
+    StreamLog log(stdout, stderr);
+    QEventLoop loop;
+    std::vector<std::unique_ptr<DefinitionRun>> runs;
+    bool looping = false;
+    const auto allQueuesEmpty = [&runs] {
+        for (const std::unique_ptr<DefinitionRun> &run : runs) {
+            if (!run->queue->isEmpty())
+                return false;
+        }
+        return true;
+    };
+    const auto queueChanged = [&] {
+        if (looping && allQueuesEmpty())
+            loop.quit();
+    };
+
+    for (const QString &path : definitionPaths) {
+        DownloadQueue::ViewHooks hooks;
+        const std::optional<QList<QVariantMap>> definitions = readDefinitions(path, &hooks);
+        if (!definitions)
+            continue;
+        auto run = std::make_unique<DefinitionRun>();
+        DefinitionRun *current = run.get();
+        hooks.nodes = [current] {
+            QList<Node *> nodes;
+            for (const std::unique_ptr<Node> &node : current->nodes)
+                nodes.append(node.get());
+            return nodes;
+        };
+        run->queue = std::make_unique<DownloadQueue>(std::move(hooks), &log);
+        run->delegate = std::make_unique<FetchDelegate>(*run->queue, queueChanged);
+        for (const QVariantMap &definition : *definitions)
+            run->nodes.push_back(std::make_unique<Node>(definition, run->delegate.get(), dataFolder, false));
+        runs.push_back(std::move(run));
+    }
+
+    if (runs.empty()) {
+        writeError(QStringLiteral("no definition file could be read"));
+        Preferences::setCurrent(nullptr);
+        return 2;
+    }
+
+    // Every file's first node starts at once, so up to one download per file runs.
+    for (const std::unique_ptr<DefinitionRun> &run : runs)
+        run->queue->refreshAllNodeData();
+    if (!allQueuesEmpty()) {
+        looping = true;
+        loop.exec();
+        looping = false;
+    }
+
+    for (const std::unique_ptr<DefinitionRun> &run : runs) {
+        for (const std::unique_ptr<Node> &node : run->nodes)
+            node->cleanup();
+    }
+    if (!Settings::standard().synchronize())
+        consoleLog(QStringLiteral("Could not write the settings to %1").arg(Settings::standard().filePath()));
+
+    runs.clear();
+    Preferences::setCurrent(nullptr);
+    return log.errorCount() > 0 ? 1 : 0;
 }
