@@ -98,7 +98,7 @@ def picture(index):
 
     # The night side: dark enough to read as shadow on white, light enough to
     # stand apart from a black background, with the plains faintly showing.
-    shadow = '  <{} fill="#2a3142" fill-opacity="0.87"{}/>'
+    shadow = '  <{} fill="#343c4e" fill-opacity="0.93"{}/>'
     if index == 0:
         out.append(shadow.format("circle", f' cx="{num(CENTRE)}" cy="{num(CENTRE)}" r="{num(RADIUS)}"'))
     elif index != 4:

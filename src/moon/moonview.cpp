@@ -57,10 +57,16 @@ public:
     }
 
     QSize sizeHint() const override { return {320, 320}; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override { return width; }
 
 protected:
+    // The disc is square: a cell wider than tall would only push the texts
+    // away from it, so the width follows the height the layout hands out.
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        setMaximumWidth(qMax(minimumWidth(), height()));
+    }
+
     void paintEvent(QPaintEvent *) override
     {
         if (!_renderer.isValid())
@@ -118,8 +124,10 @@ void MoonView::buildLayout()
 
     auto *body = new QHBoxLayout;
     body->setSpacing(32);
-    body->addWidget(_imageView, 1);
+    body->addStretch(1);
+    body->addWidget(_imageView, 12);
     body->addLayout(texts, 0);
+    body->addStretch(1);
 
     auto makeButton = [this](const char *name, const QString &text, const QString &tip, void (MoonView::*command)()) {
         auto *button = new QPushButton(text, this);
