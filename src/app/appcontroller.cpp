@@ -44,7 +44,8 @@ AppController *&singleton()
 const QString kMainWindowFrameKey = QStringLiteral("MainWindow");
 constexpr int kSchedulerIntervalMs = 5000;
 
-struct GroupDefinition {
+struct GroupDefinition
+{
     const char *name;
     const char *definitionFile;
 };
@@ -72,7 +73,8 @@ const QHash<QString, QString> &registeredPreferenceDefaults()
 
 int clampedInt(qint64 value)
 {
-    return static_cast<int>(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -130,8 +132,8 @@ void AppController::buildViews()
     _earthView = new GroupView(_log, _viewStack);
     _alertsView = new AlertsView(_log, _viewStack);
     _moonView = new MoonView(_viewStack);
-    for (QWidget *view : std::initializer_list<QWidget *>{_sunView, _graphView, _auroraView, _earthView, _alertsView,
-                                                          _moonView})
+    for (QWidget *view :
+         std::initializer_list<QWidget *>{_sunView, _graphView, _auroraView, _earthView, _alertsView, _moonView})
         _viewStack->addWidget(view);
     setCentralWidget(_viewStack);
     resize(900, 640);
@@ -144,8 +146,8 @@ void AppController::buildPreferencesPanel()
     _prefsLogErrorsOnlyButton = new QCheckBox(tr("Log errors only"), _preferencesPanel);
     _prefsBeepOnErrorsButton = new QCheckBox(tr("Beep on errors"), _preferencesPanel);
     _prefsDownloadMissingDataButton = new QCheckBox(tr("Download missing data when shown"), _preferencesPanel);
-    _prefsSouthernHemisphereButton = new QCheckBox(tr("Show the Moon as seen from the southern hemisphere"),
-                                                   _preferencesPanel);
+    _prefsSouthernHemisphereButton =
+        new QCheckBox(tr("Show the Moon as seen from the southern hemisphere"), _preferencesPanel);
     _timeoutValueField = new QLineEdit(_preferencesPanel);
     _timeoutValueField->setMaximumWidth(80);
 

@@ -46,11 +46,10 @@ void installQuitSignals(QObject *owner)
 
 void describeOptions(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(
-        QStringLiteral("Space weather and the Moon on the desktop.\n\n"
-                       "Subcommands that need no display:\n"
-                       "  corvalet moon [--help]     the Moon for now or a given date\n"
-                       "  corvalet fetch [--help]    download every item once"));
+    parser.setApplicationDescription(QStringLiteral("Space weather and the Moon on the desktop.\n\n"
+                                                    "Subcommands that need no display:\n"
+                                                    "  corvalet moon [--help]     the Moon for now or a given date\n"
+                                                    "  corvalet fetch [--help]    download every item once"));
     parser.addHelpOption();
     parser.addOption({QStringLiteral("version"), QStringLiteral("Prints the version and exits.")});
     parser.addOption({QStringLiteral("resource-dir"), QStringLiteral("Reads definitions and pictures from <dir>."),
@@ -105,8 +104,7 @@ int runDesktopApplication(int argc, char **argv)
     std::unique_ptr<AppController> controller = AppController::create();
     AppController *app = controller.get();
     installQuitSignals(&application);
-    QObject::connect(&application, &QCoreApplication::aboutToQuit, app,
-                     [app] { app->applicationWillTerminate(); });
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, app, [app] { app->applicationWillTerminate(); });
     // Logging out asks running programs to save; quitting here writes everything.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, app,
                      [](QSessionManager &) { QCoreApplication::quit(); });

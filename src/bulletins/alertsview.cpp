@@ -1,6 +1,8 @@
 #include "bulletins/alertsview.h"
 
-AlertsView::AlertsView(ActivityLogSink *log, QWidget *parent) : QWidget(parent), _log(log) {}
+AlertsView::AlertsView(ActivityLogSink *log, QWidget *parent) : QWidget(parent), _log(log)
+{
+}
 
 void AlertsView::loadDictionaryData(const QString &dictionaryFileName, const QString &dataFolderPath)
 {
@@ -8,9 +10,21 @@ void AlertsView::loadDictionaryData(const QString &dictionaryFileName, const QSt
     _dataFolderPath = dataFolderPath;
 }
 
-void AlertsView::runStartupDownloads() {}
-void AlertsView::runScheduledUpdates() {}
-void AlertsView::refreshAllNodeData() {}
-void AlertsView::cancelAllDownloads() {}
-void AlertsView::emptyGroupCache() {}
-void AlertsView::cleanup() {}
+void AlertsView::runStartupDownloads()
+{
+}
+void AlertsView::runScheduledUpdates()
+{
+}
+void AlertsView::refreshAllNodeData()
+{
+}
+void AlertsView::cancelAllDownloads()
+{
+}
+void AlertsView::emptyGroupCache()
+{
+}
+void AlertsView::cleanup()
+{
+}

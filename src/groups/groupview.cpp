@@ -1,6 +1,8 @@
 #include "groups/groupview.h"
 
-GroupView::GroupView(ActivityLogSink *log, QWidget *parent) : QWidget(parent), _log(log) {}
+GroupView::GroupView(ActivityLogSink *log, QWidget *parent) : QWidget(parent), _log(log)
+{
+}
 
 void GroupView::loadDomainDataForGroup(const QString &groupName, int groupNumber, const QString &dictionaryFileName,
                                        const QString &dataFolderPath)
@@ -11,18 +13,36 @@ void GroupView::loadDomainDataForGroup(const QString &groupName, int groupNumber
     _dataFolderPath = dataFolderPath;
 }
 
-void GroupView::applicationDidFinishLaunching() {}
-void GroupView::runStartupDownloads() {}
-void GroupView::runScheduledUpdates() {}
-void GroupView::refreshAllNodeData() {}
-void GroupView::cancelAllDownloads() {}
-void GroupView::emptyGroupCache() {}
-void GroupView::zoomSelectedNodeData() {}
-void GroupView::saveNodeImage() {}
+void GroupView::applicationDidFinishLaunching()
+{
+}
+void GroupView::runStartupDownloads()
+{
+}
+void GroupView::runScheduledUpdates()
+{
+}
+void GroupView::refreshAllNodeData()
+{
+}
+void GroupView::cancelAllDownloads()
+{
+}
+void GroupView::emptyGroupCache()
+{
+}
+void GroupView::zoomSelectedNodeData()
+{
+}
+void GroupView::saveNodeImage()
+{
+}
 
 bool GroupView::hasSelectedNode() const
 {
     return false;
 }
 
-void GroupView::cleanup() {}
+void GroupView::cleanup()
+{
+}

@@ -6,4 +6,4 @@
 namespace AppInfo {
 QString applicationName();
 QString applicationVersion();
-}
+} // namespace AppInfo

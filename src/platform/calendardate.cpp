@@ -9,9 +9,9 @@ namespace {
 
 constexpr std::array<const char *, 7> kWeekdays = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                                    "Friday", "Saturday", "Sunday"};
-constexpr std::array<const char *, 12> kMonths = {"January", "February", "March",     "April",
-                                                  "May",     "June",     "July",      "August",
-                                                  "September", "October", "November", "December"};
+constexpr std::array<const char *, 12> kMonths = {"January",   "February", "March",    "April",
+                                                  "May",       "June",     "July",     "August",
+                                                  "September", "October",  "November", "December"};
 
 QString weekdayName(const QDate &date)
 {
@@ -80,10 +80,10 @@ QString formatCalendarDate(const QDateTime &date, const QString &format)
 
 std::optional<QDateTime> parseLongCalendarDate(const QString &text)
 {
-    static const QRegularExpression form(QStringLiteral(
-        "^(Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday), "
-        "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) (\\d{2}) (\\d{4}) "
-        "at (\\d{2}):(\\d{2}) (AM|PM)$"));
+    static const QRegularExpression form(
+        QStringLiteral("^(Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday), "
+                       "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) (\\d{2}) (\\d{4}) "
+                       "at (\\d{2}):(\\d{2}) (AM|PM)$"));
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch())
         return std::nullopt;

@@ -13,4 +13,4 @@ void advanceSeconds(qint64 seconds);
 // Back to the system clock.
 void reset();
 bool isFixed();
-}
+} // namespace Clock

@@ -14,8 +14,7 @@ QString number(qreal value)
 
 QList<qreal> numbersIn(const QString &text)
 {
-    static const QRegularExpression numberPattern(
-        QStringLiteral("[-+]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][-+]?\\d+)?"));
+    static const QRegularExpression numberPattern(QStringLiteral("[-+]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][-+]?\\d+)?"));
     QList<qreal> numbers;
     auto it = numberPattern.globalMatch(text);
     while (it.hasNext()) {

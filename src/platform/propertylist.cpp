@@ -16,10 +16,7 @@ constexpr int kEntityExpansionLimit = 1024;
 class PlistParser
 {
 public:
-    explicit PlistParser(const QByteArray &xml) : _xml(xml)
-    {
-        _xml.setEntityExpansionLimit(kEntityExpansionLimit);
-    }
+    explicit PlistParser(const QByteArray &xml) : _xml(xml) { _xml.setEntityExpansionLimit(kEntityExpansionLimit); }
 
     QVariant parse()
     {
@@ -103,8 +100,8 @@ private:
             return QVariant(value.toUTC());
         }
         if (type == QLatin1String("data")) {
-            const auto decoded = QByteArray::fromBase64Encoding(
-                text->toLatin1().simplified().replace(' ', ""), QByteArray::AbortOnBase64DecodingErrors);
+            const auto decoded = QByteArray::fromBase64Encoding(text->toLatin1().simplified().replace(' ', ""),
+                                                                QByteArray::AbortOnBase64DecodingErrors);
             if (!decoded)
                 return std::nullopt;
             return QVariant(*decoded);

@@ -37,8 +37,7 @@ QString folder()
     if (isFolder(sourceTree))
         return sourceTree;
     if (QCoreApplication::instance()) {
-        const QString besideBinary =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/../share/corvalet");
+        const QString besideBinary = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/corvalet");
         if (isFolder(besideBinary))
             return QDir(besideBinary).absolutePath();
     }

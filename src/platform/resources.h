@@ -13,4 +13,4 @@ QString folder();
 QString path(const QString &name);
 // The picture named `name`: images/name.svg, else images/name.png; empty when neither exists.
 QString imagePath(const QString &name);
-}
+} // namespace Resources

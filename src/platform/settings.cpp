@@ -30,10 +30,8 @@ std::optional<QString> scalarText(const QVariant &value)
     case QMetaType::ULongLong:
     case QMetaType::Double:
     case QMetaType::Float:
-    case QMetaType::Bool:
-        return value.toString().trimmed();
-    default:
-        return std::nullopt;
+    case QMetaType::Bool: return value.toString().trimmed();
+    default: return std::nullopt;
     }
 }
 
@@ -74,8 +72,7 @@ std::optional<qint64> toInteger(const QVariant &value)
 
 } // namespace SettingsConversion
 
-Settings::Settings(const QString &filePath)
-    : _store(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
+Settings::Settings(const QString &filePath) : _store(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
 {
 }
 

@@ -70,4 +70,4 @@ namespace SettingsConversion {
 // A whole number, or a decimal truncated toward zero; "true"/"false" as 1/0.
 std::optional<qint64> toInteger(const QVariant &value);
 std::optional<double> toDouble(const QVariant &value);
-}
+} // namespace SettingsConversion

@@ -1,24 +1,34 @@
 #include "support/activitylog.h"
 
-#include "support/uifonts.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
+#include "support/uifonts.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
 const QString kFrameKey = QStringLiteral("ActivityLogWindow");
-}
 
-ActivityLog::ActivityLog(QWidget *parent) : QWidget(parent, Qt::Window), _logField(new QTextEdit(this))
+QTextCharFormat entryFormat(const QColor &colour)
+{
+    QTextCharFormat format;
+    format.setFont(UiFonts::font(QStringLiteral("Geneva"), 9.0));
+    format.setForeground(colour);
+    return format;
+}
+} // namespace
+
+ActivityLog::ActivityLog(QWidget *parent)
+    : QWidget(parent, Qt::Window), _logField(new QPlainTextEdit(this)), _messageFormat(entryFormat(Qt::black)),
+      _errorFormat(entryFormat(Qt::red))
 {
     setWindowTitle(tr("Activity Log"));
     _logField->setReadOnly(true);
@@ -40,22 +50,23 @@ ActivityLog::ActivityLog(QWidget *parent) : QWidget(parent, Qt::Window), _logFie
 
 void ActivityLog::addMessageToLog(const QString &message)
 {
-    appendEntry(message, Qt::black);
+    appendEntry(message, _messageFormat);
 }
 
 void ActivityLog::addErrorToLog(const QString &message)
 {
     if (Preferences::current()->beepOnErrors())
-        QApplication::beep();
-    appendEntry(message, Qt::red);
+        beep();
+    appendEntry(message, _errorFormat);
 }
 
-void ActivityLog::appendEntry(const QString &message, const QColor &colour)
+void ActivityLog::beep()
 {
-    QTextCharFormat entryFormat;
-    entryFormat.setFont(UiFonts::font(QStringLiteral("Geneva"), 9.0));
-    entryFormat.setForeground(colour);
+    QApplication::beep();
+}
 
+void ActivityLog::appendEntry(const QString &message, const QTextCharFormat &entryFormat)
+{
     QTextDocument *document = _logField->document();
     QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
@@ -67,7 +78,11 @@ void ActivityLog::appendEntry(const QString &message, const QColor &colour)
     // Newest entry in view; any selection the user made is given up.
     cursor.movePosition(QTextCursor::End);
     _logField->setTextCursor(cursor);
-    _logField->ensureCursorVisible();
+    if (_logField->isVisible()) {
+        _logField->ensureCursorVisible();
+        QScrollBar *bar = _logField->verticalScrollBar();
+        bar->setValue(bar->maximum());
+    }
 }
 
 void ActivityLog::clearLog()

@@ -2,9 +2,10 @@
 
 #include "support/activitylogsink.h"
 
+#include <QTextCharFormat>
 #include <QWidget>
 
-class QTextEdit;
+class QPlainTextEdit;
 
 // The activity log window: one styled entry per event, black for messages and
 // red for errors, kept in memory only.
@@ -23,12 +24,18 @@ public:
     // Stores the window frame under "ActivityLogWindow".
     void saveWindowFrame();
 
-    QTextEdit *logField() const { return _logField; }
+    QPlainTextEdit *logField() const { return _logField; }
     QString plainText() const;
 
+protected:
+    // The system beep; a seam for tests.
+    virtual void beep();
+
 private:
-    void appendEntry(const QString &message, const QColor &colour);
+    void appendEntry(const QString &message, const QTextCharFormat &entryFormat);
     void restoreWindowFrame();
 
-    QTextEdit *_logField;
+    QPlainTextEdit *_logField;
+    const QTextCharFormat _messageFormat;
+    const QTextCharFormat _errorFormat;
 };

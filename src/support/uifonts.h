@@ -7,4 +7,4 @@ namespace UiFonts {
 // The named family at `points`; a family this system lacks (such as "Geneva")
 // gives the system's small UI font at the same size.
 QFont font(const QString &family, qreal points);
-}
+} // namespace UiFonts

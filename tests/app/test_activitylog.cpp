@@ -1,0 +1,155 @@
+#include "platform/preferences.h"
+#include "support/activitylog.h"
+#include "support/testenvironment.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QtTest>
+
+namespace {
+
+class CountingLog : public ActivityLog
+{
+public:
+    int beeps = 0;
+
+protected:
+    void beep() override { ++beeps; }
+};
+
+} // namespace
+
+class TestActivityLog : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        Preferences::setCurrent(&_preferences);
+        _preferences.beep = false;
+    }
+    void cleanup() { Preferences::setCurrent(nullptr); }
+
+    void entryFormat_data()
+    {
+        QTest::addColumn<QDateTime>("moment");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("afternoon") << QDateTime(QDate(2006, 3, 7), QTime(13, 5), Qt::LocalTime)
+                                   << "[2006/03/07 01:05PM] Download of \"Sunspots\" Successful";
+        QTest::newRow("evening") << QDateTime(QDate(2006, 3, 7), QTime(21, 5), Qt::LocalTime)
+                                 << "[2006/03/07 09:05PM] Download of \"Sunspots\" Successful";
+        QTest::newRow("just after midnight") << QDateTime(QDate(2026, 12, 31), QTime(0, 1), Qt::LocalTime)
+                                             << "[2026/12/31 12:01AM] Download of \"Sunspots\" Successful";
+    }
+
+    void entryFormat()
+    {
+        QFETCH(QDateTime, moment);
+        QFETCH(QString, expected);
+        FixedClock clock(moment);
+        TemporaryHome home;
+        ActivityLog log;
+        log.addMessageToLog(QStringLiteral("Download of \"Sunspots\" Successful"));
+        QCOMPARE(log.plainText(), expected);
+    }
+
+    void coloursAndSeparators()
+    {
+        FixedClock clock(QDateTime(QDate(2006, 3, 7), QTime(13, 5), Qt::LocalTime));
+        TemporaryHome home;
+        ActivityLog log;
+        log.addMessageToLog(QStringLiteral("one"));
+        log.addErrorToLog(QStringLiteral("two"));
+        log.addMessageToLog(QStringLiteral("three"));
+        QCOMPARE(log.plainText(), QStringLiteral("[2006/03/07 01:05PM] one\n"
+                                                 "[2006/03/07 01:05PM] two\n"
+                                                 "[2006/03/07 01:05PM] three"));
+
+        const QTextDocument *document = log.logField()->document();
+        QCOMPARE(document->blockCount(), 3);
+        const QList<QColor> colours = {Qt::black, Qt::red, Qt::black};
+        for (int i = 0; i < 3; ++i) {
+            const QTextBlock block = document->findBlockByNumber(i);
+            const QTextCharFormat format = block.begin().fragment().charFormat();
+            QCOMPARE(format.foreground().color(), colours[i]);
+            QCOMPARE(format.font().pointSizeF(), 9.0);
+        }
+
+        log.clearLog();
+        QVERIFY(log.plainText().isEmpty());
+        log.addMessageToLog(QStringLiteral("after clearing"));
+        QCOMPARE(log.plainText(), QStringLiteral("[2006/03/07 01:05PM] after clearing"));
+    }
+
+    void beepsOnlyForErrorsWhenAsked_data()
+    {
+        QTest::addColumn<bool>("beepOnErrors");
+        QTest::addColumn<int>("expectedBeeps");
+        QTest::newRow("beep on errors") << true << 2;
+        QTest::newRow("silent") << false << 0;
+    }
+
+    void beepsOnlyForErrorsWhenAsked()
+    {
+        QFETCH(bool, beepOnErrors);
+        QFETCH(int, expectedBeeps);
+        TemporaryHome home;
+        _preferences.beep = beepOnErrors;
+        CountingLog log;
+        log.addMessageToLog(QStringLiteral("fine"));
+        log.addErrorToLog(QStringLiteral("failed"));
+        log.addMessageToLog(QStringLiteral("fine again"));
+        log.addErrorToLog(QStringLiteral("failed again"));
+        QCOMPARE(log.beeps, expectedBeeps);
+    }
+
+    void scrollsToNewestEntry()
+    {
+        TemporaryHome home;
+        ActivityLog log;
+        log.resize(300, 120);
+        log.show();
+        for (int i = 0; i < 200; ++i)
+            log.addMessageToLog(QStringLiteral("entry %1").arg(i));
+        QScrollBar *bar = log.logField()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(0);
+        // The user selects something near the top; a new entry gives it up.
+        QTextCursor selection(log.logField()->document());
+        selection.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+        log.logField()->setTextCursor(selection);
+        log.addErrorToLog(QStringLiteral("newest"));
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(!log.logField()->textCursor().hasSelection());
+        QCOMPARE(log.logField()->textCursor().position(), log.logField()->document()->characterCount() - 1);
+    }
+
+    void frameIsSavedAndRestored()
+    {
+        TemporaryHome home;
+        {
+            ActivityLog log;
+            log.setGeometry(40, 50, 333, 222);
+            log.saveWindowFrame();
+        }
+        ActivityLog restored;
+        QCOMPARE(restored.size(), QSize(333, 222));
+    }
+
+    void manyEntries()
+    {
+        TemporaryHome home;
+        ActivityLog log;
+        for (int i = 0; i < 100000; ++i)
+            log.addMessageToLog(QStringLiteral("entry %1").arg(i));
+        QCOMPARE(log.logField()->document()->blockCount(), 100000);
+    }
+
+private:
+    FixedPreferences _preferences;
+};
+
+QTEST_MAIN(TestActivityLog)
+#include "test_activitylog.moc"

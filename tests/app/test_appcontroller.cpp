@@ -1,0 +1,266 @@
+#include "app/appcontroller.h"
+#include "app/textvalue.h"
+#include "support/testenvironment.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QtTest>
+
+// Each test starts the controller in a private HOME, as a new user would.
+class TestAppController : public QObject
+{
+    Q_OBJECT
+
+private:
+    static void writeFile(const QString &path, const QByteArray &content)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+
+    static std::unique_ptr<AppController> startedController()
+    {
+        std::unique_ptr<AppController> controller = AppController::create();
+        controller->awakeFromNib();
+        controller->applicationDidFinishLaunching();
+        return controller;
+    }
+
+    static QSettings storedSettings(const TemporaryHome &home)
+    {
+        return QSettings(home.configFile(), QSettings::IniFormat);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        _resources.reset(new QTemporaryDir);
+        Resources::setFolderOverride(_resources->path());
+    }
+    void cleanup() { Resources::setFolderOverride(QString()); }
+
+    void newUserDefaults()
+    {
+        TemporaryHome home;
+        auto controller = startedController();
+        QVERIFY(controller->isOnline());
+        QVERIFY(!controller->logErrorsOnly());
+        QVERIFY(!controller->beepOnErrors());
+        QVERIFY(controller->downloadMissingData());
+        QCOMPARE(controller->timeoutSeconds(), 60.0f);
+        QVERIFY(!controller->southernHemisphere());
+        QCOMPARE(controller->lastView(), 0);
+        QCOMPARE(controller->selectedGroupView(), controller->groupView(AppController::SunView));
+        QVERIFY(controller->schedulerRunning());
+        QCOMPARE(controller->timeoutValueField()->text(), QStringLiteral("60"));
+        QCOMPARE(controller->windowTitle(), QStringLiteral("Corvalet version ") + QStringLiteral(CORVALET_VERSION));
+        QCOMPARE(controller->aboutBoxVersionText(), QStringLiteral("Version Number ") + CORVALET_VERSION);
+        QCOMPARE(Preferences::current(), static_cast<Preferences *>(controller.get()));
+        QVERIFY(QFileInfo(home.dataFolder()).isDir());
+        QCOMPARE(controller->dataFolderPath(), home.dataFolder());
+        // No description file among the resources: empty, and start-up went on.
+        QVERIFY(controller->defaultDescription().isEmpty());
+    }
+
+    void onlyOneController()
+    {
+        TemporaryHome home;
+        auto first = AppController::create();
+        QTest::ignoreMessage(QtWarningMsg, "Attempt to allocate more than one AppController object!");
+        QVERIFY(!AppController::create());
+        QCOMPARE(AppController::sharedInstance(), first.get());
+    }
+
+    void shutdownWritesEveryKey()
+    {
+        TemporaryHome home;
+        {
+            auto controller = startedController();
+            controller->applicationWillTerminate();
+        }
+        QSettings stored = storedSettings(home);
+        const QHash<QString, QString> expected = {
+            {"lastView", "0"},
+            {"isOnline", "1"},
+            {"logErrorsOnly", "0"},
+            {"beepOnErrors", "0"},
+            {"downloadMissingData", "1"},
+            {"timeoutSeconds", "60"},
+            {"southernHemisphere", "0"},
+        };
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(stored.value(it.key()).toString(), it.value());
+        QVERIFY(stored.contains(QStringLiteral("MainWindow")));
+        QVERIFY(stored.contains(QStringLiteral("ActivityLogWindow")));
+    }
+
+    void storedSettingsAreUsed()
+    {
+        TemporaryHome home;
+        writeFile(home.configFile(), "[General]\nlastView=4\nisOnline=0\nlogErrorsOnly=1\nbeepOnErrors=1\n"
+                                     "downloadMissingData=0\ntimeoutSeconds=30.5\nsouthernHemisphere=1\n");
+        auto controller = startedController();
+        QVERIFY(!controller->isOnline());
+        QVERIFY(controller->logErrorsOnly());
+        QVERIFY(controller->beepOnErrors());
+        QVERIFY(!controller->downloadMissingData());
+        QVERIFY(controller->southernHemisphere());
+        QCOMPARE(controller->lastView(), 4);
+        QVERIFY(!controller->selectedGroupView());
+        // The fraction is kept for downloads; the field shows whole seconds.
+        QCOMPARE(controller->timeoutSeconds(), 30.5f);
+        QCOMPARE(controller->timeoutValueField()->text(), QStringLiteral("30"));
+        // Started offline: the timer runs all the same.
+        QVERIFY(controller->schedulerRunning());
+    }
+
+    void garbageSettingsFallBackToDefaults()
+    {
+        TemporaryHome home;
+        writeFile(home.configFile(), "[General]\nlastView=sun\nisOnline=maybe\ntimeoutSeconds=soon\n"
+                                     "beepOnErrors=1\nsomethingElse=kept\n");
+        {
+            auto controller = startedController();
+            QCOMPARE(controller->lastView(), 0);
+            QVERIFY(controller->isOnline());
+            QCOMPARE(controller->timeoutSeconds(), 60.0f);
+            QVERIFY(controller->beepOnErrors());
+            controller->applicationWillTerminate();
+        }
+        QCOMPARE(storedSettings(home).value("somethingElse").toString(), QStringLiteral("kept"));
+    }
+
+    void lastViewOutsideRangeShowsSun_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("-1") << QByteArray("-1");
+        QTest::newRow("7") << QByteArray("7");
+    }
+
+    void lastViewOutsideRangeShowsSun()
+    {
+        QFETCH(QByteArray, stored);
+        TemporaryHome home;
+        writeFile(home.configFile(), "[General]\nlastView=" + stored + "\n");
+        {
+            auto controller = startedController();
+            QCOMPARE(controller->selectedGroupView(), controller->groupView(AppController::SunView));
+            controller->applicationWillTerminate();
+        }
+        QCOMPARE(storedSettings(home).value("lastView").toByteArray(), stored);
+    }
+
+    void timeoutField_data()
+    {
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("number then letter") << "45x" << 45;
+        QTest::newRow("no leading number") << "abc" << 0;
+        QTest::newRow("fraction") << "2.9" << 2;
+        QTest::newRow("blanks before") << "  90" << 90;
+        QTest::newRow("negative") << "-5" << -5;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("beyond int") << "99999999999" << 2147483647;
+    }
+
+    void timeoutField()
+    {
+        QFETCH(QString, entered);
+        QFETCH(int, seconds);
+        QCOMPARE(leadingIntValue(entered), seconds);
+
+        TemporaryHome home;
+        auto controller = startedController();
+        controller->timeoutValueField()->setText(entered);
+        Q_EMIT controller->timeoutValueField()->editingFinished();
+        QCOMPARE(controller->timeoutSeconds(), float(seconds));
+        QCOMPARE(controller->timeoutValueField()->text(), QString::number(seconds));
+    }
+
+    void panelChangesActAtOnceAndReachStoreAtShutdown()
+    {
+        TemporaryHome home;
+        {
+            auto controller = startedController();
+            controller->openPreferencesPanel();
+            controller->setLogErrorsOnly(true);
+            controller->setSouthernHemisphere(true);
+            QVERIFY(controller->logErrorsOnly());
+            QVERIFY(!QFileInfo::exists(home.configFile()) ||
+                    !storedSettings(home).contains(QStringLiteral("logErrorsOnly")));
+            controller->applicationWillTerminate();
+        }
+        QSettings stored = storedSettings(home);
+        QCOMPARE(stored.value("logErrorsOnly").toString(), QStringLiteral("1"));
+        QCOMPARE(stored.value("southernHemisphere").toString(), QStringLiteral("1"));
+    }
+
+    void onlineState()
+    {
+        TemporaryHome home;
+        auto controller = startedController();
+        controller->goOffline();
+        QVERIFY(!controller->isOnline());
+        QVERIFY(!controller->schedulerRunning());
+        controller->goOnline();
+        controller->goOnline();
+        QVERIFY(controller->isOnline());
+        const QList<QTimer *> timers = controller->findChildren<QTimer *>();
+        QCOMPARE(std::count_if(timers.cbegin(), timers.cend(),
+                               [](const QTimer *t) { return t->interval() == 5000 && t->isActive(); }),
+                 1);
+        controller->toggleOnlineStatus();
+        QVERIFY(!controller->isOnline());
+        QVERIFY(!controller->schedulerRunning());
+        controller->toggleOnlineStatus();
+        QVERIFY(controller->isOnline());
+        QVERIFY(controller->schedulerRunning());
+    }
+
+    void defaultDescriptionIsReadAsUtf8()
+    {
+        TemporaryHome home;
+        writeFile(_resources->filePath(QStringLiteral("DefaultDescription.txt")),
+                  QStringLiteral("<p>Météo de l’espace</p>").toUtf8());
+        auto controller = startedController();
+        QCOMPARE(controller->defaultDescription(), QStringLiteral("<p>Météo de l’espace</p>"));
+    }
+
+    void dataFolderCases()
+    {
+        TemporaryHome home;
+        // A new account without a cache base: the base is made, then the folder.
+        QVERIFY(!QFileInfo::exists(home.path() + "/cache"));
+        QVERIFY(AppController::checkCreateFolder(AppController::dataFolderName()));
+        QVERIFY(QFileInfo(home.dataFolder()).isDir());
+        // Existing: answers true again.
+        QVERIFY(AppController::checkCreateFolder(AppController::dataFolderName()));
+
+        // A plain file in its place counts as existing and stays a file.
+        QVERIFY(QDir(home.dataFolder()).removeRecursively());
+        writeFile(home.dataFolder(), "not a folder");
+        QVERIFY(AppController::checkCreateFolder(AppController::dataFolderName()));
+        QVERIFY(QFileInfo(home.dataFolder()).isFile());
+    }
+
+    void uncreatableDataFolderIsReportedAndStartUpGoesOn()
+    {
+        TemporaryHome home;
+        // A cache base beneath a plain file can never be made, not even by root.
+        writeFile(home.path() + "/blocker", "file");
+        qputenv("XDG_CACHE_HOME", (home.path() + "/blocker/cache").toLocal8Bit());
+        QTest::ignoreMessage(QtWarningMsg, "Can't create Data Folder!");
+        auto controller = startedController();
+        QCOMPARE(controller->dataFolderPath(), home.path() + "/blocker/cache/Corvalet Data");
+        QVERIFY(controller->isOnline());
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> _resources;
+};
+
+QTEST_MAIN(TestAppController)
+#include "test_appcontroller.moc"

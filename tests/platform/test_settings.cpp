@@ -1,0 +1,130 @@
+#include "platform/settings.h"
+#include "support/testenvironment.h"
+
+#include <QFile>
+#include <QtTest>
+
+// Reads through the typed readers of values written into the INI file by hand,
+// the way a user or an older version may have left them.
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+private:
+    static void writeIni(const QString &path, const QByteArray &body)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[General]\n" + body);
+    }
+
+private Q_SLOTS:
+    void typedReads_data()
+    {
+        QTest::addColumn<QByteArray>("storedLine"); // empty: nothing stored
+        QTest::addColumn<QString>("registeredDefault");
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<QVariant>("expected");
+
+        QTest::newRow("default text read as integer") << QByteArray() << "1"
+                                                      << "integer" << QVariant(qint64(1));
+        QTest::newRow("default text read as float") << QByteArray() << "60"
+                                                    << "float" << QVariant(60.0f);
+        QTest::newRow("absent without default is 0") << QByteArray() << QString() << "integer" << QVariant(qint64(0));
+        QTest::newRow("absent float without default is 0") << QByteArray() << QString() << "float" << QVariant(0.0f);
+        QTest::newRow("absent string without default is empty")
+            << QByteArray() << QString() << "string" << QVariant(QString());
+        QTest::newRow("stored integer wins") << QByteArray("key=7") << "0"
+                                             << "integer" << QVariant(qint64(7));
+        QTest::newRow("stored negative") << QByteArray("key=-1") << "0"
+                                         << "integer" << QVariant(qint64(-1));
+        QTest::newRow("stored fraction as float") << QByteArray("key=30.5") << "60"
+                                                  << "float" << QVariant(30.5f);
+        QTest::newRow("stored fraction as integer truncates") << QByteArray("key=2.9") << "0"
+                                                              << "integer" << QVariant(qint64(2));
+        QTest::newRow("garbage integer reads default") << QByteArray("key=abc") << "5"
+                                                       << "integer" << QVariant(qint64(5));
+        QTest::newRow("garbage float reads default") << QByteArray("key=fast") << "60"
+                                                     << "float" << QVariant(60.0f);
+        QTest::newRow("trailing garbage reads default") << QByteArray("key=45x") << "3"
+                                                        << "integer" << QVariant(qint64(3));
+        QTest::newRow("list under integer key reads default") << QByteArray("key=1, 2") << "4"
+                                                              << "integer" << QVariant(qint64(4));
+        QTest::newRow("infinite float reads default") << QByteArray("key=1e999") << "60"
+                                                      << "float" << QVariant(60.0f);
+        QTest::newRow("float beyond float range reads default") << QByteArray("key=1e300") << "60"
+                                                                << "float" << QVariant(60.0f);
+        QTest::newRow("true reads as 1") << QByteArray("key=true") << "0"
+                                         << "integer" << QVariant(qint64(1));
+        QTest::newRow("stored string") << QByteArray("key=Monday") << QString() << "string"
+                                       << QVariant(QStringLiteral("Monday"));
+        QTest::newRow("string list") << QByteArray("key=a, b, c") << QString() << "stringList"
+                                     << QVariant(QStringList{"a", "b", "c"});
+        QTest::newRow("one-element list")
+            << QByteArray("key=solo") << QString() << "stringList" << QVariant(QStringList{"solo"});
+        QTest::newRow("absent list is empty") << QByteArray() << QString() << "stringList" << QVariant(QStringList());
+    }
+
+    void typedReads()
+    {
+        QFETCH(QByteArray, storedLine);
+        QFETCH(QString, registeredDefault);
+        QFETCH(QString, reader);
+        QFETCH(QVariant, expected);
+
+        TemporaryHome home;
+        writeIni(home.configFile(), storedLine + "\nother=kept\n");
+        Settings &settings = Settings::standard();
+        QCOMPARE(settings.filePath(), home.configFile());
+        if (!registeredDefault.isNull())
+            settings.registerDefaults({{QStringLiteral("key"), registeredDefault}});
+
+        const QString key = QStringLiteral("key");
+        if (reader == QLatin1String("integer"))
+            QCOMPARE(settings.integerForKey(key), expected.toLongLong());
+        else if (reader == QLatin1String("float"))
+            QCOMPARE(settings.floatForKey(key), expected.toFloat());
+        else if (reader == QLatin1String("string"))
+            QCOMPARE(settings.stringForKey(key), expected.toString());
+        else
+            QCOMPARE(settings.stringListForKey(key), expected.toStringList());
+        // A bad value never costs the other settings.
+        QCOMPARE(settings.stringForKey(QStringLiteral("other")), QStringLiteral("kept"));
+    }
+
+    void writesReadBackAfterReopening()
+    {
+        TemporaryHome home;
+        {
+            Settings &settings = Settings::standard();
+            settings.setInteger(QStringLiteral("lastView"), 4);
+            settings.setFloat(QStringLiteral("timeoutSeconds"), 30.5f);
+            settings.setString(QStringLiteral("lastUpdateForNodeSun Spots"), QStringLiteral("Monday, Jan 05 2009"));
+            settings.setStringList(QStringLiteral("Sun Expanded"), {QStringLiteral("SDO"), QStringLiteral("SOHO")});
+            settings.setData(QStringLiteral("MainWindow"), QByteArray("\x01\x00\xff", 3));
+            QVERIFY(settings.synchronize());
+        }
+        Settings::reopenStandard();
+        Settings &settings = Settings::standard();
+        QCOMPARE(settings.integerForKey(QStringLiteral("lastView")), 4);
+        QCOMPARE(settings.floatForKey(QStringLiteral("timeoutSeconds")), 30.5f);
+        QCOMPARE(settings.stringForKey(QStringLiteral("lastUpdateForNodeSun Spots")),
+                 QStringLiteral("Monday, Jan 05 2009"));
+        QCOMPARE(settings.stringListForKey(QStringLiteral("Sun Expanded")),
+                 (QStringList{QStringLiteral("SDO"), QStringLiteral("SOHO")}));
+        QCOMPARE(settings.dataForKey(QStringLiteral("MainWindow")), QByteArray("\x01\x00\xff", 3));
+    }
+
+    void unreadableFileStartsEmpty()
+    {
+        TemporaryHome home;
+        writeIni(home.configFile(), QByteArray("\x00\xff\xfe[[[=\n=\n", 12));
+        Settings &settings = Settings::standard();
+        settings.registerDefaults({{QStringLiteral("isOnline"), QStringLiteral("1")}});
+        QCOMPARE(settings.integerForKey(QStringLiteral("isOnline")), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "test_settings.moc"
