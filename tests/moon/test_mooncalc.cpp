@@ -1,0 +1,744 @@
+#include "moon/mooncalc.h"
+#include "moon/moondisplay.h"
+#include "support/testenvironment.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QTimeZone>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+QDateTime local(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::LocalTime);
+}
+
+QString stamp(const QDateTime &date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString stampForJulianDate(double jd)
+{
+    return stamp(MoonCalc::calendarDateForJulianDate(jd));
+}
+
+} // namespace
+
+// Unless a test says otherwise: TZ=UTC, an English locale, the clock fixed.
+class TestMoonCalc : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void init()
+    {
+        _zone = std::make_unique<TimeZoneScope>("UTC");
+        _clock = std::make_unique<FixedClock>(local(2024, 6, 15, 13, 45, 10));
+    }
+
+    void cleanup()
+    {
+        _clock.reset();
+        _zone.reset();
+    }
+
+    // --- Julian dates ---
+
+    void julianDateForDate_data()
+    {
+        QTest::addColumn<QDateTime>("date");
+        QTest::addColumn<double>("expected");
+
+        QTest::newRow("J2000 noon") << local(2000, 1, 1, 12) << 2451545.0;
+        QTest::newRow("midnight") << local(2000, 1, 1) << 2451544.5;
+        QTest::newRow("leap day") << local(2000, 2, 29) << 2451603.5;
+        QTest::newRow("after leap day") << local(2000, 3, 1) << 2451604.5;
+        QTest::newRow("last second of 1999") << local(1999, 12, 31, 23, 59, 59) << 2451544.4999884;
+        QTest::newRow("epoch 1980 January 0.0") << local(1979, 12, 31) << 2444238.5;
+    }
+
+    void julianDateForDate()
+    {
+        QFETCH(QDateTime, date);
+        QFETCH(double, expected);
+        QVERIFY2(std::fabs(MoonCalc::julianDateForDate(date) - expected) < 1e-7,
+                 qPrintable(QString::number(MoonCalc::julianDateForDate(date), 'f', 9)));
+    }
+
+    void julianDateReadsTheDatesOwnWallClock()
+    {
+        // 12:00 at five hours east is 07:00 UTC, yet the wall clock counts.
+        const QDateTime east(QDate(2000, 1, 1), QTime(12, 0), QTimeZone(5 * 3600));
+        QCOMPARE(MoonCalc::julianDateForDate(east), 2451545.0);
+    }
+
+    void calendarDateForJulianDate_data()
+    {
+        QTest::addColumn<double>("jd");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("J2000 noon") << 2451545.0 << "2000-01-01 12:00:00";
+        QTest::newRow("midnight") << 2451544.5 << "2000-01-01 00:00:00";
+        QTest::newRow("epoch") << 2444238.5 << "1979-12-31 00:00:00";
+        QTest::newRow("leap day") << 2451603.5 << "2000-02-29 00:00:00";
+        QTest::newRow("a hair below midnight is cut, not rounded") << 2451544.499999999 << "1999-12-31 23:59:59";
+        QTest::newRow("before 1900") << 2415020.0 << "1899-12-31 12:00:00";
+    }
+
+    void calendarDateForJulianDate()
+    {
+        QFETCH(double, jd);
+        QFETCH(QString, expected);
+        const QDateTime date = MoonCalc::calendarDateForJulianDate(jd);
+        QCOMPARE(date.timeSpec(), Qt::LocalTime);
+        QCOMPARE(stamp(date), expected);
+    }
+
+    void roundTripKeepsTheSecondOrTheOneBefore()
+    {
+        QCOMPARE(stampForJulianDate(MoonCalc::julianDateForDate(local(2024, 2, 29, 18, 30, 15))),
+                 QStringLiteral("2024-02-29 18:30:15"));
+
+        // Every second of one day comes back as itself or one second early,
+        // never later, and the hour never reaches 24.
+        const QDateTime start = local(2024, 2, 29);
+        int early = 0;
+        for (int s = 0; s < 86400; ++s) {
+            const QDateTime date = start.addSecs(s);
+            const QDateTime back = MoonCalc::calendarDateForJulianDate(MoonCalc::julianDateForDate(date));
+            const qint64 lost = back.secsTo(date);
+            QVERIFY2(lost == 0 || lost == 1, qPrintable(stamp(date) + " -> " + stamp(back)));
+            early += int(lost);
+        }
+        QVERIFY(early > 0);
+        QVERIFY(early < 86400);
+    }
+
+    void gmtShifts_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<int>("offset");
+
+        QTest::newRow("one hour east") << QByteArray("XXX-1") << local(2024, 6, 15, 12) << 3600;
+        QTest::newRow("Greenwich") << QByteArray("UTC") << local(2024, 6, 15, 12) << 0;
+        // The offset in force now, applied also to a date in the other half of the year.
+        QTest::newRow("summer offset on a winter date")
+            << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3") << local(2024, 7, 1, 12) << 7200;
+        QTest::newRow("winter offset") << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3") << local(2024, 1, 15, 12) << 3600;
+    }
+
+    void gmtShifts()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, now);
+        QFETCH(int, offset);
+
+        TimeZoneScope scope(zone.constData());
+        FixedClock clock(QDateTime(now.date(), now.time(), Qt::LocalTime));
+        QCOMPARE(MoonCalc::timeZoneOffsetSeconds(), offset);
+
+        const QDateTime winterNoon = local(2024, 1, 10, 12);
+        const QDateTime atGMT = MoonCalc::dateAtGMT(winterNoon);
+        QCOMPARE(winterNoon.secsTo(atGMT), qint64(-offset));
+        QCOMPARE(MoonCalc::dateFromGMT(atGMT), winterNoon);
+        if (offset == 3600 && zone == "XXX-1") {
+            QCOMPARE(atGMT.time(), QTime(11, 0));
+            QCOMPARE(MoonCalc::dateFromGMT(local(2024, 1, 10, 11)).time(), QTime(12, 0));
+        }
+    }
+
+    // --- Ephemeris ---
+
+    void moonInfo_data()
+    {
+        QTest::addColumn<bool>("southern");
+        QTest::addColumn<double>("phase");
+        QTest::addColumn<int>("phaseInteger");
+        QTest::addColumn<int>("ageOfPhase");
+        QTest::addColumn<double>("ageDays");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("hours");
+        QTest::addColumn<int>("minutes");
+
+        QTest::newRow("northern") << false << 0.825574 << 7 << 49 << 24.37969 << 24 << 9 << 6;
+        QTest::newRow("southern") << true << 0.174426 << 1 << 11 << 5.15090 << 5 << 3 << 37;
+    }
+
+    void moonInfo()
+    {
+        QFETCH(bool, southern);
+        QFETCH(double, phase);
+        QFETCH(int, phaseInteger);
+        QFETCH(int, ageOfPhase);
+        QFETCH(double, ageDays);
+        QFETCH(int, days);
+        QFETCH(int, hours);
+        QFETCH(int, minutes);
+
+        MoonCalc calc;
+        calc.setDisplayForSouthernHemisphere(southern);
+        calc.setDate(local(2000, 1, 1));
+        QCOMPARE(calc.julianDateGMT(), 2451544.5);
+        QVERIFY(std::fabs(calc.moonPhaseAsDouble() - phase) < 1e-6);
+        QCOMPARE(calc.moonPhaseAsInteger(), phaseInteger);
+        QVERIFY(std::fabs(calc.moonIllumination() - 0.271399) < 1e-6);
+        QCOMPARE(calc.moonAgeOfPhase(), ageOfPhase);
+        QVERIFY(std::fabs(calc.moonAgeAsDouble() - ageDays) < 1e-5);
+        QCOMPARE(calc.moonAgeDays(), days);
+        QCOMPARE(calc.moonAgeHours(), hours);
+        QCOMPARE(calc.moonAgeMinutes(), minutes);
+        QVERIFY(std::fabs(calc.moonDistanceKilometers() - 398596.29) < 0.01);
+        QVERIFY(std::fabs(calc.moonDistanceMiles() - 247129.70) < 0.01);
+        QVERIFY(std::fabs(calc.moonAngularDiameter() - 0.499649) < 1e-6);
+        QVERIFY(std::fabs(calc.solDistanceKilometers() - 147100223.0) < 1.0);
+        QVERIFY(std::fabs(calc.solDistanceMiles() - 0.62 * calc.solDistanceKilometers()) < 1e-6);
+        QVERIFY(std::fabs(calc.solAngularDiameter() - 0.542182) < 1e-6);
+    }
+
+    void fullMoonOf2000January()
+    {
+        MoonCalc calc;
+        calc.setDate(local(2000, 1, 21, 4, 41));
+        QVERIFY(std::fabs(calc.moonPhaseAsDouble() - 0.5) < 1e-4);
+        QCOMPARE(calc.moonPhaseAsInteger(), 4);
+        QVERIFY(std::fabs(calc.moonIllumination() - 1.0) < 5e-8);
+    }
+
+    void ageOfPhaseAtNewMoon()
+    {
+        // Two hours after the true new Moon of 2000-01-06 18:14:57 UT.
+        MoonCalc calc;
+        calc.setDate(local(2000, 1, 6, 20, 15));
+        QCOMPARE(calc.moonAgeOfPhase(), 0);
+        calc.setDisplayForSouthernHemisphere(true);
+        QCOMPARE(calc.moonAgeOfPhase(), 60);
+    }
+
+    void southernModeMirrorsOnlyPhaseAndAge()
+    {
+        MoonCalc calc;
+        calc.setDate(local(2013, 5, 7, 9, 30));
+        const double phase = calc.moonPhaseAsDouble();
+        const int integer = calc.moonPhaseAsInteger();
+        const double illumination = calc.moonIllumination();
+        const double distance = calc.moonDistanceKilometers();
+        const double diameter = calc.moonAngularDiameter();
+        const double sun = calc.solDistanceKilometers();
+        const MoonCalc::PhaseSet current = calc.currentPhases();
+        const QDateTime nextFull = calc.nextFullMoon();
+        const QDateTime lastNew = calc.lastNewMoon();
+        const double age = calc.moonAgeAsDouble();
+
+        calc.setDisplayForSouthernHemisphere(true);
+        QVERIFY(calc.displayForSouthernHemisphere());
+        QCOMPARE(calc.moonPhaseAsDouble(), 1.0 - phase);
+        QCOMPARE(calc.moonPhaseAsInteger(), MoonCalc::getMoonPhaseAsInteger(1.0 - phase));
+        QVERIFY(calc.moonPhaseAsInteger() != integer);
+        QVERIFY(std::fabs(calc.moonAgeAsDouble() - (29.53058868 - age)) < 1e-12);
+        QCOMPARE(calc.moonIllumination(), illumination);
+        QCOMPARE(calc.moonDistanceKilometers(), distance);
+        QCOMPARE(calc.moonAngularDiameter(), diameter);
+        QCOMPARE(calc.solDistanceKilometers(), sun);
+        QCOMPARE(calc.currentPhases(), current);
+        QCOMPARE(calc.nextFullMoon(), nextFull);
+        QCOMPARE(calc.lastNewMoon(), lastNew);
+
+        calc.setDisplayForSouthernHemisphere(false);
+        QCOMPARE(calc.moonPhaseAsDouble(), phase);
+        QCOMPARE(calc.moonPhaseAsInteger(), integer);
+        QCOMPARE(calc.moonAgeAsDouble(), age);
+    }
+
+    void kepler_data()
+    {
+        QTest::addColumn<double>("m");
+        QTest::addColumn<double>("ecc");
+        QTest::addColumn<double>("expected");
+
+        QTest::newRow("zero") << 0.0 << 0.016718 << 0.0;
+        QTest::newRow("half turn") << 180.0 << 0.016718 << M_PI;
+        QTest::newRow("three degrees") << 3.0 << 0.016718 << 0.0532497;
+        QTest::newRow("circle") << 90.0 << 0.0 << M_PI / 2;
+    }
+
+    void kepler()
+    {
+        QFETCH(double, m);
+        QFETCH(double, ecc);
+        QFETCH(double, expected);
+        const double e = MoonCalc::kepler(m, ecc);
+        QVERIFY2(std::fabs(e - expected) < 1e-7, qPrintable(QString::number(e, 'g', 17)));
+        // It solves Kepler's equation E - e sin E = M.
+        QVERIFY(std::fabs(e - ecc * std::sin(e) - m * 0.017453292519943295) < 1e-9);
+    }
+
+    void phaseAsInteger_data()
+    {
+        QTest::addColumn<double>("fraction");
+        QTest::addColumn<int>("expected");
+
+        QTest::newRow("new") << 0.0 << 0;
+        QTest::newRow("0.99 is new") << 0.99 << 0;
+        QTest::newRow("crescent") << 0.1 << 1;
+        QTest::newRow("first quarter") << 0.25 << 2;
+        QTest::newRow("full") << 0.5 << 4;
+        QTest::newRow("0.734 still gibbous") << 0.734 << 5;
+        QTest::newRow("0.736 last quarter") << 0.736 << 6;
+        QTest::newRow("last quarter") << 0.75 << 6;
+        QTest::newRow("below zero") << -0.1 << 0;
+        QTest::newRow("one") << 1.0 << 0;
+        // Between the bands: each band is closed below and open above.
+        QTest::newRow("gap 2.49-2.5") << 0.02495 << 0;
+        QTest::newRow("just into crescent") << 0.0251 << 1;
+        QTest::newRow("gap 22.49-22.5") << 0.22495 << 1;
+        QTest::newRow("gap 27.49-27.5") << 0.27495 << 2;
+        QTest::newRow("gap 47.49-47.5 gibbous, not new") << 0.47495 << 3;
+        QTest::newRow("gap 52.49-52.5") << 0.52495 << 4;
+        QTest::newRow("gap 73.49-73.5") << 0.73495 << 5;
+        QTest::newRow("gap 77.49-77.5") << 0.77495 << 6;
+        QTest::newRow("gap 97.49-97.5") << 0.97495 << 7;
+        QTest::newRow("from 97.5 new") << 0.9751 << 0;
+    }
+
+    void phaseAsInteger()
+    {
+        QFETCH(double, fraction);
+        QFETCH(int, expected);
+        QCOMPARE(MoonCalc::getMoonPhaseAsInteger(fraction), expected);
+    }
+
+    void precisePhase_data()
+    {
+        QTest::addColumn<double>("fraction");
+        QTest::addColumn<int>("expected");
+
+        QTest::newRow("zero") << 0.0 << 0;
+        QTest::newRow("0.26") << 0.26 << 5;
+        QTest::newRow("0.99") << 0.99 << 20;
+        QTest::newRow("half up") << 0.025 << 1;
+    }
+
+    void precisePhase()
+    {
+        QFETCH(double, fraction);
+        QFETCH(int, expected);
+        QCOMPARE(MoonCalc::getPreciseMoonPhaseAsInteger(fraction), expected);
+    }
+
+    // --- Phase search ---
+
+    void phaseSetOf2000January()
+    {
+        MoonCalc::PhaseSet set{};
+        MoonCalc::getMoonPhaseArrayForDate(local(2000, 1, 10), set);
+        const QStringList expected = {"2000-01-06 18:14:57", "2000-01-14 13:34:40", "2000-01-21 04:41:45",
+                                      "2000-01-28 07:58:42", "2000-02-05 13:04:52", "2000-02-27 03:56:31"};
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(stampForJulianDate(set[i]), expected[i]);
+        QCOMPARE(set[0], MoonCalc::getTruePhase(1237, 0.0));
+        QCOMPARE(set[4], MoonCalc::getTruePhase(1238, 0.0));
+
+        MoonCalc calc;
+        calc.setDate(local(2000, 1, 10));
+        QCOMPARE(calc.currentPhases(), set);
+        QCOMPARE(stampForJulianDate(calc.nextPhases()[0]), QStringLiteral("2000-02-05 13:04:52"));
+        QCOMPARE(stampForJulianDate(calc.nextPhases()[2]), QStringLiteral("2000-02-19 16:27:35"));
+        QCOMPARE(calc.nextPhases()[0], MoonCalc::getTruePhase(1238, 0.0));
+    }
+
+    void meanPhase()
+    {
+        const double mean = MoonCalc::getMeanPhase(1237, MoonCalc::julianDateForDate(local(1999, 11, 26)));
+        QVERIFY2(std::fabs(mean - 2451550.0974) < 1e-4, qPrintable(QString::number(mean, 'f', 6)));
+        QCOMPARE(stampForJulianDate(mean).left(16), QStringLiteral("2000-01-06 14:20"));
+    }
+
+    void truePhaseSelector_data()
+    {
+        QTest::addColumn<double>("phase");
+        QTest::addColumn<bool>("valid");
+
+        QTest::newRow("new Moon, within 0.01") << 0.005 << true;
+        QTest::newRow("first quarter, within 0.01") << 0.255 << true;
+        QTest::newRow("full Moon") << 0.5 << true;
+        QTest::newRow("last quarter") << 0.75 << true;
+        QTest::newRow("0.4 is no phase") << 0.4 << false;
+        QTest::newRow("0.1 is no phase") << 0.1 << false;
+    }
+
+    void truePhaseSelector()
+    {
+        QFETCH(double, phase);
+        QFETCH(bool, valid);
+
+        const double k = 1237.0 + phase;
+        const double meanTime = 29.53058868 * k + 2415020.75933;
+        if (valid) {
+            QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+            const double truePhase = MoonCalc::getTruePhase(1237, phase);
+            // Corrected: the periodic terms move it by hours (a few minutes at the least).
+            QVERIFY(std::fabs(truePhase - meanTime) > 0.002);
+            QVERIFY(std::fabs(truePhase - meanTime) < 0.7);
+        } else {
+            QTest::ignoreMessage(QtWarningMsg, "TRUEPHASE called with invalid phase selector!");
+            const double truePhase = MoonCalc::getTruePhase(1237, phase);
+            // The uncorrected mean time, apart from the tiny century terms.
+            QVERIFY(std::fabs(truePhase - meanTime) < 0.001);
+        }
+    }
+
+    void accessors_data()
+    {
+        QTest::addColumn<QDateTime>("date");
+        QTest::addColumn<QStringList>("last");    // new, first quarter, full, last quarter
+        QTest::addColumn<QStringList>("current"); // the same four
+        QTest::addColumn<QStringList>("next");
+
+        QTest::newRow("2000-01-10")
+            << local(2000, 1, 10)
+            << QStringList{"2000-01-06 18:14:57", "1999-12-16 00:50:56", "1999-12-22 17:33:07", "1999-12-29 14:05:58"}
+            << QStringList{"2000-01-06 18:14:57", "2000-01-14 13:34:40", "2000-01-21 04:41:45", "2000-01-28 07:58:42"}
+            << QStringList{"2000-02-05 13:04:52", "2000-01-14 13:34:40", "2000-01-21 04:41:45", "2000-01-28 07:58:42"};
+        // On the day of a full Moon neither side answers the current one.
+        QTest::newRow("day of the full Moon")
+            << local(2000, 1, 21, 8)
+            << QStringList{"2000-01-06 18:14:57", "2000-01-14 13:34:40", "1999-12-22 17:33:07", "1999-12-29 14:05:58"}
+            << QStringList{"2000-01-06 18:14:57", "2000-01-14 13:34:40", "2000-01-21 04:41:45", "2000-01-28 07:58:42"}
+            << QStringList{"2000-02-05 13:04:52", "2000-02-12 23:21:48", "2000-02-19 16:27:35", "2000-01-28 07:58:42"};
+    }
+
+    void accessors()
+    {
+        QFETCH(QDateTime, date);
+        QFETCH(QStringList, last);
+        QFETCH(QStringList, current);
+        QFETCH(QStringList, next);
+
+        MoonCalc calc;
+        calc.setDate(date);
+        QCOMPARE((QStringList{stamp(calc.lastNewMoon()), stamp(calc.lastFirstQuarter()), stamp(calc.lastFullMoon()),
+                              stamp(calc.lastLastQuarter())}),
+                 last);
+        QCOMPARE((QStringList{stamp(calc.currentNewMoon()), stamp(calc.currentFirstQuarter()),
+                              stamp(calc.currentFullMoon()), stamp(calc.currentLastQuarter())}),
+                 current);
+        QCOMPARE((QStringList{stamp(calc.nextNewMoon()), stamp(calc.nextFirstQuarter()), stamp(calc.nextFullMoon()),
+                              stamp(calc.nextLastQuarter())}),
+                 next);
+    }
+
+    void accessorsShowLocalTime()
+    {
+        TimeZoneScope scope("XXX-1");
+        FixedClock clock(local(2024, 6, 15, 12));
+        MoonCalc calc;
+        calc.setDate(local(2000, 1, 10, 1));
+        // The full Moon of 04:41:45 UT is at 05:41:45 one hour east.
+        QCOMPARE(stamp(calc.nextFullMoon()), QStringLiteral("2000-01-21 05:41:45"));
+        QCOMPARE(calc.nextFullMoon().timeSpec(), Qt::LocalTime);
+        QVERIFY(std::fabs(calc.julianDate() - calc.julianDateGMT() - 1.0 / 24.0) < 1e-9);
+    }
+
+    // The month's own lunation has its mean new Moon after 1946-03-01 19:12;
+    // the set must still be the lunation holding the date, not one three
+    // months ahead (new Moon 1946-05-30).
+    void searchFindsLunationHoldingDateWhenMonthsMeanNewMoonIsLater()
+    {
+        MoonCalc::PhaseSet set{};
+        MoonCalc::getMoonPhaseArrayForDate(local(1946, 3, 1, 19, 12), set);
+        QCOMPARE(stampForJulianDate(set[0]), QStringLiteral("1946-02-02 04:43:53"));
+        QCOMPARE(stampForJulianDate(set[4]), QStringLiteral("1946-03-03 18:02:48"));
+    }
+
+    // Where the mean and the true new Moon lie on either side of the date, the
+    // true ones decide the lunation.
+    void searchUsesTrueNewMoons_data()
+    {
+        QTest::addColumn<QDateTime>("date");
+        QTest::addColumn<QString>("currentNewMoon");
+        QTest::addColumn<QString>("nextNewMoon");
+
+        // Mean new Moon 14:20, true 18:14: the date is still in the old lunation.
+        QTest::newRow("after the mean, before the true new Moon") << local(2000, 1, 6, 16) << "1999-12-07 22:33:03"
+                                                                  << "2000-01-06 18:14:57";
+        // True new Moon 07:58, mean 21:40: the new lunation has begun.
+        QTest::newRow("after the true, before the mean new Moon") << local(2000, 10, 27, 12) << "2000-10-27 07:58:52"
+                                                                  << "2000-11-25 23:12:44";
+    }
+
+    void searchUsesTrueNewMoons()
+    {
+        QFETCH(QDateTime, date);
+        QFETCH(QString, currentNewMoon);
+        QFETCH(QString, nextNewMoon);
+
+        MoonCalc calc;
+        calc.setDate(date);
+        QCOMPARE(stamp(calc.currentNewMoon()), currentNewMoon);
+        QCOMPARE(stamp(calc.nextNewMoon()), nextNewMoon);
+    }
+
+    // The current true new Moon of 2000-01-06 falls after its mean new Moon;
+    // the previous set is still the lunation of December.
+    void previousSetIsTheLunationBefore()
+    {
+        MoonCalc calc;
+        calc.setDate(local(2000, 1, 10));
+        QCOMPARE(stampForJulianDate(calc.previousPhases()[0]), QStringLiteral("1999-12-07 22:33:03"));
+        QCOMPARE(calc.previousPhases()[4], calc.currentPhases()[0]);
+        QCOMPARE(stamp(calc.lastFullMoon()), QStringLiteral("1999-12-22 17:33:07"));
+    }
+
+    void blueMoon_data()
+    {
+        QTest::addColumn<QDateTime>("date");
+        QTest::addColumn<bool>("blue");
+
+        QTest::newRow("second full Moon of January 1999") << local(1999, 1, 31, 20) << true;
+        QTest::newRow("only full Moon of January 2000") << local(2000, 1, 21, 8) << false;
+        QTest::newRow("no full Moon") << local(1999, 1, 20) << false;
+    }
+
+    void blueMoon()
+    {
+        QFETCH(QDateTime, date);
+        QFETCH(bool, blue);
+        MoonCalc calc;
+        calc.setDate(date);
+        QCOMPARE(calc.isBlueMoon(), blue);
+    }
+
+    // --- The calculator object ---
+
+    void startsAtThePresentMoment()
+    {
+        MoonCalc fixed;
+        QCOMPARE(fixed.date(), local(2024, 6, 15, 13, 45, 10));
+        QVERIFY(fixed.moonDistanceKilometers() > 350000.0);
+        QVERIFY(fixed.currentPhases()[0] > 0.0);
+
+        _clock.reset();
+        MoonCalc live;
+        QVERIFY(std::llabs(live.date().secsTo(QDateTime::currentDateTime())) <= 1);
+        QVERIFY(live.solDistanceKilometers() > 1.4e8);
+    }
+
+    void setupZeroesTheResults()
+    {
+        MoonCalc calc;
+        calc.setDisplayForSouthernHemisphere(true);
+        const QDateTime date = calc.date();
+        const double jd = calc.julianDate();
+        calc.setup();
+        QCOMPARE(calc.moonPhaseAsDouble(), 0.0);
+        QCOMPARE(calc.moonDistanceKilometers(), 0.0);
+        QCOMPARE(calc.solAngularDiameter(), 0.0);
+        QCOMPARE(calc.moonAgeOfPhase(), 0);
+        QCOMPARE(calc.currentPhases(), MoonCalc::PhaseSet{});
+        QCOMPARE(calc.nextPhases(), MoonCalc::PhaseSet{});
+        QVERIFY(!calc.displayForSouthernHemisphere());
+        QCOMPARE(calc.date(), date);
+        QCOMPARE(calc.julianDate(), jd);
+    }
+
+    void setDateWithItsOwnDate()
+    {
+        MoonCalc calc;
+        calc.setDate(local(2000, 1, 1));
+        calc.setDate(calc.date());
+        QCOMPARE(calc.date(), local(2000, 1, 1));
+        QCOMPARE(calc.julianDate(), 2451544.5);
+    }
+
+    void setDateInAnotherZone()
+    {
+        TimeZoneScope scope("XXX-1");
+        FixedClock clock(local(2024, 6, 15, 12));
+        const QDateTime east(QDate(2000, 1, 1), QTime(12, 0), QTimeZone(5 * 3600));
+        MoonCalc calc;
+        calc.setDate(east);
+        QCOMPARE(calc.date().timeZone(), east.timeZone());
+        QCOMPARE(calc.date().offsetFromUtc(), 5 * 3600);
+        // Moved by the default zone's hour, not by the date's five.
+        QCOMPARE(calc.date().secsTo(calc.dateAtGMT()), qint64(-3600));
+        QCOMPARE(calc.julianDate(), 2451545.0);
+        QVERIFY(std::fabs(calc.julianDateGMT() - (2451545.0 - 1.0 / 24.0)) < 1e-9);
+    }
+
+    // Every six hours over two centuries: the last phases lie before the
+    // chosen date, the next ones after it, and the sets are consecutive
+    // lunations around it.
+    void sweepLastBeforeNextAfter()
+    {
+        MoonCalc calc;
+        const QDateTime end = local(2101, 1, 1);
+        int checked = 0;
+        for (QDateTime date = local(1900, 1, 1); date < end; date = date.addSecs(6 * 3600)) {
+            calc.setDate(date);
+            const double jd = calc.julianDate();
+            const MoonCalc::PhaseSet &previous = calc.previousPhases();
+            const MoonCalc::PhaseSet &current = calc.currentPhases();
+            const MoonCalc::PhaseSet &next = calc.nextPhases();
+            const QString where = stamp(date);
+            QVERIFY2(current[0] <= jd && jd < current[4], qPrintable(where));
+            QVERIFY2(previous[4] == current[0] && next[0] == current[4], qPrintable(where));
+            QVERIFY2(calc.moonAgeOfPhase() >= 0 && calc.moonAgeOfPhase() <= 59, qPrintable(where));
+
+            const QDateTime last[] = {calc.lastNewMoon(), calc.lastFirstQuarter(), calc.lastFullMoon(),
+                                      calc.lastLastQuarter()};
+            // An accessor is cut to its second: an event in the second after
+            // the date shows that second, so the next side compares with the
+            // end of it.
+            const QDateTime following[] = {calc.nextNewMoon(), calc.nextFirstQuarter(), calc.nextFullMoon(),
+                                           calc.nextLastQuarter()};
+            for (int i = 0; i < 4; ++i) {
+                QVERIFY2(last[i] < date, qPrintable(where + " last " + QString::number(i) + " " + stamp(last[i])));
+                QVERIFY2(following[i].addSecs(1) > date,
+                         qPrintable(where + " next " + QString::number(i) + " " + stamp(following[i])));
+                QVERIFY2(following[i] > last[i], qPrintable(where));
+            }
+            // Nothing skipped: last and next new Moon are one lunation apart,
+            // or two when the date falls on the new Moon's own day.
+            const double span = last[0].secsTo(following[0]) / 86400.0;
+            QVERIFY2((span > 29.2 && span < 29.9) || (span > 58.5 && span < 59.7),
+                     qPrintable(where + " span " + QString::number(span)));
+            ++checked;
+        }
+        QVERIFY(checked > 290000);
+    }
+
+    // --- The display texts ---
+
+    void display_data()
+    {
+        QTest::addColumn<bool>("southern");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("picture");
+
+        QTest::newRow("northern") << false
+                                  << QStringList{"Moon Phase for January 01, 2000 12:00 AM",
+                                                 "Phase Percent: 82.56%",
+                                                 "Illumination: 27.14%",
+                                                 "Distance: 398,596.29 km",
+                                                 "Age: 24 days, 9 hours, 6 minutes",
+                                                 "Next Full Moon: January 21, 2000 04:41 AM",
+                                                 "Next New Moon: January 06, 2000 06:14 PM"}
+                                  << 7;
+        QTest::newRow("southern") << true
+                                  << QStringList{"Moon Phase for January 01, 2000 12:00 AM",
+                                                 "Phase Percent: 17.44%",
+                                                 "Illumination: 27.14%",
+                                                 "Distance: 398,596.29 km",
+                                                 "Age: 5 days, 3 hours, 37 minutes",
+                                                 "Next Full Moon: January 21, 2000 04:41 AM",
+                                                 "Next New Moon: January 06, 2000 06:14 PM"}
+                                  << 1;
+    }
+
+    void display()
+    {
+        QFETCH(bool, southern);
+        QFETCH(QStringList, texts);
+        QFETCH(int, picture);
+
+        MoonCalc calc;
+        calc.setDisplayForSouthernHemisphere(southern);
+        calc.setDate(local(2000, 1, 1));
+        const QStringList names = {"New",  "Waxing Crescent", "First Quarter", "Waxing Gibbous",
+                                   "Full", "Waning Gibbous",  "Last Quarter",  "Waning Crescent"};
+        const MoonDisplay shown = moonDisplay(calc, names);
+        QCOMPARE((QStringList{shown.date, shown.phasePercent, shown.illumination, shown.distance, shown.age,
+                              shown.nextFullMoon, shown.nextNewMoon}),
+                 texts);
+        QCOMPARE(shown.picture, picture);
+        QCOMPARE(shown.pictureName(), QStringLiteral("MoonPhase%1").arg(picture));
+        QCOMPARE(shown.phaseName, names[picture]);
+        QVERIFY(moonDisplay(calc).phaseName.isEmpty());
+    }
+
+    void ageString_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("hours");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("all one") << 1 << 1 << 1 << "1 day, 1 hour, 1 minute";
+        QTest::newRow("no minutes leaves the comma") << 5 << 3 << 0 << "5 days, 3 hours, ";
+        QTest::newRow("all zero") << 0 << 0 << 0 << "0 hours, ";
+        QTest::newRow("plural") << 24 << 9 << 6 << "24 days, 9 hours, 6 minutes";
+        QTest::newRow("negative left out") << -1 << -1 << -1 << "";
+    }
+
+    void ageString()
+    {
+        QFETCH(int, days);
+        QFETCH(int, hours);
+        QFETCH(int, minutes);
+        QFETCH(QString, expected);
+        QCOMPARE(formatAgeString(days, hours, minutes), expected);
+    }
+
+    void distance_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<double>("km");
+        QTest::addColumn<QString>("expected");
+
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("English") << english << 398596.29455 << "398,596.29";
+        QTest::newRow("German separators") << german << 398596.29455 << "398.596,29";
+        QTest::newRow("C locale still groups") << QLocale::c() << 1234567.891 << "1,234,567.89";
+        QTest::newRow("zero") << english << 0.0 << "0.00";
+        QTest::newRow("negative in brackets") << english << -1234.5 << "(1,234.50)";
+        QTest::newRow("no integer digit below one") << english << 0.5 << ".50";
+    }
+
+    void distance()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(double, km);
+        QFETCH(QString, expected);
+        QCOMPARE(formatMoonDistance(km, locale), expected);
+    }
+
+    void phaseNames()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("PhaseNames.plist");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                         "<key>PhaseNames</key><dict>";
+        // Keys out of order: the list follows the numbers, not the file.
+        for (int i = 7; i >= 0; --i)
+            xml += "<key>" + QByteArray::number(i) + "</key><string>Phase " + QByteArray::number(i) + "</string>";
+        xml += "</dict></dict></plist>\n";
+        file.write(xml);
+        file.close();
+
+        const QStringList names = readPhaseNames(path);
+        QCOMPARE(names.size(), 8);
+        QCOMPARE(names.first(), QStringLiteral("Phase 0"));
+        QCOMPARE(names.last(), QStringLiteral("Phase 7"));
+
+        QTest::ignoreMessage(QtWarningMsg, "phaseNamesDict failed to load");
+        QVERIFY(readPhaseNames(dir.filePath("missing.plist")).isEmpty());
+    }
+
+private:
+    std::unique_ptr<TimeZoneScope> _zone;
+    std::unique_ptr<FixedClock> _clock;
+};
+
+QTEST_GUILESS_MAIN(TestMoonCalc)
+#include "test_mooncalc.moc"

@@ -1,0 +1,288 @@
+#include "moon/mooncalc.h"
+#include "support/testenvironment.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs `corvalet moon` with TZ=UTC, an English locale and no display.
+Run runMoon(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TZ", "UTC");
+    environment.insert("LC_ALL", "en_US.UTF-8");
+    environment.insert("LANG", "en_US.UTF-8");
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(CORVALET_BINARY), QStringList{"moon"} + arguments);
+    Run run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.status = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+QDateTime local(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::LocalTime);
+}
+
+QString stamp(const QDateTime &date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+const QStringList kNorthern2000 = {"Moon Phase for January 01, 2000 12:00 AM",
+                                   "Phase Percent: 82.56%",
+                                   "Illumination: 27.14%",
+                                   "Distance: 398,596.29 km",
+                                   "Age: 24 days, 9 hours, 6 minutes",
+                                   "Next Full Moon: January 21, 2000 04:41 AM",
+                                   "Next New Moon: January 06, 2000 06:14 PM",
+                                   "Picture: MoonPhase7"};
+
+} // namespace
+
+class TestMoonCli : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { _zone = std::make_unique<TimeZoneScope>("UTC"); }
+    void cleanup() { _zone.reset(); }
+
+    void plainOutput_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("lines");
+
+        QTest::newRow("northern") << QStringList{"--date", "2000-01-01 00:00"} << kNorthern2000;
+        QStringList southern = kNorthern2000;
+        southern[1] = "Phase Percent: 17.44%";
+        southern[4] = "Age: 5 days, 3 hours, 37 minutes";
+        southern[7] = "Picture: MoonPhase1";
+        QTest::newRow("southern") << QStringList{"--southern", "--date", "2000-01-01 00:00:00"} << southern;
+    }
+
+    void plainOutput()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, lines);
+
+        const Run run = runMoon(arguments);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(QString::fromUtf8(run.out), lines.join('\n') + '\n');
+        QVERIFY(run.err.isEmpty());
+    }
+
+    // One date, every field: the numbers read back to exactly the values the
+    // calculator holds for the same date.
+    void jsonForOneDate()
+    {
+        const Run run = runMoon({"--json", "--date", "2000-01-01 00:00"});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out.count('\n'), 1);
+        QJsonParseError error;
+        const QJsonObject json = QJsonDocument::fromJson(run.out, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+
+        FixedClock clock(local(2024, 6, 15, 12));
+        MoonCalc calc;
+        calc.setDate(local(2000, 1, 1));
+
+        const QStringList expectedKeys = {"julianDate",
+                                          "julianDateGMT",
+                                          "moonPhaseAsDouble",
+                                          "moonPhaseAsInteger",
+                                          "moonIllumination",
+                                          "moonAgeOfPhase",
+                                          "moonAgeDays",
+                                          "moonAgeHours",
+                                          "moonAgeMinutes",
+                                          "moonDistanceKilometers",
+                                          "moonDistanceMiles",
+                                          "moonAngularDiameter",
+                                          "solDistanceKilometers",
+                                          "solDistanceMiles",
+                                          "solAngularDiameter",
+                                          "previousPhases",
+                                          "currentPhases",
+                                          "nextPhases",
+                                          "lastNewMoon",
+                                          "lastFirstQuarter",
+                                          "lastFullMoon",
+                                          "lastLastQuarter",
+                                          "currentNewMoon",
+                                          "currentFirstQuarter",
+                                          "currentFullMoon",
+                                          "currentLastQuarter",
+                                          "nextNewMoon",
+                                          "nextFirstQuarter",
+                                          "nextFullMoon",
+                                          "nextLastQuarter",
+                                          "isBlueMoon",
+                                          "precisePhase",
+                                          "display"};
+        QStringList keys = json.keys();
+        keys.sort();
+        QStringList sortedExpected = expectedKeys;
+        sortedExpected.sort();
+        QCOMPARE(keys, sortedExpected);
+
+        QCOMPARE(json["julianDate"].toDouble(), 2451544.5);
+        QCOMPARE(json["julianDateGMT"].toDouble(), 2451544.5);
+        QCOMPARE(json["moonPhaseAsDouble"].toDouble(), calc.moonPhaseAsDouble());
+        QVERIFY(qAbs(json["moonPhaseAsDouble"].toDouble() - 0.825574) < 1e-6);
+        QCOMPARE(json["moonPhaseAsInteger"].toInt(-1), 7);
+        QCOMPARE(json["moonIllumination"].toDouble(), calc.moonIllumination());
+        QVERIFY(qAbs(json["moonIllumination"].toDouble() - 0.271399) < 1e-6);
+        QCOMPARE(json["moonAgeOfPhase"].toInt(-1), 49);
+        QCOMPARE(json["moonAgeDays"].toInt(-1), 24);
+        QCOMPARE(json["moonAgeHours"].toInt(-1), 9);
+        QCOMPARE(json["moonAgeMinutes"].toInt(-1), 6);
+        QCOMPARE(json["moonDistanceKilometers"].toDouble(), calc.moonDistanceKilometers());
+        QVERIFY(qAbs(json["moonDistanceKilometers"].toDouble() - 398596.29) < 0.01);
+        QCOMPARE(json["moonDistanceMiles"].toDouble(), calc.moonDistanceMiles());
+        QVERIFY(qAbs(json["moonDistanceMiles"].toDouble() - 247129.70) < 0.01);
+        QCOMPARE(json["moonAngularDiameter"].toDouble(), calc.moonAngularDiameter());
+        QCOMPARE(json["solDistanceKilometers"].toDouble(), calc.solDistanceKilometers());
+        QVERIFY(qAbs(json["solDistanceKilometers"].toDouble() - 147100223.0) < 1.0);
+        QCOMPARE(json["solDistanceMiles"].toDouble(), calc.solDistanceMiles());
+        QCOMPARE(json["solAngularDiameter"].toDouble(), calc.solAngularDiameter());
+
+        const std::pair<const char *, MoonCalc::PhaseSet> sets[] = {{"previousPhases", calc.previousPhases()},
+                                                                    {"currentPhases", calc.currentPhases()},
+                                                                    {"nextPhases", calc.nextPhases()}};
+        for (const auto &[key, set] : sets) {
+            const QJsonArray array = json[key].toArray();
+            QCOMPARE(array.size(), 6);
+            for (int i = 0; i < 6; ++i)
+                QCOMPARE(array[i].toDouble(), set[i]);
+        }
+
+        const std::pair<const char *, QString> dates[] = {
+            {"lastNewMoon", "1999-12-07 22:33:03"},     {"lastFirstQuarter", "1999-12-16 00:50:56"},
+            {"lastFullMoon", "1999-12-22 17:33:07"},    {"lastLastQuarter", "1999-12-29 14:05:58"},
+            {"currentNewMoon", "1999-12-07 22:33:03"},  {"currentFirstQuarter", "1999-12-16 00:50:56"},
+            {"currentFullMoon", "1999-12-22 17:33:07"}, {"currentLastQuarter", "1999-12-29 14:05:58"},
+            {"nextNewMoon", "2000-01-06 18:14:57"},     {"nextFirstQuarter", "2000-01-14 13:34:40"},
+            {"nextFullMoon", "2000-01-21 04:41:45"},    {"nextLastQuarter", "2000-01-28 07:58:42"}};
+        for (const auto &[key, text] : dates)
+            QCOMPARE(json[key].toString(), text);
+        QCOMPARE(json["nextFullMoon"].toString(), stamp(calc.nextFullMoon()));
+
+        QVERIFY(json["isBlueMoon"].isBool());
+        QCOMPARE(json["isBlueMoon"].toBool(true), false);
+        QCOMPARE(json["precisePhase"].toInt(-1), 17);
+
+        const QJsonObject display = json["display"].toObject();
+        QCOMPARE(display.size(), 8);
+        const char *displayKeys[] = {"date", "phasePercent", "illumination", "distance",
+                                     "age",  "nextFullMoon", "nextNewMoon"};
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(display[displayKeys[i]].toString(), kNorthern2000[i]);
+        QCOMPARE(display["picture"].toString(), QStringLiteral("MoonPhase7"));
+    }
+
+    void manyDatesOneRecordEach()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("dates.txt");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("2000-01-01 00:00\n2000-01-21 04:41\r\n1999-01-31 20:00:00\n");
+        file.close();
+
+        const Run run = runMoon({"--json", "--dates", path});
+        QCOMPARE(run.status, 0);
+        const QList<QByteArray> lines = run.out.trimmed().split('\n');
+        QCOMPARE(lines.size(), 3);
+        const QJsonObject first = QJsonDocument::fromJson(lines[0]).object();
+        const QJsonObject second = QJsonDocument::fromJson(lines[1]).object();
+        const QJsonObject third = QJsonDocument::fromJson(lines[2]).object();
+        QCOMPARE(first["display"].toObject()["date"].toString(), kNorthern2000[0]);
+        QCOMPARE(second["moonPhaseAsInteger"].toInt(-1), 4);
+        QCOMPARE(second["display"].toObject()["picture"].toString(), QStringLiteral("MoonPhase4"));
+        QCOMPARE(third["isBlueMoon"].toBool(false), true);
+
+        const Run plain = runMoon({"--dates", path});
+        QCOMPARE(plain.status, 0);
+        QCOMPARE(plain.out.count('\n'), 24);
+        QVERIFY(plain.out.startsWith(kNorthern2000.join('\n').toUtf8() + '\n'));
+    }
+
+    void presentMomentWithoutDate()
+    {
+        const QDateTime before = QDateTime::currentDateTime();
+        const Run run = runMoon({"--json"});
+        QCOMPARE(run.status, 0);
+        const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+        const double jd = MoonCalc::julianDateForDate(before);
+        // Within the run's few seconds of the moment it was started.
+        QVERIFY(json["julianDate"].toDouble() >= jd - 1.0 / 86400.0);
+        QVERIFY(json["julianDate"].toDouble() < jd + 60.0 / 86400.0);
+    }
+
+    void unreadableDates_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("fileContents");
+
+        QTest::newRow("no such day") << QStringList{"--date", "2000-02-30 00:00"} << QByteArray();
+        QTest::newRow("no time") << QStringList{"--date", "2000-01-01"} << QByteArray();
+        QTest::newRow("hour 24") << QStringList{"--date", "2000-01-01 24:00"} << QByteArray();
+        QTest::newRow("words") << QStringList{"--date", "tomorrow"} << QByteArray();
+        QTest::newRow("bad line in file") << QStringList{"--dates"} << QByteArray("2000-01-01 00:00\nnever\n");
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << QByteArray();
+    }
+
+    void unreadableDates()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, fileContents);
+
+        QTemporaryDir dir;
+        if (!fileContents.isEmpty()) {
+            QFile file(dir.filePath("dates.txt"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(fileContents);
+            file.close();
+            arguments << file.fileName();
+        }
+        const Run run = runMoon(arguments);
+        QCOMPARE(run.status, 2);
+        QVERIFY(!run.err.isEmpty());
+        if (fileContents.isEmpty()) {
+            QVERIFY(run.out.isEmpty());
+        } else {
+            // The good line before the bad one is answered, nothing after it.
+            QCOMPARE(run.out.count('\n'), 8);
+            QVERIFY(run.err.contains("line 2"));
+        }
+    }
+
+private:
+    std::unique_ptr<TimeZoneScope> _zone;
+};
+
+QTEST_GUILESS_MAIN(TestMoonCli)
+#include "test_mooncli.moc"
