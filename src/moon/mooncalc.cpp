@@ -162,7 +162,13 @@ QDateTime MoonCalc::calendarDateForJulianDate(double jd)
     const auto seconds = static_cast<std::int32_t>((a - z) * 86400.0);
     const QDate day(static_cast<int>(year), static_cast<int>(month), static_cast<int>(dayOfMonth));
     const QTime time(seconds / 3600, (seconds / 60) % 60, seconds % 60);
-    return QDateTime(day, time, Qt::LocalTime);
+    const QDateTime date(day, time, Qt::LocalTime);
+    if (date.isValid() || !day.isValid())
+        return date;
+    // A wall clock skipped by a daylight-saving change: read it with the
+    // offset in force before the change, which lands just past the gap.
+    const int offsetBefore = QDateTime(day.addDays(-1), time, Qt::LocalTime).offsetFromUtc();
+    return QDateTime(day, time, Qt::UTC).addSecs(-offsetBefore).toLocalTime();
 }
 
 int MoonCalc::timeZoneOffsetSeconds()

@@ -101,6 +101,16 @@ private Q_SLOTS:
         QCOMPARE(stamp(date), expected);
     }
 
+    void calendarDateInsideDaylightSavingGap()
+    {
+        // 02:15 does not exist on 2021-03-28 in central Europe; the date is
+        // still a real one, just past the gap.
+        TimeZoneScope scope("CET-1CEST,M3.5.0,M10.5.0/3");
+        const QDateTime date = MoonCalc::calendarDateForJulianDate(2459301.59375);
+        QVERIFY(date.isValid());
+        QCOMPARE(stamp(date), QStringLiteral("2021-03-28 03:15:00"));
+    }
+
     void roundTripKeepsTheSecondOrTheOneBefore()
     {
         QCOMPARE(stampForJulianDate(MoonCalc::julianDateForDate(local(2024, 2, 29, 18, 30, 15))),
