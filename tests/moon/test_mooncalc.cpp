@@ -412,13 +412,13 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("current"); // the same four
         QTest::addColumn<QStringList>("next");
 
-        QTest::newRow("2000-01-10")
+        QTest::newRow("2000-01-10, last phases from the lunation before")
             << local(2000, 1, 10)
             << QStringList{"2000-01-06 18:14:57", "1999-12-16 00:50:56", "1999-12-22 17:33:07", "1999-12-29 14:05:58"}
             << QStringList{"2000-01-06 18:14:57", "2000-01-14 13:34:40", "2000-01-21 04:41:45", "2000-01-28 07:58:42"}
             << QStringList{"2000-02-05 13:04:52", "2000-01-14 13:34:40", "2000-01-21 04:41:45", "2000-01-28 07:58:42"};
         // On the day of a full Moon neither side answers the current one.
-        QTest::newRow("day of the full Moon")
+        QTest::newRow("day of the full Moon, neither side the current one")
             << local(2000, 1, 21, 8)
             << QStringList{"2000-01-06 18:14:57", "2000-01-14 13:34:40", "1999-12-22 17:33:07", "1999-12-29 14:05:58"}
             << QStringList{"2000-01-06 18:14:57", "2000-01-14 13:34:40", "2000-01-21 04:41:45", "2000-01-28 07:58:42"}
