@@ -93,8 +93,9 @@ void HttpConnection::begin()
     // Unencoded, so that the announced length is the length of what we get.
     request.setRawHeader("Accept-Encoding", "identity");
     request.setHeader(QNetworkRequest::UserAgentHeader, userAgent());
-    // Each redirect is checked here before it is followed.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    // Qt follows redirects itself, never to a less safe address (https to
+    // http) nor to another scheme; onRedirected checks each one again.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
 
     _currentUrl = _url;
     _reply = sharedManager()->get(request);
@@ -122,7 +123,12 @@ void HttpConnection::detachReply()
     _reply = nullptr;
     // Disconnect before aborting: an aborted reply still emits finished.
     disconnect(reply, nullptr, this, nullptr);
-    reply->abort();
+    // Qt reports an error status itself once the body is in; aborting first
+    // would make it report a second error. Deleting the reply stops it.
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool errorStatus = status >= 300 && reply->error() == QNetworkReply::NoError;
+    if (reply->isRunning() && reply->error() == QNetworkReply::NoError && !errorStatus)
+        reply->abort();
     reply->deleteLater();
 }
 
@@ -159,7 +165,6 @@ void HttpConnection::onRedirected(const QUrl &target)
         return;
     }
     _currentUrl = to;
-    Q_EMIT _reply->redirectAllowed();
 }
 
 void HttpConnection::deliverResponse()
@@ -222,7 +227,11 @@ void HttpConnection::onFinished()
 
     const QNetworkReply::NetworkError error = _reply->error();
     const bool gotResponse = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    if (error == QNetworkReply::NoError || (gotResponse && isHttpStatusError(error))) {
+    // A server that closes the connection after its response has begun has
+    // ended the body: the client's length check judges what arrived, as it
+    // does for any other body.
+    const bool bodyEnded = gotResponse && error == QNetworkReply::RemoteHostClosedError;
+    if (error == QNetworkReply::NoError || bodyEnded || (gotResponse && isHttpStatusError(error))) {
         deliverResponse();
         if (!self || _done)
             return;

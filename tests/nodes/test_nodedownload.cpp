@@ -1,0 +1,319 @@
+#include "nodes/node.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+#include "recordingdelegate.h"
+#include "scriptedhttpserver.h"
+#include "support/testenvironment.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QtTest>
+
+#include <memory>
+
+using Script = ScriptedHttpServer::Script;
+
+// Downloads for real over loopback: the scripted server for every path and
+// fault, and Python's own http.server for the plain path.
+class TestNodeDownload : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QByteArray readFile(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    std::unique_ptr<Node> makeNode(const QUrl &url, const QString &folder = QString())
+    {
+        const QString path = url.path();
+        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+        QUrl base = url;
+        base.setPath(path.left(slash + 1));
+        const QVariantMap dict = {{"URL", base.toString()},
+                                  {"SourceFileName", path.mid(slash + 1)},
+                                  {"DestFileName", "data.bin"},
+                                  {"NodeName", "Test Item"}};
+        return std::make_unique<Node>(dict, &_delegate, folder.isEmpty() ? _home->dataFolder() : folder, false);
+    }
+
+    QString filePath() const { return _home->dataFolder() + "/data.bin"; }
+
+    // Runs one download to its end and answers whether it ended in time.
+    bool runToEnd(Node *node)
+    {
+        node->beginDownloadingData();
+        return QTest::qWaitFor([&] { return !node->isDownloading(); }, 20000);
+    }
+
+    std::unique_ptr<TemporaryHome> _home;
+    std::unique_ptr<ScriptedHttpServer> _server;
+    FixedPreferences _preferences;
+    RecordingDelegate _delegate;
+
+private Q_SLOTS:
+    void initTestCase() { Preferences::setCurrent(&_preferences); }
+    void cleanupTestCase() { Preferences::setCurrent(nullptr); }
+
+    void init()
+    {
+        _home = std::make_unique<TemporaryHome>();
+        QVERIFY(QDir().mkpath(_home->dataFolder()));
+        _server = std::make_unique<ScriptedHttpServer>();
+        QVERIFY(_server->listen());
+        _preferences.timeout = 10.0f;
+        _delegate = RecordingDelegate();
+    }
+
+    void cleanup()
+    {
+        _server.reset();
+        _home.reset();
+    }
+
+    void quarters()
+    {
+        const QByteArray body =
+            QByteArray(250, 'a') + QByteArray(250, 'b') + QByteArray(250, 'c') + QByteArray(250, 'd');
+        Script script;
+        script.head(200, {{"Content-Length", "1000"}});
+        for (int i = 0; i < 4; ++i)
+            script.pause(100).send(body.mid(i * 250, 250));
+        _server->route("/sun/quarters.gif", script.close());
+
+        auto node = makeNode(_server->url("/sun/quarters.gif"));
+        QVERIFY(runToEnd(node.get()));
+        QCOMPARE(_delegate.shortStatuses(),
+                 QStringList({".", "...", "25%", "50%", "75%", "100%", QString(QChar(0x221A))}));
+        QVERIFY(_delegate.events.contains("message 50%|50% Complete..."));
+        QCOMPARE(_delegate.kinds().last(), QStringLiteral("loaded"));
+        QCOMPARE(readFile(filePath()), body);
+        QCOMPARE(QDir(_home->dataFolder()).entryList(QDir::Files), QStringList({"data.bin"}));
+
+        const ScriptedHttpServer::Request request = _server->requests().value(0);
+        QCOMPARE(request.method, QByteArrayLiteral("GET"));
+        QCOMPARE(request.headers.value("user-agent"), QByteArrayLiteral("Corvalet/" CORVALET_VERSION));
+        QCOMPARE(request.headers.value("accept-encoding"), QByteArrayLiteral("identity"));
+    }
+
+    void thirdThenStall()
+    {
+        _server->route("/third", Script().head(200, {{"Content-Length", "1000"}}).send(QByteArray(333, 't')).stall());
+        auto node = makeNode(_server->url("/third"));
+        node->beginDownloadingData();
+        QTRY_COMPARE(node->itemStatus(), QStringLiteral("33%"));
+        QCOMPARE(node->longStatus(), QStringLiteral("33% Complete..."));
+        node->cancelDownloading();
+    }
+
+    void redirectFollowed()
+    {
+        _server->route("/old", Script::redirect(302, _server->url("/moved/new").toEncoded()));
+        _server->route("/moved/new", Script::ok("moved body"));
+        auto node = makeNode(_server->url("/old"));
+        QVERIFY(runToEnd(node.get()));
+        QCOMPARE(_delegate.failures, QStringList());
+        QCOMPARE(readFile(filePath()), QByteArrayLiteral("moved body"));
+        QCOMPARE(_server->requestCount("/moved/new"), 1);
+    }
+
+    void faults_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message"); // a pattern; %URL stands for the address asked for
+        const QString mismatch = QRegularExpression::escape(
+            "Download of \"Test Item\" Failed: data length does not match expected size (the file may not be "
+            "available at this time)");
+        const QString zero = QRegularExpression::escape("Download of \"Test Item\" Failed: data length is zero (the "
+                                                        "file may not be available at this time)");
+        const QString failed = QRegularExpression::escape("Download of \"Test Item\" Failed: ");
+        QTest::newRow("connection refused") << "refused" << failed + ".+ %URL$";
+        // Qt reports a reset and a close alike: both end the body short.
+        QTest::newRow("reset in the body") << "reset"
+                                           << "^" + mismatch + "$";
+        QTest::newRow("reset before the body") << "resetEarly"
+                                               << "^" + zero + "$";
+        QTest::newRow("reset before the response") << "resetFirst" << failed + ".+ %URL$";
+        QTest::newRow("fewer bytes than announced") << "short"
+                                                    << "^" + mismatch + "$";
+        QTest::newRow("chunked, no length") << "chunked"
+                                            << "^" + mismatch + "$";
+        QTest::newRow("empty body, 0 announced") << "empty0"
+                                                 << "^" + zero + "$";
+        QTest::newRow("empty body, no length") << "emptyNone"
+                                               << "^" + zero + "$";
+        QTest::newRow("404 with a body") << "404"
+                                         << "^" + failed + "HTTP status 404 Not Found %URL$";
+        QTest::newRow("500 with a body") << "500"
+                                         << "^" + failed + "HTTP status 500 Internal Server Error %URL$";
+        QTest::newRow("redirect loop") << "loop" << failed + ".+";
+        QTest::newRow("redirect to another scheme") << "ftp"
+                                                    << "^" + failed + ".+ %URL$";
+        QTest::newRow("stall past the time-out") << "stall"
+                                                 << "^" + failed + "The request timed out\\. %URL$";
+        QTest::newRow("body past the size limit") << "flood"
+                                                  << "^" + failed + "data exceeds 1 MB$";
+        QTest::newRow("data folder cannot be written")
+            << "unwritable"
+            << "^" + QRegularExpression::escape("Download of \"Test Item\" Failed: unable to write file") + "$";
+    }
+
+    void faults()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+
+        QUrl url = _server->url("/f/" + fault);
+        QString folder = _home->dataFolder();
+        const QByteArray body(1000, 'z');
+        if (fault == "refused") {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            url = QUrl(QStringLiteral("http://127.0.0.1:%1/f/refused").arg(probe.serverPort()));
+            probe.close();
+        } else if (fault == "reset") {
+            _server->route(url.path(),
+                           Script().head(200, {{"Content-Length", "1000"}}).send(body.left(400)).pause(50).reset());
+        } else if (fault == "resetEarly") {
+            _server->route(url.path(), Script().head(200, {{"Content-Length", "1000"}}).pause(50).reset());
+        } else if (fault == "resetFirst") {
+            _server->route(url.path(), Script().reset());
+        } else if (fault == "short") {
+            _server->route(url.path(), Script().head(200, {{"Content-Length", "1000"}}).send(body.left(999)).close());
+        } else if (fault == "chunked") {
+            _server->route(url.path(), Script::chunked({body.left(500), body.mid(500)}));
+        } else if (fault == "empty0") {
+            _server->route(url.path(), Script::ok(QByteArray()));
+        } else if (fault == "emptyNone") {
+            _server->route(url.path(), Script().head(200, {{"Connection", "close"}}).close());
+        } else if (fault == "404" || fault == "500") {
+            _server->route(url.path(), Script::status(fault.toInt(), body));
+        } else if (fault == "loop") {
+            _server->route(url.path(), Script::redirect(302, url.toEncoded()));
+        } else if (fault == "ftp") {
+            _server->route(url.path(), Script::redirect(302, "ftp://127.0.0.1/x"));
+        } else if (fault == "stall") {
+            _preferences.timeout = 0.3f;
+            _server->route(url.path(), Script().head(200, {{"Content-Length", "1000"}}).send(body.left(10)).stall());
+        } else if (fault == "flood") {
+            Settings::standard().setInteger("maximumDownloadMegabytes", 1);
+            _server->route(url.path(),
+                           Script().head(200, {{"Connection", "close"}}).stream(QByteArray(64 * 1024, 'f')));
+        } else if (fault == "unwritable") {
+            folder = _home->path() + "/not-a-folder";
+            writeFile(folder, "x");
+            _server->route(url.path(), Script::ok(body));
+        }
+        message.replace("%URL", QRegularExpression::escape(url.toString()));
+
+        writeFile(filePath(), "earlier file");
+        auto node = makeNode(url, folder);
+        QVERIFY(runToEnd(node.get()));
+        QCOMPARE(_delegate.failures.size(), 1);
+        QVERIFY2(QRegularExpression(message).match(_delegate.failures.value(0)).hasMatch(),
+                 qPrintable(_delegate.failures.value(0)));
+        QVERIFY(!_delegate.kinds().contains("loaded"));
+        QCOMPARE(node->itemStatus(), QStringLiteral("Err"));
+        QCOMPARE(node->longStatus(), QStringLiteral("Error, please see Activity Window for details"));
+        QCOMPARE(readFile(filePath()), QByteArrayLiteral("earlier file"));
+        QCOMPARE(QDir(_home->dataFolder()).entryList(QDir::Files | QDir::Hidden), QStringList({"data.bin"}));
+
+        // Nothing more arrives from the ended download, and the node can go again.
+        const int events = _delegate.events.size();
+        QTest::qWait(100);
+        QCOMPARE(_delegate.events.size(), events);
+        if (fault != "refused" && fault != "unwritable") {
+            _server->route(url.path(), Script::ok("second try"));
+            _preferences.timeout = 10.0f;
+            QVERIFY(runToEnd(node.get()));
+            QCOMPARE(readFile(filePath()), QByteArrayLiteral("second try"));
+        }
+    }
+
+    void cancel_data()
+    {
+        QTest::addColumn<bool>("receiving");
+        QTest::newRow("while connecting") << false;
+        QTest::newRow("while receiving") << true;
+    }
+
+    void cancel()
+    {
+        QFETCH(bool, receiving);
+        Script script;
+        if (receiving)
+            script.head(200, {{"Content-Length", "1000"}}).send(QByteArray(100, 'r'));
+        _server->route("/slow", script.stall());
+        writeFile(filePath(), "earlier file");
+        auto node = makeNode(_server->url("/slow"));
+        node->beginDownloadingData();
+        if (receiving)
+            QTRY_COMPARE(node->itemStatus(), QStringLiteral("10%"));
+        else
+            QTRY_COMPARE(_server->requestCount("/slow"), 1);
+        _delegate.clear();
+        node->cancelDownloading();
+        QCOMPARE(_delegate.events, QStringList({"message |"}));
+        QVERIFY(!node->isDownloading());
+        // The server sees the connection go, and no handler runs afterwards.
+        QTRY_COMPARE(_server->openConnections(), 0);
+        QTest::qWait(100);
+        QCOMPARE(_delegate.events, QStringList({"message |"}));
+        QCOMPARE(readFile(filePath()), QByteArrayLiteral("earlier file"));
+    }
+
+    void pythonHttpServer()
+    {
+        const QString root = _home->path() + "/served";
+        QVERIFY(QDir().mkpath(root + "/images"));
+        QByteArray body;
+        for (int i = 0; i < 300000; ++i)
+            body.append(char(i * 7 % 251));
+        writeFile(root + "/images/sun.png", body);
+
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const quint16 port = probe.serverPort();
+        probe.close();
+
+        QProcess python;
+        python.setWorkingDirectory(root);
+        python.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        python.start("python3", {"-m", "http.server", "--bind", "127.0.0.1", QString::number(port)});
+        QVERIFY(python.waitForStarted());
+        auto stop = qScopeGuard([&] {
+            python.kill();
+            python.waitForFinished();
+        });
+        // Wait until it accepts connections.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QTcpSocket socket;
+                socket.connectToHost(QHostAddress::LocalHost, port);
+                return socket.waitForConnected(200);
+            },
+            10000));
+
+        auto node = makeNode(QUrl(QStringLiteral("http://127.0.0.1:%1/images/sun.png").arg(port)));
+        QVERIFY(runToEnd(node.get()));
+        QCOMPARE(_delegate.failures, QStringList());
+        QCOMPARE(_delegate.kinds().last(), QStringLiteral("loaded"));
+        QCOMPARE(node->itemStatus(), QString(QChar(0x221A)));
+        QCOMPARE(readFile(filePath()), body);
+        QVERIFY(_delegate.shortStatuses().contains("100%"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNodeDownload)
+#include "test_nodedownload.moc"
