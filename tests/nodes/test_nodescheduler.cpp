@@ -1,0 +1,161 @@
+#include "nodes/node.h"
+#include "nodes/nodescheduler.h"
+#include "platform/settings.h"
+#include "recordingdelegate.h"
+#include "support/testenvironment.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+// The schedule dialog for real under the offscreen platform: what it shows for
+// a node, and that each control reaches the node (and the store) at once.
+class TestNodeScheduler : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Node> makeNode()
+    {
+        const QVariantMap dict = {{"URL", "http://127.0.0.1:1/"},
+                                  {"SourceFileName", "x.txt"},
+                                  {"DestFileName", "RSGA.txt"},
+                                  {"NodeName", "RSGA"},
+                                  {"NodeTitle", "Solar and Geophysical Activity"}};
+        return std::make_unique<Node>(dict, &_delegate, _home->dataFolder(), false);
+    }
+
+    std::unique_ptr<TemporaryHome> _home;
+    std::unique_ptr<TimeZoneScope> _zone;
+    std::unique_ptr<FixedClock> _clock;
+    RecordingDelegate _delegate;
+
+private Q_SLOTS:
+    void init()
+    {
+        _home = std::make_unique<TemporaryHome>();
+        _zone = std::make_unique<TimeZoneScope>("UTC");
+        _clock = std::make_unique<FixedClock>(QDateTime(QDate(2009, 1, 5), QTime(15, 4), Qt::LocalTime));
+        _delegate = RecordingDelegate();
+    }
+
+    void cleanup()
+    {
+        _clock.reset();
+        _zone.reset();
+        _home.reset();
+    }
+
+    void showsNode_data()
+    {
+        QTest::addColumn<int>("autoUpdate");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("startup");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("off, stored rate shown") << 0 << 5 << 1 << 5;
+        QTest::newRow("on") << 1 << 2 << 0 << 2;
+        QTest::newRow("code outside the menu") << 1 << 9 << 0 << -1;
+    }
+
+    void showsNode()
+    {
+        QFETCH(int, autoUpdate);
+        QFETCH(int, rate);
+        QFETCH(int, startup);
+        QFETCH(int, selected);
+        Settings::standard().setInteger("autoUpdateNodeRSGA.txt", autoUpdate);
+        Settings::standard().setInteger("autoUpdateRateNodeRSGA.txt", rate);
+        Settings::standard().setInteger("downloadAtStartupNodeRSGA.txt", startup);
+        auto node = makeNode();
+        NodeScheduler sheet;
+        sheet.setMyNode(node.get());
+        QCOMPARE(sheet.myNode(), node.get());
+        QCOMPARE(sheet.nodeTitleField()->text(),
+                 QStringLiteral("Scheduled Updating for \"Solar and Geophysical Activity\""));
+        QCOMPARE(sheet.downloadAtStartupButton()->isChecked(), startup == 1);
+        QCOMPARE(sheet.autoUpdatesButton()->isChecked(), autoUpdate == 1);
+        QCOMPARE(sheet.autoUpdateTimeMenu()->isEnabled(), autoUpdate == 1);
+        QCOMPARE(sheet.autoUpdateTimeMenu()->currentIndex(), selected);
+        QVERIFY(_delegate.events.isEmpty());
+        QCOMPARE(Settings::standard().integerForKey("autoUpdateRateNodeRSGA.txt"), qint64(rate));
+    }
+
+    void menuItemsCarryTheirCodes()
+    {
+        NodeScheduler sheet;
+        QComboBox *menu = sheet.autoUpdateTimeMenu();
+        QCOMPARE(menu->count(), 8);
+        for (int i = 0; i < menu->count(); ++i)
+            QCOMPARE(menu->itemData(i).toInt(), i);
+        QCOMPARE(menu->itemText(3), QStringLiteral("1 hour"));
+        QVERIFY(sheet.windowModality() == Qt::WindowModal);
+    }
+
+    void controlsReachTheNode()
+    {
+        auto node = makeNode();
+        QWidget window;
+        window.resize(400, 300);
+        window.show();
+        NodeScheduler sheet(&window);
+        sheet.setMyNode(node.get());
+        sheet.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+
+        // Scheduled updates on: the menu comes alive and the node hears once.
+        QTest::mouseClick(sheet.autoUpdatesButton(), Qt::LeftButton);
+        QVERIFY(node->autoUpdates());
+        QVERIFY(sheet.autoUpdateTimeMenu()->isEnabled());
+        QCOMPARE(_delegate.events, QStringList({"settings 01/05 @ 03:09PM"}));
+        QCOMPARE(Settings::standard().integerForKey("autoUpdateNodeRSGA.txt"), qint64(1));
+
+        // The fourth item: code 3, one hour.
+        sheet.autoUpdateTimeMenu()->setFocus();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(sheet.autoUpdateTimeMenu(), Qt::Key_Down);
+        QCOMPARE(node->autoUpdateRate(), 3);
+        QCOMPARE(node->nextUpdateInMinutes(), 60);
+        QCOMPARE(node->nextUpdate(), QStringLiteral("01/05 at 04:04 PM"));
+        QCOMPARE(Settings::standard().integerForKey("autoUpdateRateNodeRSGA.txt"), qint64(3));
+
+        // Start-up: stored at once, nothing sent to the view.
+        _delegate.clear();
+        QTest::mouseClick(sheet.downloadAtStartupButton(), Qt::LeftButton);
+        QVERIFY(node->downloadsAtStartup());
+        QCOMPARE(Settings::standard().integerForKey("downloadAtStartupNodeRSGA.txt"), qint64(1));
+        QVERIFY(_delegate.events.isEmpty());
+
+        // Off again: the menu goes quiet.
+        QTest::mouseClick(sheet.autoUpdatesButton(), Qt::LeftButton);
+        QVERIFY(!node->autoUpdates());
+        QVERIFY(!sheet.autoUpdateTimeMenu()->isEnabled());
+
+        QTest::mouseClick(sheet.closeButton(), Qt::LeftButton);
+        QVERIFY(!sheet.isVisible());
+        QCOMPARE(sheet.result(), int(QDialog::Accepted));
+        // Closing keeps every change.
+        QCOMPARE(node->autoUpdateRate(), 3);
+        QVERIFY(node->downloadsAtStartup());
+    }
+
+    void closingWithoutChangesStoresNothing()
+    {
+        auto node = makeNode();
+        NodeScheduler sheet;
+        sheet.setMyNode(node.get());
+        sheet.show();
+        sheet.closeSheet();
+        QVERIFY(!sheet.isVisible());
+        QVERIFY(!Settings::standard().hasStoredValue("autoUpdateNodeRSGA.txt"));
+        QVERIFY(!Settings::standard().hasStoredValue("autoUpdateRateNodeRSGA.txt"));
+        QVERIFY(!Settings::standard().hasStoredValue("downloadAtStartupNodeRSGA.txt"));
+        QVERIFY(_delegate.events.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestNodeScheduler)
+#include "test_nodescheduler.moc"
