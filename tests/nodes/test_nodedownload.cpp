@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -239,6 +243,84 @@ private Q_SLOTS:
             QVERIFY(runToEnd(node.get()));
             QCOMPARE(readFile(filePath()), QByteArrayLiteral("second try"));
         }
+    }
+
+    void httpsToHttpRedirectRefused()
+    {
+        if (!QSslSocket::supportsSsl())
+            QSKIP("no TLS backend");
+        // A certificate for 127.0.0.1 made for this run, trusted by this process only.
+        const QString key = _home->path() + "/key.pem";
+        const QString cert = _home->path() + "/cert.pem";
+        QProcess openssl;
+        openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert,
+                                  "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
+        if (!openssl.waitForStarted())
+            QSKIP("openssl is not installed");
+        QVERIFY(openssl.waitForFinished(30000));
+        QCOMPARE(openssl.exitCode(), 0);
+        const QList<QSslCertificate> certificates = QSslCertificate::fromPath(cert);
+        QCOMPARE(certificates.size(), 1);
+        QFile keyFile(key);
+        QVERIFY(keyFile.open(QIODevice::ReadOnly));
+        const QSslKey privateKey(&keyFile, QSsl::Rsa);
+        QVERIFY(!privateKey.isNull());
+
+        const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
+        auto restore = qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(saved); });
+        QSslConfiguration trusting = saved;
+        trusting.addCaCertificate(certificates.first());
+        QSslConfiguration::setDefaultConfiguration(trusting);
+
+        ScriptedHttpServer secure;
+        QVERIFY(secure.listenTls(certificates.first(), privateKey));
+        _server->route("/plain", Script::ok("must not be fetched"));
+        secure.route("/secure-ok", Script::ok("secure body"));
+        secure.route("/down", Script::redirect(302, _server->url("/plain").toEncoded()));
+
+        // The TLS path itself works...
+        auto good = makeNode(secure.url("/secure-ok"));
+        QVERIFY(runToEnd(good.get()));
+        QCOMPARE(_delegate.failures, QStringList());
+        QCOMPARE(readFile(filePath()), QByteArrayLiteral("secure body"));
+
+        // ...and a redirect from it to plain http is refused.
+        _delegate.clear();
+        auto node = makeNode(secure.url("/down"));
+        QVERIFY(runToEnd(node.get()));
+        QCOMPARE(_delegate.failures.size(), 1);
+        QVERIFY2(_delegate.failures.value(0).startsWith("Download of \"Test Item\" Failed: "),
+                 qPrintable(_delegate.failures.value(0)));
+        QCOMPARE(node->itemStatus(), QStringLiteral("Err"));
+        QCOMPARE(_server->requestCount("/plain"), 0);
+        QCOMPARE(readFile(filePath()), QByteArrayLiteral("secure body"));
+    }
+
+    void redirectRule_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("http to http") << "http://a/x"
+                                      << "http://b/y" << true;
+        QTest::newRow("http to https") << "http://a/x"
+                                       << "https://a/x" << true;
+        QTest::newRow("https to https") << "https://a/x"
+                                        << "https://b/y" << true;
+        QTest::newRow("https to http") << "https://a/x"
+                                       << "http://a/x" << false;
+        QTest::newRow("to ftp") << "http://a/x"
+                                << "ftp://a/x" << false;
+        QTest::newRow("to file") << "http://a/x"
+                                 << "file:///etc/passwd" << false;
+    }
+
+    void redirectRule()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, allowed);
+        QCOMPARE(HttpConnection::isRedirectAllowed(QUrl(from), QUrl(to)), allowed);
     }
 
     void cancel_data()

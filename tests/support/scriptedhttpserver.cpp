@@ -1,6 +1,10 @@
 #include "scriptedhttpserver.h"
 
 #include <QHostAddress>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -119,7 +123,6 @@ ScriptedHttpServer::Script ScriptedHttpServer::Script::chunked(const QList<QByte
 
 ScriptedHttpServer::ScriptedHttpServer(QObject *parent) : QObject(parent)
 {
-    connect(&_server, &QTcpServer::newConnection, this, &ScriptedHttpServer::onNewConnection);
 }
 
 ScriptedHttpServer::~ScriptedHttpServer()
@@ -135,17 +138,34 @@ ScriptedHttpServer::~ScriptedHttpServer()
 
 bool ScriptedHttpServer::listen()
 {
-    return _server.listen(QHostAddress::LocalHost, 0);
+    _server = std::make_unique<QTcpServer>();
+    _tls = false;
+    connect(_server.get(), &QTcpServer::newConnection, this, &ScriptedHttpServer::onNewConnection);
+    return _server->listen(QHostAddress::LocalHost, 0);
+}
+
+bool ScriptedHttpServer::listenTls(const QSslCertificate &certificate, const QSslKey &key)
+{
+    auto server = std::make_unique<QSslServer>();
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(certificate);
+    configuration.setPrivateKey(key);
+    server->setSslConfiguration(configuration);
+    // Connections become pending once their handshake is done.
+    connect(server.get(), &QTcpServer::pendingConnectionAvailable, this, &ScriptedHttpServer::onNewConnection);
+    _server = std::move(server);
+    _tls = true;
+    return _server->listen(QHostAddress::LocalHost, 0);
 }
 
 quint16 ScriptedHttpServer::port() const
 {
-    return _server.serverPort();
+    return _server ? _server->serverPort() : 0;
 }
 
 QUrl ScriptedHttpServer::url(const QString &path) const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path));
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(_tls ? "https" : "http").arg(port()).arg(path));
 }
 
 void ScriptedHttpServer::route(const QString &path, const Script &script)
@@ -182,7 +202,7 @@ QByteArray ScriptedHttpServer::reasonPhrase(int status)
 
 void ScriptedHttpServer::onNewConnection()
 {
-    while (QTcpSocket *socket = _server.nextPendingConnection()) {
+    while (QTcpSocket *socket = _server->nextPendingConnection()) {
         socket->setParent(nullptr);
         auto *connection = new Connection;
         connection->socket = socket;

@@ -8,6 +8,10 @@
 #include <QTcpServer>
 #include <QUrl>
 
+#include <memory>
+
+class QSslCertificate;
+class QSslKey;
 class QTcpSocket;
 
 // An HTTP server on 127.0.0.1 that answers each path with a script of exact
@@ -77,6 +81,8 @@ public:
 
     // Listens on 127.0.0.1 on a free port; answers whether that worked.
     bool listen();
+    // The same over TLS with the given certificate (addresses become https).
+    bool listenTls(const QSslCertificate &certificate, const QSslKey &key);
     quint16 port() const;
     QUrl url(const QString &path) const;
 
@@ -99,7 +105,8 @@ private:
     void pumpStream(Connection *connection);
     void dropConnection(QTcpSocket *socket);
 
-    QTcpServer _server;
+    std::unique_ptr<QTcpServer> _server;
+    bool _tls = false;
     QHash<QString, Script> _routes;
     QList<Request> _requests;
     QHash<QTcpSocket *, Connection *> _connections;
