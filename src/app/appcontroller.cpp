@@ -1,6 +1,8 @@
 #include "app/appcontroller.h"
 
-#include "app/textvalue.h"
+#include "app/datafolder.h"
+#include "app/preferencedefaults.h"
+
 #include "bulletins/alertsview.h"
 #include "groups/groupview.h"
 #include "moon/moonview.h"
@@ -8,6 +10,7 @@
 #include "platform/consolelog.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
+#include "platform/textvalue.h"
 #include "support/activitylog.h"
 
 #include <QAction>
@@ -56,20 +59,6 @@ constexpr std::array<GroupDefinition, 4> kGroups = {{
     {"Earth", "DataEarth.plist"},
 }};
 const char *const kViewTitles[AppController::ViewCount] = {"Sun", "Graphs", "Aurora", "Earth", "Alerts", "Moon"};
-
-const QHash<QString, QString> &registeredPreferenceDefaults()
-{
-    static const QHash<QString, QString> defaults = {
-        {QStringLiteral("lastView"), QStringLiteral("0")},
-        {QStringLiteral("isOnline"), QStringLiteral("1")},
-        {QStringLiteral("logErrorsOnly"), QStringLiteral("0")},
-        {QStringLiteral("beepOnErrors"), QStringLiteral("0")},
-        {QStringLiteral("downloadMissingData"), QStringLiteral("1")},
-        {QStringLiteral("timeoutSeconds"), QStringLiteral("60")},
-        {QStringLiteral("southernHemisphere"), QStringLiteral("0")},
-    };
-    return defaults;
-}
 
 int clampedInt(qint64 value)
 {
@@ -301,34 +290,23 @@ void AppController::mousePressEvent(QMouseEvent *event)
 
 QString AppController::pathFromApplicationSupportFolder(const QString &name)
 {
-    QString base = qEnvironmentVariable("XDG_CACHE_HOME");
-    if (base.isEmpty() || !QDir::isAbsolutePath(base))
-        base = QDir::homePath() + QStringLiteral("/.cache");
-    return base + QLatin1Char('/') + name;
+    return DataFolder::pathFromApplicationSupportFolder(name);
 }
 
 bool AppController::folderExists(const QString &path)
 {
-    return QFileInfo::exists(path);
+    return DataFolder::folderExists(path);
 }
 
 bool AppController::checkCreateFolder(const QString &name)
 {
-    const QString path = pathFromApplicationSupportFolder(name);
-    if (folderExists(path))
-        return true;
-    // A new account may have no cache base yet; the data folder itself is
-    // made on its own, like one folder without parents.
-    const QString base = QFileInfo(path).absolutePath();
-    if (!folderExists(base) && !QDir().mkpath(base))
-        return false;
-    return QDir().mkdir(path);
+    return DataFolder::checkCreateFolder(name);
 }
 
 void AppController::loadPreferences()
 {
     Settings &settings = Settings::standard();
-    settings.registerDefaults(registeredPreferenceDefaults());
+    settings.registerDefaults(PreferenceDefaults::registeredDefaults());
     _lastView = clampedInt(settings.integerForKey(QStringLiteral("lastView")));
     _isOnline = settings.integerForKey(QStringLiteral("isOnline")) != 0;
     _logErrorsOnly = settings.integerForKey(QStringLiteral("logErrorsOnly")) != 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/datafolder.h"
 #include "platform/preferences.h"
 
 #include <QMainWindow>
@@ -48,7 +49,7 @@ public:
     static QString pathFromApplicationSupportFolder(const QString &name);
     static bool folderExists(const QString &path);
     static bool checkCreateFolder(const QString &name);
-    static QString dataFolderName() { return QStringLiteral("Corvalet Data"); }
+    static QString dataFolderName() { return DataFolder::name(); }
 
     void loadPreferences();
     void savePreferences();

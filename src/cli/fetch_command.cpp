@@ -1,5 +1,8 @@
 #include "cli/commands.h"
 
+#include "app/datafolder.h"
+#include "app/preferencedefaults.h"
+
 #include "groups/definitionreader.h"
 #include "groups/downloadqueue.h"
 #include "nodes/node.h"
@@ -117,34 +120,12 @@ struct DefinitionRun
     std::vector<std::unique_ptr<Node>> nodes;
 };
 
-// The preferences as the desktop program reads them at start-up.
-void loadPreferences(FixedPreferences &preferences)
-{
-    Settings &settings = Settings::standard();
-    settings.registerDefaults({
-        {QStringLiteral("isOnline"), QStringLiteral("1")},
-        {QStringLiteral("logErrorsOnly"), QStringLiteral("0")},
-        {QStringLiteral("beepOnErrors"), QStringLiteral("0")},
-        {QStringLiteral("downloadMissingData"), QStringLiteral("1")},
-        {QStringLiteral("timeoutSeconds"), QStringLiteral("60")},
-    });
-    preferences.online = settings.boolForKey(QStringLiteral("isOnline"));
-    preferences.errorsOnly = settings.boolForKey(QStringLiteral("logErrorsOnly"));
-    preferences.beep = settings.boolForKey(QStringLiteral("beepOnErrors"));
-    preferences.missingData = settings.boolForKey(QStringLiteral("downloadMissingData"));
-    preferences.timeout = settings.floatForKey(QStringLiteral("timeoutSeconds"));
-}
-
 // $XDG_CACHE_HOME/Corvalet Data, made when missing.
 QString dataFolderPath()
 {
-    QString base = qEnvironmentVariable("XDG_CACHE_HOME");
-    if (base.isEmpty() || !QDir::isAbsolutePath(base))
-        base = QDir::homePath() + QStringLiteral("/.cache");
-    const QString path = base + QStringLiteral("/Corvalet Data");
-    if (!QFileInfo(path).isDir() && !QDir().mkpath(path))
+    if (!DataFolder::checkCreateFolder(DataFolder::name()))
         consoleLog(QStringLiteral("Can't create Data Folder!"));
-    return path;
+    return DataFolder::pathFromApplicationSupportFolder(DataFolder::name());
 }
 
 // The node definitions of one file, or nothing when it cannot be read.
@@ -205,7 +186,7 @@ int runFetchCommand(int argc, char **argv)
     }
 
     FixedPreferences preferences;
-    loadPreferences(preferences);
+    PreferenceDefaults::load(Settings::standard(), preferences);
     Preferences::setCurrent(&preferences);
     const QString dataFolder = dataFolderPath();
 

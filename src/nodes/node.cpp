@@ -2,13 +2,14 @@
 
 #include "groups/definitionreader.h"
 #include "nodes/nodedelegate.h"
+#include "platform/atomicfile.h"
 #include "platform/calendardate.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
+#include "platform/textvalue.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <array>
 
@@ -29,34 +30,12 @@ QString errorLongStatus()
     return QStringLiteral("Error, please see Activity Window for details");
 }
 
-// The leading integer of a text, as a C-style reader takes it: optional
-// blanks, an optional sign, digits; 0 when there are none.
-int leadingInteger(const QString &text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
-        negative = text.at(i) == QLatin1Char('-');
-        ++i;
-    }
-    qint64 value = 0;
-    while (i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9')) {
-        value = value * 10 + (text.at(i).unicode() - '0');
-        if (value > std::numeric_limits<int>::max())
-            return negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-        ++i;
-    }
-    return static_cast<int>(negative ? -value : value);
-}
-
 int integerValue(const QVariant &value)
 {
     if (!value.isValid())
         return 0;
     if (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray)
-        return leadingInteger(value.toString());
+        return leadingIntValue(value.toString());
     bool ok = false;
     const double number = value.toDouble(&ok);
     if (!ok || number != number)
@@ -377,8 +356,7 @@ void Node::connectionDidFinishLoading(HttpConnection *connection)
     // replaced in one step or not at all.
     bool written = false;
     if (!_filePath.isEmpty()) {
-        QSaveFile file(_filePath);
-        written = file.open(QIODevice::WriteOnly) && file.write(_receivedData) == _receivedData.size() && file.commit();
+        written = writeFileAtomically(_filePath, _receivedData);
     }
     if (!written) {
         failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: unable to write file").arg(_itemName));

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
@@ -58,8 +59,11 @@ QNetworkAccessManager *HttpConnection::sharedManager()
     // A child of the application object, so that it and any reply still
     // pending go when the application does.
     static QPointer<QNetworkAccessManager> manager;
-    if (!manager)
+    if (!manager) {
+        // The desktop's proxy settings ($http_proxy and the like) apply.
+        QNetworkProxyFactory::setUseSystemConfiguration(true);
         manager = new QNetworkAccessManager(QCoreApplication::instance());
+    }
     return manager;
 }
 

@@ -1,5 +1,5 @@
 #include "app/appcontroller.h"
-#include "app/textvalue.h"
+#include "platform/textvalue.h"
 #include "support/testenvironment.h"
 
 #include <QFile>

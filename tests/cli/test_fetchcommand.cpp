@@ -226,7 +226,7 @@ void TestFetchCommand::logErrorsOnlyKeepsSuccessesQuiet()
 void TestFetchCommand::defaultDefinitionsFromTheResourceFolder()
 {
     // Two files, two queues: the slow head of one does not hold up the other.
-    _server->route("/slow", ScriptedHttpServer::Script().head(200, {{"Content-Length", "4"}}).pause(1500).send("slow"));
+    _server->route("/slow", ScriptedHttpServer::Script().head(200, {{"Content-Length", "4"}}).pause(3000).send("slow"));
     const QString resources = _home->path() + "/resources";
     QVERIFY(QDir().mkpath(resources));
     QVERIFY(writeFile(resources + "/DataSun.plist", definitionXml({{"S", "slow"}}, _server->url("/"), true)));

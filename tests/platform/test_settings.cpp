@@ -119,7 +119,8 @@ private Q_SLOTS:
     void unreadableFileStartsEmpty()
     {
         TemporaryHome home;
-        writeIni(home.configFile(), QByteArray("\x00\xff\xfe[[[=\n=\n", 12));
+        static const char garbage[] = "\x00\xff\xfe[[[=\n=\n";
+        writeIni(home.configFile(), QByteArray(garbage, sizeof(garbage) - 1));
         Settings &settings = Settings::standard();
         settings.registerDefaults({{QStringLiteral("isOnline"), QStringLiteral("1")}});
         QCOMPARE(settings.integerForKey(QStringLiteral("isOnline")), 1);

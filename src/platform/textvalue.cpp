@@ -1,4 +1,4 @@
-#include "app/textvalue.h"
+#include "platform/textvalue.h"
 
 #include <limits>
 
