@@ -373,20 +373,14 @@ void Node::connectionDidFailWithError(HttpConnection *connection, const HttpErro
 {
     Q_UNUSED(connection);
     const QString address = error.failingURLString.isEmpty() ? _sourceURL : error.failingURLString;
-    const QString message =
-        QStringLiteral("Download of \"%1\" Failed: %2 %3").arg(_itemName, error.localizedDescription, address);
-    if (_delegate)
-        _delegate->nodeDidFailWithError(this, message);
-    setLastUpdateNow();
-    calculateNextUpdate();
-    setStatusMessage(QStringLiteral("Err"), errorLongStatus());
-    resetDownload();
+    failDownload(
+        QStringLiteral("Download of \"%1\" Failed: %2 %3").arg(_itemName, error.localizedDescription, address));
 }
 
 void Node::failDownload(const QString &message)
 {
-    // Stop the transfer first, so that nothing more of it arrives while the
-    // owner handles the failure.
+    // Stop the transfer first (a connection that failed by itself is already
+    // stopped), so that nothing more of it arrives while the owner handles it.
     cancelConnection();
     if (_delegate)
         _delegate->nodeDidFailWithError(this, message);
