@@ -101,10 +101,12 @@ void DownloadQueue::refreshNodes(const QList<Node *> &nodes)
 
 void DownloadQueue::cancelAndRemove(Node *node)
 {
-    // Cancelled while still queued, so that the refresh its status change
-    // triggers does not queue it again as missing data.
-    node->cancelDownloading();
+    // Off the queue before the cancel, whose status change refreshes the view:
+    // the refresh must see the node as no longer queued (its cancel button
+    // disabled), and a start from within it must not pick the cancelled node
+    // up again as an idle head.
     removeNodeFromDownloadQueue(node);
+    node->cancelDownloading();
 }
 
 void DownloadQueue::cancelSelectedNodeDownload()

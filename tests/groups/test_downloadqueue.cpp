@@ -136,6 +136,10 @@ private Q_SLOTS:
     void cancelSelected_data();
     void cancelSelected();
     void cancelSelectedAlwaysChecksTheQueue();
+    void cancelRefreshSeesTheNodeUnqueued_data();
+    void cancelRefreshSeesTheNodeUnqueued();
+    void refreshCommandsQueueWhatTheyName_data();
+    void refreshCommandsQueueWhatTheyName();
     void cancelAllEmptiesTheQueue();
     void emptyGroupCacheDeletesEveryFile();
     void logErrorsOnly_data();
@@ -276,6 +280,83 @@ void TestDownloadQueue::cancelSelectedAlwaysChecksTheQueue()
     view.queue->cancelSelectedNodeDownload();
     QCOMPARE(view.downloading(), QStringList{"head"});
     QCOMPARE(view.queued(), QStringList{"head"});
+}
+
+void TestDownloadQueue::cancelRefreshSeesTheNodeUnqueued_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("queuedAfter");
+    QTest::addColumn<QStringList>("downloadingAfter");
+
+    QTest::newRow("cancel selected") << "selected" << QStringList{"b", "c"} << QStringList{"b"};
+    QTest::newRow("cancel all") << "all" << QStringList() << QStringList();
+    QTest::newRow("empty cache") << "cache" << QStringList() << QStringList();
+}
+
+void TestDownloadQueue::cancelRefreshSeesTheNodeUnqueued()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, queuedAfter);
+    QFETCH(QStringList, downloadingAfter);
+
+    TestView view;
+    Node *head = view.addNode("a");
+    view.addNode("b");
+    view.addNode("c");
+    view.queue->refreshAllNodeData();
+    view.selected = head;
+
+    // The cancel's status change refreshes the display of the node on show; that
+    // refresh enables the cancel button by queue membership, and may itself get
+    // the queue going again.
+    QList<bool> seenQueued;
+    view.onInterfaceUpdate = [&] {
+        seenQueued.append(view.queue->nodeIsInDownloadQueue(head));
+        view.queue->checkDownloadQueue();
+    };
+    if (command == "selected")
+        view.queue->cancelSelectedNodeDownload();
+    else if (command == "all")
+        view.queue->cancelAllDownloads();
+    else
+        view.queue->emptyGroupCache();
+
+    QCOMPARE(seenQueued, QList<bool>{false});
+    QCOMPARE(view.queued(), queuedAfter);
+    QCOMPARE(view.downloading(), downloadingAfter);
+    QVERIFY(!head->isDownloading());
+}
+
+void TestDownloadQueue::refreshCommandsQueueWhatTheyName_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QStringList>("queuedAfter");
+
+    QTest::newRow("selected node") << "selected" << 1 << QStringList{"b"};
+    QTest::newRow("no selection") << "selected" << -1 << QStringList();
+    // A domain's refresh: its nodes in the order given, each once.
+    QTest::newRow("listed nodes") << "nodes" << -1 << QStringList{"c", "a"};
+}
+
+void TestDownloadQueue::refreshCommandsQueueWhatTheyName()
+{
+    QFETCH(QString, command);
+    QFETCH(int, selected);
+    QFETCH(QStringList, queuedAfter);
+
+    TestView view;
+    Node *a = view.addNode("a");
+    view.addNode("b");
+    Node *c = view.addNode("c");
+    view.selected = selected < 0 ? nullptr : view.nodes[static_cast<size_t>(selected)].get();
+
+    if (command == "selected")
+        view.queue->refreshSelectedNodeData();
+    else
+        view.queue->refreshNodes({c, a, c});
+    QCOMPARE(view.queued(), queuedAfter);
+    QCOMPARE(view.downloading(), queuedAfter.mid(0, 1));
 }
 
 void TestDownloadQueue::cancelAllEmptiesTheQueue()
