@@ -65,6 +65,9 @@ void TestDefinitionReader::groupProbing_data()
     // A comment widens the domain probe to Domain2; a domain without a name probes one node less.
     QTest::newRow("extra keys widen the probe") << "group-extra-keys.plist"
                                                 << "<none>:a|Third:c,d";
+    // An entry that is no domain widens the probe to Domain2, which is absent.
+    QTest::newRow("unrelated root entry") << "group-unrelated-entry.plist"
+                                          << "First:a|Second:b";
     QTest::newRow("empty domains") << "group-empty-domains.plist"
                                    << "Empty:|<none>:";
 }
@@ -126,6 +129,7 @@ void TestDefinitionReader::unusableDefinitionsAreSkipped()
         "Skipping Node6 (\"nosource\") of Domain0 of group-bad-nodes.plist: no \"SourceFileName\" text",
         "Skipping Node7 (\"nodest\") of Domain0 of group-bad-nodes.plist: no \"DestFileName\" text",
         "Skipping Node8 of Domain0 of group-bad-nodes.plist: not a dictionary",
+        "Skipping Domain1 of group-bad-nodes.plist: not a dictionary",
     };
     QCOMPARE(console.lines(), expected);
 }
