@@ -84,6 +84,8 @@ private Q_SLOTS:
     void exitStatus_data();
     void exitStatus();
     void logErrorsOnlyKeepsSuccessesQuiet();
+    void offlinePreferenceDoesNotGateTheRun();
+    void unsafeFileNamesAreNeverFetched();
     void defaultDefinitionsFromTheResourceFolder();
     void badArguments_data();
     void badArguments();
@@ -221,6 +223,46 @@ void TestFetchCommand::logErrorsOnlyKeepsSuccessesQuiet()
     QCOMPARE(run.out, QStringList());
     QCOMPARE(logMessages(run.err).size(), 1);
     QVERIFY(QFile::exists(_home->dataFolder() + "/A.dat"));
+}
+
+void TestFetchCommand::offlinePreferenceDoesNotGateTheRun()
+{
+    {
+        Settings settings(_home->configFile());
+        settings.setInteger("isOnline", 0);
+        settings.setInteger("downloadMissingData", 0);
+        QVERIFY(settings.synchronize());
+    }
+    const QString definition = _home->path() + "/definition.plist";
+    QVERIFY(writeFile(definition, definitionXml({{"A", "a"}}, _server->url("/"), false)));
+
+    const Run run = runFetch({"--definition", definition});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(logMessages(run.out), QStringList{"Download of \"A\" Successful"});
+    QVERIFY(QFile::exists(_home->dataFolder() + "/A.dat"));
+}
+
+void TestFetchCommand::unsafeFileNamesAreNeverFetched()
+{
+    const QString base = _server->url("/").toString();
+    const QString escaping =
+        QStringLiteral("<key>Node1</key><dict><key>NodeName</key><string>Up</string>"
+                       "<key>URL</key><string>%1</string><key>SourceFileName</key><string>b</string>"
+                       "<key>DestFileName</key><string>../escape.dat</string></dict>")
+            .arg(base);
+    const QByteArray xml = definitionXml({{"A", "a"}}, _server->url("/"), false)
+                               .replace("</dict></plist>", escaping.toUtf8() + "</dict></plist>");
+    const QString definition = _home->path() + "/definition.plist";
+    QVERIFY(writeFile(definition, xml));
+
+    const Run run = runFetch({"--definition", definition});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(logMessages(run.out), QStringList{"Download of \"A\" Successful"});
+    const QString err = run.err.join("\n");
+    QVERIFY2(err.contains("Node1 (\"Up\")") && err.contains("\"../escape.dat\" is not a plain file name"),
+             qPrintable(err));
+    QCOMPARE(_server->requests().size(), 1);
+    QVERIFY(!QFile::exists(QFileInfo(_home->dataFolder() + "/../escape.dat").absoluteFilePath()));
 }
 
 void TestFetchCommand::defaultDefinitionsFromTheResourceFolder()
