@@ -53,6 +53,13 @@ double cosd(double degrees)
     return std::cos(kDeg * degrees);
 }
 
+// QDate numbers the year before 1 AD as -1; the calendar arithmetic counts it
+// as year 0, and every earlier year one higher than QDate does.
+int astronomicalYear(const QDate &day)
+{
+    return day.year() < 0 ? day.year() + 1 : day.year();
+}
+
 } // namespace
 
 MoonCalc::MoonCalc()
@@ -116,7 +123,7 @@ double MoonCalc::julianDateForDate(const QDateTime &date)
 {
     const QDate day = date.date();
     const QTime time = date.time();
-    std::int32_t y = day.year();
+    std::int32_t y = astronomicalYear(day);
     std::int32_t m = day.month();
     const std::int32_t d = day.day();
     const std::int32_t h = time.hour();
@@ -160,7 +167,8 @@ QDateTime MoonCalc::calendarDateForJulianDate(double jd)
     }
     // Cut, not rounded: the hour can then never reach 24.
     const auto seconds = static_cast<std::int32_t>((a - z) * 86400.0);
-    const QDate day(static_cast<int>(year), static_cast<int>(month), static_cast<int>(dayOfMonth));
+    const int qtYear = year <= 0.0 ? static_cast<int>(year) - 1 : static_cast<int>(year);
+    const QDate day(qtYear, static_cast<int>(month), static_cast<int>(dayOfMonth));
     const QTime time(seconds / 3600, (seconds / 60) % 60, seconds % 60);
     const QDateTime date(day, time, Qt::LocalTime);
     if (date.isValid() || !day.isValid())
@@ -347,7 +355,7 @@ double MoonCalc::getTruePhase(double k, double phase)
 void MoonCalc::getMoonPhaseArrayForDate(const QDateTime &date, PhaseSet &phaseArray)
 {
     const double jd = julianDateForDate(date);
-    const int y = date.date().year();
+    const int y = astronomicalYear(date.date());
     const int mo = date.date().month();
 
     double k1 = std::floor((y + (mo - 1) * 0.08333333333333333 - 1900.0) * 12.3685);

@@ -101,6 +101,39 @@ private Q_SLOTS:
         QCOMPARE(stamp(date), expected);
     }
 
+    // QDate has no year 0: its year -1 is the arithmetic's year 0.
+    void yearsAroundOneAD_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<double>("jd");
+
+        QTest::newRow("1 AD January 1") << QDate(1, 1, 1) << 1721425.5;
+        QTest::newRow("1 BC December 31") << QDate(-1, 12, 31) << 1721424.5;
+        QTest::newRow("1 BC March 1") << QDate(-1, 3, 1) << 1721119.5;
+    }
+
+    void yearsAroundOneAD()
+    {
+        QFETCH(QDate, day);
+        QFETCH(double, jd);
+        QCOMPARE(MoonCalc::julianDateForDate(day.startOfDay()), jd);
+        const QDateTime back = MoonCalc::calendarDateForJulianDate(jd);
+        QVERIFY(back.isValid());
+        QCOMPARE(back.date(), day);
+        QCOMPARE(back.time(), QTime(0, 0));
+    }
+
+    void lunationsBefore1ADAreRealDates()
+    {
+        MoonCalc calc;
+        calc.setDate(local(1, 1, 1));
+        QVERIFY(calc.lastNewMoon().isValid());
+        QVERIFY(calc.lastNewMoon() < calc.date());
+        QVERIFY(calc.nextNewMoon() > calc.date());
+        QCOMPARE(calc.previousPhases()[4], calc.currentPhases()[0]);
+        QVERIFY(calc.currentPhases()[0] <= calc.julianDate() && calc.julianDate() < calc.currentPhases()[4]);
+    }
+
     void calendarDateInsideDaylightSavingGap()
     {
         // 02:15 does not exist on 2021-03-28 in central Europe; the date is
