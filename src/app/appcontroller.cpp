@@ -34,7 +34,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -64,6 +66,17 @@ int clampedInt(qint64 value)
 {
     return static_cast<int>(
         std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// The whole seconds the time-out field shows: truncated toward zero, and held
+// within int before the conversion (a stored 1e20 is a valid float).
+int wholeSeconds(float seconds)
+{
+    const double whole = std::trunc(static_cast<double>(seconds));
+    if (std::isnan(whole))
+        return 0;
+    return static_cast<int>(std::clamp(whole, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 } // namespace
@@ -316,7 +329,7 @@ void AppController::loadPreferences()
     _southernHemisphere = settings.integerForKey(QStringLiteral("southernHemisphere")) != 0;
 
     restoreMainWindowFrame();
-    _timeoutValueField->setText(QString::number(clampedInt(static_cast<qint64>(std::trunc(_timeoutSeconds)))));
+    _timeoutValueField->setText(QString::number(wholeSeconds(_timeoutSeconds)));
 }
 
 void AppController::restoreMainWindowFrame()

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -74,7 +75,13 @@ int answerWithoutDisplay(int argc, char **argv, bool *answered)
         return 0;
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
+        // Without an application object the parser cannot know the program's name.
+        QString program = QFileInfo(arguments.value(0)).fileName();
+        if (program.isEmpty())
+            program = QStringLiteral("corvalet");
+        QString help = parser.helpText();
+        help.replace(QStringLiteral("<executable_name>"), program);
+        std::fputs(qPrintable(help), stdout);
         return 0;
     }
     *answered = false;

@@ -126,6 +126,25 @@ private Q_SLOTS:
         QCOMPARE(log.logField()->textCursor().position(), log.logField()->document()->characterCount() - 1);
     }
 
+    // Entries that arrive while the window is closed are in view when it opens.
+    void newestEntryInViewAfterReopening()
+    {
+        TemporaryHome home;
+        ActivityLog log;
+        log.resize(300, 120);
+        log.openLogWindow();
+        for (int i = 0; i < 200; ++i)
+            log.addMessageToLog(QStringLiteral("entry %1").arg(i));
+        QScrollBar *bar = log.logField()->verticalScrollBar();
+        bar->setValue(0);
+        log.close();
+        for (int i = 0; i < 50; ++i)
+            log.addErrorToLog(QStringLiteral("while closed %1").arg(i));
+        log.openLogWindow();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+    }
+
     void frameIsSavedAndRestored()
     {
         TemporaryHome home;

@@ -2,6 +2,9 @@
 #include "platform/textvalue.h"
 #include "support/testenvironment.h"
 
+#include "moon/moonview.h"
+
+#include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -95,6 +98,8 @@ private Q_SLOTS:
             QCOMPARE(stored.value(it.key()).toString(), it.value());
         QVERIFY(stored.contains(QStringLiteral("MainWindow")));
         QVERIFY(stored.contains(QStringLiteral("ActivityLogWindow")));
+        // The Moon view cleaned up: it keeps its size.
+        QVERIFY(stored.contains(QStringLiteral("MoonViewSize")));
     }
 
     void storedSettingsAreUsed()
@@ -115,6 +120,76 @@ private Q_SLOTS:
         QCOMPARE(controller->timeoutValueField()->text(), QStringLiteral("30"));
         // Started offline: the timer runs all the same.
         QVERIFY(controller->schedulerRunning());
+    }
+
+    void timeoutFieldShowsStoredWholeSeconds_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<float>("seconds");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("fraction") << QByteArray("30.5") << 30.5f << "30";
+        QTest::newRow("negative fraction") << QByteArray("-2.5") << -2.5f << "-2";
+        QTest::newRow("beyond int") << QByteArray("1e20") << 1e20f << "2147483647";
+        QTest::newRow("below int") << QByteArray("-1e20") << -1e20f << "-2147483648";
+    }
+
+    void timeoutFieldShowsStoredWholeSeconds()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(float, seconds);
+        QFETCH(QString, shown);
+        TemporaryHome home;
+        writeFile(home.configFile(), "[General]\ntimeoutSeconds=" + stored + "\n");
+        auto controller = startedController();
+        QCOMPARE(controller->timeoutSeconds(), seconds);
+        QCOMPARE(controller->timeoutValueField()->text(), shown);
+    }
+
+    void hemisphereReachesMoonView()
+    {
+        TemporaryHome home;
+        writeFile(home.configFile(), "[General]\nsouthernHemisphere=1\n");
+        auto controller = startedController();
+        QVERIFY(controller->moonView()->isSouthernHemisphere());
+        controller->setSouthernHemisphere(false);
+        QVERIFY(!controller->moonView()->isSouthernHemisphere());
+    }
+
+    // The panel's boxes show the preferences when it opens, and each sets its own.
+    void panelCheckBoxes_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::newRow("log errors only") << 0;
+        QTest::newRow("beep on errors") << 1;
+        QTest::newRow("download missing data") << 2;
+        QTest::newRow("southern hemisphere") << 3;
+    }
+
+    void panelCheckBoxes()
+    {
+        QFETCH(int, box);
+        TemporaryHome home;
+        writeFile(home.configFile(), "[General]\nlogErrorsOnly=1\nbeepOnErrors=0\ndownloadMissingData=1\n"
+                                     "southernHemisphere=0\n");
+        auto controller = startedController();
+        const auto preferences = [&controller] {
+            return QList<bool>{controller->logErrorsOnly(), controller->beepOnErrors(),
+                               controller->downloadMissingData(), controller->southernHemisphere()};
+        };
+        const QList<bool> before = preferences();
+        controller->openPreferencesPanel();
+        const QList<QCheckBox *> boxes = controller->preferencesPanel()->findChildren<QCheckBox *>();
+        QCOMPARE(boxes.size(), 4);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(boxes[i]->isChecked(), before[i]);
+        // Opening the panel sets nothing.
+        QCOMPARE(preferences(), before);
+
+        boxes[box]->click();
+        QList<bool> expected = before;
+        expected[box] = !expected[box];
+        QCOMPARE(preferences(), expected);
+        QCOMPARE(controller->moonView()->isSouthernHemisphere(), expected[3]);
     }
 
     void garbageSettingsFallBackToDefaults()

@@ -39,6 +39,19 @@ private Q_SLOTS:
         QCOMPARE(program.readAllStandardOutput(), QByteArray("Corvalet version " CORVALET_VERSION "\n"));
     }
 
+    void help()
+    {
+        QProcess program;
+        program.start(CORVALET_BINARY, {"--help"});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), 0);
+        const QByteArray text = program.readAllStandardOutput();
+        QVERIFY2(text.startsWith("Usage: " + QFileInfo(CORVALET_BINARY).fileName().toUtf8() + " [options]"),
+                 text.constData());
+        for (const char *option : {"--version", "--resource-dir <dir>", "--quit-after-launch"})
+            QVERIFY2(text.contains(option), option);
+    }
+
     void quitAfterLaunch()
     {
         TemporaryHome home;
