@@ -102,6 +102,32 @@ private Q_SLOTS:
         QVERIFY(stored.contains(QStringLiteral("MoonViewSize")));
     }
 
+    void closingMainWindowQuits()
+    {
+        TemporaryHome home;
+        auto controller = startedController();
+        AppController *app = controller.get();
+        const QMetaObject::Connection shutdown =
+            connect(qApp, &QCoreApplication::aboutToQuit, app, [app] { app->applicationWillTerminate(); });
+        bool closed = false;
+        QTimer::singleShot(0, app, [app, &closed] { closed = app->close(); });
+        // Only a quit that never comes ends the loop this way.
+        bool gaveUp = false;
+        QTimer safety;
+        safety.setSingleShot(true);
+        connect(&safety, &QTimer::timeout, qApp, [&gaveUp] {
+            gaveUp = true;
+            QCoreApplication::quit();
+        });
+        safety.start(30000);
+        QCoreApplication::exec();
+        disconnect(shutdown);
+        QVERIFY(closed);
+        QVERIFY(!gaveUp);
+        QVERIFY(!app->schedulerRunning());
+        QCOMPARE(storedSettings(home).value("isOnline").toString(), QStringLiteral("1"));
+    }
+
     void storedSettingsAreUsed()
     {
         TemporaryHome home;
