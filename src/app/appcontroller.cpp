@@ -121,6 +121,8 @@ AppController::~AppController()
     // The singleton goes with its object so that no one reaches a dead controller.
     if (singleton() == this)
         singleton() = nullptr;
+    // The views write to the log through their outlets: they go first.
+    delete _viewStack;
     delete _log;
 }
 
