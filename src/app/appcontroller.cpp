@@ -287,6 +287,14 @@ void AppController::applicationWillTerminate()
     savePreferences();
 }
 
+void AppController::saveState()
+{
+    if (!_started || _terminated)
+        return;
+    _log->saveWindowFrame();
+    savePreferences();
+}
+
 void AppController::closeEvent(QCloseEvent *event)
 {
     event->accept();

@@ -44,6 +44,8 @@ public:
     void applicationDidFinishLaunching();
     // Shutdown, once: views clean up, timer stops, frames and preferences saved.
     void applicationWillTerminate();
+    // Writes the preferences and window frames now, the application going on.
+    void saveState();
 
     // Data folder under the per-user cache base ($XDG_CACHE_HOME or ~/.cache).
     static QString pathFromApplicationSupportFolder(const QString &name);

@@ -112,9 +112,11 @@ int runDesktopApplication(int argc, char **argv)
     AppController *app = controller.get();
     installQuitSignals(&application);
     QObject::connect(&application, &QCoreApplication::aboutToQuit, app, [app] { app->applicationWillTerminate(); });
-    // Logging out asks running programs to save; quitting here writes everything.
+    // The session manager asks for a save before logging out (and may ask
+    // mid-session, too): write what can be written without shutting down. The
+    // session's end itself quits, which runs the whole shutdown sequence.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, app,
-                     [](QSessionManager &) { QCoreApplication::quit(); });
+                     [app](QSessionManager &) { app->saveState(); });
 
     app->awakeFromNib();
     QTimer::singleShot(0, app, [app, &parser] {

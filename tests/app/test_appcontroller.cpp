@@ -128,6 +128,19 @@ private Q_SLOTS:
         QCOMPARE(storedSettings(home).value("isOnline").toString(), QStringLiteral("1"));
     }
 
+    // What the session manager's save request runs: everything written, nothing stopped.
+    void saveStateWritesWithoutShuttingDown()
+    {
+        TemporaryHome home;
+        auto controller = startedController();
+        controller->setLogErrorsOnly(true);
+        controller->saveState();
+        QSettings stored = storedSettings(home);
+        QCOMPARE(stored.value("logErrorsOnly").toString(), QStringLiteral("1"));
+        QVERIFY(stored.contains(QStringLiteral("ActivityLogWindow")));
+        QVERIFY(controller->schedulerRunning());
+    }
+
     void storedSettingsAreUsed()
     {
         TemporaryHome home;
