@@ -28,6 +28,12 @@ bool isHttpStatusError(QNetworkReply::NetworkError error)
            (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
 }
 
+// The statuses whose Location Qt follows by itself.
+bool isFollowedRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 305 || status == 307 || status == 308;
+}
+
 } // namespace
 
 std::unique_ptr<HttpConnection> HttpConnection::start(const QUrl &url, double timeoutSeconds,
@@ -108,7 +114,7 @@ void HttpConnection::begin()
     connect(_reply, &QNetworkReply::readyRead, this, &HttpConnection::onReadyRead);
     connect(_reply, &QNetworkReply::finished, this, &HttpConnection::onFinished);
     connect(_reply, &QNetworkReply::downloadProgress, this, &HttpConnection::restartInactivityTimer);
-    connect(_reply, &QNetworkReply::metaDataChanged, this, &HttpConnection::restartInactivityTimer);
+    connect(_reply, &QNetworkReply::metaDataChanged, this, &HttpConnection::onMetaDataChanged);
     restartInactivityTimer();
 }
 
@@ -169,6 +175,20 @@ void HttpConnection::onRedirected(const QUrl &target)
         return;
     }
     _currentUrl = to;
+}
+
+void HttpConnection::onMetaDataChanged()
+{
+    if (_done || !_reply)
+        return;
+    restartInactivityTimer();
+    // The head of a redirect that Qt goes on to follow is not the response;
+    // the next head (or the failure to follow) is.
+    if (isFollowedRedirect(_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()) &&
+        _reply->hasRawHeader("Location"))
+        return;
+    // The response is reported as soon as its head is in, not with its body.
+    deliverResponse();
 }
 
 void HttpConnection::deliverResponse()

@@ -111,6 +111,28 @@ private Q_SLOTS:
         QCOMPARE(request.headers.value("accept-encoding"), QByteArrayLiteral("identity"));
     }
 
+    void connectedOnTheHead_data()
+    {
+        QTest::addColumn<QString>("via"); // how the request reaches the head
+        QTest::newRow("direct") << "direct";
+        QTest::newRow("after a redirect") << "redirect";
+    }
+
+    // The response is reported when its head arrives, before any of its body.
+    void connectedOnTheHead()
+    {
+        QFETCH(QString, via);
+        _server->route("/head", Script().head(200, {{"Content-Length", "1000"}}).stall());
+        _server->route("/to-head", Script::redirect(302, _server->url("/head").toEncoded()));
+        auto node = makeNode(_server->url(via == "direct" ? "/head" : "/to-head"));
+        node->beginDownloadingData();
+        QTRY_COMPARE(node->itemStatus(), QStringLiteral("..."));
+        QCOMPARE(node->longStatus(), QStringLiteral("Connected..."));
+        QCOMPARE(node->expectedContentLength(), qint64(1000));
+        QCOMPARE(_delegate.shortStatuses(), QStringList({".", "..."}));
+        node->cancelDownloading();
+    }
+
     void thirdThenStall()
     {
         _server->route("/third", Script().head(200, {{"Content-Length", "1000"}}).send(QByteArray(333, 't')).stall());
