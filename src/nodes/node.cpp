@@ -317,13 +317,15 @@ void Node::connectionDidReceiveData(HttpConnection *connection, QByteArrayView p
         return;
     }
 
+    // Kept before the status message: the owner may cancel from within it,
+    // which ends the connection that `piece` belongs to.
+    _receivedData.append(piece);
     if (_expectedContentLength > 0) {
         _bytesReceived += piece.size();
         const int percent =
             static_cast<int>(static_cast<double>(_bytesReceived) / static_cast<double>(_expectedContentLength) * 100.0);
         setStatusMessage(QStringLiteral("%1%").arg(percent), QStringLiteral("%1% Complete...").arg(percent));
     }
-    _receivedData.append(piece);
 }
 
 bool Node::connectionWillCacheResponse(HttpConnection *connection, const HttpResponse &response)

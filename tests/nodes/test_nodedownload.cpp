@@ -133,6 +133,57 @@ private Q_SLOTS:
         node->cancelDownloading();
     }
 
+    // The owner may cancel the node from within any of its status messages.
+    void cancelFromWithinAMessage_data()
+    {
+        QTest::addColumn<QString>("status"); // the short status at which the owner cancels
+        QTest::newRow("connected") << "...";
+        QTest::newRow("first piece") << "25%";
+        QTest::newRow("last piece") << "100%";
+    }
+
+    void cancelFromWithinAMessage()
+    {
+        QFETCH(QString, status);
+        class CancellingDelegate : public RecordingDelegate
+        {
+        public:
+            void nodeHasMessage(Node *node) override
+            {
+                RecordingDelegate::nodeHasMessage(node);
+                if (node->itemStatus() == cancelAt)
+                    node->cancelDownloading();
+            }
+            QString cancelAt;
+        } owner;
+        owner.cancelAt = status;
+
+        Script script;
+        script.head(200, {{"Content-Length", "1000"}});
+        for (int i = 0; i < 4; ++i)
+            script.pause(50).send(QByteArray(250, char('a' + i)));
+        _server->route("/quarters", script.close());
+        writeFile(filePath(), "earlier file");
+        const QUrl url = _server->url("/quarters");
+        auto node = std::make_unique<Node>(QVariantMap{{"URL", url.toString(QUrl::RemoveFilename)},
+                                                       {"SourceFileName", "quarters"},
+                                                       {"DestFileName", "data.bin"},
+                                                       {"NodeName", "Test Item"}},
+                                           &owner, _home->dataFolder(), false);
+        node->beginDownloadingData();
+        QTRY_VERIFY(!node->isDownloading());
+        QCOMPARE(owner.shortStatuses().mid(owner.shortStatuses().indexOf(status)), QStringList({status, ""}));
+        QCOMPARE(node->itemStatus(), QString());
+        QCOMPARE(node->longStatus(), QString());
+        QCOMPARE(node->bytesReceived(), qint64(0));
+        QTRY_COMPARE(_server->openConnections(), 0);
+        QTest::qWait(100);
+        QCOMPARE(owner.shortStatuses().last(), QString());
+        QVERIFY(owner.failures.isEmpty());
+        QVERIFY(!owner.kinds().contains("loaded"));
+        QCOMPARE(readFile(filePath()), QByteArrayLiteral("earlier file"));
+    }
+
     void thirdThenStall()
     {
         _server->route("/third", Script().head(200, {{"Content-Length", "1000"}}).send(QByteArray(333, 't')).stall());
