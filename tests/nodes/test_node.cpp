@@ -289,6 +289,35 @@ private Q_SLOTS:
         QVERIFY(_delegate.events.isEmpty());
     }
 
+    // Two definitions with one "DestFileName", as in two views: one file, one set of settings.
+    void sharedFileName()
+    {
+        QVariantMap otherDefinition = definition();
+        otherDefinition["NodeName"] = "Sun Spots Elsewhere";
+        otherDefinition["URL"] = "http://127.0.0.1:1/elsewhere/";
+        auto other = makeNode(otherDefinition);
+        QVERIFY(!other->fileDownloaded());
+
+        auto node = downloadingNode();
+        node->connectionDidReceiveResponse(nullptr, response(3));
+        node->connectionDidReceiveData(nullptr, "GIF");
+        node->connectionDidFinishLoading(nullptr);
+        QVERIFY(other->fileDownloaded());
+
+        node->setAutoUpdates(true);
+        node->setAutoUpdateRate(4);
+        node->setDownloadsAtStartup(true);
+        // The other node's own fields stay as they were until the next start...
+        QVERIFY(!other->autoUpdates());
+        QCOMPARE(other->autoUpdateRate(), 0);
+        // ...which reads what this one stored.
+        auto nextStart = makeNode(otherDefinition);
+        QVERIFY(nextStart->autoUpdates());
+        QCOMPARE(nextStart->autoUpdateRate(), 4);
+        QVERIFY(nextStart->downloadsAtStartup());
+        QCOMPARE(nextStart->itemName(), QStringLiteral("Sun Spots Elsewhere"));
+    }
+
     void notAPlainFileName_data()
     {
         QTest::addColumn<QString>("destFileName");
