@@ -197,7 +197,10 @@ int runMoonCommand(int argc, char **argv)
         return 2;
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        writeOut(parser.helpText());
+        // The parser names the program after argv[0], which is "moon" here.
+        QString help = parser.helpText();
+        help.replace(QRegularExpression(QStringLiteral("^Usage: \\S+")), QStringLiteral("Usage: corvalet moon"));
+        writeOut(help);
         return 0;
     }
     if (!parser.positionalArguments().isEmpty()) {

@@ -242,6 +242,14 @@ private Q_SLOTS:
         QVERIFY(json["julianDate"].toDouble() < jd + 60.0 / 86400.0);
     }
 
+    void helpNamesTheSubcommand()
+    {
+        const Run run = runMoon({"--help"});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.startsWith("Usage: corvalet moon [options]"), run.out.constData());
+        QVERIFY(run.out.contains("--dates <file>"));
+    }
+
     void unreadableDates_data()
     {
         QTest::addColumn<QStringList>("arguments");
