@@ -3,8 +3,8 @@
 #include "app/datafolder.h"
 #include "app/preferencedefaults.h"
 
-#include "groups/definitionreader.h"
-#include "groups/downloadqueue.h"
+#include "nodes/definitionreader.h"
+#include "nodes/downloadqueue.h"
 #include "nodes/node.h"
 #include "nodes/nodedelegate.h"
 #include "platform/consolelog.h"

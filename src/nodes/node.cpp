@@ -1,6 +1,6 @@
 #include "nodes/node.h"
 
-#include "groups/definitionreader.h"
+#include "nodes/definitionreader.h"
 #include "nodes/nodedelegate.h"
 #include "platform/atomicfile.h"
 #include "platform/calendardate.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "groups/outlineitem.h"
+#include "nodes/outlineitem.h"
 #include "platform/httpconnection.h"
 
 #include <QByteArray>

@@ -1,4 +1,4 @@
-#include "groups/downloadqueue.h"
+#include "nodes/downloadqueue.h"
 
 #include "nodes/node.h"
 #include "platform/preferences.h"

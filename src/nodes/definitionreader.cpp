@@ -1,4 +1,4 @@
-#include "groups/definitionreader.h"
+#include "nodes/definitionreader.h"
 
 #include "platform/consolelog.h"
 #include "platform/propertylist.h"

@@ -1,4 +1,4 @@
-#include "groups/domain.h"
+#include "nodes/domain.h"
 #include "nodes/node.h"
 #include "support/testenvironment.h"
 

@@ -1,6 +1,6 @@
 #include "consolecapture.h"
 
-#include "groups/definitionreader.h"
+#include "nodes/definitionreader.h"
 #include "platform/propertylist.h"
 #include "platform/resources.h"
 
