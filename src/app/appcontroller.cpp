@@ -8,6 +8,7 @@
 #include "moon/moonview.h"
 #include "platform/appinfo.h"
 #include "platform/consolelog.h"
+#include "platform/desktoplinks.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "platform/textvalue.h"
@@ -516,6 +517,11 @@ void AppController::saveSelectedNodeData()
 {
     if (_selectedGroupView)
         _selectedGroupView->saveNodeImage();
+}
+
+void AppController::viewDataSourceLinkClicked(const QString &text)
+{
+    DesktopLinks::openLinkText(text);
 }
 
 void AppController::setGroupView(int viewIndex)
