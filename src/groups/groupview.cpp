@@ -10,6 +10,7 @@
 #include "nodes/nodescheduler.h"
 #include "platform/atomicfile.h"
 #include "platform/consolelog.h"
+#include "platform/desktoplinks.h"
 #include "platform/filebrowser.h"
 #include "platform/geometrytext.h"
 #include "platform/preferences.h"
@@ -17,7 +18,6 @@
 #include "platform/settings.h"
 #include "support/clickabletext.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -54,12 +54,6 @@ protected:
         return QVariant();
     }
 };
-
-bool isWebOrMailAddress(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
-}
 
 } // namespace
 
@@ -186,10 +180,8 @@ void GroupView::buildLayout()
     connect(_refreshDomainButton, &QPushButton::clicked, this, &GroupView::refreshSelectedDomainNodes);
     connect(_dataSourceField, &ClickableTextBlue::clicked, this,
             [this] { Q_EMIT dataSourceLinkClicked(_dataSourceField->text()); });
-    connect(_nodeDescriptionTextField, &QTextBrowser::anchorClicked, this, [](const QUrl &url) {
-        if (isWebOrMailAddress(url))
-            QDesktopServices::openUrl(url);
-    });
+    connect(_nodeDescriptionTextField, &QTextBrowser::anchorClicked, this,
+            [](const QUrl &url) { DesktopLinks::openLinkText(url.toString()); });
 }
 
 void GroupView::connectList()

@@ -3,6 +3,7 @@
 #include "groups/groupoutlinemodel.h"
 #include "groups/imagecontroller.h"
 #include "groups/imagepane.h"
+#include "groups/imagewindow.h"
 #include "nodes/consolecapture.h"
 #include "nodes/downloadqueue.h"
 #include "nodes/nodescheduler.h"
@@ -819,6 +820,8 @@ void TestGroupView::badImagesShowNoData_data()
     QTest::newRow("empty") << QByteArray("");
     QByteArray png = pngBytes(QSize(10, 10));
     QTest::newRow("a PNG cut short") << png.left(40);
+    const QByteArray jpeg = jpegBytes(QSize(400, 300));
+    QTest::newRow("a JPEG cut short") << jpeg.left(jpeg.size() / 2);
     // An IHDR that claims 100000 x 100000 pixels, past any allocation limit.
     QByteArray huge = png;
     const char dimensions[8] = {0, 1, char(0x86), char(0xA0), 0, 1, char(0x86), char(0xA0)};
@@ -843,8 +846,10 @@ void TestGroupView::badImagesShowNoData()
     Node *a = fixture->nodeNamed("a");
     fixture->select(a);
     QCOMPARE(view->imageView()->imageName(), QStringLiteral("DataNotLoadedSolar"));
+    ConsoleCapture console;
     view->zoomSelectedNodeData();
     QVERIFY(view->imageWindows().isEmpty());
+    QCOMPARE(console.lines(), QStringList{QStringLiteral("ImageController (a): image == nil")});
     view->imageView()->repaint();
     // The window goes on answering.
     fixture->select(view->domains().first());
