@@ -95,6 +95,7 @@ void GroupView::buildLayout()
     _domainsList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     _domainsList->setExpandsOnDoubleClick(false);
     _domainsList->setAllColumnsShowFocus(true);
+    _domainsList->setMinimumWidth(220);
     _domainsList->header()->setStretchLastSection(false);
     _domainsList->header()->setSectionResizeMode(GroupOutlineModel::ItemNameColumn, QHeaderView::Stretch);
     _domainsList->header()->setSectionResizeMode(GroupOutlineModel::NodeStatusColumn, QHeaderView::ResizeToContents);
@@ -148,7 +149,7 @@ void GroupView::buildLayout()
     _nodeDescriptionTextField->setDocument(new DescriptionDocument(_nodeDescriptionTextField));
     _nodeDescriptionTextField->setOpenLinks(false);
     _nodeDescriptionTextField->setMinimumHeight(80);
-    _nodeDescriptionTextField->setMaximumHeight(160);
+    _nodeDescriptionTextField->setMaximumHeight(150);
 
     auto *displayPane = new QWidget;
     auto *displayLayout = new QVBoxLayout(displayPane);
@@ -167,7 +168,7 @@ void GroupView::buildLayout()
         _splitView->setCollapsible(pane, splitViewCanCollapseSubview(pane));
     _splitView->setStretchFactor(0, 0);
     _splitView->setStretchFactor(1, 1);
-    _splitView->setSizes({260, 640});
+    _splitView->setSizes({280, 620});
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(_splitView);
