@@ -52,14 +52,28 @@ bool exceedsAllocationLimit(QSize pixelSize, int limitMegabytes)
     return bytes > qint64(limitMegabytes) * 1024 * 1024;
 }
 
-// The pixels worth decoding for a display size: at most the file's own.
-QSize decodeSize(QSize pixelSize, QSize displaySize, qreal decodeScale)
+// The pixels worth decoding for a display size: at least the display size
+// times the scale, at most the file's own.
+QSize wantedPixels(QSize pixelSize, QSize displaySize, qreal decodeScale)
 {
     const QSize wanted(qMax(1, qCeil(displaySize.width() * decodeScale)),
                        qMax(1, qCeil(displaySize.height() * decodeScale)));
-    if (wanted.width() >= pixelSize.width() || wanted.height() >= pixelSize.height())
-        return pixelSize;
-    return wanted;
+    return wanted.boundedTo(pixelSize);
+}
+
+// The JPEG decoder shrinks by a half, a quarter or an eighth almost for free
+// while decoding; any other size costs a full-size pass of scaling on top. So
+// a JPEG is decoded at the smallest of those sizes that still has the pixels
+// wanted, and shown scaled from there.
+QSize jpegDecodeSize(QSize pixelSize, QSize wanted)
+{
+    for (const int denominator : {8, 4, 2}) {
+        const QSize reduced((pixelSize.width() + denominator - 1) / denominator,
+                            (pixelSize.height() + denominator - 1) / denominator);
+        if (reduced.width() >= wanted.width() && reduced.height() >= wanted.height())
+            return reduced;
+    }
+    return pixelSize;
 }
 
 } // namespace
@@ -83,7 +97,8 @@ std::optional<ScaledImage> getScaledImageFromFileAtPath(const QString &path, qre
     if (reader.format() == "jpeg" && !jpegHasEndMarker(path))
         return std::nullopt;
 
-    const QSize pixels = decodeSize(pixelSize, displaySize, qMax<qreal>(decodeScale, 0.0));
+    const QSize wanted = wantedPixels(pixelSize, displaySize, qMax<qreal>(decodeScale, 0.0));
+    const QSize pixels = reader.format() == "jpeg" ? jpegDecodeSize(pixelSize, wanted) : wanted;
     if (pixels != pixelSize)
         reader.setScaledSize(pixels);
     QImage image = reader.read();

@@ -18,7 +18,10 @@ QSize scaledImageSize(QSize pixelSize);
 
 struct ScaledImage
 {
-    // Decoded at most at `size` x decodeScale pixels, never beyond the file's own.
+    // At least `size` x decodeScale pixels where the file has them, never more
+    // than the file's own; a JPEG at the next size its decoder makes directly
+    // (a half, a quarter or an eighth of the file's), anything else at exactly
+    // `size` x decodeScale. Draw it scaled to `size`.
     QImage image;
     // The display size in points (scaledImageSize of the file's pixels).
     QSize size;

@@ -15,8 +15,8 @@ private Q_SLOTS:
     void displaySize();
     void files_data();
     void files();
-    void decodesNoMoreThanShown_data();
-    void decodesNoMoreThanShown();
+    void decodesWhatCanBeShown_data();
+    void decodesWhatCanBeShown();
     void unreadableFilesGiveNone_data();
     void unreadableFilesGiveNone();
     void zoomSteps_data();
@@ -87,22 +87,26 @@ void TestImageScaling::files()
     QVERIFY(!scaled->image.isNull());
 }
 
-void TestImageScaling::decodesNoMoreThanShown_data()
+void TestImageScaling::decodesWhatCanBeShown_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QSize>("pixels");
     QTest::addColumn<qreal>("decodeScale");
     QTest::addColumn<QSize>("decoded");
-    QTest::newRow("jpeg at the largest zoom") << "jpg" << QSize(2048, 2048) << 1.5 << QSize(1200, 1200);
+    // Display 800 x 400, wanted 1200 x 600: the JPEG decoder's half size has them.
+    QTest::newRow("jpeg at half size") << "jpg" << QSize(4096, 2048) << 1.5 << QSize(2048, 1024);
+    QTest::newRow("jpeg at a quarter") << "jpg" << QSize(4800, 2400) << 1.0 << QSize(1200, 600);
+    // Half of 2048 is less than the 1200 wanted: every pixel.
+    QTest::newRow("jpeg that cannot shrink") << "jpg" << QSize(2048, 2048) << 1.5 << QSize(2048, 2048);
+    QTest::newRow("jpeg at twice the pixel ratio") << "jpg" << QSize(4096, 2048) << 3.0 << QSize(4096, 2048);
     QTest::newRow("png at the largest zoom") << "png" << QSize(2048, 1024) << 1.5 << QSize(1200, 600);
-    QTest::newRow("shown size rounds up") << "jpg" << QSize(1920, 1080) << 1.5 << QSize(1200, 674);
-    QTest::newRow("twice the pixel ratio") << "jpg" << QSize(4000, 2000) << 3.0 << QSize(2400, 1200);
+    QTest::newRow("png size rounds up") << "png" << QSize(1920, 1080) << 1.5 << QSize(1200, 674);
     // Never more pixels than the file holds.
     QTest::newRow("small file at full size") << "png" << QSize(640, 480) << 3.0 << QSize(640, 480);
     QTest::newRow("just over the display size") << "jpg" << QSize(1000, 500) << 1.5 << QSize(1000, 500);
 }
 
-void TestImageScaling::decodesNoMoreThanShown()
+void TestImageScaling::decodesWhatCanBeShown()
 {
     QFETCH(QString, format);
     QFETCH(QSize, pixels);
