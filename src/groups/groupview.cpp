@@ -259,8 +259,7 @@ void GroupView::loadDomainDataForGroup(const QString &groupName, int groupNumber
     _images = groupImagesForNumber(groupNumber);
     showNamedImage(_images.splash);
 
-    const std::optional<QList<DomainDefinition>> definition =
-        readGroupDefinition(Resources::folder() + QLatin1Char('/') + dictionaryFileName);
+    const std::optional<QList<DomainDefinition>> definition = readGroupDefinition(Resources::path(dictionaryFileName));
     if (!definition)
         return;
     for (const DomainDefinition &domainDefinition : *definition) {
@@ -639,7 +638,6 @@ void GroupView::saveNodeImage()
     if (!showsImageFile(_selectedNode) || _savePanel)
         return;
     _savePanel = new QFileDialog(window(), tr("Save Picture"), QDir::homePath());
-    _savePanel->setAttribute(Qt::WA_DeleteOnClose);
     _savePanel->setAcceptMode(QFileDialog::AcceptSave);
     _savePanel->setFileMode(QFileDialog::AnyFile);
     _savePanel->setWindowModality(Qt::WindowModal);
@@ -647,8 +645,8 @@ void GroupView::saveNodeImage()
     connect(_savePanel, &QDialog::finished, this, [this](int result) {
         QFileDialog *panel = _savePanel;
         _savePanel = nullptr;
-        const QStringList chosen = panel->selectedFiles();
-        savePanelDidEnd(result == QDialog::Accepted, chosen.value(0));
+        panel->deleteLater();
+        savePanelDidEnd(result == QDialog::Accepted, panel->selectedFiles().value(0));
     });
     _savePanel->open();
 }

@@ -101,6 +101,8 @@ private Q_SLOTS:
     void storedPanesRestoreOnlyTheFirst();
     void cleanupTellsEveryNodeAndEmptiesTheQueue();
     void modelPassesTheTester();
+    void shippedGroupsLoad_data();
+    void shippedGroupsLoad();
 
     // Browser
     void selectingANodeShowsIt();
@@ -308,13 +310,13 @@ void TestGroupView::sizeAndPanesRoundTrip()
 void TestGroupView::storedPanesRestoreOnlyTheFirst()
 {
     Settings::standard().setStringList(QStringLiteral("SunViewSplitViewRects"),
-                                       {QStringLiteral("{{0, 0}, {150, 400}}")});
+                                       {QStringLiteral("{{0, 0}, {250, 400}}")});
     GroupView *view = fixture->load(twoDomains());
     view->resize(800, 400);
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view));
     const QList<int> sizes = view->splitView()->sizes();
-    QCOMPARE(sizes.value(0), 150);
+    QCOMPARE(sizes.value(0), 250);
     QVERIFY(sizes.value(1) > 0);
 
     // A view never shown keeps what was stored.
@@ -368,6 +370,37 @@ void TestGroupView::modelPassesTheTester()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.first().at(0).value<QModelIndex>(), b);
     QCOMPARE(model->data(b.siblingAtColumn(1)).toString(), QStringLiteral("42%"));
+}
+
+void TestGroupView::shippedGroupsLoad_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("number");
+    QTest::newRow("Sun") << "Sun" << 0;
+    QTest::newRow("Graphs") << "Graphs" << 1;
+    QTest::newRow("Aurora") << "Aurora" << 2;
+    QTest::newRow("Earth") << "Earth" << 3;
+}
+
+void TestGroupView::shippedGroupsLoad()
+{
+    QFETCH(QString, name);
+    QFETCH(int, number);
+    Resources::setFolderOverride(QStringLiteral(CORVALET_SOURCE_RESOURCES));
+    ConsoleCapture console;
+    GroupView *view = fixture->loadFile(QStringLiteral("Data%1.plist").arg(name), number, name);
+    QCOMPARE(console.lines(), QStringList());
+    QVERIFY(!view->domains().isEmpty());
+    QVERIFY(view->allNodes().size() >= 6);
+    for (const Domain *domain : view->domains()) {
+        QVERIFY(!domain->domainName().isEmpty());
+        QVERIFY(domain->childrenCount() > 0);
+    }
+    for (const Node *node : view->allNodes()) {
+        QVERIFY2(!node->filePath().isEmpty(), qPrintable(node->itemName()));
+        QVERIFY2(QUrl(node->sourceURL()).isValid(), qPrintable(node->itemName()));
+        QCOMPARE(node->fileType(), 0);
+    }
 }
 
 void TestGroupView::selectingANodeShowsIt()
@@ -622,9 +655,11 @@ void TestGroupView::saveCopiesTheFile()
     QCOMPARE(QFileInfo(panel->selectedFiles().value(0)).fileName(), QStringLiteral("a.png"));
     QVERIFY(!panel->testOption(QFileDialog::DontConfirmOverwrite));
 
-    // Cancelled: nothing is written.
+    // Cancelled: nothing is written, and the dialog goes.
+    QPointer<QFileDialog> cancelled(panel);
     panel->reject();
     QCOMPARE(view->savePanel(), nullptr);
+    QTRY_VERIFY(cancelled.isNull());
     QVERIFY(!QFile::exists(fixture->home.path() + QStringLiteral("/a.png")));
 
     // Confirmed with a new name.
