@@ -513,6 +513,11 @@ void GroupView::updateInterfaceForSelection()
     _revealImageButton->setEnabled(hasFile);
     _scheduleNodeButton->setEnabled(node);
     _refreshDomainButton->setEnabled(_selectedDomain);
+    // A download that ended without a file (it failed or was cancelled) leaves
+    // nothing to wait for: the picture says so.
+    if (node && !hasFile && !nodeIsInDownloadQueue(node) && !_images.downloading.isEmpty() &&
+        _imageView->imageName() == _images.downloading)
+        showNamedImage(_images.noData);
     if (node) {
         _nodeTitleField->setText(node->nodeTitle());
         _dataSourceField->setText(node->dataSource());

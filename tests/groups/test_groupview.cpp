@@ -128,6 +128,7 @@ private Q_SLOTS:
     // Downloads and files
     void downloadsFromALocalServerAndShowsThePicture();
     void queuedBehindAnotherShowsDownloading();
+    void aFailedDownloadStopsShowingDownloading();
     void emptyCacheDeletesTheGroupsFiles();
     void badImagesShowNoData_data();
     void badImagesShowNoData();
@@ -822,6 +823,32 @@ void TestGroupView::queuedBehindAnotherShowsDownloading()
     QTRY_VERIFY(b->fileDownloaded() && !view->nodeIsInDownloadQueue(b));
     QCOMPARE(view->imageView()->imageName(), QString());
     QVERIFY(!view->cancelDownloadButton()->isEnabled());
+}
+
+void TestGroupView::aFailedDownloadStopsShowingDownloading()
+{
+    ScriptedHttpServer server;
+    QVERIFY(server.listen());
+    server.route(QStringLiteral("/a.png"), ScriptedHttpServer::Script::status(404, "Not Found"));
+    server.route(QStringLiteral("/b.png"), ScriptedHttpServer::Script().stall());
+    const QString url = server.url(QStringLiteral("/")).toString();
+    fixture->preferences.missingData = true;
+    GroupView *view = fixture->load({{"Domain0", QVariantMap{{"DomainName", "D"},
+                                                             {"Node0", GroupFixture::node("a", url)},
+                                                             {"Node1", GroupFixture::node("b", url)}}}});
+    Node *a = fixture->nodeNamed("a");
+    fixture->select(a);
+    QCOMPARE(view->imageView()->imageName(), QStringLiteral("DownloadingDataSolar"));
+    QTRY_VERIFY(!view->nodeIsInDownloadQueue(a));
+    QCOMPARE(view->imageView()->imageName(), QStringLiteral("DataNotLoadedSolar"));
+    QCOMPARE(fixture->log.errors.size(), 1);
+    QCOMPARE(buttonStates(*view), QStringLiteral("0 1 0 0 1 0"));
+
+    // So does a cancelled one.
+    fixture->select(fixture->nodeNamed("b"));
+    QCOMPARE(view->imageView()->imageName(), QStringLiteral("DownloadingDataSolar"));
+    view->cancelDownloadButton()->click();
+    QCOMPARE(view->imageView()->imageName(), QStringLiteral("DataNotLoadedSolar"));
 }
 
 void TestGroupView::emptyCacheDeletesTheGroupsFiles()
