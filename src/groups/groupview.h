@@ -1,6 +1,7 @@
 #pragma once
 
 #include "groups/imagecontroller.h"
+#include "nodes/nodedelegate.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -32,9 +33,9 @@ class QTreeView;
 // the commands on it), the group's download queue and its image windows.
 //
 // The view owns its domains (and through them the nodes), its queue and its
-// image windows. The queue is the delegate of every node; what the view must
-// redraw on a node's events reaches it through the queue's hooks.
-class GroupView : public QWidget, public ImageWindowDelegate
+// image windows. The view is the delegate of every node and hands each event
+// to its queue, which calls back through its hooks for what must be redrawn.
+class GroupView : public QWidget, public ImageWindowDelegate, public NodeDelegate
 {
     Q_OBJECT
 
@@ -96,6 +97,14 @@ public:
     void updateImageWindowForNode(Node *node);
     void imageWindowDidExit(ImageController *controller) override;
     void destroyAllImageWindows();
+
+    // NodeDelegate: each goes to the queue.
+    void nodeHasMessage(Node *node) override;
+    void nodeFileDidLoad(Node *node) override;
+    // Also brings the picture up to date when the node is on show: its
+    // download has ended without a file.
+    void nodeDidFailWithError(Node *node, const QString &message) override;
+    void nodeDidChangeUpdateSettings(Node *node) override;
 
     // The settings keys of a group and of a domain.
     static QString viewSizeKey(const QString &groupName);
