@@ -23,31 +23,45 @@ void writeOut(const QString &text)
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
 }
 
+const QString kAcceptedForms = QStringLiteral("use \"YYYY-MM-DD HH:MM\" or \"YYYY-MM-DD HH:MM:SS\"");
+
 void writeError(const QString &text)
 {
     const QByteArray bytes = (QStringLiteral("corvalet moon: ") + text + QLatin1Char('\n')).toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
 }
 
+// A local date read from the command line, or what is wrong with the text.
+struct ParsedDate
+{
+    std::optional<QDateTime> date;
+    QString problem;
+};
+
 // "YYYY-MM-DD HH:MM[:SS]" as a local wall-clock moment; no date for anything
 // else, for a day or time that does not exist, and for a local time skipped
-// by a daylight-saving change.
-std::optional<QDateTime> parseLocalDate(const QString &text)
+// by a daylight-saving change. A time that happens twice (the hour repeated
+// when the clocks go back) is read as Qt reads it.
+ParsedDate parseLocalDate(const QString &text)
 {
     static const QRegularExpression pattern(
         QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2}) (\\d{2}):(\\d{2})(?::(\\d{2}))?$"));
-    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    const QString trimmed = text.trimmed();
+    const QString unreadable = QStringLiteral("cannot read date \"%1\"; %2").arg(trimmed, kAcceptedForms);
+    const QRegularExpressionMatch match = pattern.match(trimmed);
     if (!match.hasMatch())
-        return std::nullopt;
+        return {std::nullopt, unreadable};
     const QDate day(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
     const int second = match.capturedLength(6) > 0 ? match.captured(6).toInt() : 0;
     const QTime time(match.captured(4).toInt(), match.captured(5).toInt(), second);
     if (!day.isValid() || !time.isValid())
-        return std::nullopt;
+        return {std::nullopt, unreadable};
     const QDateTime moment(day, time, Qt::LocalTime);
     if (!moment.isValid() || moment.date() != day || moment.time() != time)
-        return std::nullopt;
-    return moment;
+        return {std::nullopt, QStringLiteral("\"%1\" does not exist in the local time zone (a daylight-saving change "
+                                             "skips it)")
+                                  .arg(trimmed)};
+    return {moment, QString()};
 }
 
 QString jsonString(const QString &text)
@@ -109,11 +123,19 @@ private:
     QStringList _members;
 };
 
+// "MoonPhase7", or "MoonPhase7 (turned 180 degrees)" for the southern hemisphere.
+QString pictureText(const QString &name, bool turned)
+{
+    return turned ? name + QStringLiteral(" (turned 180 degrees)") : name;
+}
+
 QString plainRecord(const MoonDisplay &display)
 {
     const QStringList lines = {
-        display.date, display.phasePercent, display.illumination, display.distance,
-        display.age,  display.nextFullMoon, display.nextNewMoon,  QStringLiteral("Picture: ") + display.pictureName()};
+        display.date,         display.phasePercent,
+        display.illumination, display.distance,
+        display.age,          display.nextFullMoon,
+        display.nextNewMoon,  QStringLiteral("Picture: ") + pictureText(display.pictureName(), display.turned)};
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
@@ -152,6 +174,7 @@ QString jsonRecord(const MoonCalc &calc, const MoonDisplay &display)
     object.addDate("nextLastQuarter", calc.nextLastQuarter());
     object.addBool("isBlueMoon", calc.isBlueMoon());
     object.addInteger("precisePhase", MoonCalc::getPreciseMoonPhaseAsInteger(calc.moonPhaseAsDouble()));
+    object.addBool("southernHemisphere", calc.displayForSouthernHemisphere());
 
     JsonObject shown;
     shown.addText("date", display.date);
@@ -227,14 +250,16 @@ int runMoonCommand(int argc, char **argv)
         if (!lines.isEmpty() && lines.constLast().isEmpty())
             lines.removeLast();
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            const std::optional<QDateTime> date = parseLocalDate(lines.at(i));
-            if (!date) {
+            if (lines.at(i).trimmed().isEmpty())
+                continue;
+            const ParsedDate parsed = parseLocalDate(lines.at(i));
+            if (!parsed.date) {
                 // Stop here, so that every record written answers its own line.
-                writeError(QStringLiteral("line %1: cannot read date \"%2\"").arg(i + 1).arg(lines.at(i).trimmed()));
+                writeError(QStringLiteral("line %1: %2").arg(i + 1).arg(parsed.problem));
                 std::fflush(stdout);
                 return 2;
             }
-            answer(calc, *date, json);
+            answer(calc, *parsed.date, json);
         }
         std::fflush(stdout);
         return 0;
@@ -242,12 +267,12 @@ int runMoonCommand(int argc, char **argv)
 
     QDateTime date = Clock::now();
     if (parser.isSet(dateOption)) {
-        const std::optional<QDateTime> parsed = parseLocalDate(parser.value(dateOption));
-        if (!parsed) {
-            writeError(QStringLiteral("cannot read date \"%1\"").arg(parser.value(dateOption)));
+        const ParsedDate parsed = parseLocalDate(parser.value(dateOption));
+        if (!parsed.date) {
+            writeError(parsed.problem);
             return 2;
         }
-        date = *parsed;
+        date = *parsed.date;
     }
     answer(calc, date, json);
     std::fflush(stdout);

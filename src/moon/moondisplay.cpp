@@ -32,6 +32,7 @@ MoonDisplay moonDisplay(const MoonCalc &calc, const QStringList &phaseNames, con
     display.nextNewMoon =
         QStringLiteral("Next New Moon: ") + formatCalendarDate(calc.nextNewMoon(), kDisplayDateFormat);
     display.picture = calc.moonPhaseAsInteger();
+    display.turned = calc.displayForSouthernHemisphere();
     if (display.picture >= 0 && display.picture < phaseNames.size())
         display.phaseName = phaseNames.at(display.picture);
     return display;
@@ -39,20 +40,20 @@ MoonDisplay moonDisplay(const MoonCalc &calc, const QStringList &phaseNames, con
 
 QString formatAgeString(int days, int hours, int minutes)
 {
-    QString text;
+    QStringList pieces;
     if (days == 1)
-        text += QStringLiteral("%1 day, ").arg(days);
+        pieces.append(QStringLiteral("%1 day").arg(days));
     else if (days >= 2)
-        text += QStringLiteral("%1 days, ").arg(days);
+        pieces.append(QStringLiteral("%1 days").arg(days));
     if (hours == 1)
-        text += QStringLiteral("%1 hour, ").arg(hours);
+        pieces.append(QStringLiteral("%1 hour").arg(hours));
     else if (hours >= 0)
-        text += QStringLiteral("%1 hours, ").arg(hours);
+        pieces.append(QStringLiteral("%1 hours").arg(hours));
     if (minutes == 1)
-        text += QStringLiteral("%1 minute").arg(minutes);
+        pieces.append(QStringLiteral("%1 minute").arg(minutes));
     else if (minutes >= 2)
-        text += QStringLiteral("%1 minutes").arg(minutes);
-    return text;
+        pieces.append(QStringLiteral("%1 minutes").arg(minutes));
+    return pieces.join(QStringLiteral(", "));
 }
 
 QString formatMoonDistance(double kilometres, const QLocale &locale)

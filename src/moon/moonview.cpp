@@ -47,12 +47,14 @@ public:
     }
 
     // Loads the picture only when it changes: the timer redraws every few seconds.
-    void setPicture(const QString &path)
+    void setPicture(const QString &path, bool turned)
     {
-        if (path == _path)
+        if (path == _path && turned == _turned)
             return;
+        if (path != _path)
+            _renderer.load(path);
         _path = path;
-        _renderer.load(path);
+        _turned = turned;
         update();
     }
 
@@ -76,11 +78,17 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (_turned) {
+            painter.translate(square.center());
+            painter.rotate(180.0);
+            painter.translate(-square.center());
+        }
         _renderer.render(&painter, square);
     }
 
 private:
     QString _path;
+    bool _turned = false;
     QSvgRenderer _renderer;
 };
 
@@ -269,7 +277,8 @@ void MoonView::updateDisplay()
     _daysUntilFullField->setText(display.nextFullMoon);
     _daysUntilNewField->setText(display.nextNewMoon);
     _pictureName = display.pictureName();
-    _imageView->setPicture(Resources::imagePath(_pictureName));
+    _pictureTurned = display.turned;
+    _imageView->setPicture(Resources::imagePath(_pictureName), _pictureTurned);
 }
 
 QStringList MoonView::displayTexts() const

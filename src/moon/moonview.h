@@ -53,8 +53,10 @@ public:
     // What the display shows, in its order: date, phase percent, illumination,
     // distance, age, next full Moon, next new Moon.
     QStringList displayTexts() const;
-    // "MoonPhase%d" of the picture on show.
+    // "MoonPhase%d" of the picture on show, and whether it is drawn turned by
+    // 180 degrees (the southern hemisphere's view).
     QString pictureName() const;
+    bool isPictureTurned() const { return _pictureTurned; }
 
 public Q_SLOTS:
     // The five commands.
@@ -89,4 +91,5 @@ private:
     QLabel *_daysUntilFullField = nullptr;
     QLabel *_daysUntilNewField = nullptr;
     QString _pictureName;
+    bool _pictureTurned = false;
 };

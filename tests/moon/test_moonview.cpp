@@ -65,16 +65,16 @@ private Q_SLOTS:
                                                  "Next Full Moon: January 21, 2000 04:41 AM",
                                                  "Next New Moon: January 06, 2000 06:14 PM"}
                                   << "MoonPhase7";
-        QTest::newRow("southern mirrors phase, age and picture")
-            << 1
-            << QStringList{"Moon Phase for January 01, 2000 12:00 AM",
-                           "Phase Percent: 17.44%",
-                           "Illumination: 27.14%",
-                           "Distance: 398,596.29 km",
-                           "Age: 5 days, 3 hours, 37 minutes",
-                           "Next Full Moon: January 21, 2000 04:41 AM",
-                           "Next New Moon: January 06, 2000 06:14 PM"}
-            << "MoonPhase1";
+        // Only the picture is turned; see pictureTurnedInTheSouth.
+        QTest::newRow("southern shows the same figures") << 1
+                                                         << QStringList{"Moon Phase for January 01, 2000 12:00 AM",
+                                                                        "Phase Percent: 82.56%",
+                                                                        "Illumination: 27.14%",
+                                                                        "Distance: 398,596.29 km",
+                                                                        "Age: 24 days, 9 hours, 6 minutes",
+                                                                        "Next Full Moon: January 21, 2000 04:41 AM",
+                                                                        "Next New Moon: January 06, 2000 06:14 PM"}
+                                                         << "MoonPhase7";
     }
 
     void display()
@@ -92,6 +92,7 @@ private Q_SLOTS:
         QCOMPARE(view.isSouthernHemisphere(), southern != 0);
         QCOMPARE(view.displayTexts(), texts);
         QCOMPARE(view.pictureName(), picture);
+        QCOMPARE(view.isPictureTurned(), southern != 0);
         // The labels themselves carry the texts, in the layout's fields.
         QCOMPARE(view.findChild<QLabel *>("dateField")->text(), texts[0]);
         QCOMPARE(view.findChild<QLabel *>("daysUntilNewField")->text(), texts[6]);
@@ -106,13 +107,48 @@ private Q_SLOTS:
         const QStringList northern = view.displayTexts();
 
         view.setHemisphere(1);
-        QVERIFY(view.displayTexts() != northern);
+        QCOMPARE(view.displayTexts(), northern);
+        QVERIFY(view.isPictureTurned());
         QCOMPARE(view.moonCalc().date(), local(2000, 1, 1));
         QVERIFY(view.isShowingCustomDate());
 
         view.setHemisphere(0);
         QCOMPARE(view.displayTexts(), northern);
         QCOMPARE(view.pictureName(), QStringLiteral("MoonPhase7"));
+        QVERIFY(!view.isPictureTurned());
+    }
+
+    // The waning crescent of 2000-01-01 is lit on the left from the north; from
+    // the south the same picture is drawn turned, lit on the right.
+    void pictureTurnedInTheSouth_data()
+    {
+        QTest::addColumn<int>("southern");
+        QTest::addColumn<bool>("litOnTheLeft");
+        QTest::newRow("northern") << 0 << true;
+        QTest::newRow("southern") << 1 << false;
+    }
+
+    void pictureTurnedInTheSouth()
+    {
+        QFETCH(int, southern);
+        QFETCH(bool, litOnTheLeft);
+
+        FixedClock clock(defaultNow());
+        MoonView view(nullptr);
+        view.resize(900, 560);
+        view.checkSetDateToToday(local(2000, 1, 1));
+        view.setHemisphere(southern);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto *picture = view.findChild<QWidget *>("imageView");
+        QVERIFY(picture);
+        const QImage image = picture->grab().toImage();
+        const int side = qMin(image.width(), image.height());
+        const QPoint centre = image.rect().center();
+        const int left = qGray(image.pixel(centre.x() - side * 40 / 100, centre.y()));
+        const int right = qGray(image.pixel(centre.x() + side * 40 / 100, centre.y()));
+        QVERIFY2(litOnTheLeft ? left > right + 60 : right > left + 60,
+                 qPrintable(QStringLiteral("left %1 right %2").arg(left).arg(right)));
     }
 
     void startsLiveAtThePresentMoment()
