@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "moon/mooncalc.h"
+#include "moon/mooncalendar.h"
 #include "moon/moondisplay.h"
 #include "platform/calendardate.h"
 #include "platform/clock.h"
@@ -189,6 +190,81 @@ QString jsonRecord(const MoonCalc &calc, const MoonDisplay &display)
     return object.text() + QLatin1Char('\n');
 }
 
+// "Full Moon at 01:35 AM (Blue Moon)" for each principal phase of the day.
+QString dayPhasesText(const MoonMonth &month, const QDate &day)
+{
+    QStringList texts;
+    for (const MoonCalendarPhase &phase : month.phasesOn(day)) {
+        QString text =
+            phase.name() + QStringLiteral(" at ") + formatCalendarDate(phase.date, QStringLiteral("%I:%M %p"));
+        if (phase.blueMoon)
+            text += QStringLiteral(" (Blue Moon)");
+        texts.append(text);
+    }
+    return texts.join(QStringLiteral(", "));
+}
+
+QString plainMonth(const MoonMonth &month, bool southern)
+{
+    QString out = QStringLiteral("Moon Calendar for ") +
+                  formatCalendarDate(month.firstDay().startOfDay(), QStringLiteral("%B %Y")) + QLatin1Char('\n');
+    for (const MoonCalendarDay &day : month.days) {
+        QStringList columns = {formatCalendarDate(day.noon, QStringLiteral("%B %d, %Y")), formatPhasePercent(day.phase),
+                               QStringLiteral("Picture: ") +
+                                   pictureText(QStringLiteral("MoonPhase%1").arg(day.picture), southern)};
+        const QString phases = dayPhasesText(month, day.day);
+        if (!phases.isEmpty())
+            columns.append(phases);
+        out += columns.join(QStringLiteral("  ")) + QLatin1Char('\n');
+    }
+    return out;
+}
+
+QString jsonMonth(const MoonMonth &month, bool southern)
+{
+    QStringList days;
+    for (const MoonCalendarDay &day : month.days) {
+        JsonObject entry;
+        entry.addText("date", day.day.toString(Qt::ISODate));
+        entry.addDate("noon", day.noon);
+        entry.addNumber("moonPhaseAsDouble", day.phase);
+        entry.addInteger("moonPhaseAsInteger", day.picture);
+        entry.addNumber("moonIllumination", day.illumination);
+        entry.addText("phasePercent", formatPhasePercent(day.phase));
+        entry.addText("picture", QStringLiteral("MoonPhase%1").arg(day.picture));
+        days.append(entry.text());
+    }
+    QStringList phases;
+    for (const MoonCalendarPhase &phase : month.phases) {
+        JsonObject entry;
+        entry.addText("phase", phase.name());
+        entry.addDate("date", phase.date);
+        entry.addNumber("julianDateGMT", phase.julianDateGMT);
+        entry.addBool("isBlueMoon", phase.blueMoon);
+        phases.append(entry.text());
+    }
+    JsonObject object;
+    object.addText("month", month.firstDay().toString(QStringLiteral("yyyy-MM")));
+    object.addBool("southernHemisphere", southern);
+    object.addBool("hasBlueMoon", month.hasBlueMoon());
+    object.add("days", QLatin1Char('[') + days.join(QLatin1Char(',')) + QLatin1Char(']'));
+    object.add("phases", QLatin1Char('[') + phases.join(QLatin1Char(',')) + QLatin1Char(']'));
+    return object.text() + QLatin1Char('\n');
+}
+
+// "YYYY-MM" as a year and a month.
+std::optional<QDate> parseMonth(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{4})-(\\d{2})$"));
+    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QDate first(match.captured(1).toInt(), match.captured(2).toInt(), 1);
+    if (!first.isValid())
+        return std::nullopt;
+    return first;
+}
+
 void answer(MoonCalc &calc, const QDateTime &date, bool json)
 {
     calc.setDate(date);
@@ -211,9 +287,12 @@ int runMoonCommand(int argc, char **argv)
                                         QStringLiteral("date"));
     const QCommandLineOption datesOption(QStringLiteral("dates"), QStringLiteral("File with one local date per line."),
                                          QStringLiteral("file"));
+    const QCommandLineOption monthOption(QStringLiteral("month"),
+                                         QStringLiteral("The phase calendar of one month \"YYYY-MM\" of local days."),
+                                         QStringLiteral("month"));
     const QCommandLineOption southernOption(QStringLiteral("southern"), QStringLiteral("Southern-hemisphere display."));
     const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("One JSON object per date."));
-    parser.addOptions({dateOption, datesOption, southernOption, jsonOption});
+    parser.addOptions({dateOption, datesOption, monthOption, southernOption, jsonOption});
 
     if (!parser.parse(QCoreApplication::arguments())) {
         writeError(parser.errorText());
@@ -230,12 +309,25 @@ int runMoonCommand(int argc, char **argv)
         writeError(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
         return 2;
     }
-    if (parser.isSet(dateOption) && parser.isSet(datesOption)) {
-        writeError(QStringLiteral("--date and --dates cannot be used together"));
+    if (int(parser.isSet(dateOption)) + int(parser.isSet(datesOption)) + int(parser.isSet(monthOption)) > 1) {
+        writeError(QStringLiteral("only one of --date, --dates and --month can be used"));
         return 2;
     }
 
     const bool json = parser.isSet(jsonOption);
+    if (parser.isSet(monthOption)) {
+        const std::optional<QDate> first = parseMonth(parser.value(monthOption));
+        if (!first) {
+            writeError(QStringLiteral("cannot read month \"%1\"; use \"YYYY-MM\"").arg(parser.value(monthOption)));
+            return 2;
+        }
+        const MoonMonth month = moonMonth(first->year(), first->month());
+        const bool southern = parser.isSet(southernOption);
+        writeOut(json ? jsonMonth(month, southern) : plainMonth(month, southern));
+        std::fflush(stdout);
+        return 0;
+    }
+
     MoonCalc calc;
     calc.setDisplayForSouthernHemisphere(parser.isSet(southernOption));
 

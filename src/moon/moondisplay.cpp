@@ -22,7 +22,7 @@ MoonDisplay moonDisplay(const MoonCalc &calc, const QStringList &phaseNames, con
 {
     MoonDisplay display;
     display.date = QStringLiteral("Moon Phase for ") + formatCalendarDate(calc.date(), kDisplayDateFormat);
-    display.phasePercent = QString::asprintf("Phase Percent: %0.02f%%", calc.moonPhaseAsDouble() * 100.0);
+    display.phasePercent = formatPhasePercent(calc.moonPhaseAsDouble());
     display.illumination = QString::asprintf("Illumination: %0.02f%%", calc.moonIllumination() * 100.0);
     display.distance = QStringLiteral("Distance: %1 km").arg(formatMoonDistance(calc.moonDistanceKilometers(), locale));
     display.age =
@@ -36,6 +36,11 @@ MoonDisplay moonDisplay(const MoonCalc &calc, const QStringList &phaseNames, con
     if (display.picture >= 0 && display.picture < phaseNames.size())
         display.phaseName = phaseNames.at(display.picture);
     return display;
+}
+
+QString formatPhasePercent(double phase)
+{
+    return QString::asprintf("Phase Percent: %0.02f%%", phase * 100.0);
 }
 
 QString formatAgeString(int days, int hours, int minutes)

@@ -33,6 +33,9 @@ struct MoonDisplay
 // names in their own zone.
 MoonDisplay moonDisplay(const MoonCalc &calc, const QStringList &phaseNames = {}, const QLocale &locale = QLocale());
 
+// "Phase Percent: 82.56%" for a phase fraction.
+QString formatPhasePercent(double phase);
+
 // "1 day, 9 hours, 6 minutes": each piece that applies, in this order, joined
 // by ", "; zero hours are written, zero days and zero minutes left out.
 QString formatAgeString(int days, int hours, int minutes);

@@ -283,6 +283,108 @@ private Q_SLOTS:
         QCOMPARE(QJsonDocument::fromJson(lines[1]).object()["moonPhaseAsInteger"].toInt(-1), 4);
     }
 
+    void monthCalendar()
+    {
+        const Run run = runMoon({"--month", "2023-08"});
+        QCOMPARE(run.status, 0);
+        const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 32);
+        QCOMPARE(lines[0], QStringLiteral("Moon Calendar for August 2023"));
+        QCOMPARE(lines[1], QStringLiteral("August 01, 2023  Phase Percent: 48.91%  Picture: MoonPhase4  "
+                                          "Full Moon at 06:33 PM"));
+        QCOMPARE(lines[2], QStringLiteral("August 02, 2023  Phase Percent: 52.88%  Picture: MoonPhase5"));
+        QCOMPARE(lines[31], QStringLiteral("August 31, 2023  Phase Percent: 51.68%  Picture: MoonPhase4  "
+                                           "Full Moon at 01:37 AM (Blue Moon)"));
+
+        const Run southern = runMoon({"--month", "2023-08", "--southern"});
+        QVERIFY(southern.out.contains("August 02, 2023  Phase Percent: 52.88%  Picture: MoonPhase5 (turned 180 "
+                                      "degrees)\n"));
+    }
+
+    void monthCalendarJson_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QStringList>("phases");
+        QTest::addColumn<QString>("blueMoon"); // empty: none
+
+        QTest::newRow("August 2023") << "UTC"
+                                     << "2023-08" << 31
+                                     << QStringList{"Full Moon", "Last Quarter", "New Moon", "First Quarter",
+                                                    "Full Moon"}
+                                     << "2023-08-31 01:37:05";
+        QTest::newRow("January 2014 in Paris, two new Moons")
+            << "Europe/Paris"
+            << "2014-01" << 31 << QStringList{"New Moon", "First Quarter", "Full Moon", "Last Quarter", "New Moon"}
+            << QString();
+        QTest::newRow("February 2024") << "Asia/Kolkata"
+                                       << "2024-02" << 29
+                                       << QStringList{"Last Quarter", "New Moon", "First Quarter", "Full Moon"}
+                                       << QString();
+    }
+
+    void monthCalendarJson()
+    {
+        QFETCH(QString, zone);
+        QFETCH(QString, month);
+        QFETCH(int, days);
+        QFETCH(QStringList, phases);
+        QFETCH(QString, blueMoon);
+
+        const Run run = runMoon({"--json", "--month", month}, zone);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out.count('\n'), 1);
+        QJsonParseError error;
+        const QJsonObject json = QJsonDocument::fromJson(run.out, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(json["month"].toString(), month);
+        QCOMPARE(json["southernHemisphere"].toBool(true), false);
+        QCOMPARE(json["hasBlueMoon"].toBool(), !blueMoon.isEmpty());
+
+        const QJsonArray dayList = json["days"].toArray();
+        QCOMPARE(dayList.size(), days);
+        QCOMPARE(dayList[0].toObject()["date"].toString(), month + "-01");
+        QCOMPARE(dayList[0].toObject()["noon"].toString(), month + "-01 12:00:00");
+        for (const QJsonValue &value : dayList) {
+            const QJsonObject day = value.toObject();
+            const int integer = day["moonPhaseAsInteger"].toInt(-1);
+            QCOMPARE(integer, MoonCalc::getMoonPhaseAsInteger(day["moonPhaseAsDouble"].toDouble()));
+            QCOMPARE(day["picture"].toString(), QStringLiteral("MoonPhase%1").arg(integer));
+            QVERIFY(day["phasePercent"].toString().startsWith("Phase Percent: "));
+        }
+
+        const QJsonArray phaseList = json["phases"].toArray();
+        QStringList names;
+        QString blue;
+        for (const QJsonValue &value : phaseList) {
+            const QJsonObject phase = value.toObject();
+            names.append(phase["phase"].toString());
+            QVERIFY(phase["date"].toString().startsWith(month + "-"));
+            if (phase["isBlueMoon"].toBool())
+                blue = phase["date"].toString();
+        }
+        QCOMPARE(names, phases);
+        QCOMPARE(blue, blueMoon);
+    }
+
+    void unreadableMonth_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no month 13") << QStringList{"--month", "2023-13"};
+        QTest::newRow("a day") << QStringList{"--month", "2023-08-01"};
+        QTest::newRow("with a date") << QStringList{"--month", "2023-08", "--date", "2023-08-01 00:00"};
+    }
+
+    void unreadableMonth()
+    {
+        QFETCH(QStringList, arguments);
+        const Run run = runMoon(arguments);
+        QCOMPARE(run.status, 2);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY(!run.err.isEmpty());
+    }
+
     void manyDatesOneRecordEach()
     {
         QTemporaryDir dir;
