@@ -225,7 +225,7 @@ QDateTime MoonCalc::localDateForPhase(double jd)
 
 double MoonCalc::localJulianDate(double jd)
 {
-    return jd + localDateForPhase(jd).offsetFromUtc() / 86400.0;
+    return jd + timeZoneOffsetSeconds(universalDateForJulianDate(jd)) / 86400.0;
 }
 
 // --- Ephemeris ---
