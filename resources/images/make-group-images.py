@@ -98,21 +98,22 @@ def aurora_scene():
     </linearGradient>
     <linearGradient id="curtain" x1="0" y1="0" x2="0" y2="1">
       <stop offset="0" stop-color="#b36cff" stop-opacity="0"/>
-      <stop offset="0.35" stop-color="#8e6cff" stop-opacity="0.35"/>
-      <stop offset="0.7" stop-color="#3dff9a" stop-opacity="0.85"/>
-      <stop offset="1" stop-color="#3dff9a" stop-opacity="0"/>
+      <stop offset="0.4" stop-color="#9a7bff" stop-opacity="0.45"/>
+      <stop offset="0.8" stop-color="#3dff9a" stop-opacity="0.95"/>
+      <stop offset="1" stop-color="#7dffc0" stop-opacity="0.2"/>
     </linearGradient>"""
-    curtains = []
-    for i, (x0, sway, top, height) in enumerate(
-        [(30, 40, 40, 230), (170, -30, 70, 200), (300, 50, 30, 250), (450, -40, 60, 210)]
-    ):
-        w = 150
-        d = (
-            f"M {x0} {top} C {x0 + w * 0.3} {top + sway} {x0 + w * 0.7} {top - sway} {x0 + w} {top} "
-            f"L {x0 + w + 10} {top + height} "
-            f"C {x0 + w * 0.7} {top + height - sway} {x0 + w * 0.3} {top + height + sway} {x0 + 10} {top + height} Z"
+    # The aurora as a wavy band of rays: each a thin column, brightest green at
+    # its foot and fading into violet and then into the sky above.
+    rays = []
+    for x in range(16, WIDTH - 16, 5):
+        foot = 268 + 28 * math.sin(x / 68.0) + 10 * math.sin(x / 23.0)
+        height = 90 + 80 * math.sin(x / 41.0 + 1.0) ** 2
+        opacity = 0.45 + 0.4 * math.sin(x / 29.0) ** 2
+        rays.append(
+            f'<rect x="{x}" y="{num(foot - height)}" width="5" height="{num(height)}" '
+            f'fill="url(#curtain)" fill-opacity="{opacity:.2f}"/>'
         )
-        curtains.append(f'<path d="{d}" fill="url(#curtain)" fill-opacity="{0.75 + 0.05 * i:.2f}"/>')
+    curtains = rays
     hills = (
         f"M 0 330 C 80 300 140 310 210 322 C 280 334 330 290 420 300 C 500 308 560 326 {WIDTH} 312 "
         f"L {WIDTH} {HEIGHT} L 0 {HEIGHT} Z"
