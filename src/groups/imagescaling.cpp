@@ -64,12 +64,13 @@ QSize wantedPixels(QSize pixelSize, QSize displaySize, qreal decodeScale)
 // The JPEG decoder shrinks by a half, a quarter or an eighth almost for free
 // while decoding; any other size costs a full-size pass of scaling on top. So
 // a JPEG is decoded at the smallest of those sizes that still has the pixels
-// wanted, and shown scaled from there.
+// wanted, and shown scaled from there. The sizes are rounded down: Qt picks
+// the decoder's reduction from the whole ratio of the file's size to the one
+// asked for, and a size rounded up would fall back to a full decode.
 QSize jpegDecodeSize(QSize pixelSize, QSize wanted)
 {
     for (const int denominator : {8, 4, 2}) {
-        const QSize reduced((pixelSize.width() + denominator - 1) / denominator,
-                            (pixelSize.height() + denominator - 1) / denominator);
+        const QSize reduced(pixelSize.width() / denominator, pixelSize.height() / denominator);
         if (reduced.width() >= wanted.width() && reduced.height() >= wanted.height())
             return reduced;
     }

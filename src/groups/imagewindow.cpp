@@ -24,6 +24,7 @@ void ScaledImageView::setImage(const QImage &image)
 {
     _image = image;
     _pixmap = QPixmap::fromImage(image);
+    _scaled = QPixmap();
     update();
 }
 
@@ -33,11 +34,17 @@ void ScaledImageView::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), palette().color(QPalette::Window));
     if (_pixmap.isNull())
         return;
-    QSizeF target = _pixmap.size().toSizeF();
-    target.scale(size().toSizeF(), Qt::KeepAspectRatio);
-    const QRectF area(QPointF((width() - target.width()) / 2.0, (height() - target.height()) / 2.0), target);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(area, _pixmap, _pixmap.rect().toRectF());
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = _pixmap.size().scaled(size() * ratio, Qt::KeepAspectRatio);
+    if (pixels.isEmpty())
+        return;
+    if (_scaled.size() != pixels) {
+        _scaled = _pixmap.size() == pixels ? _pixmap
+                                           : _pixmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        _scaled.setDevicePixelRatio(ratio);
+    }
+    const QSizeF shown = _scaled.deviceIndependentSize();
+    painter.drawPixmap(QPointF((width() - shown.width()) / 2.0, (height() - shown.height()) / 2.0), _scaled);
 }
 
 ImageWindow::ImageWindow(QWidget *parent) : QMainWindow(parent, Qt::Window)
@@ -82,17 +89,17 @@ void ImageWindow::setContentSize(QSizeF size, bool animate)
     const QRect target(geometry().topLeft(), windowSize);
     if (_animation)
         _animation->stop();
-    if (animate && isVisible()) {
+    if (animate) {
         if (!_animation) {
             _animation = new QPropertyAnimation(this, "geometry", this);
             _animation->setDuration(150);
+            connect(_animation, &QAbstractAnimation::stateChanged, this, [this](QAbstractAnimation::State state) {
+                _resizingItself = state == QAbstractAnimation::Running;
+                _lastContentSize = contentSize();
+            });
         }
         _animation->setStartValue(geometry());
         _animation->setEndValue(target);
-        _resizingItself = true;
-        connect(
-            _animation, &QPropertyAnimation::finished, this, [this] { _resizingItself = false; },
-            Qt::SingleShotConnection);
         _animation->start();
         return;
     }
@@ -146,7 +153,8 @@ void ImageWindow::resizeEvent(QResizeEvent *event)
 void ImageWindow::restoreAspectRatio()
 {
     const QSize current = contentSize();
-    if (_contentAspectRatio.isEmpty() || current.isEmpty())
+    // A maximised or full-screen window has the size the window manager gives it.
+    if (_contentAspectRatio.isEmpty() || current.isEmpty() || isMaximized() || isFullScreen())
         return;
     const qreal ratio = _contentAspectRatio.width() / _contentAspectRatio.height();
     const bool widthLeads =

@@ -28,6 +28,9 @@ protected:
 private:
     QImage _image;
     QPixmap _pixmap;
+    // The picture scaled once for the current size, so that painting is a copy
+    // and a large picture is reduced smoothly rather than sampled.
+    QPixmap _scaled;
 };
 
 // A window that shows one picture below a toolbar. Its content (the picture
@@ -59,9 +62,6 @@ public:
     int chromeHeight() const;
     // Centres the window on the screen it is on.
     void center();
-
-    bool canBecomeKeyWindow() const { return true; }
-    bool canBecomeMainWindow() const { return true; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -96,6 +96,8 @@ void TestImageScaling::decodesWhatCanBeShown_data()
     // Display 800 x 400, wanted 1200 x 600: the JPEG decoder's half size has them.
     QTest::newRow("jpeg at half size") << "jpg" << QSize(4096, 2048) << 1.5 << QSize(2048, 1024);
     QTest::newRow("jpeg at a quarter") << "jpg" << QSize(4800, 2400) << 1.0 << QSize(1200, 600);
+    // 2001 / 2 rounds down, so that the decoder still halves.
+    QTest::newRow("jpeg of odd size at half") << "jpg" << QSize(4001, 2001) << 1.5 << QSize(2000, 1000);
     // Half of 2048 is less than the 1200 wanted: every pixel.
     QTest::newRow("jpeg that cannot shrink") << "jpg" << QSize(2048, 2048) << 1.5 << QSize(2048, 2048);
     QTest::newRow("jpeg at twice the pixel ratio") << "jpg" << QSize(4096, 2048) << 3.0 << QSize(4096, 2048);

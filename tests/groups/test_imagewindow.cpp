@@ -163,6 +163,9 @@ void TestImageWindow::zoomKeepsTheTopLeftCorner()
     controller->zoomToNewSize(QSizeF(300, 200), false);
     QCOMPARE(window->geometry().topLeft(), topLeft);
     QCOMPARE(window->contentSize(), QSize(300, 200));
+    controller->zoomToNewSize(QSizeF(450, 300), true);
+    QTRY_COMPARE(window->contentSize(), QSize(450, 300));
+    QCOMPARE(window->geometry().topLeft(), topLeft);
 }
 
 void TestImageWindow::defaultSizeCentresTheWindow()
@@ -213,6 +216,10 @@ void TestImageWindow::refreshLoadsThePictureAgain()
     controller->zoomIn();
     const QSize zoomed = window->contentSize();
     QVERIFY(isReddish(window->imageView()->image()));
+    // What is painted is the picture, filling the content.
+    const QImage painted = window->imageView()->grab().toImage();
+    QVERIFY(isReddish(painted));
+    QVERIFY(qAbs(painted.pixelColor(2, 2).red() - 255) < 30);
 
     QVERIFY(TestImages::picture(200, 100, Qt::blue).save(picturePath()));
     controller->updateWithOpen(false);
