@@ -1,7 +1,6 @@
 #include "bulletins/reformatting.h"
 
-#include <QStringMatcher>
-
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -40,11 +39,64 @@ constexpr Replacement kDailyReportHeadingSteps[] = {
     {u"\nIV.", u"\n\n4."},    {u"\nIII.", u"\n\n3."},   {u"\nII.", u"\n\n2."},    {u"\nI.", u"\n\n1."},
 };
 
+// The first occurrence of `target` at or after `from`. The targets are short
+// and begin with a character that is rare in a bulletin or a line feed, so a
+// vectorised search for that character and a comparison of the rest at each hit
+// outpaces a skip table, which can only skip as far as the target is long.
+qsizetype indexOfLiteral(QStringView text, QStringView target, qsizetype from)
+{
+    const QChar first = target.front();
+    const QStringView rest = target.sliced(1);
+    const qsizetype last = text.size() - target.size();
+    while (from <= last) {
+        from = text.indexOf(first, from);
+        if (from < 0 || from > last)
+            return -1;
+        if (text.sliced(from + 1, rest.size()) == rest)
+            return from;
+        ++from;
+    }
+    return -1;
+}
+
 QString applySteps(QString text, std::span<const Replacement> steps)
 {
     for (const Replacement &step : steps)
         text = replaceAllLiteral(text, step.target, step.replacement);
     return text;
+}
+
+// The heading steps in one pass instead of one pass each: every target begins
+// with a line feed, holds no other, and ends with the only full stop in it, so
+// no target is the start of another and matches of different steps can neither
+// overlap nor be made or unmade by an earlier step's replacement (which puts
+// only line feeds followed by a line feed or a digit). Trying the steps in
+// their order at each line feed therefore gives what the steps give one by one.
+QString applyLineStartSteps(const QString &text, std::span<const Replacement> steps)
+{
+    const QStringView source(text);
+    QString result;
+    qsizetype copied = 0;
+    qsizetype lineFeed = source.indexOf(u'\n');
+    while (lineFeed >= 0) {
+        const QStringView rest = source.sliced(lineFeed);
+        const auto step = std::find_if(steps.begin(), steps.end(),
+                                       [rest](const Replacement &r) { return rest.startsWith(r.target); });
+        if (step == steps.end()) {
+            lineFeed = source.indexOf(u'\n', lineFeed + 1);
+            continue;
+        }
+        if (result.isNull())
+            result.reserve(text.size() + text.size() / 64);
+        result.append(source.sliced(copied, lineFeed - copied));
+        result.append(step->replacement);
+        copied = lineFeed + step->target.size();
+        lineFeed = source.indexOf(u'\n', copied);
+    }
+    if (result.isNull())
+        return text;
+    result.append(source.sliced(copied));
+    return result;
 }
 
 } // namespace
@@ -55,11 +107,10 @@ QString replaceAllLiteral(const QString &text, QStringView target, QStringView r
     // QString::replace moves the tail of the text for every batch of matches,
     // which grows with the square of the size on a large text; building the
     // result piece by piece stays linear.
-    const QStringMatcher matcher(target);
-    qsizetype found = matcher.indexIn(text);
+    const QStringView source(text);
+    qsizetype found = indexOfLiteral(source, target, 0);
     if (found < 0)
         return text;
-    const QStringView source(text);
     QString result;
     result.reserve(text.size());
     qsizetype from = 0;
@@ -67,7 +118,7 @@ QString replaceAllLiteral(const QString &text, QStringView target, QStringView r
         result.append(source.sliced(from, found - from));
         result.append(replacement);
         from = found + target.size();
-        found = matcher.indexIn(source, from);
+        found = indexOfLiteral(source, target, from);
     }
     result.append(source.sliced(from));
     return result;
@@ -85,7 +136,7 @@ QString munchSolarActivityHighlightsFromString(const QString &text)
 
 QString munchDailySpaceWeatherReportFromString(const QString &text)
 {
-    return applySteps(applySteps(text, kDailyReportHeadingSteps), kPlainSteps);
+    return applySteps(applyLineStartSteps(text, kDailyReportHeadingSteps), kPlainSteps);
 }
 
 QString reformatBulletin(const QString &fileName, const QString &text)

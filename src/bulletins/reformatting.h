@@ -7,7 +7,8 @@
 // literal, case-sensitive replacements applied to the whole text in order; a
 // step replaces every occurrence of its target, found from start to end without
 // overlapping, and never looks at what it has just put in. Each step is one
-// pass over the text, so the cost grows linearly with its size.
+// pass over the text (the daily report's headings share one), so the cost
+// grows linearly with its size.
 
 // The daily report ("RSGA.txt"): its Roman section headings renumbered, each
 // after an empty line, then the plain reformatting.

@@ -178,6 +178,33 @@ private Q_SLOTS:
         QCOMPARE(munchDailySpaceWeatherReportFromString(text), expected);
     }
 
+    // The headings are renumbered in one pass; it must give what the steps give one by one.
+    void dailyReportHeadingsAsSeparateSteps_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("every heading, twice, close together")
+            << "x\nIA.\nIIA.\nIIIA.\nIVA.\nIB.\nVIII.\nVII.\nVI.\nV.\nIV.\nIII.\nII.\nI.\nIIID.\nIVD.\n\nI.\nIA.";
+        QTest::newRow("near misses") << "\nI\nI.\n.I.\nIIII.\nIVE.\nIX.\nVV.\nV\nIA\n";
+        for (const QString &name : QDir(fixturesFolder()).entryList({QStringLiteral("*.txt")}, QDir::Files))
+            QTest::newRow(qPrintable(name)) << *readBulletinFile(fixturesFolder() + QLatin1Char('/') + name);
+    }
+    void dailyReportHeadingsAsSeparateSteps()
+    {
+        QFETCH(QString, text);
+        static const char *const steps[][2] = {
+            {"\nIA.", "\n\n1A."},   {"\nIB.", "\n\n1B."},   {"\nIC.", "\n\n1C."},   {"\nID.", "\n\n1D."},
+            {"\nIIA.", "\n\n2A."},  {"\nIIB.", "\n\n2B."},  {"\nIIC.", "\n\n2C."},  {"\nIID.", "\n\n2D."},
+            {"\nIIIA.", "\n\n3A."}, {"\nIIIB.", "\n\n3B."}, {"\nIIIC.", "\n\n3C."}, {"\nIIID.", "\n\n3D."},
+            {"\nIVA.", "\n\n4A."},  {"\nIVB.", "\n\n4B."},  {"\nIVC.", "\n\n4C."},  {"\nIVD.", "\n\n4D."},
+            {"\nVIII.", "\n\n8."},  {"\nVII.", "\n\n7."},   {"\nVI.", "\n\n6."},    {"\nV.", "\n\n5."},
+            {"\nIV.", "\n\n4."},    {"\nIII.", "\n\n3."},   {"\nII.", "\n\n2."},    {"\nI.", "\n\n1."},
+        };
+        QString stepByStep = text;
+        for (const auto &step : steps)
+            stepByStep = ::replaceAllLiteral(stepByStep, QString::fromLatin1(step[0]), QString::fromLatin1(step[1]));
+        QCOMPARE(munchDailySpaceWeatherReportFromString(text), munchOtherReportsFromString(stepByStep));
+    }
+
     void chosenByFileName_data()
     {
         QTest::addColumn<QString>("fileName");
