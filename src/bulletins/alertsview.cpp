@@ -252,16 +252,13 @@ void AlertsView::setTextForSelectedNode(Node *node)
 {
     if (!node) {
         clearTextViewText();
-        updateInterfaceForSelection();
-        return;
-    }
-    if (node->fileDownloaded()) {
+    } else if (node->fileDownloaded()) {
         // A file that cannot be read, or holds no text, counts as not loaded.
         const std::optional<QString> text = readBulletinFile(node->filePath());
         if (!text || text->isEmpty())
             setTextViewText(notLoadedText());
         else
-            setTextViewText(reformatBulletin(node->fileName(), *text));
+            setTextViewText(reformatBulletin(node->fileName(), *text), wrapsToWindow(node->fileName()));
     } else if (_downloadNodeQueue->fetchMissingData(node)) {
         setTextViewText(downloadingText());
     } else {
@@ -270,9 +267,17 @@ void AlertsView::setTextForSelectedNode(Node *node)
     updateInterfaceForSelection();
 }
 
-void AlertsView::setTextViewText(const QString &text)
+bool AlertsView::wrapsToWindow(const QString &fileName)
+{
+    // Tables keep their columns only on unbroken lines; the highlights'
+    // paragraphs were joined into one line each to be wrapped to the window.
+    return fileName == QLatin1String("WKHF.txt");
+}
+
+void AlertsView::setTextViewText(const QString &text, bool wrapToWindow)
 {
     clearTextViewText();
+    _nodeDataTextView->setLineWrapMode(wrapToWindow ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     _nodeDataTextView->setPlainText(text);
 }
 

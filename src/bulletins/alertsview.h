@@ -53,7 +53,11 @@ public:
     void selectNodeFromList();
     // Shows the node's text, or what stands in for it, and fetches missing data.
     void setTextForSelectedNode(Node *node);
-    void setTextViewText(const QString &text);
+    // Long lines wrap at the window's edge unless `wrapToWindow` is false
+    // (column tables scroll sideways instead).
+    void setTextViewText(const QString &text, bool wrapToWindow = true);
+    // Whether a bulletin stored under `fileName` reads as paragraphs.
+    static bool wrapsToWindow(const QString &fileName);
     void clearTextViewText();
     // Brings the status field, the update line and the buttons up to date.
     void updateInterfaceForSelection();

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -489,6 +490,65 @@ private Q_SLOTS:
         QCOMPARE(text->textCursor().selectedText(), QStringLiteral("Major-severe"));
         QTest::keyClick(view->findField(), Qt::Key_Escape);
         QVERIFY(!view->findField()->isVisible());
+    }
+
+    // The shipped definition file, its addresses moved to the local server, which
+    // serves a real bulletin under each source name.
+    void shippedBulletinsDownloadedAndShown()
+    {
+        BulletinEnvironment env;
+        QByteArray shipped = readBytes(QStringLiteral(CORVALET_SOURCE_RESOURCES "/DataAlerts.plist"));
+        QCOMPARE(shipped.count("<string>https://services.swpc.noaa.gov/text/</string>"), 12);
+        shipped.replace("https://services.swpc.noaa.gov/text/", env.server.url(QStringLiteral("/")).toEncoded());
+        QFile definition(env.resources.filePath(QStringLiteral("DataAlerts.plist")));
+        QVERIFY(definition.open(QIODevice::WriteOnly));
+        definition.write(shipped);
+        definition.close();
+
+        // Source name, fixture (none: a crafted text), title.
+        const QList<std::array<QString, 3>> served = {
+            {"sgarf.txt", "sgarf-2026-11-04.txt", "Solar and Geophysical Activity Report"},
+            {"weekly.txt", "weekly-2026-11-02.txt", "Weekly Highlights and Forecasts"},
+            {"3-day-forecast.txt", "3-day-forecast-2026-11-04.txt", "3-Day Forecast"},
+            {"3-day-geomag-forecast.txt", "geomag-forecast-2026-11-02.txt", "3-Day Geomagnetic Forecast"},
+            {"27-day-outlook.txt", "27-day-outlook-2026-11-02.txt",
+             "27-Day Outlook of Radio Flux and Geomagnetic Indices"},
+            {"discussion.txt", "discussion-2026-11-04.txt", "Forecast Discussion"},
+            {"advisory-outlook.txt", "advisory-outlook-2026-11-02.txt", "Space Weather Advisory Outlook"},
+            {"srs.txt", "srs-2015-09-06-archive.txt", "Solar Region Summary"},
+            {"current-space-weather-indices.txt", "current-indices-2026-08-01.txt", "Current Space Weather Indices"},
+            {"daily-solar-indices.txt", "", "Daily Solar Indices, Last 30 Days"},
+            {"daily-geomagnetic-indices.txt", "daily-geomagnetic-indices-2026-11-04.txt",
+             "Daily Geomagnetic Indices, Last 30 Days"},
+            {"wwv.txt", "wwv-2026-11-03.txt", "Geophysical Alert Message"},
+        };
+        const QByteArray crafted = ":Product: Daily Solar Data DSD.txt\n#   Date  Radio Flux\n2026 11 04   111\n";
+        for (const auto &[source, fixtureName, title] : served) {
+            const QByteArray body = fixtureName.isEmpty() ? crafted : fixture(fixtureName);
+            QVERIFY(!body.isEmpty());
+            env.server.route(QLatin1Char('/') + source, ScriptedHttpServer::Script::ok(body, "text/plain"));
+        }
+        env.preferences.missingData = false;
+        auto view = env.loadedView();
+        QCOMPARE(view->nodes().size(), served.size());
+        view->refreshAllNodeData();
+        QTRY_VERIFY_WITH_TIMEOUT(view->downloadQueue().isEmpty(), 20000);
+        QCOMPARE(env.log.entries.size(), served.size());
+
+        for (int i = 0; i < served.size(); ++i) {
+            const auto &[source, fixtureName, title] = served[i];
+            QCOMPARE(view->nodeListMenu()->itemText(i), title);
+            view->nodeListMenu()->setCurrentIndex(i);
+            Q_EMIT view->nodeListMenu()->activated(i);
+            const QString expected =
+                fixtureName.isEmpty()
+                    ? QStringLiteral("Daily Solar Data DSD.txt\n  Date  Radio Flux\n2026 11 04   111\n")
+                    : checkedOutput(fixtureName);
+            QCOMPARE(shownText(*view), expected);
+            // Tables scroll sideways; only the highlights' paragraphs wrap.
+            QCOMPARE(view->nodeDataTextView()->lineWrapMode(),
+                     source == QLatin1String("weekly.txt") ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        }
     }
 
     void cleanupStoresAndForgetsNodes()
