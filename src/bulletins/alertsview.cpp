@@ -31,6 +31,40 @@ namespace {
 const QString kSizeKey = QStringLiteral("AlertsViewSize");
 const QString kMenuIndexKey = QStringLiteral("lastAlertMenuIndex");
 constexpr qreal kTextPointSize = 10.0;
+// Far beyond any bulletin's line or paragraph. The text view lays out a line
+// as a whole, and a line of megabytes (a file that is no bulletin) would hold
+// the window for minutes.
+constexpr qsizetype kLongestShownLine = 4096;
+
+// `text` with a line feed put into every line after each kLongestShownLine
+// characters; the same text when no line is that long.
+QString breakOverlongLines(const QString &text)
+{
+    qsizetype lineStart = 0;
+    bool overlong = false;
+    while (!overlong && lineStart < text.size()) {
+        qsizetype lineFeed = text.indexOf(u'\n', lineStart);
+        if (lineFeed < 0)
+            lineFeed = text.size();
+        overlong = lineFeed - lineStart > kLongestShownLine;
+        lineStart = lineFeed + 1;
+    }
+    if (!overlong)
+        return text;
+    QString shown;
+    shown.reserve(text.size() + text.size() / kLongestShownLine);
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        if (c == u'\n') {
+            run = 0;
+        } else if (run++ == kLongestShownLine) {
+            shown.append(u'\n');
+            run = 1;
+        }
+        shown.append(c);
+    }
+    return shown;
+}
 
 } // namespace
 
@@ -91,9 +125,9 @@ void AlertsView::buildLayout()
     _nodeLastUpdateField = new QLabel(this);
     _nodeStatusField = new QLabel(this);
     _nodeStatusField->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // Long texts are cut rather than widening the window.
-    for (QLabel *field : {_nodeLastUpdateField, _nodeStatusField})
-        field->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // The update line is always whole; a long status is cut (its tooltip holds
+    // it all) rather than widening the window.
+    _nodeStatusField->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     _findBar = new QWidget(this);
     _findField = new QLineEdit(_findBar);
@@ -117,7 +151,8 @@ void AlertsView::buildLayout()
     controls->addWidget(_scheduleNodeButton);
 
     auto *statusLine = new QHBoxLayout;
-    statusLine->addWidget(_nodeLastUpdateField, 1);
+    statusLine->addWidget(_nodeLastUpdateField);
+    statusLine->addSpacing(12);
     statusLine->addWidget(_nodeStatusField, 1);
 
     auto *layout = new QVBoxLayout(this);
@@ -278,7 +313,7 @@ void AlertsView::setTextViewText(const QString &text, bool wrapToWindow)
 {
     clearTextViewText();
     _nodeDataTextView->setLineWrapMode(wrapToWindow ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    _nodeDataTextView->setPlainText(text);
+    _nodeDataTextView->setPlainText(breakOverlongLines(text));
 }
 
 void AlertsView::clearTextViewText()

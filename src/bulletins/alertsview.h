@@ -54,7 +54,8 @@ public:
     // Shows the node's text, or what stands in for it, and fetches missing data.
     void setTextForSelectedNode(Node *node);
     // Long lines wrap at the window's edge unless `wrapToWindow` is false
-    // (column tables scroll sideways instead).
+    // (column tables scroll sideways instead). A line of more than 4096
+    // characters, which no bulletin has, is shown broken into pieces of 4096.
     void setTextViewText(const QString &text, bool wrapToWindow = true);
     // Whether a bulletin stored under `fileName` reads as paragraphs.
     static bool wrapsToWindow(const QString &fileName);

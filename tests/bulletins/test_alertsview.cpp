@@ -308,6 +308,32 @@ private Q_SLOTS:
         QCOMPARE(view->downloadQueue().count(), queued ? 1 : 0);
     }
 
+    // No bulletin has such lines; a file that is none must still not hold the window.
+    void overlongLinesShownInPieces_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<qsizetype>("length");
+        QTest::newRow("table, just over") << "RSGA.txt" << qsizetype(9000);
+        QTest::newRow("paragraphs, 10 MB on one line") << "WKHF.txt" << qsizetype(10 * 1024 * 1024 + 7);
+        QTest::newRow("table, 10 MB on one line") << "RSGA.txt" << qsizetype(10 * 1024 * 1024 + 7);
+    }
+    void overlongLinesShownInPieces()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(qsizetype, length);
+        BulletinEnvironment env;
+        env.writeDefinition({{0, "Huge", "Huge", "stall", fileName}});
+        env.writeData(fileName, QByteArray(length, 'x'));
+        auto view = env.loadedView();
+        view->resize(800, 500);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        const QStringList lines = shownText(*view).split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), (length + 4095) / 4096);
+        QCOMPARE(lines.first(), QString(4096, QLatin1Char('x')));
+        QCOMPARE(lines.last().size(), length % 4096);
+    }
+
     void downloadShownInView()
     {
         BulletinEnvironment env;
