@@ -454,6 +454,32 @@ private Q_SLOTS:
         QVERIFY(!view->cancelNodeDownloadButton()->isEnabled());
     }
 
+    void startupAndScheduledDownloads()
+    {
+        TimeZoneScope zone("UTC");
+        const QDateTime start(QDate(2026, 12, 18), QTime(14, 0), Qt::UTC);
+        FixedClock clock(start);
+        BulletinEnvironment env;
+        env.writeStalledPair();
+        env.writeData(QStringLiteral("RSGA.txt"), "one");
+        env.writeData(QStringLiteral("3-day-forecast.txt"), "two");
+        Settings::standard().setInteger(QStringLiteral("downloadAtStartupNode3-day-forecast.txt"), 1);
+        Settings::standard().setInteger(QStringLiteral("autoUpdateNodeRSGA.txt"), 1);
+        auto view = env.loadedView();
+        const QList<Node *> nodes = view->nodes();
+
+        view->runScheduledUpdates(); // not due yet: five minutes from creation
+        QVERIFY(view->downloadQueue().isEmpty());
+        view->runStartupDownloads();
+        QCOMPARE(view->downloadQueue().queuedNodes(), QList<Node *>{nodes[1]});
+
+        Clock::setNow(start.addSecs(6 * 60));
+        view->runScheduledUpdates();
+        QCOMPARE(view->downloadQueue().queuedNodes(), (QList<Node *>{nodes[1], nodes[0]}));
+        QCOMPARE(view->nodeStatusField()->text(), QStringLiteral("Queued..."));
+        QVERIFY(view->cancelNodeDownloadButton()->isEnabled());
+    }
+
     void viewCommandsReachTheQueue()
     {
         BulletinEnvironment env;
