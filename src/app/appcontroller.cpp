@@ -137,6 +137,8 @@ void AppController::buildViews()
     _earthView = new GroupView(_log, _viewStack);
     _alertsView = new AlertsView(_log, _viewStack);
     _moonView = new MoonView(_viewStack);
+    for (GroupView *group : {_sunView, _graphView, _auroraView, _earthView})
+        connect(group, &GroupView::dataSourceLinkClicked, this, &AppController::viewDataSourceLinkClicked);
     for (QWidget *view :
          std::initializer_list<QWidget *>{_sunView, _graphView, _auroraView, _earthView, _alertsView, _moonView})
         _viewStack->addWidget(view);
