@@ -10,7 +10,7 @@ ClickableText::ClickableText(const QColor &highlightColor, bool ignoresEmptyText
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(false);
     setCursor(Qt::PointingHandCursor);
-    setTextColor(Qt::black);
+    showRestColor();
 }
 
 QColor ClickableText::textColor() const
@@ -23,6 +23,13 @@ void ClickableText::setTextColor(const QColor &color)
     QPalette colors = palette();
     colors.setColor(QPalette::WindowText, color);
     setPalette(colors);
+}
+
+// At rest the field takes the text colour of the window it sits in, so that it
+// reads on a dark desktop as well as on a light one (where that is black).
+void ClickableText::showRestColor()
+{
+    setPalette(QPalette());
 }
 
 bool ClickableText::isInside(const QMouseEvent *event) const
@@ -38,7 +45,7 @@ void ClickableText::enterEvent(QEnterEvent *event)
 
 void ClickableText::leaveEvent(QEvent *event)
 {
-    setTextColor(Qt::black);
+    showRestColor();
     QLabel::leaveEvent(event);
 }
 
@@ -64,7 +71,7 @@ void ClickableText::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     _inside = isInside(event);
-    setTextColor(Qt::black);
+    showRestColor();
 }
 
 void ClickableText::mouseReleaseEvent(QMouseEvent *event)
@@ -74,7 +81,7 @@ void ClickableText::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     _inside = isInside(event);
-    setTextColor(Qt::black);
+    showRestColor();
     _beingClicked = false;
     if (!_inside)
         return;
@@ -87,7 +94,7 @@ void ClickableText::mouseReleaseEvent(QMouseEvent *event)
 void ClickableText::hideEvent(QHideEvent *event)
 {
     _beingClicked = false;
-    setTextColor(Qt::black);
+    showRestColor();
     QLabel::hideEvent(event);
 }
 

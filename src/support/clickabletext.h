@@ -3,9 +3,10 @@
 #include <QColor>
 #include <QLabel>
 
-// A static text that behaves like a link on a web page: black at rest, the
-// highlight colour and a pointing hand while the pointer is over it, and a
-// press released inside it sends clicked() once. Only the position of the
+// A static text that behaves like a link on a web page: the window's text
+// colour at rest (black on a light desktop), the highlight colour and a
+// pointing hand while the pointer is over it, and a press released inside it
+// sends clicked() once. Only the position of the
 // last drag or release counts: dragging out and back in still clicks.
 class ClickableText : public QLabel
 {
@@ -33,6 +34,7 @@ protected:
 
 private:
     void setTextColor(const QColor &color);
+    void showRestColor();
     bool isInside(const QMouseEvent *event) const;
 
     const QColor _highlightColor;

@@ -29,6 +29,12 @@ std::unique_ptr<ClickableText> makeField(const QString &kind, const QString &tex
     return field;
 }
 
+// The colour of a field at rest: its window's text colour.
+QColor restColor(const QWidget *field)
+{
+    return field->parentWidget()->palette().color(QPalette::WindowText);
+}
+
 } // namespace
 
 class TestClickableText : public QObject
@@ -42,6 +48,7 @@ private Q_SLOTS:
     void press_data();
     void press();
     void staysBlackAfterAClickUntilTheNextEntry();
+    void followsADarkWindowAtRest();
     void clicksThroughTheWindowSystem();
 };
 
@@ -76,7 +83,7 @@ void TestClickableText::hover()
     QCOMPARE(field->textColor(), field->highlightColor());
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(field.get(), &leave);
-    QCOMPARE(field->textColor(), QColor(Qt::black));
+    QCOMPARE(field->textColor(), restColor(field.get()));
 }
 
 void TestClickableText::press_data()
@@ -123,16 +130,16 @@ void TestClickableText::press()
             send(field.get(), QEvent::MouseButtonPress, position, Qt::LeftButton);
             // A press highlights and is tracked, unless the field ignores it.
             QCOMPARE(field->beingClicked(), !ignored);
-            QCOMPARE(field->textColor(), ignored ? QColor(Qt::black) : field->highlightColor());
+            QCOMPARE(field->textColor(), ignored ? restColor(field.get()) : field->highlightColor());
             break;
         case 'm':
             send(field.get(), QEvent::MouseMove, position, Qt::LeftButton);
-            QCOMPARE(field->textColor(), QColor(Qt::black));
+            QCOMPARE(field->textColor(), restColor(field.get()));
             break;
         case 'r':
             send(field.get(), QEvent::MouseButtonRelease, position, Qt::NoButton);
             QVERIFY(!field->beingClicked());
-            QCOMPARE(field->textColor(), QColor(Qt::black));
+            QCOMPARE(field->textColor(), restColor(field.get()));
             break;
         }
     }
@@ -149,9 +156,9 @@ void TestClickableText::staysBlackAfterAClickUntilTheNextEntry()
     send(field.get(), QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
     send(field.get(), QEvent::MouseButtonRelease, QPoint(5, 5), Qt::NoButton);
     QVERIFY(field->beenClicked());
-    QCOMPARE(field->textColor(), QColor(Qt::black));
+    QCOMPARE(field->textColor(), restColor(field.get()));
     send(field.get(), QEvent::MouseMove, QPoint(8, 8), Qt::NoButton);
-    QCOMPARE(field->textColor(), QColor(Qt::black));
+    QCOMPARE(field->textColor(), restColor(field.get()));
 
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(field.get(), &leave);
@@ -159,6 +166,31 @@ void TestClickableText::staysBlackAfterAClickUntilTheNextEntry()
     QCOMPARE(field->textColor(), field->highlightColor());
     // beenClicked is never cleared.
     QVERIFY(field->beenClicked());
+}
+
+// On a dark desktop a black rest colour would not read: the field takes its
+// window's light text colour at rest, also after a hover.
+void TestClickableText::followsADarkWindowAtRest()
+{
+    QWidget window;
+    QPalette dark = window.palette();
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    window.setPalette(dark);
+    const auto field = makeField(QStringLiteral("blue"), QStringLiteral("https://www.swpc.noaa.gov"), &window);
+    QCOMPARE(field->textColor(), QColor(230, 230, 230));
+
+    QEnterEvent enter(QPointF(5, 5), QPointF(15, 15), field->mapToGlobal(QPointF(5, 5)));
+    QCoreApplication::sendEvent(field.get(), &enter);
+    QCOMPARE(field->textColor(), field->highlightColor());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(field.get(), &leave);
+    QCOMPARE(field->textColor(), QColor(230, 230, 230));
+
+    // A change of the desktop's colours reaches a field at rest.
+    dark.setColor(QPalette::WindowText, QColor(200, 220, 200));
+    window.setPalette(dark);
+    QCOMPARE(field->textColor(), QColor(200, 220, 200));
 }
 
 // The same presses through QTest's own mouse events.
