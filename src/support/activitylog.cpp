@@ -14,21 +14,26 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 const QString kFrameKey = QStringLiteral("ActivityLogWindow");
 
-QTextCharFormat entryFormat(const QColor &colour)
+// A message is written in the log's own text colour (black on a light
+// desktop, light on a dark one); an error in red, whatever the desktop.
+QTextCharFormat entryFormat(const std::optional<QColor> &colour)
 {
     QTextCharFormat format;
     format.setFont(UiFonts::font(QStringLiteral("Geneva"), 9.0));
-    format.setForeground(colour);
+    if (colour)
+        format.setForeground(*colour);
     return format;
 }
 } // namespace
 
 ActivityLog::ActivityLog(QWidget *parent)
-    : QWidget(parent, Qt::Window), _logField(new QPlainTextEdit(this)), _messageFormat(entryFormat(Qt::black)),
-      _errorFormat(entryFormat(Qt::red))
+    : QWidget(parent, Qt::Window), _logField(new QPlainTextEdit(this)), _messageFormat(entryFormat(std::nullopt)),
+      _errorFormat(entryFormat(QColor(Qt::red)))
 {
     setWindowTitle(tr("Activity Log"));
     _logField->setReadOnly(true);

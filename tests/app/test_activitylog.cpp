@@ -69,13 +69,18 @@ private Q_SLOTS:
 
         const QTextDocument *document = log.logField()->document();
         QCOMPARE(document->blockCount(), 3);
-        const QList<QColor> colours = {Qt::black, Qt::red, Qt::black};
+        // Messages take the log's text colour (black on a light desktop, and
+        // still readable on a dark one); errors are red.
+        const QList<bool> errors = {false, true, false};
         for (int i = 0; i < 3; ++i) {
             const QTextBlock block = document->findBlockByNumber(i);
             const QTextCharFormat format = block.begin().fragment().charFormat();
-            QCOMPARE(format.foreground().color(), colours[i]);
+            QCOMPARE(format.hasProperty(QTextFormat::ForegroundBrush), errors[i]);
+            if (errors[i])
+                QCOMPARE(format.foreground().color(), QColor(Qt::red));
             QCOMPARE(format.font().pointSizeF(), 9.0);
         }
+        QCOMPARE(log.logField()->palette().color(QPalette::Text), QColor(Qt::black));
 
         log.clearLog();
         QVERIFY(log.plainText().isEmpty());
