@@ -105,8 +105,9 @@ void AlertsView::buildLayout()
     _cancelNodeDownloadButton->setToolTip(tr("Stop downloading this bulletin"));
     _scheduleNodeButton->setToolTip(tr("When this bulletin is downloaded by itself"));
 
-    // Bulletins are column-aligned tables: a fixed-width face, in black on white
-    // whatever the desktop's colours, selectable and copyable but not editable.
+    // Bulletins are column-aligned tables: a fixed-width face in the desktop's
+    // text colours (black on white on a light desktop), selectable and copyable
+    // but not editable.
     _nodeDataTextView = new QPlainTextEdit(this);
     _nodeDataTextView->setReadOnly(true);
     _nodeDataTextView->setUndoRedoEnabled(false);
@@ -114,12 +115,6 @@ void AlertsView::buildLayout()
     QFont textFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     textFont.setPointSizeF(kTextPointSize);
     _nodeDataTextView->setFont(textFont);
-    QPalette textPalette = _nodeDataTextView->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        textPalette.setColor(group, QPalette::Text, Qt::black);
-        textPalette.setColor(group, QPalette::Base, Qt::white);
-    }
-    _nodeDataTextView->setPalette(textPalette);
     _nodeDataTextView->setContextMenuPolicy(Qt::CustomContextMenu);
 
     _nodeLastUpdateField = new QLabel(this);

@@ -12,7 +12,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -514,8 +514,20 @@ private Q_SLOTS:
         auto view = env.loadedView();
         QPlainTextEdit *text = view->nodeDataTextView();
         QCOMPARE(text->font().pointSizeF(), 10.0);
-        QVERIFY(QFontInfo(text->font()).fixedPitch());
+        // Columns line up: narrow and wide letters take the same room. (Some
+        // monospaced faces, Noto Sans Mono among them, do not say so through
+        // QFontInfo::fixedPitch.)
+        const QFontMetrics metrics(text->font());
+        QCOMPARE(metrics.horizontalAdvance(QStringLiteral("iiiiiiii")),
+                 metrics.horizontalAdvance(QStringLiteral("MMMMMMMM")));
         QVERIFY(text->isReadOnly());
+        // The desktop's text colours: on a dark desktop the text stays readable.
+        QPalette dark = view->palette();
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        view->setPalette(dark);
+        QCOMPARE(text->palette().color(QPalette::Base), QColor(30, 30, 30));
+        QCOMPARE(text->palette().color(QPalette::Text), QColor(230, 230, 230));
 
         text->selectAll();
         text->copy();
