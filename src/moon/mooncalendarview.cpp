@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kRows = 6;
 constexpr int kColumns = 7;
-// The Blue Moon's mark: a clear mid blue that reads on light and dark cells.
-const QColor kBlueMoonColour(48, 110, 230);
+// The smallest size a phase mark shrinks to in a narrow cell.
+constexpr qreal kSmallestMarkPoints = 5.0;
 
 const char *const kWeekdayNames[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
@@ -91,6 +91,37 @@ public:
     }
 
     void clearPictures() { _pictures.clear(); }
+
+    // The phase mark of a day: the phase's short name and its local time.
+    QStringList markLines(const QDate &day) const
+    {
+        const QList<MoonCalendarPhase> phases = _owner->month().phasesOn(day);
+        if (phases.isEmpty())
+            return {};
+        const MoonCalendarPhase &phase = phases.constFirst();
+        return {shortPhaseName(phase), timeText(phase.date)};
+    }
+
+    // The small font, smaller still where the cell is too narrow for the
+    // whole mark: a cut "Full M..." says less than a small "Full Moon".
+    QFont markFont(const QDate &day) const
+    {
+        QFont font = smallFont();
+        const int room = markRoom(cellRect(day).adjusted(1, 1, -1, -1));
+        const QStringList lines = markLines(day);
+        auto widest = [&lines](const QFont &candidate) {
+            const QFontMetrics metrics(candidate);
+            int width = 0;
+            for (const QString &line : lines)
+                width = qMax(width, metrics.horizontalAdvance(line));
+            return width;
+        };
+        while (widest(font) > room && font.pointSizeF() > kSmallestMarkPoints)
+            font.setPointSizeF(qMax(kSmallestMarkPoints, font.pointSizeF() - 0.25));
+        return font;
+    }
+
+    static int markRoom(const QRect &cell) { return cell.width() - 4; }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -201,7 +232,7 @@ private:
         }
         painter.fillRect(cell, background);
         if (shown || today || blue) {
-            QPen pen(blue && !shown ? kBlueMoonColour : palette().color(QPalette::Highlight));
+            QPen pen(blue && !shown ? blueMoonColour() : palette().color(QPalette::Highlight));
             pen.setWidth(shown ? 2 : 1);
             painter.setPen(pen);
             painter.setBrush(Qt::NoBrush);
@@ -218,26 +249,30 @@ private:
         const QRect pictureRect = this->pictureRect(day.day);
         painter.drawPixmap(pictureRect, picture(day.picture, pictureRect.width()));
         if (blue) {
-            QPen ring(kBlueMoonColour);
+            QPen ring(blueMoonColour());
             ring.setWidthF(2.0);
             painter.setPen(ring);
             painter.drawEllipse(QRectF(pictureRect).adjusted(-2, -2, 2, 2));
         }
 
-        if (phases.isEmpty())
+        const QStringList marks = markLines(day.day);
+        if (marks.isEmpty())
             return;
-        const MoonCalendarPhase &phase = phases.constFirst();
-        const QFont small = smallFont();
+        const QFont small = markFont(day.day);
         const QFontMetrics metrics(small);
         painter.setFont(small);
-        painter.setPen(blue ? kBlueMoonColour : palette().color(QPalette::Text));
-        QRect line(cell.left() + 1, pictureRect.bottom() + 2, cell.width() - 2, metrics.height());
-        painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop,
-                         metrics.elidedText(shortPhaseName(phase), Qt::ElideRight, line.width()));
-        line.translate(0, metrics.height());
-        painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop,
-                         metrics.elidedText(timeText(phase.date), Qt::ElideRight, line.width()));
+        painter.setPen(blue ? blueMoonColour() : palette().color(QPalette::Text));
+        QRect line(cell.center().x() - markRoom(cell) / 2, pictureRect.bottom() + 2, markRoom(cell), metrics.height());
+        for (const QString &mark : marks) {
+            painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop,
+                             metrics.elidedText(mark, Qt::ElideRight, line.width()));
+            line.translate(0, metrics.height());
+        }
     }
+
+    // The Blue Moon's mark: the desktop's link blue, which it keeps readable
+    // on its own cells, light or dark.
+    QColor blueMoonColour() const { return palette().color(QPalette::Link); }
 
     // The phase picture at `side` pixels, turned for the southern hemisphere;
     // drawn once per size.
@@ -316,9 +351,7 @@ MoonCalendarView::MoonCalendarView(QWidget *parent) : QWidget(parent)
     _captionLabel->setAlignment(Qt::AlignCenter);
     _captionLabel->setWordWrap(true);
     _captionLabel->setMinimumHeight(_captionLabel->fontMetrics().height());
-    QPalette captionPalette = _captionLabel->palette();
-    captionPalette.setColor(QPalette::WindowText, kBlueMoonColour);
-    _captionLabel->setPalette(captionPalette);
+    _captionLabel->setForegroundRole(QPalette::Link);
 
     auto *header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
@@ -393,6 +426,16 @@ QRect MoonCalendarView::cellRect(const QDate &day) const
 {
     const QRect cell = _grid->cellRect(day);
     return cell.isEmpty() ? QRect() : cell.translated(_grid->pos());
+}
+
+QStringList MoonCalendarView::markLines(const QDate &day) const
+{
+    return _grid->markLines(day);
+}
+
+QFont MoonCalendarView::markFont(const QDate &day) const
+{
+    return _grid->markFont(day);
 }
 
 QRect MoonCalendarView::pictureRect(const QDate &day) const

@@ -3,6 +3,8 @@
 #include "moon/mooncalendar.h"
 
 #include <QDate>
+#include <QFont>
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -42,6 +44,10 @@ public:
     QRect cellRect(const QDate &day) const;
     // Where the day's phase picture is drawn, likewise.
     QRect pictureRect(const QDate &day) const;
+    // The phase mark drawn under a day's picture (none on most days), and the
+    // font it is drawn in, which shrinks to keep the mark whole in a narrow cell.
+    QStringList markLines(const QDate &day) const;
+    QFont markFont(const QDate &day) const;
 
 Q_SIGNALS:
     // The user clicked a day of the month.

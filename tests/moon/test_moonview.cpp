@@ -353,6 +353,63 @@ private Q_SLOTS:
         QCOMPARE(calendar->month().days.size(), 30);
     }
 
+    // December 2026 has all four principal phases: at the view's smallest size
+    // every mark is still drawn whole, in a font no smaller than needed.
+    void calendarMarksStayWhole_data()
+    {
+        QTest::addColumn<bool>("smallest");
+        QTest::newRow("smallest view") << true;
+        QTest::newRow("roomy view") << false;
+    }
+
+    void calendarMarksStayWhole()
+    {
+        QFETCH(bool, smallest);
+        FixedClock clock(local(2026, 12, 18, 15, 16));
+        MoonView view(nullptr);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.resize(smallest ? view.minimumSizeHint() : QSize(1400, 900));
+        QTRY_COMPARE(view.size(), smallest ? view.minimumSizeHint() : QSize(1400, 900));
+        MoonCalendarView *calendar = view.calendar();
+        QCOMPARE(calendar->title(), QStringLiteral("December 2026"));
+
+        const QFont usual = calendar->markFont(QDate(2026, 12, 2));
+        int marked = 0;
+        for (const MoonCalendarDay &day : calendar->month().days) {
+            const QStringList lines = calendar->markLines(day.day);
+            if (lines.isEmpty())
+                continue;
+            ++marked;
+            const QFont font = calendar->markFont(day.day);
+            const QFontMetrics metrics(font);
+            // Inside the cell, clear of its border and a little margin.
+            const int room = calendar->cellRect(day.day).width() - 6;
+            for (const QString &line : lines)
+                QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(line));
+            QVERIFY(font.pointSizeF() <= usual.pointSizeF());
+            if (!smallest)
+                QCOMPARE(font.pointSizeF(), usual.pointSizeF());
+        }
+        QCOMPARE(marked, 5);
+        QCOMPARE(calendar->markLines(QDate(2026, 12, 24)).first(), QStringLiteral("Full Moon"));
+    }
+
+    // The Blue Moon's mark takes the desktop's link colour, light or dark.
+    void blueMoonCaptionFollowsThePalette()
+    {
+        FixedClock clock(local(2023, 8, 20));
+        MoonView view(nullptr);
+        QPalette dark = view.palette();
+        dark.setColor(QPalette::Window, QColor(40, 40, 40));
+        dark.setColor(QPalette::Link, QColor(120, 170, 255));
+        view.setPalette(dark);
+        auto *caption = view.calendar()->findChild<QLabel *>(QStringLiteral("blueMoonCaption"));
+        QVERIFY(caption);
+        QVERIFY(!caption->text().isEmpty());
+        QCOMPARE(caption->palette().color(caption->foregroundRole()), QColor(120, 170, 255));
+    }
+
     void clickingADayShowsIt_data()
     {
         QTest::addColumn<QDate>("day");
