@@ -117,6 +117,8 @@ QVariant GroupOutlineModel::data(const QModelIndex &index, int role) const
     const OutlineItem *item = itemForIndex(index);
     if (!item)
         return QVariant();
+    if (role == Qt::ToolTipRole && index.column() == NodeStatusColumn)
+        return item->isNode() ? statusToolTip(static_cast<const Node *>(item)) : QVariant();
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
         const QString identifier = columnIdentifier(index.column());
         if (identifier == QLatin1String("itemName"))
@@ -128,6 +130,19 @@ QVariant GroupOutlineModel::data(const QModelIndex &index, int role) const
     if (role == Qt::TextAlignmentRole && index.column() == NodeStatusColumn)
         return QVariant::fromValue(Qt::AlignCenter);
     return QVariant();
+}
+
+// The list has no room for the sentence behind a status symbol: its tooltip
+// holds it ("Err" says where to look), or what the symbol means.
+QString GroupOutlineModel::statusToolTip(const Node *node)
+{
+    if (!node->longStatus().isEmpty())
+        return node->longStatus();
+    if (node->itemStatus() == QLatin1String("!"))
+        return tr("Not fetched yet");
+    if (node->itemStatus() == QString(QChar(0x221A)))
+        return tr("Fetched");
+    return node->itemStatus();
 }
 
 QVariant GroupOutlineModel::headerData(int section, Qt::Orientation orientation, int role) const

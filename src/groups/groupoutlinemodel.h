@@ -25,6 +25,8 @@ public:
     // The identifier of each column (header data under IdentifierRole).
     static constexpr int IdentifierRole = Qt::UserRole + 1;
     static QString columnIdentifier(int column);
+    // The tooltip of a node's status cell.
+    static QString statusToolTip(const Node *node);
 
     explicit GroupOutlineModel(const std::vector<std::unique_ptr<Domain>> &domains, QObject *parent = nullptr);
 

@@ -371,6 +371,19 @@ void TestGroupView::modelPassesTheTester()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.first().at(0).value<QModelIndex>(), b);
     QCOMPARE(model->data(b.siblingAtColumn(1)).toString(), QStringLiteral("42%"));
+
+    // The status cell's tooltip says what the symbol stands for; a domain has none.
+    QCOMPARE(model->data(b.siblingAtColumn(1), Qt::ToolTipRole).toString(), QStringLiteral("Downloading"));
+    fixture->nodeNamed("b")->setStatusMessage(QStringLiteral("Err"),
+                                              QStringLiteral("Error, please see Activity Window for details"));
+    QCOMPARE(model->data(b.siblingAtColumn(1), Qt::ToolTipRole).toString(),
+             QStringLiteral("Error, please see Activity Window for details"));
+    fixture->nodeNamed("b")->setStatusMessage(QStringLiteral("!"), QString());
+    QCOMPARE(model->data(b.siblingAtColumn(1), Qt::ToolTipRole).toString(), QStringLiteral("Not fetched yet"));
+    fixture->nodeNamed("b")->setStatusMessage(QString(QChar(0x221A)), QString());
+    QCOMPARE(model->data(b.siblingAtColumn(1), Qt::ToolTipRole).toString(), QStringLiteral("Fetched"));
+    QCOMPARE(model->data(b, Qt::ToolTipRole).toString(), QStringLiteral("b"));
+    QVERIFY(!model->data(imagers.siblingAtColumn(1), Qt::ToolTipRole).isValid());
 }
 
 void TestGroupView::shippedGroupsLoad_data()
