@@ -2,6 +2,7 @@
 
 #include "groups/imagescaling.h"
 #include "groups/imagewindow.h"
+#include "platform/atomicfile.h"
 #include "platform/consolelog.h"
 
 #include <QAction>
@@ -164,12 +165,14 @@ void ImageController::saveDocument()
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
-    connect(dialog, &QFileDialog::fileSelected, this, [source = _path](const QString &target) {
-        // A copy over an existing file replaces it, as the dialog has asked.
-        if (!QFileInfo::exists(source) || QFileInfo(target) == QFileInfo(source))
+    connect(dialog, &QFileDialog::fileSelected, this, [source = _path, name = _name](const QString &target) {
+        QFile file(source);
+        if (QFileInfo(target) == QFileInfo(source) || !file.open(QIODevice::ReadOnly))
             return;
-        QFile::remove(target);
-        QFile::copy(source, target);
+        // The dialog has asked before replacing a file; the copy then takes its
+        // place whole or not at all, so a failed write leaves that file as it was.
+        if (!writeFileAtomically(target, file.readAll()))
+            consoleLog(QStringLiteral("Could not save \"%1\" as %2").arg(name, target));
     });
     dialog->open();
 }

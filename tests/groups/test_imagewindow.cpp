@@ -272,8 +272,15 @@ void TestImageWindow::saveCopiesTheFile()
     QFileDialog *dialog = controller->window()->findChild<QFileDialog *>();
     QVERIFY(dialog);
     QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(), QStringLiteral("AIA_0094.png"));
+    // A file already there (the dialog has asked) is replaced by the copy.
     const QString target = _home->path() + QStringLiteral("/copy.png");
+    QFile earlier(target);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("an earlier file");
+    earlier.close();
     dialog->selectFile(target);
+    // The user's "Replace" in the dialog's question.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
     static_cast<QDialog *>(dialog)->accept();
     QVERIFY(QFile::exists(target));
     QCOMPARE(QImageReader(target).size(), QSize(400, 300));
