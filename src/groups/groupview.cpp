@@ -556,6 +556,8 @@ void GroupView::updateInterfaceForSelection()
         _dataSourceField->setText(QStringLiteral(""));
         _lastUpdatedField->setText(QStringLiteral(""));
     }
+    // Tab passes over the link while it shows nothing.
+    _dataSourceField->setFocusPolicy(_dataSourceField->text().isEmpty() ? Qt::NoFocus : Qt::TabFocus);
 }
 
 // The picture.

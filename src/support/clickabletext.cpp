@@ -1,5 +1,7 @@
 #include "support/clickabletext.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 ClickableText::ClickableText(const QColor &highlightColor, bool ignoresEmptyText, QWidget *parent)
@@ -10,6 +12,9 @@ ClickableText::ClickableText(const QColor &highlightColor, bool ignoresEmptyText
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(false);
     setCursor(Qt::PointingHandCursor);
+    // Reached with Tab (a click gives no focus, so the pointer's colours stay
+    // as they are) and followed with Space or Return, as a link on a web page.
+    setFocusPolicy(Qt::TabFocus);
     showRestColor();
 }
 
@@ -30,6 +35,42 @@ void ClickableText::setTextColor(const QColor &color)
 void ClickableText::showRestColor()
 {
     setPalette(QPalette());
+}
+
+void ClickableText::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        if (_ignoresEmptyText && text().isEmpty())
+            return;
+        _beenClicked = true;
+        Q_EMIT clicked();
+        return;
+    default: QLabel::keyPressEvent(event);
+    }
+}
+
+// The keyboard focus shows as an underline, apart from the pointer's colours.
+void ClickableText::focusInEvent(QFocusEvent *event)
+{
+    setUnderlined(true);
+    QLabel::focusInEvent(event);
+}
+
+void ClickableText::focusOutEvent(QFocusEvent *event)
+{
+    setUnderlined(false);
+    QLabel::focusOutEvent(event);
+}
+
+void ClickableText::setUnderlined(bool underlined)
+{
+    QFont underlinedFont = font();
+    underlinedFont.setUnderline(underlined);
+    setFont(underlinedFont);
 }
 
 bool ClickableText::isInside(const QMouseEvent *event) const

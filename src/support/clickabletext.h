@@ -6,8 +6,9 @@
 // A static text that behaves like a link on a web page: the window's text
 // colour at rest (black on a light desktop), the highlight colour and a
 // pointing hand while the pointer is over it, and a press released inside it
-// sends clicked() once. Only the position of the
-// last drag or release counts: dragging out and back in still clicks.
+// sends clicked() once, as do Space and Return when Tab has given it the
+// focus. Only the position of the last drag or release counts: dragging out
+// and back in still clicks.
 class ClickableText : public QLabel
 {
     Q_OBJECT
@@ -31,10 +32,14 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void setTextColor(const QColor &color);
     void showRestColor();
+    void setUnderlined(bool underlined);
     bool isInside(const QMouseEvent *event) const;
 
     const QColor _highlightColor;

@@ -120,6 +120,7 @@ private Q_SLOTS:
     void saveCopiesTheFile();
     void scheduleSheet();
     void dataSourceLink();
+    void keyboardReachesTheLinkAndButtons();
     void onlyTheDisplayPaneCollapses();
 
     // Image windows
@@ -732,6 +733,45 @@ void TestGroupView::dataSourceLink()
     Q_EMIT view->dataSourceField()->clicked();
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(clicked.first().first().toString(), QStringLiteral("https://example.org/c"));
+}
+
+// From the list, Tab goes through what can act on the selection, in the
+// order it is laid out; the link is followed from the keyboard.
+void TestGroupView::keyboardReachesTheLinkAndButtons()
+{
+    GroupView *view = fixture->load(twoDomains());
+    view->show();
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    QSignalSpy clicked(view, &GroupView::dataSourceLinkClicked);
+
+    auto tabOrder = [view] {
+        view->domainsList()->setFocus();
+        QList<QWidget *> order;
+        for (int step = 0; step < 8; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focus = QApplication::focusWidget();
+            if (focus == view->domainsList() || order.contains(focus))
+                break;
+            order.append(focus);
+        }
+        return order;
+    };
+    // Nothing selected: the empty link is passed over.
+    QCOMPARE(tabOrder(), QList<QWidget *>{view->nodeDescriptionTextField()});
+
+    fixture->select(fixture->nodeNamed("c"));
+    const QList<QWidget *> expected = {view->dataSourceField(), view->refreshImageButton(), view->scheduleNodeButton(),
+                                       view->nodeDescriptionTextField()};
+    QCOMPARE(tabOrder(), expected);
+
+    view->dataSourceField()->setFocus(Qt::TabFocusReason);
+    QVERIFY(view->dataSourceField()->font().underline());
+    QTest::keyClick(view->dataSourceField(), Qt::Key_Return);
+    QTest::keyClick(view->dataSourceField(), Qt::Key_Space);
+    QCOMPARE(clicked.count(), 2);
+    QCOMPARE(clicked.first().first().toString(), QStringLiteral("https://example.org/c"));
+    view->domainsList()->setFocus();
+    QVERIFY(!view->dataSourceField()->font().underline());
 }
 
 void TestGroupView::onlyTheDisplayPaneCollapses()
