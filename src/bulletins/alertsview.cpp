@@ -238,7 +238,7 @@ void AlertsView::loadDictionaryData(const QString &dictionaryFileName, const QSt
 
 void AlertsView::addNewNodeWithDict(const QVariantMap &dictionary)
 {
-    _nodes.push_back(std::make_unique<Node>(dictionary, _downloadNodeQueue.get(), _dataFolderPath, false));
+    _nodes.push_back(std::make_unique<Node>(dictionary, this, _dataFolderPath, false));
 }
 
 void AlertsView::createMenuItemsForNodes()
@@ -323,6 +323,11 @@ void AlertsView::updateInterfaceForSelection()
     _refreshNodeButton->setEnabled(selected);
     _scheduleNodeButton->setEnabled(selected);
     _cancelNodeDownloadButton->setEnabled(selected && nodeIsInDownloadQueue(_selectedNode));
+    // A download that ended without a file (it failed or was cancelled) leaves
+    // nothing to wait for: the text says so. An earlier text stays.
+    if (selected && !_selectedNode->fileDownloaded() && !nodeIsInDownloadQueue(_selectedNode) &&
+        _nodeDataTextView->toPlainText() == downloadingText())
+        setTextViewText(notLoadedText());
     _refreshDailyWeatherAction->setEnabled(!_nodes.empty());
     if (!selected) {
         _nodeStatusField->setText(QString());
@@ -367,6 +372,31 @@ void AlertsView::destroyAllNodes()
     _nodeListMenu->clear();
     clearTextViewText();
     updateInterfaceForSelection();
+}
+
+// --- Node events ----------------------------------------------------------------
+
+void AlertsView::nodeHasMessage(Node *node)
+{
+    _downloadNodeQueue->nodeHasMessage(node);
+}
+
+void AlertsView::nodeFileDidLoad(Node *node)
+{
+    _downloadNodeQueue->nodeFileDidLoad(node);
+}
+
+void AlertsView::nodeDidFailWithError(Node *node, const QString &message)
+{
+    _downloadNodeQueue->nodeDidFailWithError(node, message);
+    // The node set its failed status while it was still queued.
+    if (node == _selectedNode)
+        updateInterfaceForSelection();
+}
+
+void AlertsView::nodeDidChangeUpdateSettings(Node *node)
+{
+    _downloadNodeQueue->nodeDidChangeUpdateSettings(node);
 }
 
 // --- Download queue -----------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nodes/downloadqueue.h"
+#include "nodes/nodedelegate.h"
 
 #include <QList>
 #include <QString>
@@ -25,9 +26,9 @@ class QPushButton;
 // and next update and its long status.
 //
 // Each bulletin is a Node made from "DataAlerts.plist". The view owns them and
-// downloads them through its own queue, which is also their delegate and calls
-// back into the view through its hooks.
-class AlertsView : public QWidget
+// downloads them through its own queue. The view is their delegate and hands
+// each event to the queue, which calls back into the view through its hooks.
+class AlertsView : public QWidget, public NodeDelegate
 {
     Q_OBJECT
 
@@ -92,6 +93,13 @@ public:
     bool findInText(const QString &word, bool backwards = false);
     // Shows the find field (Ctrl+F) and gives it the focus.
     void showFindBar();
+
+    // NodeDelegate: each goes to the queue. A failure also ends the waiting
+    // text of the bulletin on show.
+    void nodeHasMessage(Node *node) override;
+    void nodeFileDidLoad(Node *node) override;
+    void nodeDidFailWithError(Node *node, const QString &message) override;
+    void nodeDidChangeUpdateSettings(Node *node) override;
 
     QList<Node *> nodes() const;
     Node *selectedNode() const { return _selectedNode; }

@@ -361,7 +361,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("earlier");
         QTest::addColumn<QString>("text");
         QTest::newRow("earlier text") << QByteArray(":Product: Kept\n") << "Kept\n";
-        QTest::newRow("waiting text") << QByteArray() << AlertsView::downloadingText();
+        // Nothing is downloading any more: the waiting text does not stay.
+        QTest::newRow("no earlier text") << QByteArray() << AlertsView::notLoadedText();
     }
     void failureKeepsText()
     {
@@ -404,6 +405,20 @@ private Q_SLOTS:
         QVERIFY(view->downloadQueue().isEmpty());
         QVERIFY(!view->cancelNodeDownloadButton()->isEnabled());
         QCOMPARE(shownText(*view), QStringLiteral("earlier"));
+    }
+
+    // A bulletin without a file, fetched when shown and then cancelled, no
+    // longer says it is downloading.
+    void cancelEndsTheWaitingText()
+    {
+        BulletinEnvironment env;
+        env.writeStalledPair();
+        auto view = env.loadedView();
+        QVERIFY(view->nodes().first()->isDownloading());
+        QCOMPARE(shownText(*view), AlertsView::downloadingText());
+        QTest::mouseClick(view->cancelNodeDownloadButton(), Qt::LeftButton);
+        QVERIFY(view->downloadQueue().isEmpty());
+        QCOMPARE(shownText(*view), AlertsView::notLoadedText());
     }
 
     // The update line with the schedule off and on, and the sheet's changes reaching the node.
