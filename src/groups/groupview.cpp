@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -206,6 +207,11 @@ void GroupView::connectList()
     connect(_domainsList, &QTreeView::collapsed, this,
             [this](const QModelIndex &index) { rememberExpansion(index, kCollapsedByUser); });
     connect(_domainsList, &QTreeView::doubleClicked, this, &GroupView::domainListDoubleClicked);
+    // Return does from the keyboard what a double click does.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto *open = new QShortcut(QKeySequence(key), _domainsList, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(open, &QShortcut::activated, this, &GroupView::domainListDoubleClicked);
+    }
 }
 
 // Settings keys and group pictures.

@@ -116,6 +116,7 @@ private Q_SLOTS:
     void description();
     void descriptionLoadsNoResource();
     void doubleClick();
+    void returnInTheListActsAsADoubleClick();
     void zoomAndRevealNeedAnImageFile();
     void saveCopiesTheFile();
     void scheduleSheet();
@@ -618,6 +619,29 @@ void TestGroupView::doubleClick()
     GroupFixture::writeFile(fixture->dataFile("b.png"), pngBytes(QSize(40, 30)));
     fixture->select(fixture->nodeNamed("b"));
     view->domainListDoubleClicked();
+    QCOMPARE(view->imageWindows().size(), 1);
+}
+
+// Return in the list does what the double click does.
+void TestGroupView::returnInTheListActsAsADoubleClick()
+{
+    GroupFixture::writeFile(fixture->dataFile("b.png"), pngBytes(QSize(40, 30)));
+    GroupView *view = fixture->load(twoDomains());
+    view->show();
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    view->domainsList()->setFocus();
+
+    Domain *imagers = view->domains().first();
+    fixture->select(imagers);
+    const QModelIndex index = view->model()->indexForDomain(imagers);
+    QVERIFY(view->domainsList()->isExpanded(index));
+    QTest::keyClick(view->domainsList(), Qt::Key_Return);
+    QVERIFY(!view->domainsList()->isExpanded(index));
+    QTest::keyClick(view->domainsList(), Qt::Key_Enter);
+    QVERIFY(view->domainsList()->isExpanded(index));
+
+    fixture->select(fixture->nodeNamed("b"));
+    QTest::keyClick(view->domainsList(), Qt::Key_Return);
     QCOMPARE(view->imageWindows().size(), 1);
 }
 
