@@ -395,6 +395,28 @@ private Q_SLOTS:
         QCOMPARE(calendar->markLines(QDate(2026, 12, 24)).first(), QStringLiteral("Full Moon"));
     }
 
+    // Each button has an Alt key of its own, none of those of the main
+    // window's menus (File, View, Commands), which would then stop opening.
+    void buttonMnemonicsAreFree()
+    {
+        FixedClock clock(defaultNow());
+        MoonView view(nullptr);
+        QStringList letters;
+        for (const char *name :
+             {"previousDayButton", "todayButton", "nextDayButton", "nextFullMoonButton", "nextNewMoonButton"}) {
+            auto *button = view.findChild<QPushButton *>(QLatin1String(name));
+            QVERIFY2(button, name);
+            const QString text = button->text();
+            const qsizetype mark = text.indexOf(QLatin1Char('&'));
+            QVERIFY2(mark >= 0 && mark + 1 < text.size(), name);
+            letters.append(text.mid(mark + 1, 1).toUpper());
+        }
+        for (const QString &menu : {QStringLiteral("F"), QStringLiteral("V"), QStringLiteral("C")})
+            QVERIFY2(!letters.contains(menu), qPrintable(letters.join(QLatin1Char(' '))));
+        letters.removeDuplicates();
+        QCOMPARE(letters.size(), 5);
+    }
+
     // The Blue Moon's mark takes the desktop's link colour, light or dark.
     void blueMoonCaptionFollowsThePalette()
     {
