@@ -65,6 +65,103 @@ private Q_SLOTS:
         verifyEveryPreferenceStored(home);
     }
 
+    // Started where no window can be shown: one line that says what to run instead.
+    void noDisplay_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("platform");
+        QTest::newRow("no DISPLAY") << QString() << QString();
+        QTest::newRow("unreachable X display") << ":7345"
+                                               << "xcb";
+    }
+
+    void noDisplay()
+    {
+        QFETCH(QString, display);
+        QFETCH(QString, platform);
+        TemporaryHome home;
+        QProcessEnvironment environment = environmentFor(home);
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QLatin1String(name));
+        if (!display.isEmpty())
+            environment.insert("DISPLAY", display);
+        if (!platform.isEmpty())
+            environment.insert("QT_QPA_PLATFORM", platform);
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(CORVALET_BINARY, {});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(error.count(QLatin1Char('\n')), 1);
+        QVERIFY2(error.endsWith(QLatin1Char('\n')), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("display")), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("corvalet moon")) && error.contains(QStringLiteral("corvalet fetch")),
+                 qPrintable(error));
+        // Nothing was started: no settings, no data folder.
+        QVERIFY(!QFileInfo::exists(home.configFile()));
+        QVERIFY(!QFileInfo::exists(home.dataFolder()));
+    }
+
+    // A second launch hands over to the running program and leaves it alone.
+    void secondLaunchHandsOver()
+    {
+        TemporaryHome home;
+        QProcess first;
+        first.setProcessEnvironment(environmentFor(home));
+        first.start(CORVALET_BINARY, {});
+        QVERIFY(first.waitForStarted(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(home.dataFolder()).isDir(), 30000);
+
+        QProcess second;
+        second.setProcessEnvironment(environmentFor(home));
+        second.start(CORVALET_BINARY, {});
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(second.readAllStandardError().contains("already running"));
+        QCOMPARE(first.state(), QProcess::Running);
+
+        ::kill(pid_t(first.processId()), SIGTERM);
+        QVERIFY(first.waitForFinished(30000));
+        QCOMPARE(first.exitCode(), 0);
+        verifyEveryPreferenceStored(home);
+
+        // With the first gone, the next launch is the program again.
+        QProcess third;
+        third.setProcessEnvironment(environmentFor(home));
+        third.start(CORVALET_BINARY, {"--quit-after-launch"});
+        QVERIFY(third.waitForFinished(30000));
+        QCOMPARE(third.exitCode(), 0);
+        QVERIFY(!third.readAllStandardError().contains("already running"));
+    }
+
+    // A lock left by a program that died does not keep the next one out.
+    void staleLockIsTakenOver()
+    {
+        TemporaryHome home;
+        const QString lockPath = QFileInfo(home.configFile()).absolutePath() + "/corvalet.lock";
+        QDir().mkpath(QFileInfo(lockPath).absolutePath());
+        {
+            // A process id that is not running, written in QLockFile's format.
+            QProcess gone;
+            gone.start("true");
+            QVERIFY(gone.waitForStarted(30000));
+            const qint64 pid = gone.processId();
+            QVERIFY(pid > 0);
+            QVERIFY(gone.waitForFinished(30000));
+            QFile lock(lockPath);
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write(QByteArray::number(pid) + "\ncorvalet\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        }
+        QProcess program;
+        program.setProcessEnvironment(environmentFor(home));
+        program.start(CORVALET_BINARY, {"--quit-after-launch"});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), 0);
+        verifyEveryPreferenceStored(home);
+    }
+
     void quitSignalsRunShutdown_data()
     {
         QTest::addColumn<int>("signal");
