@@ -1,6 +1,10 @@
+#include "scriptedhttpserver.h"
 #include "support/testenvironment.h"
 
 #include <QProcess>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QtTest>
 
 #include <csignal>
@@ -160,6 +164,51 @@ private Q_SLOTS:
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitCode(), 0);
         verifyEveryPreferenceStored(home);
+    }
+
+    // TLS trusts the system's certificate authorities only: a server with a
+    // certificate of its own is refused, and the log says why.
+    void untrustedCertificateIsLoggedWithItsReason()
+    {
+        if (!QSslSocket::supportsSsl())
+            QSKIP("no TLS backend");
+        TemporaryHome home;
+        const QString key = home.path() + "/key.pem";
+        const QString cert = home.path() + "/cert.pem";
+        QProcess openssl;
+        openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert,
+                                  "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
+        if (!openssl.waitForStarted())
+            QSKIP("openssl is not installed");
+        QVERIFY(openssl.waitForFinished(30000));
+        QCOMPARE(openssl.exitCode(), 0);
+        QFile keyFile(key);
+        QVERIFY(keyFile.open(QIODevice::ReadOnly));
+        ScriptedHttpServer server;
+        QVERIFY(server.listenTls(QSslCertificate::fromPath(cert).value(0), QSslKey(&keyFile, QSsl::Rsa)));
+        server.route("/bulletin.txt", ScriptedHttpServer::Script::ok("never read"));
+
+        const QString definition = home.path() + "/DataTls.plist";
+        QFile file(definition);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>Node0</key><dict>"
+                   "<key>URL</key><string>" +
+                   server.url("/bulletin.txt").toEncoded() +
+                   "</string><key>SourceFileName</key><string>bulletin.txt</string>"
+                   "<key>DestFileName</key><string>bulletin.txt</string><key>NodeName</key><string>Secure</string>"
+                   "<key>NodeTitle</key><string>Secure</string><key>FileType</key><string>txt</string>"
+                   "</dict></dict></plist>\n");
+        file.close();
+
+        QProcess program;
+        program.setProcessEnvironment(environmentFor(home));
+        program.start(CORVALET_BINARY, {"fetch", "--definition", definition});
+        // The server answers on this thread: wait with the event loop running.
+        QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning, 30000);
+        const QString log = QString::fromLocal8Bit(program.readAllStandardOutput() + program.readAllStandardError());
+        QVERIFY2(log.contains(QStringLiteral("Download of \"Secure\" Failed")), qPrintable(log));
+        QVERIFY2(log.contains(QStringLiteral("self-signed")), qPrintable(log));
+        QVERIFY(!QFileInfo::exists(home.dataFolder() + "/bulletin.txt"));
     }
 
     void quitSignalsRunShutdown_data()
