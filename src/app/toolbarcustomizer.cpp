@@ -2,16 +2,27 @@
 
 #include "app/toolbar.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int kIdentifierRole = Qt::UserRole;
+constexpr int kIconSize = 24;
+
+// Items without a picture (separator, spaces) keep their text in line with the rest.
+QIcon imageOrBlank(const QIcon &image)
+{
+    if (!image.isNull())
+        return image;
+    QPixmap blank(kIconSize, kIconSize);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
 }
+} // namespace
 
 ToolbarCustomizer::ToolbarCustomizer(Toolbar *toolbar, QWidget *parent)
     : QDialog(parent), _toolbar(toolbar), _available(new QListWidget(this)), _current(new QListWidget(this)),
@@ -20,19 +31,21 @@ ToolbarCustomizer::ToolbarCustomizer(Toolbar *toolbar, QWidget *parent)
 {
     setWindowTitle(tr("Customize Toolbar"));
     setWindowModality(Qt::WindowModal);
-    _available->setIconSize(QSize(24, 24));
-    _current->setIconSize(QSize(24, 24));
+    for (QListWidget *list : {_available, _current}) {
+        list->setIconSize(QSize(kIconSize, kIconSize));
+        list->setUniformItemSizes(true);
+    }
 
     auto *restoreButton = new QPushButton(tr("Restore &Default"), this);
-    auto *closeButtons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    closeButtons->button(QDialogButtonBox::Close)->setText(tr("Done"));
+    auto *doneButton = new QPushButton(tr("Done"), this);
+    doneButton->setDefault(true);
 
     connect(_addButton, &QPushButton::clicked, this, &ToolbarCustomizer::addSelectedItem);
     connect(_removeButton, &QPushButton::clicked, this, &ToolbarCustomizer::removeSelectedItem);
     connect(_upButton, &QPushButton::clicked, this, [this] { moveSelectedItem(-1); });
     connect(_downButton, &QPushButton::clicked, this, [this] { moveSelectedItem(1); });
     connect(restoreButton, &QPushButton::clicked, this, &ToolbarCustomizer::restoreDefault);
-    connect(closeButtons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    connect(doneButton, &QPushButton::clicked, this, &QDialog::close);
     connect(_available, &QListWidget::itemSelectionChanged, this, &ToolbarCustomizer::updateButtons);
     connect(_current, &QListWidget::itemSelectionChanged, this, &ToolbarCustomizer::updateButtons);
     connect(_available, &QListWidget::itemDoubleClicked, this, &ToolbarCustomizer::addSelectedItem);
@@ -54,12 +67,12 @@ ToolbarCustomizer::ToolbarCustomizer(Toolbar *toolbar, QWidget *parent)
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(restoreButton);
     bottom->addStretch();
-    bottom->addWidget(closeButtons);
+    bottom->addWidget(doneButton);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(bottom);
-    resize(520, 420);
+    resize(580, 480);
 }
 
 void ToolbarCustomizer::showFromToolbar()
@@ -79,7 +92,7 @@ void ToolbarCustomizer::reloadLists(int currentRow)
         list->clear();
         for (const QString &identifier : identifiers) {
             const Toolbar::PaletteEntry entry = _toolbar->paletteEntryForItemIdentifier(identifier);
-            auto *row = new QListWidgetItem(entry.image, entry.label, list);
+            auto *row = new QListWidgetItem(imageOrBlank(entry.image), entry.label, list);
             row->setData(kIdentifierRole, identifier);
         }
     };
