@@ -186,11 +186,14 @@ AppController::AppController()
     statusBar()->setSizeGripEnabled(true);
     // Shortcuts act on the enabling of the moment: it is worked out again
     // before any key is matched against them.
-    qApp->installEventFilter(this);
+    if (qApp)
+        qApp->installEventFilter(this);
 }
 
 AppController::~AppController()
 {
+    if (qApp)
+        qApp->removeEventFilter(this);
     stopScheduler();
     if (Preferences::current() == this)
         Preferences::setCurrent(nullptr);

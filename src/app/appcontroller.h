@@ -12,7 +12,6 @@
 #include <array>
 #include <memory>
 
-class AboutBox;
 class ActivityLog;
 class AlertsView;
 class GroupView;
@@ -107,7 +106,9 @@ public:
     void runToolbarConfig();
     Toolbar *toolbar() const { return _toolbar; }
 
-    // About box and its links; each link closes the box.
+    // About box and its links. Each link opens its address (a setting) and
+    // closes the box: the maker's home page, mail to the maker, the donation
+    // page, the planetarium program's home page, the space news site's.
     void openAboutBox();
     void openFenwrightDotNetLink();
     void openMailtoLink();
