@@ -44,7 +44,29 @@ grep -qx 'Categories=Science;Astronomy;' "$prefix/share/applications/$app_id.des
   { echo "desktop entry lacks Categories=Science;Astronomy;"; failed=1; }
 appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" || failed=1
 
-# The installed program answers from its own tree.
+# The installed program reads the definitions of its own tree, not those of
+# the source tree it was built from: one bulletin whose server refuses at once.
 "$prefix/bin/corvalet" --version >/dev/null || failed=1
+resources="$prefix/share/corvalet"
+for name in DataSun.plist DataGraphs.plist DataAurora.plist DataEarth.plist; do
+  printf '<?xml version="1.0" encoding="UTF-8"?>\n<plist version="1.0"><dict/></plist>\n' >"$resources/$name"
+done
+cat >"$resources/DataAlerts.plist" <<'PLIST'
+<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>Node0</key><dict>
+<key>NodeName</key><string>Installed Tree Marker</string>
+<key>URL</key><string>http://127.0.0.1:9/</string>
+<key>SourceFileName</key><string>marker.txt</string>
+<key>DestFileName</key><string>marker.txt</string>
+<key>FileType</key><integer>1</integer>
+</dict></dict></plist>
+PLIST
+fetched="$(env -u CORVALET_RESOURCE_DIR HOME="$prefix/home" XDG_CONFIG_HOME="$prefix/home/config" \
+  XDG_CACHE_HOME="$prefix/home/cache" "$prefix/bin/corvalet" fetch 2>&1 || true)"
+if ! grep -q 'Download of "Installed Tree Marker" Failed' <<<"$fetched"; then
+  echo "the installed program did not read its own definitions:"
+  echo "$fetched"
+  failed=1
+fi
 
 exit "$failed"
