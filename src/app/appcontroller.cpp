@@ -8,6 +8,7 @@
 #include "moon/moonview.h"
 #include "platform/appinfo.h"
 #include "platform/consolelog.h"
+#include "platform/desktoplinks.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "platform/textvalue.h"
@@ -215,6 +216,8 @@ void AppController::buildViews()
     _earthView = new GroupView(_log, _viewStack);
     _alertsView = new AlertsView(_log, _viewStack);
     _moonView = new MoonView(_viewStack);
+    for (GroupView *group : {_sunView, _graphView, _auroraView, _earthView})
+        connect(group, &GroupView::dataSourceLinkClicked, this, &AppController::viewDataSourceLinkClicked);
     for (QWidget *view :
          std::initializer_list<QWidget *>{_sunView, _graphView, _auroraView, _earthView, _alertsView, _moonView})
         _viewStack->addWidget(view);
@@ -754,6 +757,11 @@ void AppController::saveSelectedNodeData()
 {
     if (_selectedGroupView)
         _selectedGroupView->saveNodeImage();
+}
+
+void AppController::viewDataSourceLinkClicked(const QString &text)
+{
+    DesktopLinks::openLinkText(text);
 }
 
 void AppController::setGroupView(int viewIndex)
