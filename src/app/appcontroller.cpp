@@ -12,7 +12,6 @@
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "platform/textvalue.h"
-#include "platform/urlopener.h"
 #include "support/activitylog.h"
 
 #include <QAction>
@@ -128,9 +127,9 @@ QHash<QString, QString> aboutLinkDefaults()
     return defaults;
 }
 
-QUrl aboutLinkTarget(AboutBox::Link link)
+QString aboutLinkText(AboutBox::Link link)
 {
-    return QUrl(Settings::standard().stringForKey(QLatin1String(kAboutLinks[link].key)), QUrl::StrictMode);
+    return Settings::standard().stringForKey(QLatin1String(kAboutLinks[link].key));
 }
 
 int clampedInt(qint64 value)
@@ -814,14 +813,14 @@ void AppController::openAboutBox()
 {
     std::array<QUrl, AboutBox::LinkCount> targets;
     for (int link = 0; link < AboutBox::LinkCount; ++link)
-        targets[link] = aboutLinkTarget(static_cast<AboutBox::Link>(link));
+        targets[link] = QUrl(aboutLinkText(static_cast<AboutBox::Link>(link)), QUrl::StrictMode);
     _aboutBoxWindow->setLinkTargets(targets);
     _aboutBoxWindow->openCentred();
 }
 
 void AppController::openAboutLink(AboutBox::Link link)
 {
-    UrlOpener::openURL(aboutLinkTarget(link));
+    DesktopLinks::openLinkText(aboutLinkText(link));
     // Closed whether or not anything could open the address.
     _aboutBoxWindow->close();
 }

@@ -4,7 +4,7 @@
 #include "bulletins/alertsview.h"
 #include "groups/groupview.h"
 #include "moon/moonview.h"
-#include "platform/urlopener.h"
+#include "platform/desktoplinks.h"
 #include "support/testenvironment.h"
 
 #include <QLabel>
@@ -366,11 +366,11 @@ private Q_SLOTS:
         QFETCH(QString, target);
         TemporaryHome home;
         QList<QUrl> opened;
-        UrlOpener::setOpenHandler([&opened](const QUrl &url) {
+        DesktopLinks::setOpener([&opened](const QUrl &url) {
             opened.append(url);
             return true;
         });
-        auto restore = qScopeGuard([] { UrlOpener::setOpenHandler({}); });
+        auto restore = qScopeGuard([] { DesktopLinks::setOpener({}); });
         auto controller = startedController();
         controller->openAboutBox();
         AboutBox *box = controller->aboutBox();
@@ -394,11 +394,11 @@ private Q_SLOTS:
         writeConfig(home, "[General]\nplanetariumURL=https://planetarium.test/sky\nspaceNewsURL=not an address\n"
                           "homePageURL=file:///etc/passwd\n");
         QList<QUrl> opened;
-        UrlOpener::setOpenHandler([&opened](const QUrl &url) {
+        DesktopLinks::setOpener([&opened](const QUrl &url) {
             opened.append(url);
             return false;
         });
-        auto restore = qScopeGuard([] { UrlOpener::setOpenHandler({}); });
+        auto restore = qScopeGuard([] { DesktopLinks::setOpener({}); });
         auto controller = startedController();
         controller->openAboutBox();
         controller->openPelloquinLink();
