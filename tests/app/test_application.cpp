@@ -1,5 +1,6 @@
 #include "app/appcontroller.h"
 #include "bulletins/alertsview.h"
+#include "groups/groupview.h"
 #include "nodes/node.h"
 #include "platform/clock.h"
 #include "platform/propertylist.h"
@@ -15,7 +16,8 @@
 
 namespace {
 
-const QStringList kDefinitionFiles = {"DataAlerts.plist"};
+const QStringList kDefinitionFiles = {"DataSun.plist", "DataGraphs.plist", "DataAurora.plist", "DataEarth.plist",
+                                      "DataAlerts.plist"};
 
 // One item of the shipped definition files as the test serves it.
 struct ServedItem
@@ -123,12 +125,18 @@ private:
 
     static QList<Node *> downloadingNodes(AppController *controller)
     {
-        QList<Node *> nodes = controller->alertsView()->nodes();
-        return nodes;
+        QList<Node *> nodes;
+        for (int index = AppController::SunView; index <= AppController::EarthView; ++index)
+            nodes += controller->groupView(index)->allNodes();
+        return nodes + controller->alertsView()->nodes();
     }
 
     static bool everyQueueEmpty(AppController *controller)
     {
+        for (int index = AppController::SunView; index <= AppController::EarthView; ++index) {
+            if (!controller->groupView(index)->downloadQueue()->isEmpty())
+                return false;
+        }
         return controller->alertsView()->downloadQueue().isEmpty();
     }
 
@@ -208,8 +216,12 @@ private Q_SLOTS:
         }
         QCOMPARE(app->activityLog()->plainText().count("Download of \"" + scheduled.nodeName + "\" Successful"), 2);
 
+        // The user looks at every view, through the toolbar, ending on the Moon.
+        for (const QString &identifier : app->toolbarSelectableItemIdentifiers(app->toolbar()))
+            app->toolbar()->itemWithIdentifier(identifier)->trigger();
+        QCOMPARE(app->lastView(), 5);
+
         // Shutdown writes every preference, frame, size and last update.
-        app->setGroupView(5);
         app->applicationWillTerminate();
         controller.reset();
         QSettings stored(home.configFile(), QSettings::IniFormat);
@@ -225,7 +237,9 @@ private Q_SLOTS:
         for (auto it = preferences.cbegin(); it != preferences.cend(); ++it)
             QCOMPARE(stored.value(it.key()).toString(), it.value());
         for (const char *key :
-             {"MainWindow", "ActivityLogWindow", "AlertsViewSize", "lastAlertMenuIndex", "MoonViewSize"})
+             {"MainWindow", "ActivityLogWindow", "AlertsViewSize", "lastAlertMenuIndex", "MoonViewSize", "SunViewSize",
+              "GraphsViewSize", "AuroraViewSize", "EarthViewSize", "SunViewSplitViewRects", "GraphsViewSplitViewRects",
+              "AuroraViewSplitViewRects", "EarthViewSplitViewRects"})
             QVERIFY2(stored.contains(QLatin1String(key)), key);
         for (const ServedItem &item : items)
             QVERIFY2(!stored.value("lastUpdateForNode" + item.destFileName).toString().isEmpty(),
