@@ -4,6 +4,7 @@
 #include "bulletins/alertsview.h"
 #include "groups/groupview.h"
 #include "moon/moonview.h"
+#include "nodes/node.h"
 #include "platform/desktoplinks.h"
 #include "support/testenvironment.h"
 
@@ -329,6 +330,27 @@ private Q_SLOTS:
             if (item != zoom && item != save && !item->isSeparator())
                 QVERIFY2(item->isEnabled(), qPrintable(item->text()));
         }
+    }
+
+    void imageMenuItemsFollowTheSelectedImage()
+    {
+        TemporaryHome home;
+        auto controller = startedController();
+        QAction *zoom = menuItem(controller.get(), "Zoom Image");
+        QAction *save = menuItem(controller.get(), "Save Image…");
+        GroupView *sun = controller->groupView(AppController::SunView);
+        QVERIFY(!sun->allNodes().isEmpty());
+        QVERIFY(sun->selectItem(sun->allNodes().first()));
+        controller->validateMenuItems();
+        QVERIFY(zoom->isEnabled());
+        QVERIFY(save->isEnabled());
+        // Another view on show: nothing to zoom or save there.
+        controller->setGroupView(AppController::MoonViewIndex);
+        QVERIFY(!zoom->isEnabled());
+        QVERIFY(!save->isEnabled());
+        // Back to Sun, its selection still there.
+        controller->setGroupView(AppController::SunView);
+        QVERIFY(zoom->isEnabled());
     }
 
     void viewMenuSwitchesByTag()
