@@ -450,6 +450,13 @@ void AppController::runToolbarConfig()
     _toolbar->runCustomizationPalette();
 }
 
+QMenu *AppController::createPopupMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->addAction(tr("Customize Toolbar…"), this, &AppController::runToolbarConfig);
+    return menu;
+}
+
 void AppController::showOnlineState()
 {
     if (_toolbar)

@@ -149,6 +149,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // The menu of a right click on the menu or status bar: customise the
+    // toolbar (there is no bar to hide or show).
+    QMenu *createPopupMenu() override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
