@@ -197,7 +197,8 @@ private Q_SLOTS:
         QVERIFY(!log.contains(QStringLiteral("Failed")));
         // The bulletin on show is the one just fetched.
         QCOMPARE(app->alertsView()->selectedNode()->fileName(), QStringLiteral("RSGA.txt"));
-        QVERIFY(!app->alertsView()->nodeDataTextView()->toPlainText().isEmpty());
+        QVERIFY(app->alertsView()->nodeDataTextView()->toPlainText().contains(
+            QStringLiteral("Solar-Geophysical Activity")));
 
         // The ticks of the update timer fetch nothing until an update falls due.
         QVERIFY(app->schedulerRunning());
@@ -208,7 +209,8 @@ private Q_SLOTS:
         server.route(scheduled.path, ScriptedHttpServer::Script::ok(newer));
         app->schedulerFired();
         QTRY_COMPARE_WITH_TIMEOUT(server.requestCount(scheduled.path), 2, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(everyQueueEmpty(app) && !downloadingNodes(app).first()->isDownloading(), 30000);
+        Node *scheduledNode = app->alertsView()->selectedNode();
+        QTRY_VERIFY_WITH_TIMEOUT(everyQueueEmpty(app) && !scheduledNode->isDownloading(), 30000);
         QCOMPARE(readFile(home.dataFolder() + "/" + scheduled.destFileName), newer);
         for (const ServedItem &item : items) {
             if (item.path != scheduled.path)
