@@ -1,4 +1,5 @@
 #include "app/appcontroller.h"
+#include "app/toolbar.h"
 #include "bulletins/alertsview.h"
 #include "groups/groupview.h"
 #include "nodes/node.h"
@@ -217,6 +218,21 @@ private Q_SLOTS:
                 QCOMPARE(server.requestCount(item.path), 1);
         }
         QCOMPARE(app->activityLog()->plainText().count("Download of \"" + scheduled.nodeName + "\" Successful"), 2);
+
+        // The toolbar's Update All Data fetches every item once more...
+        Toolbar *toolbar = app->toolbar();
+        toolbar->setItemIdentifiers(app->toolbarAllowedItemIdentifiers(toolbar));
+        toolbar->itemWithIdentifier("Update")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(everyQueueEmpty(app), 60000);
+        for (const ServedItem &item : items)
+            QCOMPARE(server.requestCount(item.path), item.path == scheduled.path ? 3 : 2);
+        // ...and Cancel All Downloads stops such a round at once.
+        toolbar->itemWithIdentifier("Update")->trigger();
+        QVERIFY(!everyQueueEmpty(app));
+        toolbar->itemWithIdentifier("Cancel")->trigger();
+        QVERIFY(everyQueueEmpty(app));
+        const QList<Node *> nodes = downloadingNodes(app);
+        QVERIFY(std::none_of(nodes.cbegin(), nodes.cend(), [](const Node *node) { return node->isDownloading(); }));
 
         // The user looks at every view, through the toolbar, ending on the Moon.
         for (const QString &identifier : app->toolbarSelectableItemIdentifiers(app->toolbar()))
