@@ -9,6 +9,11 @@
 
 namespace {
 
+QString lockFilePathIn(const QString &folder)
+{
+    return QDir(folder).filePath(QStringLiteral("corvalet.lock"));
+}
+
 const QByteArray kActivateMessage = QByteArrayLiteral("activate\n");
 // How long a later launch waits for a running program that is still starting.
 constexpr int kHandOverMilliseconds = 5000;
@@ -17,7 +22,7 @@ constexpr int kRetryMilliseconds = 100;
 } // namespace
 
 SingleInstance::SingleInstance(const QString &folder, QObject *parent)
-    : QObject(parent), _lockFile(QDir(folder).filePath(QStringLiteral("corvalet.lock")))
+    : QObject(parent), _lockFile(lockFilePathIn(folder))
 {
     // A lock whose process is gone is taken over at once; a live one never goes stale.
     _lockFile.setStaleLockTime(0);
@@ -31,6 +36,17 @@ SingleInstance::~SingleInstance()
 {
     if (_server)
         _server->close();
+}
+
+bool SingleInstance::isHeld(const QString &folder)
+{
+    QLockFile probe(lockFilePathIn(folder));
+    probe.setStaleLockTime(0);
+    if (probe.tryLock(0)) {
+        probe.unlock();
+        return false;
+    }
+    return probe.error() == QLockFile::LockFailedError;
 }
 
 SingleInstance::Role SingleInstance::start()

@@ -28,6 +28,9 @@ public:
 
     // Takes the lock and listens, or hands over to the program that holds it.
     Role start();
+    // Whether a program holds the lock of `folder` now (for the command line,
+    // which must not write the files of a running program).
+    static bool isHeld(const QString &folder);
     QString lockFilePath() const { return _lockFile.fileName(); }
     QString serverName() const { return _serverName; }
 

@@ -126,6 +126,15 @@ private Q_SLOTS:
         QVERIFY(second.readAllStandardError().contains("already running"));
         QCOMPARE(first.state(), QProcess::Running);
 
+        // Nor does the command line write the running program's files.
+        QProcess fetch;
+        fetch.setProcessEnvironment(environmentFor(home));
+        fetch.start(CORVALET_BINARY, {"fetch"});
+        QVERIFY(fetch.waitForFinished(30000));
+        QCOMPARE(fetch.exitCode(), 1);
+        QVERIFY(fetch.readAllStandardError().contains("Corvalet is running"));
+        QCOMPARE(QDir(home.dataFolder()).entryList(QDir::Files), QStringList());
+
         ::kill(pid_t(first.processId()), SIGTERM);
         QVERIFY(first.waitForFinished(30000));
         QCOMPARE(first.exitCode(), 0);
