@@ -14,26 +14,29 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-#include <optional>
-
 namespace {
 const QString kFrameKey = QStringLiteral("ActivityLogWindow");
 
-// A message is written in the log's own text colour (black on a light
-// desktop, light on a dark one); an error in red, whatever the desktop.
-QTextCharFormat entryFormat(const std::optional<QColor> &colour)
+QTextCharFormat entryFormat()
 {
     QTextCharFormat format;
     format.setFont(UiFonts::font(QStringLiteral("Geneva"), 9.0));
-    if (colour)
-        format.setForeground(*colour);
+    return format;
+}
+
+// Errors are red whatever the theme; messages take the palette's text colour,
+// so that they read on a dark background as on a light one.
+QTextCharFormat errorFormat()
+{
+    QTextCharFormat format = entryFormat();
+    format.setForeground(QColor(Qt::red));
     return format;
 }
 } // namespace
 
 ActivityLog::ActivityLog(QWidget *parent)
-    : QWidget(parent, Qt::Window), _logField(new QPlainTextEdit(this)), _messageFormat(entryFormat(std::nullopt)),
-      _errorFormat(entryFormat(QColor(Qt::red)))
+    : QWidget(parent, Qt::Window), _logField(new QPlainTextEdit(this)), _messageFormat(entryFormat()),
+      _errorFormat(errorFormat())
 {
     setWindowTitle(tr("Activity Log"));
     _logField->setReadOnly(true);

@@ -69,18 +69,16 @@ private Q_SLOTS:
 
         const QTextDocument *document = log.logField()->document();
         QCOMPARE(document->blockCount(), 3);
-        // Messages take the log's text colour (black on a light desktop, and
-        // still readable on a dark one); errors are red.
-        const QList<bool> errors = {false, true, false};
+        // Messages keep the palette's text colour (light or dark theme); errors are red.
+        const QList<bool> red = {false, true, false};
         for (int i = 0; i < 3; ++i) {
             const QTextBlock block = document->findBlockByNumber(i);
             const QTextCharFormat format = block.begin().fragment().charFormat();
-            QCOMPARE(format.hasProperty(QTextFormat::ForegroundBrush), errors[i]);
-            if (errors[i])
+            QCOMPARE(format.hasProperty(QTextFormat::ForegroundBrush), red[i]);
+            if (red[i])
                 QCOMPARE(format.foreground().color(), QColor(Qt::red));
             QCOMPARE(format.font().pointSizeF(), 9.0);
         }
-        QCOMPARE(log.logField()->palette().color(QPalette::Text), QColor(Qt::black));
 
         log.clearLog();
         QVERIFY(log.plainText().isEmpty());
