@@ -39,6 +39,8 @@ namespace {
 const QString kNoSelectionTitle = QStringLiteral("Please select an item from the list.");
 constexpr int kExpandedByUser = 1;
 constexpr int kCollapsedByUser = 2;
+// The list's width until the user sets one: room for the longer item names.
+constexpr int kListPaneWidth = 280;
 
 // A description comes from a definition file that users may edit: whatever it
 // points at, nothing is fetched or read from disk to show it.
@@ -169,7 +171,7 @@ void GroupView::buildLayout()
         _splitView->setCollapsible(pane, splitViewCanCollapseSubview(pane));
     _splitView->setStretchFactor(0, 0);
     _splitView->setStretchFactor(1, 1);
-    _splitView->setSizes({280, 620});
+    _splitView->setSizes({kListPaneWidth, 620});
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(_splitView);
@@ -315,6 +317,7 @@ void GroupView::loadFrameSize()
     QList<int> sizes = _splitView->sizes();
     const bool sideBySide = _splitView->orientation() == Qt::Horizontal;
     const qsizetype count = std::min(rects.size(), sizes.size());
+    _panesRestored = count > 0;
     for (qsizetype pane = 0; pane < count; ++pane) {
         const QRectF rect = rectFromString(rects[pane]);
         // An empty rectangle is a collapsed pane.
@@ -347,6 +350,12 @@ void GroupView::saveFrameSize()
 
 void GroupView::showEvent(QShowEvent *event)
 {
+    // Sizes set before the first show were shrunk to the split view's size
+    // then; laid out at the view's real size, the list gets its usual width.
+    if (!_wasShown && !_panesRestored) {
+        layout()->activate();
+        _splitView->setSizes({kListPaneWidth, std::max(0, _splitView->width() - kListPaneWidth)});
+    }
     _wasShown = true;
     QWidget::showEvent(event);
 }

@@ -203,4 +203,6 @@ private:
     bool _restoringExpansion = false;
     // A view never shown has no layout of its own to store.
     bool _wasShown = false;
+    // The panes have the sizes stored at the last shutdown.
+    bool _panesRestored = false;
 };

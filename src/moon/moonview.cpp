@@ -159,7 +159,7 @@ void MoonView::buildLayout()
         makeButton("nextDayButton", tr("&Next Day"), tr("Show midnight of the day after"), &MoonView::setDateAddOneDay);
     next->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
     next->setLayoutDirection(Qt::RightToLeft);
-    // Alt+F, Alt+V and Alt+C belong to the main window's menus.
+    // Alt+F belongs to the main window's File menu.
     QPushButton *full = makeButton("nextFullMoonButton", tr("Next F&ull Moon"), tr("Step to the next full Moon"),
                                    &MoonView::setDateToNextFullMoon);
     QPushButton *newMoon = makeButton("nextNewMoonButton", tr("Next New &Moon"), tr("Step to the next new Moon"),

@@ -98,6 +98,7 @@ private Q_SLOTS:
     void expandedStates();
     void userExpansionIsStored();
     void sizeAndPanesRoundTrip();
+    void listStartsAtItsUsualWidth();
     void storedPanesRestoreOnlyTheFirst();
     void cleanupTellsEveryNodeAndEmptiesTheQueue();
     void modelPassesTheTester();
@@ -308,6 +309,18 @@ void TestGroupView::sizeAndPanesRoundTrip()
     fixture->view->show();
     QVERIFY(QTest::qWaitForWindowExposed(fixture->view.get()));
     QCOMPARE(fixture->view->splitView()->sizes().value(1), 0);
+}
+
+// Nothing stored: the list opens at its usual width, whatever size the view
+// had before it was first shown.
+void TestGroupView::listStartsAtItsUsualWidth()
+{
+    GroupView *view = fixture->load(twoDomains());
+    view->resize(900, 600);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QCOMPARE(view->splitView()->sizes().value(0), 280);
+    QVERIFY(view->splitView()->sizes().value(1) > 500);
 }
 
 void TestGroupView::storedPanesRestoreOnlyTheFirst()

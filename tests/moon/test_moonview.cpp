@@ -396,7 +396,8 @@ private Q_SLOTS:
     }
 
     // Each button has an Alt key of its own, none of those of the main
-    // window's menus (File, View, Commands), which would then stop opening.
+    // window's menus (File, Edit, View, Data, Help), which would then stop
+    // opening.
     void buttonMnemonicsAreFree()
     {
         FixedClock clock(defaultNow());
@@ -411,8 +412,8 @@ private Q_SLOTS:
             QVERIFY2(mark >= 0 && mark + 1 < text.size(), name);
             letters.append(text.mid(mark + 1, 1).toUpper());
         }
-        for (const QString &menu : {QStringLiteral("F"), QStringLiteral("V"), QStringLiteral("C")})
-            QVERIFY2(!letters.contains(menu), qPrintable(letters.join(QLatin1Char(' '))));
+        for (const char *menu : {"F", "E", "V", "D", "H"})
+            QVERIFY2(!letters.contains(QLatin1String(menu)), qPrintable(letters.join(QLatin1Char(' '))));
         letters.removeDuplicates();
         QCOMPARE(letters.size(), 5);
     }
