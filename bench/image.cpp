@@ -86,34 +86,44 @@ int main(int argc, char **argv)
     sunlike(4096).save(png, "PNG");
     inputs.push_back({QStringLiteral("PNG  4096 x 4096"), png});
 
-    std::printf("CPU time, median of %d interleaved runs; scaled = display size x 1.5 (x device pixel ratio)\n\n",
+    std::printf("CPU time, median of %d interleaved runs; scaled = display size x device pixel ratio for the\n"
+                "group's pane (it never enlarges), x 1.5 more for an image window (its largest zoom)\n\n",
                 runs);
-    std::printf("%-18s %-8s %14s %12s %12s %8s\n", "file", "ratio", "decoded", "scaled ms", "full ms", "full/sc");
+    std::printf("%-18s %-7s %-8s %14s %12s %12s %8s\n", "file", "shown", "ratio", "decoded", "scaled ms", "full ms",
+                "full/sc");
+    struct Use
+    {
+        const char *name;
+        qreal zoom;
+    };
     for (const Input &input : inputs) {
-        for (const qreal pixelRatio : {1.0, 2.0}) {
-            std::vector<double> scaledTimes;
-            std::vector<double> fullTimes;
-            QSize decoded;
-            for (int run = 0; run < runs; ++run) {
-                double start = cpuMilliseconds();
-                const std::optional<ScaledImage> scaled = getScaledImageFromFileAtPath(input.path, 1.5 * pixelRatio);
-                scaledTimes.push_back(cpuMilliseconds() - start);
-                if (!scaled)
-                    return 1;
-                decoded = scaled->image.size();
+        for (const auto &[useName, zoom] : {Use{"pane", 1.0}, Use{"window", 1.5}})
+            for (const qreal pixelRatio : {1.0, 2.0}) {
+                std::vector<double> scaledTimes;
+                std::vector<double> fullTimes;
+                QSize decoded;
+                for (int run = 0; run < runs; ++run) {
+                    double start = cpuMilliseconds();
+                    const std::optional<ScaledImage> scaled =
+                        getScaledImageFromFileAtPath(input.path, zoom * pixelRatio);
+                    scaledTimes.push_back(cpuMilliseconds() - start);
+                    if (!scaled)
+                        return 1;
+                    decoded = scaled->image.size();
 
-                start = cpuMilliseconds();
-                const QImage full = QImageReader(input.path).read();
-                fullTimes.push_back(cpuMilliseconds() - start);
-                if (full.isNull())
-                    return 1;
+                    start = cpuMilliseconds();
+                    const QImage full = QImageReader(input.path).read();
+                    fullTimes.push_back(cpuMilliseconds() - start);
+                    if (full.isNull())
+                        return 1;
+                }
+                const double scaled = median(scaledTimes);
+                const double full = median(fullTimes);
+                std::printf("%-18s %-7s x%-7.0f %14s %12.1f %12.1f %7.1fx\n", qPrintable(input.label), useName,
+                            pixelRatio,
+                            qPrintable(QStringLiteral("%1 x %2").arg(decoded.width()).arg(decoded.height())), scaled,
+                            full, full / scaled);
             }
-            const double scaled = median(scaledTimes);
-            const double full = median(fullTimes);
-            std::printf("%-18s x%-7.0f %14s %12.1f %12.1f %7.1fx\n", qPrintable(input.label), pixelRatio,
-                        qPrintable(QStringLiteral("%1 x %2").arg(decoded.width()).arg(decoded.height())), scaled, full,
-                        full / scaled);
-        }
     }
 
     // What no scaled decode can avoid: reading the compressed data. The decoder's
@@ -131,7 +141,7 @@ int main(int argc, char **argv)
                 return 1;
             times.push_back(cpuMilliseconds() - start);
         }
-        std::printf("%-18s %23s %12.1f\n", qPrintable(input.label), "1/8", median(times));
+        std::printf("%-18s %31s %12.1f\n", qPrintable(input.label), "1/8", median(times));
     }
     return 0;
 }
