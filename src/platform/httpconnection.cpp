@@ -42,7 +42,11 @@ std::unique_ptr<HttpConnection> HttpConnection::start(const QUrl &url, double ti
     if (!client || !isValidHttpUrl(url))
         return nullptr;
     std::unique_ptr<HttpConnection> connection(new HttpConnection(url, timeoutSeconds, client));
-    connection->begin();
+    // The request goes out from the event loop, not from within this call: the
+    // first request of a run loads the TLS backend and asks for the system's
+    // proxy settings, which must not hold up whoever starts it (the window
+    // coming up, for one). Nothing arrives before then in any case.
+    QMetaObject::invokeMethod(connection.get(), &HttpConnection::begin, Qt::QueuedConnection);
     return connection;
 }
 
@@ -97,6 +101,8 @@ HttpConnection::~HttpConnection()
 
 void HttpConnection::begin()
 {
+    if (_done)
+        return;
     QNetworkRequest request(_url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);

@@ -64,8 +64,9 @@ class HttpConnection : public QObject
     Q_OBJECT
 
 public:
-    // Starts loading at once. Answers nullptr when `url` is not a valid http or
-    // https address. `timeoutSeconds` of zero or less means no time-out.
+    // Starts loading as soon as the event loop runs. Answers nullptr when `url`
+    // is not a valid http or https address. `timeoutSeconds` of zero or less
+    // means no time-out.
     static std::unique_ptr<HttpConnection> start(const QUrl &url, double timeoutSeconds, HttpConnectionClient *client);
 
     // The address text as a URL, strictly parsed; answers whether it is a valid

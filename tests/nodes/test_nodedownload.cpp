@@ -444,6 +444,19 @@ private Q_SLOTS:
         QCOMPARE(HttpConnection::isRedirectAllowed(QUrl(from), QUrl(to)), allowed);
     }
 
+    // The request goes out from the event loop: one cancelled before then is never sent.
+    void cancelBeforeTheRequestGoesOut()
+    {
+        _server->route("/never", Script::ok("never fetched"));
+        auto node = makeNode(_server->url("/never"));
+        node->beginDownloadingData();
+        QVERIFY(node->isDownloading());
+        node->cancelDownloading();
+        QTest::qWait(100);
+        QCOMPARE(_server->requestCount("/never"), 0);
+        QCOMPARE(_delegate.shortStatuses(), QStringList({".", ""}));
+    }
+
     void cancel_data()
     {
         QTest::addColumn<bool>("receiving");
