@@ -135,12 +135,29 @@ void AppController::buildViews()
     _auroraView = new GroupView(_log, _viewStack);
     _earthView = new GroupView(_log, _viewStack);
     _alertsView = new AlertsView(_log, _viewStack);
-    _moonView = new MoonView(_viewStack);
+    _moonPage = new QWidget(_viewStack);
+    auto *moonLayout = new QVBoxLayout(_moonPage);
+    moonLayout->setContentsMargins(0, 0, 0, 0);
     for (QWidget *view :
-         std::initializer_list<QWidget *>{_sunView, _graphView, _auroraView, _earthView, _alertsView, _moonView})
+         std::initializer_list<QWidget *>{_sunView, _graphView, _auroraView, _earthView, _alertsView, _moonPage})
         _viewStack->addWidget(view);
     setCentralWidget(_viewStack);
     resize(900, 640);
+}
+
+MoonView *AppController::ensureMoonView()
+{
+    if (!_moonView) {
+        _moonView = new MoonView(_moonPage);
+        _moonView->setHemisphere(_southernHemisphere ? 1 : 0);
+        _moonPage->layout()->addWidget(_moonView);
+    }
+    return _moonView;
+}
+
+MoonView *AppController::moonView()
+{
+    return ensureMoonView();
 }
 
 void AppController::buildPreferencesPanel()
@@ -246,7 +263,9 @@ void AppController::awakeFromNib()
                                                QString::fromLatin1(kGroups[number].definitionFile), _dataFolderPath);
     }
     _alertsView->loadDictionaryData(QStringLiteral("DataAlerts.plist"), _dataFolderPath);
-    _moonView->setHemisphere(_southernHemisphere ? 1 : 0);
+    // A Moon view not made yet takes the hemisphere when it is.
+    if (_moonView)
+        _moonView->setHemisphere(_southernHemisphere ? 1 : 0);
 }
 
 void AppController::readDefaultDescription()
@@ -281,7 +300,9 @@ void AppController::applicationWillTerminate()
     for (GroupView *group : groupViewsInLoadOrder())
         group->cleanup();
     _alertsView->cleanup();
-    _moonView->cleanup();
+    // One never shown keeps the size it had stored.
+    if (_moonView)
+        _moonView->cleanup();
     stopScheduler();
     _log->saveWindowFrame();
     savePreferences();
@@ -406,7 +427,8 @@ void AppController::setDownloadMissingData(bool on)
 void AppController::setSouthernHemisphere(bool on)
 {
     _southernHemisphere = on;
-    _moonView->setHemisphere(on ? 1 : 0);
+    if (_moonView)
+        _moonView->setHemisphere(on ? 1 : 0);
 }
 
 void AppController::setTimeoutValue(const QString &text)
@@ -522,6 +544,8 @@ void AppController::setGroupView(int viewIndex)
 {
     // The stored index stays as it was, even one outside the views; it shows Sun.
     const int shown = (viewIndex >= 0 && viewIndex < ViewCount) ? viewIndex : SunView;
+    if (shown == MoonViewIndex)
+        ensureMoonView();
     _viewStack->setCurrentIndex(shown);
     _selectedGroupView = groupView(shown);
     if (viewIndex >= 0 && viewIndex < ViewCount)

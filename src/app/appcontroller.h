@@ -97,7 +97,8 @@ public:
     GroupView *groupView(int viewIndex) const;
     GroupView *selectedGroupView() const { return _selectedGroupView; }
     AlertsView *alertsView() const { return _alertsView; }
-    MoonView *moonView() const { return _moonView; }
+    // The Moon view, made now if it has not been shown yet.
+    MoonView *moonView();
     ActivityLog *activityLog() const { return _log; }
     QWidget *preferencesPanel() const;
     QLineEdit *timeoutValueField() const { return _timeoutValueField; }
@@ -111,6 +112,9 @@ private:
     AppController();
 
     void buildViews();
+    // The Moon view is made when first shown: until then its page is empty and
+    // the hemisphere waits in `_southernHemisphere`.
+    MoonView *ensureMoonView();
     void buildPreferencesPanel();
     void buildMenus();
     void initToolbar();
@@ -144,6 +148,7 @@ private:
     ActivityLog *_log = nullptr;
 
     QStackedWidget *_viewStack = nullptr;
+    QWidget *_moonPage = nullptr;
     QString _dataFolderPath;
     bool _started = false;
     bool _terminated = false;

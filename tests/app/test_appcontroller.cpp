@@ -98,8 +98,52 @@ private Q_SLOTS:
             QCOMPARE(stored.value(it.key()).toString(), it.value());
         QVERIFY(stored.contains(QStringLiteral("MainWindow")));
         QVERIFY(stored.contains(QStringLiteral("ActivityLogWindow")));
-        // The Moon view cleaned up: it keeps its size.
-        QVERIFY(stored.contains(QStringLiteral("MoonViewSize")));
+    }
+
+    void moonViewMadeOnFirstShow_data()
+    {
+        QTest::addColumn<int>("lastView");
+        QTest::addColumn<bool>("southern");
+        QTest::newRow("Sun on show, northern") << 0 << false;
+        QTest::newRow("Sun on show, southern") << 0 << true;
+        QTest::newRow("Moon on show, southern") << 5 << true;
+    }
+
+    // Until it is first shown the Moon view is not made; shown, it has the
+    // hemisphere in force, and it cleans up. One never shown keeps its stored size.
+    void moonViewMadeOnFirstShow()
+    {
+        QFETCH(int, lastView);
+        QFETCH(bool, southern);
+        TemporaryHome home;
+        writeFile(home.configFile(), QStringLiteral("[General]\nlastView=%1\nsouthernHemisphere=%2\n"
+                                                    "MoonViewSize=\"{512, 384}\"\n")
+                                         .arg(lastView)
+                                         .arg(southern ? 1 : 0)
+                                         .toUtf8());
+        {
+            auto controller = startedController();
+            const bool moonOnShow = lastView == AppController::MoonViewIndex;
+            QCOMPARE(bool(controller->findChild<MoonView *>()), moonOnShow);
+            if (!moonOnShow) {
+                controller->setSouthernHemisphere(!southern);
+                controller->setSouthernHemisphere(southern);
+                QVERIFY(!controller->findChild<MoonView *>());
+                controller->applicationWillTerminate();
+                QCOMPARE(storedSettings(home).value("MoonViewSize").toString(), QStringLiteral("{512, 384}"));
+                controller->setGroupView(AppController::MoonViewIndex);
+            }
+            MoonView *moon = controller->findChild<MoonView *>();
+            QVERIFY(moon);
+            QCOMPARE(controller->moonView(), moon);
+            QVERIFY(moon->isVisibleTo(controller.get()));
+            QCOMPARE(moon->isSouthernHemisphere(), southern);
+            if (moonOnShow) {
+                moon->resize(420, 300);
+                controller->applicationWillTerminate();
+                QCOMPARE(storedSettings(home).value("MoonViewSize").toString(), QStringLiteral("{420, 300}"));
+            }
+        }
     }
 
     void closingMainWindowQuits()
