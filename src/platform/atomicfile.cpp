@@ -44,3 +44,10 @@ bool AtomicFileWriter::commit()
     _temporary->setAutoRemove(false);
     return true;
 }
+
+bool writeFileAtomically(const QString &path, QByteArrayView data)
+{
+    AtomicFileWriter writer(path);
+    writer.write(data);
+    return writer.commit();
+}

@@ -36,3 +36,6 @@ private:
     std::unique_ptr<QTemporaryFile> _temporary;
     bool _failed = false;
 };
+
+// The whole of `data` through an AtomicFileWriter.
+bool writeFileAtomically(const QString &path, QByteArrayView data);
