@@ -10,6 +10,8 @@ int main(int argc, char **argv)
             return runMoonCommand(argc - 1, argv + 1);
         if (std::strcmp(argv[1], "fetch") == 0)
             return runFetchCommand(argc - 1, argv + 1);
+        if (std::strcmp(argv[1], "bulletin") == 0)
+            return runBulletinCommand(argc - 1, argv + 1);
     }
     return runDesktopApplication(argc, argv);
 }

@@ -50,7 +50,8 @@ void describeOptions(QCommandLineParser &parser)
     parser.setApplicationDescription(QStringLiteral("Space weather and the Moon on the desktop.\n\n"
                                                     "Subcommands that need no display:\n"
                                                     "  corvalet moon [--help]     the Moon for now or a given date\n"
-                                                    "  corvalet fetch [--help]    download every item once"));
+                                                    "  corvalet fetch [--help]    download every item once\n"
+                                                    "  corvalet bulletin [--help] a bulletin reformatted for reading"));
     parser.addHelpOption();
     parser.addOption({QStringLiteral("version"), QStringLiteral("Prints the version and exits.")});
     parser.addOption({QStringLiteral("resource-dir"), QStringLiteral("Reads definitions and pictures from <dir>."),

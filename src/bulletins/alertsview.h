@@ -1,29 +1,138 @@
 #pragma once
 
+#include "nodes/downloadqueue.h"
+
+#include <QList>
 #include <QString>
+#include <QVariantMap>
 #include <QWidget>
 
-class ActivityLogSink;
+#include <memory>
+#include <vector>
 
-// The bulletin view. This is the shell the application controller talks to;
-// the bulletin list, download and reformatting fill it in.
+class ActivityLogSink;
+class Node;
+class NodeScheduler;
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// The bulletin view: one plain-text space weather bulletin at a time, chosen
+// from a menu of titles, reformatted for reading, with the line of its last
+// and next update and its long status.
+//
+// Each bulletin is a Node made from "DataAlerts.plist". The view owns them and
+// downloads them through its own queue, which is also their delegate and calls
+// back into the view through its hooks.
 class AlertsView : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit AlertsView(ActivityLogSink *log, QWidget *parent = nullptr);
+    ~AlertsView() override;
 
+    // What the text view shows besides a bulletin.
+    static QString notLoadedText();
+    static QString downloadingText();
+
+    // Stored size and menu index.
+    void loadFrameSize();
+    void saveFrameSize();
+
+    // Reads the definition file from the resource folder and makes one bulletin
+    // per definition; once, at start-up.
     void loadDictionaryData(const QString &dictionaryFileName, const QString &dataFolderPath);
-    void runStartupDownloads();
+    void addNewNodeWithDict(const QVariantMap &dictionary);
+    void createMenuItemsForNodes();
+
+    // The menu's action: shows the bulletin of the chosen item.
+    void selectNodeFromList();
+    // Shows the node's text, or what stands in for it, and fetches missing data.
+    void setTextForSelectedNode(Node *node);
+    // Long lines wrap at the window's edge unless `wrapToWindow` is false
+    // (column tables scroll sideways instead). A line of more than 4096
+    // characters, which no bulletin has, is shown broken into pieces of 4096.
+    void setTextViewText(const QString &text, bool wrapToWindow = true);
+    // Whether a bulletin stored under `fileName` reads as paragraphs.
+    static bool wrapsToWindow(const QString &fileName);
+    void clearTextViewText();
+    // Brings the status field, the update line and the buttons up to date.
+    void updateInterfaceForSelection();
+    // Fetches the first bulletin of the menu again.
+    void refreshDailyWeatherNode();
+
+    // Teardown at termination: the nodes store their last update, the view its
+    // size and menu index. The view is not used afterwards.
+    void cleanup();
+    void destroyAllNodes();
+
+    // The download queue and the commands that fill and empty it.
+    void addNodeToDownloadQueue(Node *node);
+    bool nodeIsInDownloadQueue(const Node *node) const;
+    void removeNodeFromDownloadQueue(Node *node);
+    void checkDownloadQueue();
     void runScheduledUpdates();
+    void runStartupDownloads();
     void refreshAllNodeData();
+    void refreshSelectedNodeData();
+    void cancelSelectedNodeDownload();
     void cancelAllDownloads();
     void emptyGroupCache();
-    void cleanup();
+
+    // The schedule sheet, run window-modally over the view's window.
+    void openScheduleWindowForNode();
+    void schedulerDidEnd(NodeScheduler *sheet, int returnCode, void *contextInfo);
+
+    // Finds `word` in the text from the current selection on, wrapping around;
+    // selects it and answers whether it was found.
+    bool findInText(const QString &word, bool backwards = false);
+    // Shows the find field (Ctrl+F) and gives it the focus.
+    void showFindBar();
+
+    QList<Node *> nodes() const;
+    Node *selectedNode() const { return _selectedNode; }
+    int lastAlertMenuIndex() const { return _lastAlertMenuIndex; }
+    QString dataFolderPath() const { return _dataFolderPath; }
+    const DownloadQueue &downloadQueue() const { return *_downloadNodeQueue; }
+
+    QComboBox *nodeListMenu() const { return _nodeListMenu; }
+    QLabel *nodeLastUpdateField() const { return _nodeLastUpdateField; }
+    QPlainTextEdit *nodeDataTextView() const { return _nodeDataTextView; }
+    QLabel *nodeStatusField() const { return _nodeStatusField; }
+    QPushButton *refreshNodeButton() const { return _refreshNodeButton; }
+    QPushButton *cancelNodeDownloadButton() const { return _cancelNodeDownloadButton; }
+    QPushButton *scheduleNodeButton() const { return _scheduleNodeButton; }
+    NodeScheduler *nodeSchedulerWindow() const { return _nodeSchedulerWindow; }
+    QAction *refreshDailyWeatherAction() const { return _refreshDailyWeatherAction; }
+    QLineEdit *findField() const { return _findField; }
 
 private:
-    ActivityLogSink *_log;
-    QString _dictionaryFileName;
+    void buildLayout();
+    void showTextContextMenu(const QPoint &position);
+    void findFromField(bool backwards);
+    void selectNodeAtIndex(int index);
+
     QString _dataFolderPath;
+    // Declared before the nodes, whose delegate it is, so that it outlives them.
+    std::unique_ptr<DownloadQueue> _downloadNodeQueue;
+    std::vector<std::unique_ptr<Node>> _nodes;
+    Node *_selectedNode = nullptr;
+    QComboBox *_nodeListMenu = nullptr;
+    QLabel *_nodeLastUpdateField = nullptr;
+    QPlainTextEdit *_nodeDataTextView = nullptr;
+    QLabel *_nodeStatusField = nullptr;
+    int _lastAlertMenuIndex = 0;
+    QPushButton *_refreshNodeButton = nullptr;
+    QPushButton *_cancelNodeDownloadButton = nullptr;
+    QPushButton *_scheduleNodeButton = nullptr;
+    NodeScheduler *_nodeSchedulerWindow = nullptr;
+    ActivityLogSink *_log;
+    QAction *_refreshDailyWeatherAction = nullptr;
+    QWidget *_findBar = nullptr;
+    QLineEdit *_findField = nullptr;
+    QLabel *_findStatus = nullptr;
 };

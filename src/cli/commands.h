@@ -5,3 +5,4 @@
 // answers the process's exit status. None opens a window or needs a display.
 int runMoonCommand(int argc, char **argv);
 int runFetchCommand(int argc, char **argv);
+int runBulletinCommand(int argc, char **argv);

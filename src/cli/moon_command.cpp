@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "moon/mooncalc.h"
+#include "moon/mooncalendar.h"
 #include "moon/moondisplay.h"
 #include "platform/calendardate.h"
 #include "platform/clock.h"
@@ -23,31 +24,45 @@ void writeOut(const QString &text)
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
 }
 
+const QString kAcceptedForms = QStringLiteral("use \"YYYY-MM-DD HH:MM\" or \"YYYY-MM-DD HH:MM:SS\"");
+
 void writeError(const QString &text)
 {
     const QByteArray bytes = (QStringLiteral("corvalet moon: ") + text + QLatin1Char('\n')).toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
 }
 
+// A local date read from the command line, or what is wrong with the text.
+struct ParsedDate
+{
+    std::optional<QDateTime> date;
+    QString problem;
+};
+
 // "YYYY-MM-DD HH:MM[:SS]" as a local wall-clock moment; no date for anything
 // else, for a day or time that does not exist, and for a local time skipped
-// by a daylight-saving change.
-std::optional<QDateTime> parseLocalDate(const QString &text)
+// by a daylight-saving change. A time that happens twice (the hour repeated
+// when the clocks go back) is read as Qt reads it.
+ParsedDate parseLocalDate(const QString &text)
 {
     static const QRegularExpression pattern(
         QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2}) (\\d{2}):(\\d{2})(?::(\\d{2}))?$"));
-    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    const QString trimmed = text.trimmed();
+    const QString unreadable = QStringLiteral("cannot read date \"%1\"; %2").arg(trimmed, kAcceptedForms);
+    const QRegularExpressionMatch match = pattern.match(trimmed);
     if (!match.hasMatch())
-        return std::nullopt;
+        return {std::nullopt, unreadable};
     const QDate day(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
     const int second = match.capturedLength(6) > 0 ? match.captured(6).toInt() : 0;
     const QTime time(match.captured(4).toInt(), match.captured(5).toInt(), second);
     if (!day.isValid() || !time.isValid())
-        return std::nullopt;
+        return {std::nullopt, unreadable};
     const QDateTime moment(day, time, Qt::LocalTime);
     if (!moment.isValid() || moment.date() != day || moment.time() != time)
-        return std::nullopt;
-    return moment;
+        return {std::nullopt, QStringLiteral("\"%1\" does not exist in the local time zone (a daylight-saving change "
+                                             "skips it)")
+                                  .arg(trimmed)};
+    return {moment, QString()};
 }
 
 QString jsonString(const QString &text)
@@ -109,11 +124,19 @@ private:
     QStringList _members;
 };
 
+// "MoonPhase7", or "MoonPhase7 (turned 180 degrees)" for the southern hemisphere.
+QString pictureText(const QString &name, bool turned)
+{
+    return turned ? name + QStringLiteral(" (turned 180 degrees)") : name;
+}
+
 QString plainRecord(const MoonDisplay &display)
 {
     const QStringList lines = {
-        display.date, display.phasePercent, display.illumination, display.distance,
-        display.age,  display.nextFullMoon, display.nextNewMoon,  QStringLiteral("Picture: ") + display.pictureName()};
+        display.date,         display.phasePercent,
+        display.illumination, display.distance,
+        display.age,          display.nextFullMoon,
+        display.nextNewMoon,  QStringLiteral("Picture: ") + pictureText(display.pictureName(), display.turned)};
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
@@ -152,6 +175,7 @@ QString jsonRecord(const MoonCalc &calc, const MoonDisplay &display)
     object.addDate("nextLastQuarter", calc.nextLastQuarter());
     object.addBool("isBlueMoon", calc.isBlueMoon());
     object.addInteger("precisePhase", MoonCalc::getPreciseMoonPhaseAsInteger(calc.moonPhaseAsDouble()));
+    object.addBool("southernHemisphere", calc.displayForSouthernHemisphere());
 
     JsonObject shown;
     shown.addText("date", display.date);
@@ -164,6 +188,81 @@ QString jsonRecord(const MoonCalc &calc, const MoonDisplay &display)
     shown.addText("picture", display.pictureName());
     object.add("display", shown.text());
     return object.text() + QLatin1Char('\n');
+}
+
+// "Full Moon at 01:35 AM (Blue Moon)" for each principal phase of the day.
+QString dayPhasesText(const MoonMonth &month, const QDate &day)
+{
+    QStringList texts;
+    for (const MoonCalendarPhase &phase : month.phasesOn(day)) {
+        QString text =
+            phase.name() + QStringLiteral(" at ") + formatCalendarDate(phase.date, QStringLiteral("%I:%M %p"));
+        if (phase.blueMoon)
+            text += QStringLiteral(" (Blue Moon)");
+        texts.append(text);
+    }
+    return texts.join(QStringLiteral(", "));
+}
+
+QString plainMonth(const MoonMonth &month, bool southern)
+{
+    QString out = QStringLiteral("Moon Calendar for ") +
+                  formatCalendarDate(month.firstDay().startOfDay(), QStringLiteral("%B %Y")) + QLatin1Char('\n');
+    for (const MoonCalendarDay &day : month.days) {
+        QStringList columns = {formatCalendarDate(day.noon, QStringLiteral("%B %d, %Y")), formatPhasePercent(day.phase),
+                               QStringLiteral("Picture: ") +
+                                   pictureText(QStringLiteral("MoonPhase%1").arg(day.picture), southern)};
+        const QString phases = dayPhasesText(month, day.day);
+        if (!phases.isEmpty())
+            columns.append(phases);
+        out += columns.join(QStringLiteral("  ")) + QLatin1Char('\n');
+    }
+    return out;
+}
+
+QString jsonMonth(const MoonMonth &month, bool southern)
+{
+    QStringList days;
+    for (const MoonCalendarDay &day : month.days) {
+        JsonObject entry;
+        entry.addText("date", day.day.toString(Qt::ISODate));
+        entry.addDate("noon", day.noon);
+        entry.addNumber("moonPhaseAsDouble", day.phase);
+        entry.addInteger("moonPhaseAsInteger", day.picture);
+        entry.addNumber("moonIllumination", day.illumination);
+        entry.addText("phasePercent", formatPhasePercent(day.phase));
+        entry.addText("picture", QStringLiteral("MoonPhase%1").arg(day.picture));
+        days.append(entry.text());
+    }
+    QStringList phases;
+    for (const MoonCalendarPhase &phase : month.phases) {
+        JsonObject entry;
+        entry.addText("phase", phase.name());
+        entry.addDate("date", phase.date);
+        entry.addNumber("julianDateGMT", phase.julianDateGMT);
+        entry.addBool("isBlueMoon", phase.blueMoon);
+        phases.append(entry.text());
+    }
+    JsonObject object;
+    object.addText("month", month.firstDay().toString(QStringLiteral("yyyy-MM")));
+    object.addBool("southernHemisphere", southern);
+    object.addBool("hasBlueMoon", month.hasBlueMoon());
+    object.add("days", QLatin1Char('[') + days.join(QLatin1Char(',')) + QLatin1Char(']'));
+    object.add("phases", QLatin1Char('[') + phases.join(QLatin1Char(',')) + QLatin1Char(']'));
+    return object.text() + QLatin1Char('\n');
+}
+
+// "YYYY-MM" as a year and a month.
+std::optional<QDate> parseMonth(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{4})-(\\d{2})$"));
+    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QDate first(match.captured(1).toInt(), match.captured(2).toInt(), 1);
+    if (!first.isValid())
+        return std::nullopt;
+    return first;
 }
 
 void answer(MoonCalc &calc, const QDateTime &date, bool json)
@@ -188,9 +287,12 @@ int runMoonCommand(int argc, char **argv)
                                         QStringLiteral("date"));
     const QCommandLineOption datesOption(QStringLiteral("dates"), QStringLiteral("File with one local date per line."),
                                          QStringLiteral("file"));
+    const QCommandLineOption monthOption(QStringLiteral("month"),
+                                         QStringLiteral("The phase calendar of one month \"YYYY-MM\" of local days."),
+                                         QStringLiteral("month"));
     const QCommandLineOption southernOption(QStringLiteral("southern"), QStringLiteral("Southern-hemisphere display."));
     const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("One JSON object per date."));
-    parser.addOptions({dateOption, datesOption, southernOption, jsonOption});
+    parser.addOptions({dateOption, datesOption, monthOption, southernOption, jsonOption});
 
     if (!parser.parse(QCoreApplication::arguments())) {
         writeError(parser.errorText());
@@ -207,12 +309,25 @@ int runMoonCommand(int argc, char **argv)
         writeError(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
         return 2;
     }
-    if (parser.isSet(dateOption) && parser.isSet(datesOption)) {
-        writeError(QStringLiteral("--date and --dates cannot be used together"));
+    if (int(parser.isSet(dateOption)) + int(parser.isSet(datesOption)) + int(parser.isSet(monthOption)) > 1) {
+        writeError(QStringLiteral("only one of --date, --dates and --month can be used"));
         return 2;
     }
 
     const bool json = parser.isSet(jsonOption);
+    if (parser.isSet(monthOption)) {
+        const std::optional<QDate> first = parseMonth(parser.value(monthOption));
+        if (!first) {
+            writeError(QStringLiteral("cannot read month \"%1\"; use \"YYYY-MM\"").arg(parser.value(monthOption)));
+            return 2;
+        }
+        const MoonMonth month = moonMonth(first->year(), first->month());
+        const bool southern = parser.isSet(southernOption);
+        writeOut(json ? jsonMonth(month, southern) : plainMonth(month, southern));
+        std::fflush(stdout);
+        return 0;
+    }
+
     MoonCalc calc;
     calc.setDisplayForSouthernHemisphere(parser.isSet(southernOption));
 
@@ -227,14 +342,16 @@ int runMoonCommand(int argc, char **argv)
         if (!lines.isEmpty() && lines.constLast().isEmpty())
             lines.removeLast();
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            const std::optional<QDateTime> date = parseLocalDate(lines.at(i));
-            if (!date) {
+            if (lines.at(i).trimmed().isEmpty())
+                continue;
+            const ParsedDate parsed = parseLocalDate(lines.at(i));
+            if (!parsed.date) {
                 // Stop here, so that every record written answers its own line.
-                writeError(QStringLiteral("line %1: cannot read date \"%2\"").arg(i + 1).arg(lines.at(i).trimmed()));
+                writeError(QStringLiteral("line %1: %2").arg(i + 1).arg(parsed.problem));
                 std::fflush(stdout);
                 return 2;
             }
-            answer(calc, *date, json);
+            answer(calc, *parsed.date, json);
         }
         std::fflush(stdout);
         return 0;
@@ -242,12 +359,12 @@ int runMoonCommand(int argc, char **argv)
 
     QDateTime date = Clock::now();
     if (parser.isSet(dateOption)) {
-        const std::optional<QDateTime> parsed = parseLocalDate(parser.value(dateOption));
-        if (!parsed) {
-            writeError(QStringLiteral("cannot read date \"%1\"").arg(parser.value(dateOption)));
+        const ParsedDate parsed = parseLocalDate(parser.value(dateOption));
+        if (!parsed.date) {
+            writeError(parsed.problem);
             return 2;
         }
-        date = *parsed;
+        date = *parsed.date;
     }
     answer(calc, date, json);
     std::fflush(stdout);

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -100,8 +101,8 @@ void MoonCalc::setDate(const QDateTime &date)
 
 void MoonCalc::setDisplayForSouthernHemisphere(bool southern)
 {
+    // No figure depends on the hemisphere; only the picture is drawn turned.
     _southernHemi = southern;
-    update();
 }
 
 void MoonCalc::update()
@@ -109,12 +110,14 @@ void MoonCalc::update()
     _jdate = julianDateForDate(_date);
     _jdateGMT = julianDateForDate(_dateGMT);
     getMoonInfo();
-    getMoonPhaseArrayForDate(_date, _currentphases);
+    // The search counts the date's wall clock, and takes its year and month:
+    // hand it the Universal date of the chosen instant.
+    getMoonPhaseArrayForDate(_dateGMT, _currentphases);
     // Searched from the middle of the previous lunation: the current new Moon
     // itself can lie before its mean new Moon and so find the current lunation.
-    getMoonPhaseArrayForDate(calendarDateForJulianDate(_currentphases[0] - kSynodicMonth / 2.0), _previousphases);
+    getMoonPhaseArrayForDate(universalDateForJulianDate(_currentphases[0] - kSynodicMonth / 2.0), _previousphases);
     // The last quarter of the following lunation lies well inside it.
-    getMoonPhaseArrayForDate(calendarDateForJulianDate(_currentphases[5]), _nextphases);
+    getMoonPhaseArrayForDate(universalDateForJulianDate(_currentphases[5]), _nextphases);
 }
 
 // --- Date conversions ---
@@ -144,7 +147,10 @@ double MoonCalc::julianDateForDate(const QDateTime &date)
     return j - 0.5 + static_cast<double>(seconds) / 86400.0;
 }
 
-QDateTime MoonCalc::calendarDateForJulianDate(double jd)
+namespace {
+
+// The calendar day and the time of day (cut to the second) of a Julian date.
+std::pair<QDate, QTime> wallClockForJulianDate(double jd)
 {
     const double a = jd + 0.5;
     const double z = std::floor(a);
@@ -168,8 +174,26 @@ QDateTime MoonCalc::calendarDateForJulianDate(double jd)
     // Cut, not rounded: the hour can then never reach 24.
     const auto seconds = static_cast<std::int32_t>((a - z) * 86400.0);
     const int qtYear = year <= 0.0 ? static_cast<int>(year) - 1 : static_cast<int>(year);
-    const QDate day(qtYear, static_cast<int>(month), static_cast<int>(dayOfMonth));
-    const QTime time(seconds / 3600, (seconds / 60) % 60, seconds % 60);
+    return {QDate(qtYear, static_cast<int>(month), static_cast<int>(dayOfMonth)),
+            QTime(seconds / 3600, (seconds / 60) % 60, seconds % 60)};
+}
+
+} // namespace
+
+QDateTime MoonCalc::calendarDateForJulianDate(double jd)
+{
+    const auto [day, time] = wallClockForJulianDate(jd);
+    return localDate(day, time);
+}
+
+QDateTime MoonCalc::universalDateForJulianDate(double jd)
+{
+    const auto [day, time] = wallClockForJulianDate(jd);
+    return QDateTime(day, time, Qt::UTC);
+}
+
+QDateTime MoonCalc::localDate(const QDate &day, const QTime &time)
+{
     const QDateTime date(day, time, Qt::LocalTime);
     if (date.isValid() || !day.isValid())
         return date;
@@ -179,35 +203,43 @@ QDateTime MoonCalc::calendarDateForJulianDate(double jd)
     return QDateTime(day, time, Qt::UTC).addSecs(-offsetBefore).toLocalTime();
 }
 
-int MoonCalc::timeZoneOffsetSeconds()
+int MoonCalc::timeZoneOffsetSeconds(const QDateTime &instant)
 {
-    return QDateTime::fromMSecsSinceEpoch(Clock::now().toMSecsSinceEpoch(), Qt::LocalTime).offsetFromUtc();
+    return instant.toLocalTime().offsetFromUtc();
 }
 
 QDateTime MoonCalc::dateAtGMT(const QDateTime &date)
 {
-    return date.addSecs(-timeZoneOffsetSeconds());
+    return date.toUTC();
 }
 
 QDateTime MoonCalc::dateFromGMT(const QDateTime &date)
 {
-    return date.addSecs(timeZoneOffsetSeconds());
+    return QDateTime(date.date(), date.time(), Qt::UTC).toLocalTime();
+}
+
+QDateTime MoonCalc::localDateForPhase(double jd)
+{
+    return dateFromGMT(universalDateForJulianDate(jd));
+}
+
+double MoonCalc::localJulianDate(double jd)
+{
+    return jd + timeZoneOffsetSeconds(universalDateForJulianDate(jd)) / 86400.0;
 }
 
 // --- Ephemeris ---
 
-void MoonCalc::getMoonInfo()
+MoonCalc::Ephemeris MoonCalc::ephemeris(double jdGMT)
 {
     // The Sun.
-    const double day = _jdateGMT - kEpoch;
+    const double day = jdGMT - kEpoch;
     const double n = norm(day * kSunMeanMotion);
     const double m = norm(n + kSunLongitudeAtEpoch - kSunLongitudeAtPerigee);
     const double e = kepler(m, kEarthEccentricity);
     const double ec = 2 * (kRad * std::atan(kTrueAnomalyFactor * std::tan(e * 0.5)));
     const double lambdaSun = norm(ec + kSunLongitudeAtPerigee);
     const double f = (1.0 + kEarthEccentricity * std::cos(kDeg * ec)) / kOneMinusESquared;
-    const double sunDistance = kEarthSemiMajorAxis / f;
-    const double sunAngularSize = f * kSunAngularSize;
 
     // The Moon.
     const double ml = norm(kMoonMeanMotion * day + kMoonLongitudeAtEpoch);
@@ -222,29 +254,37 @@ void MoonCalc::getMoonInfo()
     const double lP = ml + ev + mEc - ae + a4;
     const double v = 0.6583 * std::sin(kDeg * 2 * (lP - lambdaSun));
     const double age = lP + v - lambdaSun;
-    const double illumination = 0.5 * (1.0 - std::cos(kDeg * age));
-    const double moonDistance = kMoonSemiLatusRectum / (1.0 + kMoonEccentricity * std::cos(kDeg * (mmP + mEc)));
-    const double moonAngularSize = kMoonAngularSize / (moonDistance / kMoonSemiMajorAxis);
 
-    // The results.
+    Ephemeris result;
     const double ageN = norm(age);
-    const double p = ageN / 360.0;
-    _phased = _southernHemi ? 1.0 - p : p;
+    result.phase = ageN / 360.0;
+    result.illumination = 0.5 * (1.0 - std::cos(kDeg * age));
+    result.ageOfPhase = static_cast<int>(std::lround(ageN / 180.0 * kSynodicMonth));
+    result.ageDays = kSynodicMonth * result.phase;
+    result.moonDistance = kMoonSemiLatusRectum / (1.0 + kMoonEccentricity * std::cos(kDeg * (mmP + mEc)));
+    result.moonDiameter = kMoonAngularSize / (result.moonDistance / kMoonSemiMajorAxis);
+    result.sunDistance = kEarthSemiMajorAxis / f;
+    result.sunDiameter = f * kSunAngularSize;
+    return result;
+}
+
+void MoonCalc::getMoonInfo()
+{
+    const Ephemeris moon = ephemeris(_jdateGMT);
+    _phased = moon.phase;
     _phasei = getMoonPhaseAsInteger(_phased);
-    _illum = illumination;
-    const int halfDays = static_cast<int>(std::lround(ageN / 180.0 * kSynodicMonth));
-    _age_p = _southernHemi ? 60 - halfDays : halfDays;
-    const double ageDays = kSynodicMonth * p;
-    _age_j = _southernHemi ? kSynodicMonth - ageDays : ageDays;
+    _illum = moon.illumination;
+    _age_p = moon.ageOfPhase;
+    _age_j = moon.ageDays;
     const double x = _age_j;
     const double dayFraction = x - std::floor(x);
     _age_d = static_cast<int>(x);
     _age_h = static_cast<int>(dayFraction * 24.0);
     _age_m = static_cast<int>(dayFraction * 1440.0) % 60;
-    _dist = moonDistance;
-    _diam = moonAngularSize;
-    _soldist = sunDistance;
-    _soldiam = sunAngularSize;
+    _dist = moon.moonDistance;
+    _diam = moon.moonDiameter;
+    _soldist = moon.sunDistance;
+    _soldiam = moon.sunDiameter;
 }
 
 double MoonCalc::kepler(double m, double ecc)
@@ -396,21 +436,17 @@ void MoonCalc::getMoonPhaseArrayForDate(const QDateTime &date, PhaseSet &phaseAr
     phaseArray[5] = getTruePhase(k2, 0.75);
 }
 
-QDateTime MoonCalc::localDateForPhase(double jd)
-{
-    return dateFromGMT(calendarDateForJulianDate(jd));
-}
-
 QDateTime MoonCalc::lastPhase(int index) const
 {
     const double current = _currentphases[index];
-    return localDateForPhase(std::floor(_jdate) > std::floor(current) ? current : _previousphases[index]);
+    return localDateForPhase(std::floor(_jdate) > std::floor(localJulianDate(current)) ? current
+                                                                                       : _previousphases[index]);
 }
 
 QDateTime MoonCalc::nextPhase(int index) const
 {
     const double current = _currentphases[index];
-    return localDateForPhase(std::floor(current) > std::floor(_jdate) ? current : _nextphases[index]);
+    return localDateForPhase(std::floor(localJulianDate(current)) > std::floor(_jdate) ? current : _nextphases[index]);
 }
 
 QDateTime MoonCalc::lastNewMoon() const

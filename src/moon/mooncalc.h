@@ -12,10 +12,11 @@
 // query afterwards is a plain read of a stored result.
 //
 // Calendar dates are QDateTimes, normally in local time. Julian dates count
-// days, whole numbers at noon. The time-zone offset used throughout is the
-// local zone's offset at the present moment (Clock::now()), read anew at every
-// conversion and applied to whatever date is converted, also one in the other
-// half of a daylight-saving year.
+// days, whole numbers at noon. Every conversion between an instant and a local
+// wall clock uses the local zone's offset in force at that instant, so a date
+// in the other half of a daylight-saving year gets its own offset. The
+// ephemeris and the phase search run on Universal Time; the phase instants are
+// handed out as local dates.
 class MoonCalc
 {
 public:
@@ -32,7 +33,8 @@ public:
     void setup();
     // Takes a copy of `date` (its own zone is kept) and recomputes.
     void setDate(const QDateTime &date);
-    // Southern mode mirrors the phase fraction, the phase integer and the ages.
+    // Southern mode changes only how the Moon is drawn (turned upside down):
+    // its phase, age and every other figure are the same from both hemispheres.
     void setDisplayForSouthernHemisphere(bool southern);
     // Recomputes the Julian dates, the ephemeris and the three phase sets.
     void update();
@@ -42,16 +44,45 @@ public:
     // Julian date of the date's wall clock, read in the date's own zone.
     static double julianDateForDate(const QDateTime &date);
     // Local date whose wall clock shows the components of `jd`; the seconds
-    // of the day are cut, not rounded.
+    // of the day are cut, not rounded. A wall clock that a daylight-saving
+    // change skips lands just past the gap.
     static QDateTime calendarDateForJulianDate(double jd);
-    // `date` moved by minus / plus the present local offset from Greenwich.
+    // The same components as a date in Universal Time.
+    static QDateTime universalDateForJulianDate(double jd);
+    // The same instant as `date`, in Universal Time: its wall clock shows the
+    // Greenwich time of the instant.
     static QDateTime dateAtGMT(const QDateTime &date);
+    // The local date of the instant whose Greenwich wall clock `date` shows
+    // (whatever zone `date` itself is in).
     static QDateTime dateFromGMT(const QDateTime &date);
-    // The local zone's offset from Greenwich at the present moment, seconds east.
-    static int timeZoneOffsetSeconds();
+    // The local zone's offset from Greenwich at `instant`, seconds east.
+    static int timeZoneOffsetSeconds(const QDateTime &instant);
+    // The local date of the instant with Universal Julian date `jd`, cut to
+    // its second.
+    static QDateTime localDateForPhase(double jd);
+    // The Julian date of the local wall clock at the instant with Universal
+    // Julian date `jd`.
+    static double localJulianDate(double jd);
+    // The local moment of a wall clock on `day`; one that a daylight-saving
+    // change skips is read with the offset in force before the change.
+    static QDateTime localDate(const QDate &day, const QTime &time);
 
     // --- Ephemeris ---
 
+    // What the ephemeris gives for one instant.
+    struct Ephemeris
+    {
+        double phase = 0.0;        // 0 new, 0.5 full, below 1
+        double illumination = 0.0; // lit fraction of the disc
+        int ageOfPhase = 0;        // age in half days, rounded, 0 to 59
+        double ageDays = 0.0;      // 0 up to one synodic month
+        double moonDistance = 0.0; // km
+        double moonDiameter = 0.0; // degrees
+        double sunDistance = 0.0;  // km
+        double sunDiameter = 0.0;  // degrees
+    };
+    // The ephemeris for the instant with Universal Julian date `jdGMT`.
+    static Ephemeris ephemeris(double jdGMT);
     // Computes the phase, illumination, age and sizes for _jdateGMT.
     void getMoonInfo();
     // Eccentric anomaly (radians) for mean anomaly `m` (degrees), Newton's method.
@@ -69,13 +100,14 @@ public:
     // 0.75 (anything else is logged and answers the uncorrected mean time).
     static double getTruePhase(double k, double phase);
     // The phase set of the lunation holding `date`: its true new Moon lies at
-    // or before the date's wall clock (counted as Universal Time) and the next
-    // true new Moon after it.
+    // or before the date's wall clock (counted as Universal Time, so hand in a
+    // date in UTC) and the next true new Moon after it.
     static void getMoonPhaseArrayForDate(const QDateTime &date, PhaseSet &phaseArray);
 
     // Phase instants as local dates. "last": the current lunation's if it lies
     // on an earlier day than the chosen date, else the previous lunation's;
     // "next": the current lunation's if on a later day, else the next one's.
+    // Days are those of the local wall clocks (Julian days, from noon).
     QDateTime lastNewMoon() const;
     QDateTime lastFirstQuarter() const;
     QDateTime lastFullMoon() const;
@@ -120,7 +152,6 @@ public:
 private:
     QDateTime lastPhase(int index) const;
     QDateTime nextPhase(int index) const;
-    static QDateTime localDateForPhase(double jd);
 
     QDateTime _date;
     QDateTime _dateGMT;

@@ -22,7 +22,7 @@ MoonDisplay moonDisplay(const MoonCalc &calc, const QStringList &phaseNames, con
 {
     MoonDisplay display;
     display.date = QStringLiteral("Moon Phase for ") + formatCalendarDate(calc.date(), kDisplayDateFormat);
-    display.phasePercent = QString::asprintf("Phase Percent: %0.02f%%", calc.moonPhaseAsDouble() * 100.0);
+    display.phasePercent = formatPhasePercent(calc.moonPhaseAsDouble());
     display.illumination = QString::asprintf("Illumination: %0.02f%%", calc.moonIllumination() * 100.0);
     display.distance = QStringLiteral("Distance: %1 km").arg(formatMoonDistance(calc.moonDistanceKilometers(), locale));
     display.age =
@@ -32,27 +32,33 @@ MoonDisplay moonDisplay(const MoonCalc &calc, const QStringList &phaseNames, con
     display.nextNewMoon =
         QStringLiteral("Next New Moon: ") + formatCalendarDate(calc.nextNewMoon(), kDisplayDateFormat);
     display.picture = calc.moonPhaseAsInteger();
+    display.turned = calc.displayForSouthernHemisphere();
     if (display.picture >= 0 && display.picture < phaseNames.size())
         display.phaseName = phaseNames.at(display.picture);
     return display;
 }
 
+QString formatPhasePercent(double phase)
+{
+    return QString::asprintf("Phase Percent: %0.02f%%", phase * 100.0);
+}
+
 QString formatAgeString(int days, int hours, int minutes)
 {
-    QString text;
+    QStringList pieces;
     if (days == 1)
-        text += QStringLiteral("%1 day, ").arg(days);
+        pieces.append(QStringLiteral("%1 day").arg(days));
     else if (days >= 2)
-        text += QStringLiteral("%1 days, ").arg(days);
+        pieces.append(QStringLiteral("%1 days").arg(days));
     if (hours == 1)
-        text += QStringLiteral("%1 hour, ").arg(hours);
+        pieces.append(QStringLiteral("%1 hour").arg(hours));
     else if (hours >= 0)
-        text += QStringLiteral("%1 hours, ").arg(hours);
+        pieces.append(QStringLiteral("%1 hours").arg(hours));
     if (minutes == 1)
-        text += QStringLiteral("%1 minute").arg(minutes);
+        pieces.append(QStringLiteral("%1 minute").arg(minutes));
     else if (minutes >= 2)
-        text += QStringLiteral("%1 minutes").arg(minutes);
-    return text;
+        pieces.append(QStringLiteral("%1 minutes").arg(minutes));
+    return pieces.join(QStringLiteral(", "));
 }
 
 QString formatMoonDistance(double kilometres, const QLocale &locale)

@@ -18,6 +18,9 @@ struct MoonDisplay
     QString nextFullMoon; // "Next Full Moon: January 21, 2000 04:41 AM"
     QString nextNewMoon;  // "Next New Moon: January 06, 2000 06:14 PM"
     int picture = 0;      // the phase integer, 0 to 7
+    // Seen from the southern hemisphere the Moon is upside down: the same
+    // phase picture, drawn turned by 180 degrees.
+    bool turned = false;
     // Name of the phase from the names handed in; empty when there are none.
     QString phaseName;
 
@@ -30,8 +33,11 @@ struct MoonDisplay
 // names in their own zone.
 MoonDisplay moonDisplay(const MoonCalc &calc, const QStringList &phaseNames = {}, const QLocale &locale = QLocale());
 
-// "1 day, 9 hours, 6 minutes": each piece that applies, in this order; zero
-// hours are written, zero days and zero minutes left out.
+// "Phase Percent: 82.56%" for a phase fraction.
+QString formatPhasePercent(double phase);
+
+// "1 day, 9 hours, 6 minutes": each piece that applies, in this order, joined
+// by ", "; zero hours are written, zero days and zero minutes left out.
 QString formatAgeString(int days, int hours, int minutes);
 
 // The distance pattern "#,###.00;0.00;(#,##0.00)" with `locale`'s group and

@@ -1,5 +1,6 @@
 #include "moon/moonview.h"
 
+#include "moon/mooncalendarview.h"
 #include "moon/moondisplay.h"
 #include "platform/clock.h"
 #include "platform/geometrytext.h"
@@ -47,26 +48,20 @@ public:
     }
 
     // Loads the picture only when it changes: the timer redraws every few seconds.
-    void setPicture(const QString &path)
+    void setPicture(const QString &path, bool turned)
     {
-        if (path == _path)
+        if (path == _path && turned == _turned)
             return;
+        if (path != _path)
+            _renderer.load(path);
         _path = path;
-        _renderer.load(path);
+        _turned = turned;
         update();
     }
 
-    QSize sizeHint() const override { return {320, 320}; }
+    QSize sizeHint() const override { return {260, 260}; }
 
 protected:
-    // The disc is square: a cell wider than tall would only push the texts
-    // away from it, so the width follows the height the layout hands out.
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QWidget::resizeEvent(event);
-        setMaximumWidth(qMax(minimumWidth(), height()));
-    }
-
     void paintEvent(QPaintEvent *) override
     {
         if (!_renderer.isValid())
@@ -76,11 +71,17 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (_turned) {
+            painter.translate(square.center());
+            painter.rotate(180.0);
+            painter.translate(-square.center());
+        }
         _renderer.render(&painter, square);
     }
 
 private:
     QString _path;
+    bool _turned = false;
     QSvgRenderer _renderer;
 };
 
@@ -103,6 +104,10 @@ void MoonView::buildLayout()
     _imageView = new MoonPicture(this);
 
     _dateField = makeField(this, "dateField", 1.35, QFont::DemiBold);
+    // Wide enough for the longest month, so that stepping through the days
+    // never pushes the calendar about.
+    _dateField->setMinimumWidth(
+        _dateField->fontMetrics().horizontalAdvance(QStringLiteral("Moon Phase for September 28, 2000 08:00 AM")));
     _phasePercentField = makeField(this, "phasePercentField", 1.1, QFont::Normal);
     _illuminationField = makeField(this, "illuminationField", 1.1, QFont::Normal);
     _distanceField = makeField(this, "distanceField", 1.1, QFont::Normal);
@@ -122,12 +127,20 @@ void MoonView::buildLayout()
     texts->addWidget(_daysUntilNewField);
     texts->addStretch(1);
 
+    _calendar = new MoonCalendarView(this);
+    _calendar->setObjectName(QStringLiteral("calendar"));
+    connect(_calendar, &MoonCalendarView::daySelected, this, &MoonView::showDay);
+
+    // Today's Moon on the left, picture over figures; its month beside it.
+    auto *today = new QVBoxLayout;
+    today->setSpacing(12);
+    today->addWidget(_imageView, 1);
+    today->addLayout(texts, 0);
+
     auto *body = new QHBoxLayout;
-    body->setSpacing(32);
-    body->addStretch(1);
-    body->addWidget(_imageView, 12);
-    body->addLayout(texts, 0);
-    body->addStretch(1);
+    body->setSpacing(28);
+    body->addLayout(today, 0);
+    body->addWidget(_calendar, 1);
 
     auto makeButton = [this](const char *name, const QString &text, const QString &tip, void (MoonView::*command)()) {
         auto *button = new QPushButton(text, this);
@@ -140,8 +153,8 @@ void MoonView::buildLayout()
     QPushButton *previous = makeButton("previousDayButton", tr("&Previous Day"), tr("Show midnight of the day before"),
                                        &MoonView::setDateSubtractOneDay);
     previous->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    QPushButton *today = makeButton("todayButton", tr("&Today"), tr("Show the Moon now and follow the present moment"),
-                                    &MoonView::setDateToToday);
+    QPushButton *todayButton = makeButton(
+        "todayButton", tr("&Today"), tr("Show the Moon now and follow the present moment"), &MoonView::setDateToToday);
     QPushButton *next =
         makeButton("nextDayButton", tr("&Next Day"), tr("Show midnight of the day after"), &MoonView::setDateAddOneDay);
     next->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
@@ -155,7 +168,7 @@ void MoonView::buildLayout()
     controls->setSpacing(6);
     controls->addStretch(1);
     controls->addWidget(previous);
-    controls->addWidget(today);
+    controls->addWidget(todayButton);
     controls->addWidget(next);
     controls->addSpacing(24);
     controls->addWidget(full);
@@ -208,6 +221,15 @@ void MoonView::setDateToToday()
     _customDate = false;
     _moonCalc->setDate(Clock::now());
     updateDisplay();
+    // Also when the calendar was stepped to another month while today stayed.
+    _calendar->showMonthOf(_moonCalc->date().date());
+}
+
+void MoonView::showDay(const QDate &day)
+{
+    // As the day-stepping commands do: midnight of that day.
+    checkSetDateToToday(day.startOfDay());
+    updateDisplay();
 }
 
 void MoonView::stepDays(int days)
@@ -254,8 +276,12 @@ void MoonView::checkSetDateToToday(const QDateTime &date)
 
 void MoonView::updateMoonDate()
 {
-    if (!_customDate)
-        setDateToToday();
+    // Back to the present moment, leaving the calendar on the month the user
+    // stepped to.
+    if (!_customDate) {
+        _moonCalc->setDate(Clock::now());
+        updateDisplay();
+    }
 }
 
 void MoonView::updateDisplay()
@@ -269,7 +295,16 @@ void MoonView::updateDisplay()
     _daysUntilFullField->setText(display.nextFullMoon);
     _daysUntilNewField->setText(display.nextNewMoon);
     _pictureName = display.pictureName();
-    _imageView->setPicture(Resources::imagePath(_pictureName));
+    _pictureTurned = display.turned;
+    _imageView->setPicture(Resources::imagePath(_pictureName), _pictureTurned);
+
+    // The calendar follows the shown date into its month when the day changes.
+    const QDate shownDay = _moonCalc->date().date();
+    if (shownDay != _calendar->shownDay())
+        _calendar->showMonthOf(shownDay);
+    _calendar->setShownDay(shownDay);
+    _calendar->setToday(Clock::now().date());
+    _calendar->setTurned(_pictureTurned);
 }
 
 QStringList MoonView::displayTexts() const

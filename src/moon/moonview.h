@@ -13,9 +13,11 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class MoonPicture;
+class MoonCalendarView;
 
 // The Moon for the present moment or for a date the user has stepped to: a
-// picture of the phase and seven lines of text, all taken from one MoonCalc.
+// picture of the phase and seven lines of text, all taken from one MoonCalc,
+// beside a calendar of the shown date's month.
 //
 // Two states: live (the calculator follows the present moment, reset by a
 // 10-second timer) and picked (a date of the user's own, which the timer leaves
@@ -49,12 +51,15 @@ public:
     bool isShowingCustomDate() const { return _customDate; }
     bool isSouthernHemisphere() const { return _shemisphere; }
     const QTimer *timer() const { return _timer; }
+    MoonCalendarView *calendar() const { return _calendar; }
 
     // What the display shows, in its order: date, phase percent, illumination,
     // distance, age, next full Moon, next new Moon.
     QStringList displayTexts() const;
-    // "MoonPhase%d" of the picture on show.
+    // "MoonPhase%d" of the picture on show, and whether it is drawn turned by
+    // 180 degrees (the southern hemisphere's view).
     QString pictureName() const;
+    bool isPictureTurned() const { return _pictureTurned; }
 
 public Q_SLOTS:
     // The five commands.
@@ -67,6 +72,9 @@ public Q_SLOTS:
     // Shows `date` as a picked date, or goes back to the live present when it
     // falls on today's day of the year.
     void checkSetDateToToday(const QDateTime &date);
+    // A day clicked in the calendar: shown as the day-stepping commands show
+    // a day (its midnight, picked), or the live present when it is today.
+    void showDay(const QDate &day);
     // The timer's tick: back to the present moment unless a date is picked.
     void updateMoonDate();
     void updateDisplay();
@@ -88,5 +96,7 @@ private:
     QLabel *_ageField = nullptr;
     QLabel *_daysUntilFullField = nullptr;
     QLabel *_daysUntilNewField = nullptr;
+    MoonCalendarView *_calendar = nullptr;
     QString _pictureName;
+    bool _pictureTurned = false;
 };

@@ -164,38 +164,198 @@ private Q_SLOTS:
         QVERIFY(early < 86400);
     }
 
+    // Each date is converted with the offset in force at its own instant,
+    // whatever the present moment's offset is.
     void gmtShifts_data()
     {
         QTest::addColumn<QByteArray>("zone");
         QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QDateTime>("date");
         QTest::addColumn<int>("offset");
 
-        QTest::newRow("one hour east") << QByteArray("XXX-1") << local(2024, 6, 15, 12) << 3600;
-        QTest::newRow("Greenwich") << QByteArray("UTC") << local(2024, 6, 15, 12) << 0;
-        // The offset in force now, applied also to a date in the other half of the year.
-        QTest::newRow("summer offset on a winter date")
-            << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3") << local(2024, 7, 1, 12) << 7200;
-        QTest::newRow("winter offset") << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3") << local(2024, 1, 15, 12) << 3600;
+        const QByteArray paris("CET-1CEST,M3.5.0,M10.5.0/3");
+        QTest::newRow("one hour east") << QByteArray("XXX-1") << local(2024, 6, 15, 12) << local(2024, 1, 10, 12)
+                                       << 3600;
+        QTest::newRow("Greenwich") << QByteArray("UTC") << local(2024, 6, 15, 12) << local(2024, 1, 10, 12) << 0;
+        QTest::newRow("winter date in summer") << paris << local(2024, 7, 1, 12) << local(2024, 1, 10, 12) << 3600;
+        QTest::newRow("summer date in winter") << paris << local(2024, 1, 15, 12) << local(2024, 7, 10, 12) << 7200;
     }
 
     void gmtShifts()
     {
         QFETCH(QByteArray, zone);
         QFETCH(QDateTime, now);
+        QFETCH(QDateTime, date);
         QFETCH(int, offset);
 
         TimeZoneScope scope(zone.constData());
         FixedClock clock(QDateTime(now.date(), now.time(), Qt::LocalTime));
-        QCOMPARE(MoonCalc::timeZoneOffsetSeconds(), offset);
+        const QDateTime chosen(date.date(), date.time(), Qt::LocalTime);
+        QCOMPARE(MoonCalc::timeZoneOffsetSeconds(chosen), offset);
 
-        const QDateTime winterNoon = local(2024, 1, 10, 12);
-        const QDateTime atGMT = MoonCalc::dateAtGMT(winterNoon);
-        QCOMPARE(winterNoon.secsTo(atGMT), qint64(-offset));
-        QCOMPARE(MoonCalc::dateFromGMT(atGMT), winterNoon);
-        if (offset == 3600 && zone == "XXX-1") {
-            QCOMPARE(atGMT.time(), QTime(11, 0));
-            QCOMPARE(MoonCalc::dateFromGMT(local(2024, 1, 10, 11)).time(), QTime(12, 0));
+        // The Greenwich wall clock of the same instant, and back.
+        const QDateTime atGMT = MoonCalc::dateAtGMT(chosen);
+        QCOMPARE(atGMT.time(), chosen.time().addSecs(-offset));
+        QCOMPARE(atGMT.toMSecsSinceEpoch(), chosen.toMSecsSinceEpoch());
+        const QDateTime back = MoonCalc::dateFromGMT(atGMT);
+        QCOMPARE(back, chosen);
+        QCOMPARE(back.time(), chosen.time());
+        QCOMPARE(back.timeSpec(), Qt::LocalTime);
+
+        MoonCalc calc;
+        calc.setDate(chosen);
+        QCOMPARE(calc.julianDate(), MoonCalc::julianDateForDate(chosen));
+        QVERIFY(std::fabs(calc.julianDate() - calc.julianDateGMT() - offset / 86400.0) < 1e-9);
+    }
+
+    // A table of zones, with dates in both halves of the year, most of them
+    // within a day of a principal phase. The Universal Julian date is that of
+    // the instant; the phases show their local times, and the "last" and
+    // "next" ones are chosen by the local days.
+    void zones_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("date");
+        QTest::addColumn<double>("julianDateGMT");
+        QTest::addColumn<QStringList>("phases"); // last new, last full, next new, next full
+
+        QTest::newRow("Paris, summer time, on the new Moon")
+            << QByteArray("Europe/Paris") << local(2024, 4, 8, 20, 21) << 2460409.2645833333
+            << QStringList{"2024-03-10 10:02:45", "2024-03-25 08:01:37", "2024-04-08 20:23:21", "2024-04-24 01:51:09"};
+        QTest::newRow("Paris, winter") << QByteArray("Europe/Paris") << local(2024, 1, 15, 12) << 2460324.9583333333
+                                       << QStringList{"2024-01-11 12:58:05", "2023-12-27 01:33:43",
+                                                      "2024-02-10 00:00:44", "2024-01-25 18:54:43"};
+        QTest::newRow("New York, winter, the evening before the new Moon")
+            << QByteArray("America/New_York") << local(2024, 1, 10, 22) << 2460320.625
+            << QStringList{"2023-12-12 18:32:07", "2023-12-26 19:33:43", "2024-01-11 06:58:05", "2024-01-25 12:54:43"};
+        // The new Moon at 18:59 the same local day: neither last nor next.
+        QTest::newRow("New York, summer, the new Moon's evening")
+            << QByteArray("America/New_York") << local(2024, 7, 5, 23) << 2460497.625
+            << QStringList{"2024-06-06 08:40:02", "2024-06-21 21:10:32", "2024-08-04 07:14:21", "2024-07-21 06:19:50"};
+        QTest::newRow("Sydney, summer time, the morning of the new Moon")
+            << QByteArray("Australia/Sydney") << local(2024, 1, 11, 8) << 2460320.375
+            << QStringList{"2023-12-13 10:32:07", "2023-12-27 11:33:43", "2024-01-11 22:58:05", "2024-01-26 04:54:43"};
+        QTest::newRow("Sydney, winter, before the new Moon")
+            << QByteArray("Australia/Sydney") << local(2024, 7, 6, 6) << 2460497.3333333333
+            << QStringList{"2024-06-06 22:40:02", "2024-06-22 11:10:32", "2024-07-06 08:59:17", "2024-07-21 20:19:50"};
+        // The full Moon at 12:31 lies on the same (noon to noon) local day.
+        QTest::newRow("Kolkata, on the full Moon's day")
+            << QByteArray("Asia/Kolkata") << local(2024, 3, 25, 12) << 2460394.7708333333
+            << QStringList{"2024-03-10 14:32:45", "2024-02-24 18:01:19", "2024-04-08 23:53:21", "2024-04-24 05:21:09"};
+        QTest::newRow("Kolkata, minutes before the full Moon")
+            << QByteArray("Asia/Kolkata") << local(2024, 9, 18, 8) << 2460571.6041666667
+            << QStringList{"2024-09-03 07:26:45", "2024-08-19 23:58:35", "2024-10-03 00:20:32", "2024-10-17 16:57:54"};
+    }
+
+    void zones()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, date);
+        QFETCH(double, julianDateGMT);
+        QFETCH(QStringList, phases);
+
+        TimeZoneScope scope(zone.constData());
+        // The present moment in the other half of the year from the date.
+        FixedClock clock(QDateTime(date.date().addMonths(6), QTime(12, 0), Qt::LocalTime));
+        const QDateTime chosen(date.date(), date.time(), Qt::LocalTime);
+        MoonCalc calc;
+        calc.setDate(chosen);
+
+        QVERIFY2(std::fabs(calc.julianDateGMT() - julianDateGMT) < 1e-8,
+                 qPrintable(QString::number(calc.julianDateGMT(), 'f', 9)));
+        QCOMPARE(calc.julianDate(), MoonCalc::julianDateForDate(chosen));
+        QCOMPARE(calc.dateAtGMT().toMSecsSinceEpoch(), chosen.toMSecsSinceEpoch());
+        // The lunation holding the instant.
+        QVERIFY(calc.currentPhases()[0] <= calc.julianDateGMT() && calc.julianDateGMT() < calc.currentPhases()[4]);
+
+        const QDateTime found[] = {calc.lastNewMoon(), calc.lastFullMoon(), calc.nextNewMoon(), calc.nextFullMoon()};
+        QCOMPARE((QStringList{stamp(found[0]), stamp(found[1]), stamp(found[2]), stamp(found[3])}), phases);
+        QVERIFY(found[0] < chosen && found[1] < chosen);
+        QVERIFY(found[2] > chosen && found[3] > chosen);
+        for (const QDateTime &phase : found)
+            QCOMPARE(phase.timeSpec(), Qt::LocalTime);
+    }
+
+    // A year in each zone, every five hours: no "last" phase after the chosen
+    // moment, no "next" one before it, and the local days decide.
+    void zonesSweep_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        for (const char *zone : {"Europe/Paris", "America/New_York", "Australia/Sydney", "Asia/Kolkata"})
+            QTest::newRow(zone) << QByteArray(zone);
+    }
+
+    void zonesSweep()
+    {
+        QFETCH(QByteArray, zone);
+        TimeZoneScope scope(zone.constData());
+        FixedClock clock(QDateTime(QDate(2024, 6, 15), QTime(12, 0), Qt::LocalTime));
+        MoonCalc calc;
+        const QDateTime start = QDate(2024, 1, 1).startOfDay();
+        for (QDateTime date = start; date < start.addDays(366); date = date.addSecs(5 * 3600)) {
+            calc.setDate(date);
+            const QString where = date.toString(Qt::ISODate);
+            const double localDay = std::floor(calc.julianDate());
+            const QDateTime last[] = {calc.lastNewMoon(), calc.lastFirstQuarter(), calc.lastFullMoon(),
+                                      calc.lastLastQuarter()};
+            const QDateTime next[] = {calc.nextNewMoon(), calc.nextFirstQuarter(), calc.nextFullMoon(),
+                                      calc.nextLastQuarter()};
+            for (int i = 0; i < 4; ++i) {
+                QVERIFY2(last[i] < date, qPrintable(where + " last " + stamp(last[i])));
+                QVERIFY2(next[i].addSecs(1) > date, qPrintable(where + " next " + stamp(next[i])));
+                // A "last" phase on the chosen local day is never the one answered.
+                QVERIFY2(std::floor(MoonCalc::julianDateForDate(last[i])) < localDay, qPrintable(where));
+            }
         }
+    }
+
+    // 2024-03-31 in Paris: 02:00 CET is followed by 03:00 CEST. A second on
+    // the wall clock across the gap is an hour and a second; the Universal
+    // Julian dates stay one second apart.
+    void daylightSavingGap()
+    {
+        TimeZoneScope scope("Europe/Paris");
+        FixedClock clock(QDateTime(QDate(2024, 7, 1), QTime(12, 0), Qt::LocalTime));
+        const QDateTime before(QDate(2024, 3, 31), QTime(1, 59, 59), Qt::LocalTime);
+        const QDateTime after = before.addSecs(1);
+        QCOMPARE(after.time(), QTime(3, 0));
+
+        MoonCalc calc;
+        calc.setDate(before);
+        const double gmtBefore = calc.julianDateGMT();
+        const double localBefore = calc.julianDate();
+        const double phaseBefore = calc.moonPhaseAsDouble();
+        calc.setDate(after);
+        QVERIFY(std::fabs(calc.julianDateGMT() - gmtBefore - 1.0 / 86400.0) < 1e-9);
+        QVERIFY(std::fabs(calc.julianDate() - localBefore - 3601.0 / 86400.0) < 1e-9);
+        QVERIFY(std::fabs(calc.moonPhaseAsDouble() - phaseBefore) < 1e-6);
+        QVERIFY2(std::fabs(calc.julianDateGMT() - 2460400.5416666667) < 1e-8,
+                 qPrintable(QString::number(calc.julianDateGMT(), 'f', 9)));
+    }
+
+    // 2024-10-27 in Paris: 02:30 happens twice, at 00:30 and at 01:30 UT.
+    // Both read the same wall clock; each keeps its own instant.
+    void repeatedHour()
+    {
+        TimeZoneScope scope("Europe/Paris");
+        FixedClock clock(QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::LocalTime));
+        const QDateTime summer = QDateTime(QDate(2024, 10, 27), QTime(0, 30), Qt::UTC).toLocalTime();
+        const QDateTime winter = summer.addSecs(3600);
+        QCOMPARE(summer.time(), QTime(2, 30));
+        QCOMPARE(winter.time(), QTime(2, 30));
+
+        MoonCalc calc;
+        calc.setDate(summer);
+        const double gmtSummer = calc.julianDateGMT();
+        const QString nextFull = stamp(calc.nextFullMoon());
+        QVERIFY(std::fabs(calc.julianDate() - 2460610.6041666667) < 1e-8);
+        QVERIFY(std::fabs(gmtSummer - 2460610.5208333333) < 1e-8);
+        calc.setDate(winter);
+        QVERIFY(std::fabs(calc.julianDate() - 2460610.6041666667) < 1e-8);
+        QVERIFY(std::fabs(calc.julianDateGMT() - gmtSummer - 1.0 / 24.0) < 1e-9);
+        // The full Moon of 2024-11-15 21:28 UT, in winter time.
+        QCOMPARE(stamp(calc.nextFullMoon()), nextFull);
+        QCOMPARE(nextFull.left(14), QStringLiteral("2024-11-15 22:"));
     }
 
     // --- Ephemeris ---
@@ -212,7 +372,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("minutes");
 
         QTest::newRow("northern") << false << 0.825574 << 7 << 49 << 24.37969 << 24 << 9 << 6;
-        QTest::newRow("southern") << true << 0.174426 << 1 << 11 << 5.15090 << 5 << 3 << 37;
+        // The age and the place in the lunation do not depend on where one stands.
+        QTest::newRow("southern") << true << 0.825574 << 7 << 49 << 24.37969 << 24 << 9 << 6;
     }
 
     void moonInfo()
@@ -262,42 +423,46 @@ private Q_SLOTS:
         calc.setDate(local(2000, 1, 6, 20, 15));
         QCOMPARE(calc.moonAgeOfPhase(), 0);
         calc.setDisplayForSouthernHemisphere(true);
-        QCOMPARE(calc.moonAgeOfPhase(), 60);
+        QCOMPARE(calc.moonAgeOfPhase(), 0);
     }
 
-    void southernModeMirrorsOnlyPhaseAndAge()
+    // Seen from the south the Moon is upside down, nothing more: every figure
+    // stays, eight days after a new Moon as at any other time.
+    void southernModeChangesNoFigure()
     {
         MoonCalc calc;
-        calc.setDate(local(2013, 5, 7, 9, 30));
+        calc.setDate(local(2024, 4, 16, 18, 21));
         const double phase = calc.moonPhaseAsDouble();
         const int integer = calc.moonPhaseAsInteger();
+        const double age = calc.moonAgeAsDouble();
+        const int ageOfPhase = calc.moonAgeOfPhase();
         const double illumination = calc.moonIllumination();
         const double distance = calc.moonDistanceKilometers();
-        const double diameter = calc.moonAngularDiameter();
-        const double sun = calc.solDistanceKilometers();
         const MoonCalc::PhaseSet current = calc.currentPhases();
         const QDateTime nextFull = calc.nextFullMoon();
-        const QDateTime lastNew = calc.lastNewMoon();
-        const double age = calc.moonAgeAsDouble();
+        const MoonDisplay northern = moonDisplay(calc);
+        QVERIFY2(phase > 0.25 && phase < 0.3, qPrintable(QString::number(phase)));
+        QCOMPARE(calc.moonAgeDays(), 8);
 
         calc.setDisplayForSouthernHemisphere(true);
         QVERIFY(calc.displayForSouthernHemisphere());
-        QCOMPARE(calc.moonPhaseAsDouble(), 1.0 - phase);
-        QCOMPARE(calc.moonPhaseAsInteger(), MoonCalc::getMoonPhaseAsInteger(1.0 - phase));
-        QVERIFY(calc.moonPhaseAsInteger() != integer);
-        QVERIFY(std::fabs(calc.moonAgeAsDouble() - (29.53058868 - age)) < 1e-12);
-        QCOMPARE(calc.moonIllumination(), illumination);
-        QCOMPARE(calc.moonDistanceKilometers(), distance);
-        QCOMPARE(calc.moonAngularDiameter(), diameter);
-        QCOMPARE(calc.solDistanceKilometers(), sun);
-        QCOMPARE(calc.currentPhases(), current);
-        QCOMPARE(calc.nextFullMoon(), nextFull);
-        QCOMPARE(calc.lastNewMoon(), lastNew);
-
-        calc.setDisplayForSouthernHemisphere(false);
         QCOMPARE(calc.moonPhaseAsDouble(), phase);
         QCOMPARE(calc.moonPhaseAsInteger(), integer);
         QCOMPARE(calc.moonAgeAsDouble(), age);
+        QCOMPARE(calc.moonAgeOfPhase(), ageOfPhase);
+        QCOMPARE(calc.moonIllumination(), illumination);
+        QCOMPARE(calc.moonDistanceKilometers(), distance);
+        QCOMPARE(calc.currentPhases(), current);
+        QCOMPARE(calc.nextFullMoon(), nextFull);
+        const MoonDisplay southern = moonDisplay(calc);
+        QCOMPARE(southern.phasePercent, northern.phasePercent);
+        QCOMPARE(southern.age, northern.age);
+        QCOMPARE(southern.picture, northern.picture);
+        QVERIFY(!northern.turned);
+        QVERIFY(southern.turned);
+
+        calc.setDisplayForSouthernHemisphere(false);
+        QVERIFY(!moonDisplay(calc).turned);
     }
 
     void kepler_data()
@@ -610,10 +775,12 @@ private Q_SLOTS:
         calc.setDate(east);
         QCOMPARE(calc.date().timeZone(), east.timeZone());
         QCOMPARE(calc.date().offsetFromUtc(), 5 * 3600);
-        // Moved by the default zone's hour, not by the date's five.
-        QCOMPARE(calc.date().secsTo(calc.dateAtGMT()), qint64(-3600));
+        // The same instant in Universal Time: 07:00, by the date's own five
+        // hours, not the local zone's one.
+        QCOMPARE(calc.dateAtGMT(), east);
+        QCOMPARE(calc.dateAtGMT().time(), QTime(7, 0));
         QCOMPARE(calc.julianDate(), 2451545.0);
-        QVERIFY(std::fabs(calc.julianDateGMT() - (2451545.0 - 1.0 / 24.0)) < 1e-9);
+        QVERIFY(std::fabs(calc.julianDateGMT() - (2451545.0 - 5.0 / 24.0)) < 1e-9);
     }
 
     // Every six hours over two centuries: the last phases lie before the
@@ -626,7 +793,7 @@ private Q_SLOTS:
         int checked = 0;
         for (QDateTime date = local(1900, 1, 1); date < end; date = date.addSecs(6 * 3600)) {
             calc.setDate(date);
-            const double jd = calc.julianDate();
+            const double jd = calc.julianDateGMT();
             const MoonCalc::PhaseSet &previous = calc.previousPhases();
             const MoonCalc::PhaseSet &current = calc.currentPhases();
             const MoonCalc::PhaseSet &next = calc.nextPhases();
@@ -677,13 +844,13 @@ private Q_SLOTS:
                                   << 7;
         QTest::newRow("southern") << true
                                   << QStringList{"Moon Phase for January 01, 2000 12:00 AM",
-                                                 "Phase Percent: 17.44%",
+                                                 "Phase Percent: 82.56%",
                                                  "Illumination: 27.14%",
                                                  "Distance: 398,596.29 km",
-                                                 "Age: 5 days, 3 hours, 37 minutes",
+                                                 "Age: 24 days, 9 hours, 6 minutes",
                                                  "Next Full Moon: January 21, 2000 04:41 AM",
                                                  "Next New Moon: January 06, 2000 06:14 PM"}
-                                  << 1;
+                                  << 7;
     }
 
     void display()
@@ -702,6 +869,7 @@ private Q_SLOTS:
                               shown.nextFullMoon, shown.nextNewMoon}),
                  texts);
         QCOMPARE(shown.picture, picture);
+        QCOMPARE(shown.turned, southern);
         QCOMPARE(shown.pictureName(), QStringLiteral("MoonPhase%1").arg(picture));
         QCOMPARE(shown.phaseName, names[picture]);
         QVERIFY(moonDisplay(calc).phaseName.isEmpty());
@@ -715,8 +883,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
 
         QTest::newRow("all one") << 1 << 1 << 1 << "1 day, 1 hour, 1 minute";
-        QTest::newRow("no minutes leaves the comma") << 5 << 3 << 0 << "5 days, 3 hours, ";
-        QTest::newRow("all zero") << 0 << 0 << 0 << "0 hours, ";
+        QTest::newRow("whole hour, no dangling comma") << 8 << 17 << 0 << "8 days, 17 hours";
+        QTest::newRow("one day, one hour") << 1 << 1 << 0 << "1 day, 1 hour";
+        QTest::newRow("all zero") << 0 << 0 << 0 << "0 hours";
+        QTest::newRow("zero hours between") << 2 << 0 << 5 << "2 days, 0 hours, 5 minutes";
+        QTest::newRow("no days") << 0 << 3 << 1 << "3 hours, 1 minute";
         QTest::newRow("plural") << 24 << 9 << 6 << "24 days, 9 hours, 6 minutes";
         QTest::newRow("negative left out") << -1 << -1 << -1 << "";
     }

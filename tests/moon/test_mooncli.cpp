@@ -19,12 +19,13 @@ struct Run
     QByteArray err;
 };
 
-// Runs `corvalet moon` with TZ=UTC, an English locale and no display.
-Run runMoon(const QStringList &arguments)
+// Runs `corvalet moon` in the zone (UTC unless told), an English locale and
+// no display.
+Run runMoon(const QStringList &arguments, const QString &zone = QStringLiteral("UTC"))
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TZ", "UTC");
+    environment.insert("TZ", zone);
     environment.insert("LC_ALL", "en_US.UTF-8");
     environment.insert("LANG", "en_US.UTF-8");
     environment.remove("DISPLAY");
@@ -76,10 +77,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("lines");
 
         QTest::newRow("northern") << QStringList{"--date", "2000-01-01 00:00"} << kNorthern2000;
+        // The same figures; the picture is drawn turned.
         QStringList southern = kNorthern2000;
-        southern[1] = "Phase Percent: 17.44%";
-        southern[4] = "Age: 5 days, 3 hours, 37 minutes";
-        southern[7] = "Picture: MoonPhase1";
+        southern[7] = "Picture: MoonPhase7 (turned 180 degrees)";
         QTest::newRow("southern") << QStringList{"--southern", "--date", "2000-01-01 00:00:00"} << southern;
     }
 
@@ -141,6 +141,7 @@ private Q_SLOTS:
                                           "nextLastQuarter",
                                           "isBlueMoon",
                                           "precisePhase",
+                                          "southernHemisphere",
                                           "display"};
         QStringList keys = json.keys();
         keys.sort();
@@ -193,6 +194,8 @@ private Q_SLOTS:
         QVERIFY(json["isBlueMoon"].isBool());
         QCOMPARE(json["isBlueMoon"].toBool(true), false);
         QCOMPARE(json["precisePhase"].toInt(-1), 17);
+        QVERIFY(json["southernHemisphere"].isBool());
+        QCOMPARE(json["southernHemisphere"].toBool(true), false);
 
         const QJsonObject display = json["display"].toObject();
         QCOMPARE(display.size(), 8);
@@ -201,6 +204,185 @@ private Q_SLOTS:
         for (int i = 0; i < 7; ++i)
             QCOMPARE(display[displayKeys[i]].toString(), kNorthern2000[i]);
         QCOMPARE(display["picture"].toString(), QStringLiteral("MoonPhase7"));
+    }
+
+    void southernJson()
+    {
+        const Run north = runMoon({"--json", "--date", "2000-01-01 00:00"});
+        const Run south = runMoon({"--json", "--southern", "--date", "2000-01-01 00:00"});
+        QCOMPARE(south.status, 0);
+        QJsonObject northJson = QJsonDocument::fromJson(north.out).object();
+        QJsonObject southJson = QJsonDocument::fromJson(south.out).object();
+        QCOMPARE(southJson["southernHemisphere"].toBool(false), true);
+        QCOMPARE(southJson["display"].toObject()["picture"].toString(), QStringLiteral("MoonPhase7"));
+        // Apart from the hemisphere, every member is the northern one.
+        northJson.remove("southernHemisphere");
+        southJson.remove("southernHemisphere");
+        QCOMPARE(southJson, northJson);
+    }
+
+    // The new Moon of 2024-04-08 18:21 UT, asked for at 20:21 in Paris, with
+    // the offset in force on that date whenever the command runs.
+    void localTimeInAZone_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<double>("julianDateGMT");
+        QTest::addColumn<QString>("nextFullMoon");
+
+        QTest::newRow("Paris, summer time")
+            << "Europe/Paris"
+            << "2024-04-08 20:21" << 2460409.2645833333 << "Next Full Moon: April 24, 2024 01:51 AM";
+        QTest::newRow("New York, summer time")
+            << "America/New_York"
+            << "2024-04-08 14:21" << 2460409.2645833333 << "Next Full Moon: April 23, 2024 07:51 PM";
+        QTest::newRow("Sydney, standard time")
+            << "Australia/Sydney"
+            << "2024-04-09 04:21" << 2460409.2645833333 << "Next Full Moon: April 24, 2024 09:51 AM";
+    }
+
+    void localTimeInAZone()
+    {
+        QFETCH(QString, zone);
+        QFETCH(QString, date);
+        QFETCH(double, julianDateGMT);
+        QFETCH(QString, nextFullMoon);
+
+        const Run run = runMoon({"--json", "--date", date}, zone);
+        QCOMPARE(run.status, 0);
+        const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+        QVERIFY(qAbs(json["julianDateGMT"].toDouble() - julianDateGMT) < 1e-8);
+        QCOMPARE(json["display"].toObject()["nextFullMoon"].toString(), nextFullMoon);
+        // Minutes before the computed new Moon: the Moon is at the end of its lunation.
+        QCOMPARE(json["moonAgeDays"].toInt(-1), 29);
+        QVERIFY(json["lastNewMoon"].toString() < date);
+        QVERIFY(json["nextNewMoon"].toString() > date);
+    }
+
+    void daylightSavingGapIsNamed()
+    {
+        const Run run = runMoon({"--date", "2024-03-31 02:30"}, QStringLiteral("Europe/Paris"));
+        QCOMPARE(run.status, 2);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.contains("does not exist in the local time zone"), run.err.constData());
+    }
+
+    void blankLinesAreSkipped()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("dates.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\n2000-01-01 00:00\n\n   \r\n2000-01-21 04:41\n\n");
+        file.close();
+
+        const Run run = runMoon({"--json", "--dates", file.fileName()});
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.err.isEmpty());
+        const QList<QByteArray> lines = run.out.trimmed().split('\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(QJsonDocument::fromJson(lines[1]).object()["moonPhaseAsInteger"].toInt(-1), 4);
+    }
+
+    void monthCalendar()
+    {
+        const Run run = runMoon({"--month", "2023-08"});
+        QCOMPARE(run.status, 0);
+        const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 32);
+        QCOMPARE(lines[0], QStringLiteral("Moon Calendar for August 2023"));
+        QCOMPARE(lines[1], QStringLiteral("August 01, 2023  Phase Percent: 48.91%  Picture: MoonPhase4  "
+                                          "Full Moon at 06:33 PM"));
+        QCOMPARE(lines[2], QStringLiteral("August 02, 2023  Phase Percent: 52.88%  Picture: MoonPhase5"));
+        QCOMPARE(lines[31], QStringLiteral("August 31, 2023  Phase Percent: 51.68%  Picture: MoonPhase4  "
+                                           "Full Moon at 01:37 AM (Blue Moon)"));
+
+        const Run southern = runMoon({"--month", "2023-08", "--southern"});
+        QVERIFY(southern.out.contains("August 02, 2023  Phase Percent: 52.88%  Picture: MoonPhase5 (turned 180 "
+                                      "degrees)\n"));
+    }
+
+    void monthCalendarJson_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QStringList>("phases");
+        QTest::addColumn<QString>("blueMoon"); // empty: none
+
+        QTest::newRow("August 2023") << "UTC"
+                                     << "2023-08" << 31
+                                     << QStringList{"Full Moon", "Last Quarter", "New Moon", "First Quarter",
+                                                    "Full Moon"}
+                                     << "2023-08-31 01:37:05";
+        QTest::newRow("January 2014 in Paris, two new Moons")
+            << "Europe/Paris"
+            << "2014-01" << 31 << QStringList{"New Moon", "First Quarter", "Full Moon", "Last Quarter", "New Moon"}
+            << QString();
+        QTest::newRow("February 2024") << "Asia/Kolkata"
+                                       << "2024-02" << 29
+                                       << QStringList{"Last Quarter", "New Moon", "First Quarter", "Full Moon"}
+                                       << QString();
+    }
+
+    void monthCalendarJson()
+    {
+        QFETCH(QString, zone);
+        QFETCH(QString, month);
+        QFETCH(int, days);
+        QFETCH(QStringList, phases);
+        QFETCH(QString, blueMoon);
+
+        const Run run = runMoon({"--json", "--month", month}, zone);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out.count('\n'), 1);
+        QJsonParseError error;
+        const QJsonObject json = QJsonDocument::fromJson(run.out, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(json["month"].toString(), month);
+        QCOMPARE(json["southernHemisphere"].toBool(true), false);
+        QCOMPARE(json["hasBlueMoon"].toBool(), !blueMoon.isEmpty());
+
+        const QJsonArray dayList = json["days"].toArray();
+        QCOMPARE(dayList.size(), days);
+        QCOMPARE(dayList[0].toObject()["date"].toString(), month + "-01");
+        QCOMPARE(dayList[0].toObject()["noon"].toString(), month + "-01 12:00:00");
+        for (const QJsonValue &value : dayList) {
+            const QJsonObject day = value.toObject();
+            const int integer = day["moonPhaseAsInteger"].toInt(-1);
+            QCOMPARE(integer, MoonCalc::getMoonPhaseAsInteger(day["moonPhaseAsDouble"].toDouble()));
+            QCOMPARE(day["picture"].toString(), QStringLiteral("MoonPhase%1").arg(integer));
+            QVERIFY(day["phasePercent"].toString().startsWith("Phase Percent: "));
+        }
+
+        const QJsonArray phaseList = json["phases"].toArray();
+        QStringList names;
+        QString blue;
+        for (const QJsonValue &value : phaseList) {
+            const QJsonObject phase = value.toObject();
+            names.append(phase["phase"].toString());
+            QVERIFY(phase["date"].toString().startsWith(month + "-"));
+            if (phase["isBlueMoon"].toBool())
+                blue = phase["date"].toString();
+        }
+        QCOMPARE(names, phases);
+        QCOMPARE(blue, blueMoon);
+    }
+
+    void unreadableMonth_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no month 13") << QStringList{"--month", "2023-13"};
+        QTest::newRow("a day") << QStringList{"--month", "2023-08-01"};
+        QTest::newRow("with a date") << QStringList{"--month", "2023-08", "--date", "2023-08-01 00:00"};
+    }
+
+    void unreadableMonth()
+    {
+        QFETCH(QStringList, arguments);
+        const Run run = runMoon(arguments);
+        QCOMPARE(run.status, 2);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY(!run.err.isEmpty());
     }
 
     void manyDatesOneRecordEach()
@@ -259,7 +441,7 @@ private Q_SLOTS:
         QTest::newRow("no time") << QStringList{"--date", "2000-01-01"} << QByteArray();
         QTest::newRow("hour 24") << QStringList{"--date", "2000-01-01 24:00"} << QByteArray();
         QTest::newRow("words") << QStringList{"--date", "tomorrow"} << QByteArray();
-        QTest::newRow("bad line in file") << QStringList{"--dates"} << QByteArray("2000-01-01 00:00\nnever\n");
+        QTest::newRow("bad line in file") << QStringList{"--dates"} << QByteArray("2000-01-01 00:00\n\nnever\n");
         QTest::newRow("unknown option") << QStringList{"--bogus"} << QByteArray();
     }
 
@@ -282,10 +464,13 @@ private Q_SLOTS:
         if (fileContents.isEmpty()) {
             QVERIFY(run.out.isEmpty());
         } else {
-            // The good line before the bad one is answered, nothing after it.
+            // The good line before the bad one is answered, nothing after it;
+            // the blank line between still counts in the numbering.
             QCOMPARE(run.out.count('\n'), 8);
-            QVERIFY(run.err.contains("line 2"));
+            QVERIFY2(run.err.contains("line 3: cannot read date \"never\""), run.err.constData());
         }
+        if (!arguments.contains("--bogus"))
+            QVERIFY2(run.err.contains("use \"YYYY-MM-DD HH:MM\" or \"YYYY-MM-DD HH:MM:SS\""), run.err.constData());
     }
 
 private:

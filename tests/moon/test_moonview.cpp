@@ -1,3 +1,4 @@
+#include "moon/mooncalendarview.h"
 #include "moon/moonview.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -65,16 +67,16 @@ private Q_SLOTS:
                                                  "Next Full Moon: January 21, 2000 04:41 AM",
                                                  "Next New Moon: January 06, 2000 06:14 PM"}
                                   << "MoonPhase7";
-        QTest::newRow("southern mirrors phase, age and picture")
-            << 1
-            << QStringList{"Moon Phase for January 01, 2000 12:00 AM",
-                           "Phase Percent: 17.44%",
-                           "Illumination: 27.14%",
-                           "Distance: 398,596.29 km",
-                           "Age: 5 days, 3 hours, 37 minutes",
-                           "Next Full Moon: January 21, 2000 04:41 AM",
-                           "Next New Moon: January 06, 2000 06:14 PM"}
-            << "MoonPhase1";
+        // Only the picture is turned; see pictureTurnedInTheSouth.
+        QTest::newRow("southern shows the same figures") << 1
+                                                         << QStringList{"Moon Phase for January 01, 2000 12:00 AM",
+                                                                        "Phase Percent: 82.56%",
+                                                                        "Illumination: 27.14%",
+                                                                        "Distance: 398,596.29 km",
+                                                                        "Age: 24 days, 9 hours, 6 minutes",
+                                                                        "Next Full Moon: January 21, 2000 04:41 AM",
+                                                                        "Next New Moon: January 06, 2000 06:14 PM"}
+                                                         << "MoonPhase7";
     }
 
     void display()
@@ -92,6 +94,7 @@ private Q_SLOTS:
         QCOMPARE(view.isSouthernHemisphere(), southern != 0);
         QCOMPARE(view.displayTexts(), texts);
         QCOMPARE(view.pictureName(), picture);
+        QCOMPARE(view.isPictureTurned(), southern != 0);
         // The labels themselves carry the texts, in the layout's fields.
         QCOMPARE(view.findChild<QLabel *>("dateField")->text(), texts[0]);
         QCOMPARE(view.findChild<QLabel *>("daysUntilNewField")->text(), texts[6]);
@@ -106,13 +109,48 @@ private Q_SLOTS:
         const QStringList northern = view.displayTexts();
 
         view.setHemisphere(1);
-        QVERIFY(view.displayTexts() != northern);
+        QCOMPARE(view.displayTexts(), northern);
+        QVERIFY(view.isPictureTurned());
         QCOMPARE(view.moonCalc().date(), local(2000, 1, 1));
         QVERIFY(view.isShowingCustomDate());
 
         view.setHemisphere(0);
         QCOMPARE(view.displayTexts(), northern);
         QCOMPARE(view.pictureName(), QStringLiteral("MoonPhase7"));
+        QVERIFY(!view.isPictureTurned());
+    }
+
+    // The waning crescent of 2000-01-01 is lit on the left from the north; from
+    // the south the same picture is drawn turned, lit on the right.
+    void pictureTurnedInTheSouth_data()
+    {
+        QTest::addColumn<int>("southern");
+        QTest::addColumn<bool>("litOnTheLeft");
+        QTest::newRow("northern") << 0 << true;
+        QTest::newRow("southern") << 1 << false;
+    }
+
+    void pictureTurnedInTheSouth()
+    {
+        QFETCH(int, southern);
+        QFETCH(bool, litOnTheLeft);
+
+        FixedClock clock(defaultNow());
+        MoonView view(nullptr);
+        view.resize(900, 560);
+        view.checkSetDateToToday(local(2000, 1, 1));
+        view.setHemisphere(southern);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto *picture = view.findChild<QWidget *>("imageView");
+        QVERIFY(picture);
+        const QImage image = picture->grab().toImage();
+        const int side = qMin(image.width(), image.height());
+        const QPoint centre = image.rect().center();
+        const int left = qGray(image.pixel(centre.x() - side * 40 / 100, centre.y()));
+        const int right = qGray(image.pixel(centre.x() + side * 40 / 100, centre.y()));
+        QVERIFY2(litOnTheLeft ? left > right + 60 : right > left + 60,
+                 qPrintable(QStringLiteral("left %1 right %2").arg(left).arg(right)));
     }
 
     void startsLiveAtThePresentMoment()
@@ -289,6 +327,129 @@ private Q_SLOTS:
             QCOMPARE(view.displayTexts(), before);
         else
             QCOMPARE(view.displayTexts().first(), QStringLiteral("Moon Phase for June 15, 2024 02:45 PM"));
+    }
+
+    // --- The calendar ---
+
+    void calendarFollowsTheShownDay()
+    {
+        FixedClock clock(defaultNow());
+        MoonView view(nullptr);
+        MoonCalendarView *calendar = view.calendar();
+        QVERIFY(calendar);
+        QCOMPARE(calendar->title(), QStringLiteral("June 2024"));
+        QCOMPARE(calendar->shownDay(), QDate(2024, 6, 15));
+        QCOMPARE(calendar->today(), QDate(2024, 6, 15));
+
+        view.checkSetDateToToday(local(2023, 8, 30, 22));
+        view.updateDisplay();
+        QCOMPARE(calendar->title(), QStringLiteral("August 2023"));
+        QCOMPARE(calendar->shownDay(), QDate(2023, 8, 30));
+        QCOMPARE(calendar->caption(), QStringLiteral("Blue Moon on August 31: the month's second full Moon"));
+        view.setDateAddOneDay();
+        view.setDateAddOneDay();
+        QCOMPARE(calendar->title(), QStringLiteral("September 2023"));
+        QVERIFY(calendar->caption().isEmpty());
+        QCOMPARE(calendar->month().days.size(), 30);
+    }
+
+    void clickingADayShowsIt_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QDateTime>("expected");
+        QTest::addColumn<bool>("picked");
+
+        QTest::newRow("another day: its midnight, picked") << QDate(2024, 6, 3) << local(2024, 6, 3) << true;
+        QTest::newRow("today: the live present") << QDate(2024, 6, 15) << defaultNow() << false;
+    }
+
+    void clickingADayShowsIt()
+    {
+        QFETCH(QDate, day);
+        QFETCH(QDateTime, expected);
+        QFETCH(bool, picked);
+
+        FixedClock clock(defaultNow());
+        MoonView view(nullptr);
+        view.resize(900, 560);
+        view.checkSetDateToToday(local(2024, 6, 20, 9, 30));
+        view.updateDisplay();
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        MoonCalendarView *calendar = view.calendar();
+        const QRect cell = calendar->cellRect(day);
+        QVERIFY(!cell.isEmpty());
+        QWidget *grid = calendar->childAt(cell.center());
+        QVERIFY(grid);
+        QCOMPARE(grid->objectName(), QStringLiteral("monthGrid"));
+        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->mapFrom(calendar, cell.center()));
+
+        QCOMPARE(view.moonCalc().date(), expected);
+        QCOMPARE(view.isShowingCustomDate(), picked);
+        QCOMPARE(calendar->shownDay(), day);
+        QVERIFY(calendar->cellRect(QDate(2024, 7, 1)).isEmpty());
+    }
+
+    void monthStepping()
+    {
+        FixedClock clock(defaultNow());
+        MoonView view(nullptr);
+        MoonCalendarView *calendar = view.calendar();
+        auto *next = calendar->findChild<QToolButton *>("nextMonthButton");
+        auto *previous = calendar->findChild<QToolButton *>("previousMonthButton");
+        QVERIFY(next && previous);
+
+        next->click();
+        next->click();
+        QCOMPARE(calendar->title(), QStringLiteral("August 2024"));
+        // Stepping months shows other months; the view keeps its date.
+        QCOMPARE(view.moonCalc().date(), defaultNow());
+        QVERIFY(!view.isShowingCustomDate());
+        // Nor does the live timer take the calendar back.
+        Clock::advanceSeconds(10);
+        view.updateMoonDate();
+        QCOMPARE(calendar->title(), QStringLiteral("August 2024"));
+        for (int i = 0; i < 8; ++i)
+            previous->click();
+        QCOMPARE(calendar->title(), QStringLiteral("December 2023"));
+        view.findChild<QPushButton *>("todayButton")->click();
+        QCOMPARE(calendar->title(), QStringLiteral("June 2024"));
+    }
+
+    // The last quarter of 2023-08-08 is lit on the left from the north and on
+    // the right from the south, in the calendar as in the big picture.
+    void calendarPicturesTurnInTheSouth_data()
+    {
+        QTest::addColumn<int>("southern");
+        QTest::addColumn<bool>("litOnTheLeft");
+        QTest::newRow("northern") << 0 << true;
+        QTest::newRow("southern") << 1 << false;
+    }
+
+    void calendarPicturesTurnInTheSouth()
+    {
+        QFETCH(int, southern);
+        QFETCH(bool, litOnTheLeft);
+
+        FixedClock clock(defaultNow());
+        MoonView view(nullptr);
+        view.resize(900, 560);
+        view.setHemisphere(southern);
+        view.checkSetDateToToday(local(2023, 8, 1));
+        view.updateDisplay();
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        MoonCalendarView *calendar = view.calendar();
+        QCOMPARE(calendar->isTurned(), southern != 0);
+
+        const QRect picture = calendar->pictureRect(QDate(2023, 8, 8));
+        QVERIFY(picture.width() >= 12);
+        const QImage image = calendar->grab(picture).toImage();
+        const int y = image.height() / 2;
+        const int left = qGray(image.pixel(image.width() / 5, y));
+        const int right = qGray(image.pixel(image.width() * 4 / 5, y));
+        QVERIFY2(litOnTheLeft ? left > right + 60 : right > left + 60,
+                 qPrintable(QStringLiteral("left %1 right %2").arg(left).arg(right)));
     }
 
     void loadsFrameSize_data()

@@ -1,0 +1,95 @@
+#include "cli/commands.h"
+
+#include "bulletins/bulletinfile.h"
+#include "bulletins/reformatting.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+void writeBytes(std::FILE *stream, const QByteArray &bytes)
+{
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+void writeError(const QString &text)
+{
+    writeBytes(stderr, (QStringLiteral("corvalet bulletin: ") + text + QLatin1Char('\n')).toUtf8());
+}
+
+std::optional<QString> readStandardInput(QString *errorString)
+{
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly)) {
+        *errorString = input.errorString();
+        return std::nullopt;
+    }
+    const QByteArray bytes = input.readAll();
+    if (input.error() != QFileDevice::NoError) {
+        *errorString = input.errorString();
+        return std::nullopt;
+    }
+    return bulletinTextFromBytes(bytes);
+}
+
+} // namespace
+
+int runBulletinCommand(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("corvalet bulletin"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Reformats a bulletin for reading, as the bulletin view shows it, and writes\n"
+                       "it to standard output as UTF-8.\n\n"
+                       "FILE (standard input when absent) is read as Unicode when it begins with a\n"
+                       "byte-order mark, else as UTF-8 when it is valid UTF-8, else as Mac OS Roman.\n"
+                       "The file name chooses the reformatting: \"RSGA.txt\" the daily report,\n"
+                       "\"WKHF.txt\" the weekly highlights, any other name the plain one."));
+    parser.addHelpOption();
+    const QCommandLineOption fileNameOption(QStringLiteral("file-name"),
+                                            QStringLiteral("The bulletin's file name, which chooses the reformatting."),
+                                            QStringLiteral("name"));
+    parser.addOption(fileNameOption);
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The bulletin file (default: standard input)."),
+                                 QStringLiteral("[FILE]"));
+    if (!parser.parse(QCoreApplication::arguments())) {
+        writeError(parser.errorText());
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        // The parser names the program after argv[0], which is "bulletin" here.
+        QString help = parser.helpText();
+        help.replace(QRegularExpression(QStringLiteral("^Usage: \\S+")), QStringLiteral("Usage: corvalet bulletin"));
+        writeBytes(stdout, help.toUtf8());
+        return 0;
+    }
+    if (!parser.isSet(fileNameOption)) {
+        writeError(QStringLiteral("missing --file-name NAME"));
+        return 2;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        writeError(QStringLiteral("unexpected argument \"%1\"").arg(files.at(1)));
+        return 2;
+    }
+
+    QString errorString;
+    const std::optional<QString> text =
+        files.isEmpty() ? readStandardInput(&errorString) : readBulletinFile(files.first(), &errorString);
+    if (!text) {
+        const QString source = files.isEmpty() ? QStringLiteral("standard input") : files.first();
+        writeError(QStringLiteral("cannot read \"%1\": %2").arg(source, errorString));
+        return 2;
+    }
+    writeBytes(stdout, reformatBulletin(parser.value(fileNameOption), *text).toUtf8());
+    return 0;
+}

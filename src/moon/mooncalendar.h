@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// The Moon through one calendar month of local days: each day's phase at
+// local noon, and the principal phases (new Moon, first quarter, full Moon,
+// last quarter) that fall on the month's local days, at their local times.
+//
+// A month costs one ephemeris per day and the few phase sets that cover it.
+
+// One day of the month, as at local noon.
+struct MoonCalendarDay
+{
+    QDate day;
+    QDateTime noon;            // local noon of the day
+    double phase = 0.0;        // phase fraction at noon
+    int picture = 0;           // phase integer at noon, 0 to 7
+    double illumination = 0.0; // lit fraction at noon
+};
+
+// One principal phase that falls on a day of the month.
+struct MoonCalendarPhase
+{
+    enum Kind { NewMoon = 0, FirstQuarter = 1, FullMoon = 2, LastQuarter = 3 };
+
+    Kind kind = NewMoon;
+    QDateTime date;             // local date of the event, cut to its second
+    double julianDateGMT = 0.0; // the event in Universal Time
+    // The second full Moon of the month's local days.
+    bool blueMoon = false;
+
+    // "New Moon", "First Quarter", "Full Moon" or "Last Quarter".
+    QString name() const;
+};
+
+struct MoonMonth
+{
+    int year = 0;
+    int month = 0;
+    QList<MoonCalendarDay> days;     // the 1st to the last day
+    QList<MoonCalendarPhase> phases; // in their order in time
+
+    QDate firstDay() const { return QDate(year, month, 1); }
+    // The principal phases on one local day (none, one, or rarely two).
+    QList<MoonCalendarPhase> phasesOn(const QDate &day) const;
+    // The day's entry; nullptr for a day outside the month.
+    const MoonCalendarDay *dayEntry(const QDate &day) const;
+    bool hasBlueMoon() const;
+};
+
+// The month `month` (1 to 12) of `year`, in the local time zone.
+MoonMonth moonMonth(int year, int month);

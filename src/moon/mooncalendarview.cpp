@@ -1,0 +1,416 @@
+#include "moon/mooncalendarview.h"
+
+#include "platform/calendardate.h"
+#include "platform/resources.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QHash>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+#include <QToolButton>
+#include <QToolTip>
+
+namespace {
+
+constexpr int kRows = 6;
+constexpr int kColumns = 7;
+// The Blue Moon's mark: a clear mid blue that reads on light and dark cells.
+const QColor kBlueMoonColour(48, 110, 230);
+
+const char *const kWeekdayNames[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+
+// The short mark of a principal phase in a cell.
+QString shortPhaseName(const MoonCalendarPhase &phase)
+{
+    if (phase.blueMoon)
+        return QStringLiteral("Blue Moon");
+    switch (phase.kind) {
+    case MoonCalendarPhase::NewMoon: return QStringLiteral("New Moon");
+    case MoonCalendarPhase::FirstQuarter: return QStringLiteral("First Qtr");
+    case MoonCalendarPhase::FullMoon: return QStringLiteral("Full Moon");
+    case MoonCalendarPhase::LastQuarter: return QStringLiteral("Last Qtr");
+    }
+    return {};
+}
+
+QString timeText(const QDateTime &date)
+{
+    return formatCalendarDate(date, QStringLiteral("%I:%M %p"));
+}
+
+} // namespace
+
+// The grid of days, painted: the weekday names over six rows of seven cells.
+class MonthGrid : public QWidget
+{
+public:
+    explicit MonthGrid(MoonCalendarView *owner) : QWidget(owner), _owner(owner)
+    {
+        setObjectName(QStringLiteral("monthGrid"));
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        setMinimumSize(kColumns * 46, headerHeight() + kRows * 50);
+    }
+
+    QSize sizeHint() const override { return {kColumns * 66, headerHeight() + kRows * 64}; }
+
+    // The cell of a day of the shown month; empty for any other day.
+    QRect cellRect(const QDate &day) const
+    {
+        const MoonMonth &month = _owner->month();
+        if (!month.dayEntry(day))
+            return {};
+        const int index = leadingBlanks() + day.day() - 1;
+        return cellAt(index / kColumns, index % kColumns);
+    }
+
+    // Where the day's phase picture is drawn inside its cell.
+    QRect pictureRect(const QDate &day) const
+    {
+        const QRect cell = cellRect(day).adjusted(1, 1, -1, -1);
+        if (cell.isEmpty())
+            return {};
+        const int side = pictureSide(cell);
+        const int top = cell.top() + fontMetrics().height() + 1;
+        return QRect(cell.center().x() - side / 2, top, side, side);
+    }
+
+    QDate dayAt(const QPoint &point) const
+    {
+        const MoonMonth &month = _owner->month();
+        for (const MoonCalendarDay &day : month.days) {
+            if (cellRect(day.day).contains(point))
+                return day.day;
+        }
+        return {};
+    }
+
+    void clearPictures() { _pictures.clear(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintWeekdays(painter);
+        for (int row = 0; row < kRows; ++row) {
+            for (int column = 0; column < kColumns; ++column)
+                painter.fillRect(cellAt(row, column).adjusted(1, 1, -1, -1), palette().color(QPalette::AlternateBase));
+        }
+        for (const MoonCalendarDay &day : _owner->month().days)
+            paintDay(painter, day);
+    }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() != Qt::LeftButton) {
+            QWidget::mousePressEvent(event);
+            return;
+        }
+        const QDate day = dayAt(event->position().toPoint());
+        if (day.isValid())
+            Q_EMIT _owner->daySelected(day);
+    }
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::ToolTip) {
+            auto *help = static_cast<QHelpEvent *>(event);
+            const QString text = toolTipFor(dayAt(help->pos()));
+            if (text.isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(help->globalPos(), text, this);
+            return true;
+        }
+        return QWidget::event(event);
+    }
+
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        _pictures.clear();
+    }
+
+private:
+    int headerHeight() const { return fontMetrics().height() + 8; }
+
+    QFont smallFont() const
+    {
+        QFont font = this->font();
+        font.setPointSizeF(font.pointSizeF() * 0.8);
+        return font;
+    }
+
+    // Days before the 1st in its week, counted from the locale's first weekday.
+    int leadingBlanks() const
+    {
+        const int firstWeekday = QLocale().firstDayOfWeek();
+        return (_owner->month().firstDay().dayOfWeek() - firstWeekday + kColumns) % kColumns;
+    }
+
+    QRect cellAt(int row, int column) const
+    {
+        const int top = headerHeight();
+        const int x0 = column * width() / kColumns;
+        const int x1 = (column + 1) * width() / kColumns;
+        const int y0 = top + row * (height() - top) / kRows;
+        const int y1 = top + (row + 1) * (height() - top) / kRows;
+        return QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1));
+    }
+
+    void paintWeekdays(QPainter &painter)
+    {
+        painter.setFont(smallFont());
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        const int firstWeekday = QLocale().firstDayOfWeek();
+        for (int column = 0; column < kColumns; ++column) {
+            const int weekday = (firstWeekday - 1 + column) % kColumns; // 0 is Monday
+            const QRect rect(column * width() / kColumns, 0, width() / kColumns, headerHeight());
+            painter.drawText(rect, Qt::AlignCenter, QLatin1String(kWeekdayNames[weekday]));
+        }
+    }
+
+    // The picture side that leaves room for the day number and two lines of
+    // phase mark in every cell.
+    int pictureSide(const QRect &cell) const
+    {
+        const QFontMetrics small(smallFont());
+        const int room = cell.height() - fontMetrics().height() - 2 * small.height() - 6;
+        return qMax(12, qMin(cell.width() - 10, room));
+    }
+
+    void paintDay(QPainter &painter, const MoonCalendarDay &day)
+    {
+        const QRect cell = cellRect(day.day).adjusted(1, 1, -1, -1);
+        const bool shown = day.day == _owner->shownDay();
+        const bool today = day.day == _owner->today();
+        const QList<MoonCalendarPhase> phases = _owner->month().phasesOn(day.day);
+        const bool blue = !phases.isEmpty() && phases.constFirst().blueMoon;
+
+        QColor background = palette().color(QPalette::Base);
+        if (shown) {
+            background = palette().color(QPalette::Highlight);
+            background.setAlpha(60);
+            painter.fillRect(cell, palette().color(QPalette::Base));
+        }
+        painter.fillRect(cell, background);
+        if (shown || today || blue) {
+            QPen pen(blue && !shown ? kBlueMoonColour : palette().color(QPalette::Highlight));
+            pen.setWidth(shown ? 2 : 1);
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRectF(cell).adjusted(0.5, 0.5, -0.5, -0.5));
+        }
+
+        QFont numberFont = font();
+        numberFont.setBold(today);
+        painter.setFont(numberFont);
+        painter.setPen(palette().color(QPalette::Text));
+        const QRect numberRect = cell.adjusted(4, 1, -4, 0);
+        painter.drawText(numberRect, Qt::AlignLeft | Qt::AlignTop, QString::number(day.day.day()));
+
+        const QRect pictureRect = this->pictureRect(day.day);
+        painter.drawPixmap(pictureRect, picture(day.picture, pictureRect.width()));
+        if (blue) {
+            QPen ring(kBlueMoonColour);
+            ring.setWidthF(2.0);
+            painter.setPen(ring);
+            painter.drawEllipse(QRectF(pictureRect).adjusted(-2, -2, 2, 2));
+        }
+
+        if (phases.isEmpty())
+            return;
+        const MoonCalendarPhase &phase = phases.constFirst();
+        const QFont small = smallFont();
+        const QFontMetrics metrics(small);
+        painter.setFont(small);
+        painter.setPen(blue ? kBlueMoonColour : palette().color(QPalette::Text));
+        QRect line(cell.left() + 1, pictureRect.bottom() + 2, cell.width() - 2, metrics.height());
+        painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop,
+                         metrics.elidedText(shortPhaseName(phase), Qt::ElideRight, line.width()));
+        line.translate(0, metrics.height());
+        painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop,
+                         metrics.elidedText(timeText(phase.date), Qt::ElideRight, line.width()));
+    }
+
+    // The phase picture at `side` pixels, turned for the southern hemisphere;
+    // drawn once per size.
+    QPixmap picture(int phase, int side)
+    {
+        const qreal ratio = devicePixelRatioF();
+        const int key = phase;
+        auto found = _pictures.constFind(key);
+        if (found != _pictures.constEnd() && found->width() == qRound(side * ratio))
+            return *found;
+        QPixmap pixmap(QSize(side, side) * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QSvgRenderer renderer(Resources::imagePath(QStringLiteral("MoonPhase%1").arg(phase)));
+        if (renderer.isValid()) {
+            QPainter painter(&pixmap);
+            painter.setRenderHint(QPainter::Antialiasing);
+            if (_owner->isTurned()) {
+                painter.translate(side / 2.0, side / 2.0);
+                painter.rotate(180.0);
+                painter.translate(-side / 2.0, -side / 2.0);
+            }
+            renderer.render(&painter, QRectF(0, 0, side, side));
+        }
+        _pictures.insert(key, pixmap);
+        return pixmap;
+    }
+
+    QString toolTipFor(const QDate &day) const
+    {
+        const MoonCalendarDay *entry = _owner->month().dayEntry(day);
+        if (!entry)
+            return {};
+        QStringList lines = {formatCalendarDate(entry->noon, QStringLiteral("%A, %B %d, %Y")),
+                             QString::asprintf("Phase Percent at noon: %0.02f%%", entry->phase * 100.0),
+                             QString::asprintf("Illumination at noon: %0.02f%%", entry->illumination * 100.0)};
+        for (const MoonCalendarPhase &phase : _owner->month().phasesOn(day)) {
+            lines.append(phase.name() + QStringLiteral(" at ") + timeText(phase.date) +
+                         (phase.blueMoon ? QStringLiteral(" (Blue Moon: the month's second full Moon)") : QString()));
+        }
+        return lines.join(QLatin1Char('\n'));
+    }
+
+    MoonCalendarView *_owner;
+    QHash<int, QPixmap> _pictures;
+};
+
+MoonCalendarView::MoonCalendarView(QWidget *parent) : QWidget(parent)
+{
+    _previousButton = new QToolButton(this);
+    _previousButton->setObjectName(QStringLiteral("previousMonthButton"));
+    _previousButton->setArrowType(Qt::LeftArrow);
+    _previousButton->setAutoRaise(true);
+    _previousButton->setToolTip(tr("Previous month"));
+    connect(_previousButton, &QToolButton::clicked, this, &MoonCalendarView::showPreviousMonth);
+
+    _nextButton = new QToolButton(this);
+    _nextButton->setObjectName(QStringLiteral("nextMonthButton"));
+    _nextButton->setArrowType(Qt::RightArrow);
+    _nextButton->setAutoRaise(true);
+    _nextButton->setToolTip(tr("Next month"));
+    connect(_nextButton, &QToolButton::clicked, this, &MoonCalendarView::showNextMonth);
+
+    _titleLabel = new QLabel(this);
+    _titleLabel->setObjectName(QStringLiteral("monthTitle"));
+    _titleLabel->setAlignment(Qt::AlignCenter);
+    QFont titleFont = _titleLabel->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.1);
+    titleFont.setWeight(QFont::DemiBold);
+    _titleLabel->setFont(titleFont);
+
+    _grid = new MonthGrid(this);
+
+    _captionLabel = new QLabel(this);
+    _captionLabel->setObjectName(QStringLiteral("blueMoonCaption"));
+    _captionLabel->setAlignment(Qt::AlignCenter);
+    _captionLabel->setWordWrap(true);
+    _captionLabel->setMinimumHeight(_captionLabel->fontMetrics().height());
+    QPalette captionPalette = _captionLabel->palette();
+    captionPalette.setColor(QPalette::WindowText, kBlueMoonColour);
+    _captionLabel->setPalette(captionPalette);
+
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(0, 0, 0, 0);
+    header->addWidget(_previousButton);
+    header->addWidget(_titleLabel, 1);
+    header->addWidget(_nextButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addLayout(header);
+    layout->addWidget(_grid, 1);
+    layout->addWidget(_captionLabel);
+}
+
+MoonCalendarView::~MoonCalendarView() = default;
+
+void MoonCalendarView::showMonthOf(const QDate &day)
+{
+    if (!day.isValid() || (day.year() == _month.year && day.month() == _month.month))
+        return;
+    _month = moonMonth(day.year(), day.month());
+    refresh();
+}
+
+void MoonCalendarView::showPreviousMonth()
+{
+    showMonthOf(_month.firstDay().addMonths(-1));
+}
+
+void MoonCalendarView::showNextMonth()
+{
+    showMonthOf(_month.firstDay().addMonths(1));
+}
+
+void MoonCalendarView::setShownDay(const QDate &day)
+{
+    if (day == _shownDay)
+        return;
+    _shownDay = day;
+    _grid->update();
+}
+
+void MoonCalendarView::setToday(const QDate &day)
+{
+    if (day == _today)
+        return;
+    _today = day;
+    _grid->update();
+}
+
+void MoonCalendarView::setTurned(bool turned)
+{
+    if (turned == _turned)
+        return;
+    _turned = turned;
+    _grid->clearPictures();
+    _grid->update();
+}
+
+QString MoonCalendarView::title() const
+{
+    return _titleLabel->text();
+}
+
+QString MoonCalendarView::caption() const
+{
+    return _captionLabel->text();
+}
+
+QRect MoonCalendarView::cellRect(const QDate &day) const
+{
+    const QRect cell = _grid->cellRect(day);
+    return cell.isEmpty() ? QRect() : cell.translated(_grid->pos());
+}
+
+QRect MoonCalendarView::pictureRect(const QDate &day) const
+{
+    const QRect picture = _grid->pictureRect(day);
+    return picture.isEmpty() ? QRect() : picture.translated(_grid->pos());
+}
+
+void MoonCalendarView::refresh()
+{
+    _titleLabel->setText(formatCalendarDate(_month.firstDay().startOfDay(), QStringLiteral("%B %Y")));
+    QString caption;
+    for (const MoonCalendarPhase &phase : _month.phases) {
+        if (phase.blueMoon) {
+            caption = QStringLiteral("Blue Moon on %1: the month's second full Moon")
+                          .arg(formatCalendarDate(phase.date, QStringLiteral("%B %d")));
+        }
+    }
+    _captionLabel->setText(caption);
+    _grid->update();
+}

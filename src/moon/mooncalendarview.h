@@ -1,0 +1,62 @@
+#pragma once
+
+#include "moon/mooncalendar.h"
+
+#include <QDate>
+#include <QWidget>
+
+class QLabel;
+class QToolButton;
+class MonthGrid;
+
+// A month of the Moon: one cell per day with the day's phase picture at local
+// noon, the principal phases marked on their days with their local times, the
+// Blue Moon marked, buttons to step by a month, and a click on a day to show
+// it. Pictures are turned by 180 degrees for the southern hemisphere.
+class MoonCalendarView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MoonCalendarView(QWidget *parent = nullptr);
+    ~MoonCalendarView() override;
+
+    // Shows the month holding `day`; recomputes only when the month changes.
+    void showMonthOf(const QDate &day);
+    void showPreviousMonth();
+    void showNextMonth();
+    // The day the Moon view shows, and the present day, both outlined.
+    void setShownDay(const QDate &day);
+    void setToday(const QDate &day);
+    void setTurned(bool turned);
+
+    const MoonMonth &month() const { return _month; }
+    QDate shownDay() const { return _shownDay; }
+    QDate today() const { return _today; }
+    bool isTurned() const { return _turned; }
+    // The title ("August 2023") and the Blue Moon line under the grid.
+    QString title() const;
+    QString caption() const;
+    // Where a day's cell lies, in this widget's coordinates; empty for a day
+    // outside the month.
+    QRect cellRect(const QDate &day) const;
+    // Where the day's phase picture is drawn, likewise.
+    QRect pictureRect(const QDate &day) const;
+
+Q_SIGNALS:
+    // The user clicked a day of the month.
+    void daySelected(const QDate &day);
+
+private:
+    void refresh();
+
+    MoonMonth _month;
+    QDate _shownDay;
+    QDate _today;
+    bool _turned = false;
+    QLabel *_titleLabel = nullptr;
+    QLabel *_captionLabel = nullptr;
+    QToolButton *_previousButton = nullptr;
+    QToolButton *_nextButton = nullptr;
+    MonthGrid *_grid = nullptr;
+};

@@ -1,0 +1,672 @@
+#include "app/appcontroller.h"
+#include "bulletins/alertsview.h"
+#include "nodes/node.h"
+#include "nodes/nodescheduler.h"
+#include "platform/preferences.h"
+#include "scriptedhttpserver.h"
+#include "support/activitylogsink.h"
+#include "support/testenvironment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+const QString kDownloadFailed = QStringLiteral("Error, please see Activity Window for details");
+
+class RecordingLog : public ActivityLogSink
+{
+public:
+    void addMessageToLog(const QString &message) override { entries.append(QStringLiteral("log ") + message); }
+    void addErrorToLog(const QString &message) override { entries.append(QStringLiteral("error ") + message); }
+    QStringList entries;
+};
+
+struct Bulletin
+{
+    int number;
+    QString name;
+    QString title;
+    QString source; // path on the test server
+    QString fileName;
+};
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString checkedOutput(const QString &fixture)
+{
+    return QString::fromUtf8(readBytes(QStringLiteral(CORVALET_TEST_DATA "/expected/") + fixture));
+}
+
+QByteArray fixture(const QString &name)
+{
+    return readBytes(QStringLiteral(CORVALET_FIXTURES "/bulletins/") + name);
+}
+
+// A private HOME, a resource folder holding only the bulletin definition, a
+// local server the definitions point at, and preferences of the test's own.
+class BulletinEnvironment
+{
+public:
+    BulletinEnvironment()
+    {
+        QDir().mkpath(home.dataFolder());
+        Resources::setFolderOverride(resources.path());
+        preferences.timeout = 0.0f; // stalled test connections must not time out
+        Preferences::setCurrent(&preferences);
+        QVERIFY(server.listen());
+        server.route(QStringLiteral("/stall"), ScriptedHttpServer::Script().stall());
+        server.route(QStringLiteral("/fail"), ScriptedHttpServer::Script::status(404, "gone"));
+    }
+    ~BulletinEnvironment()
+    {
+        Preferences::setCurrent(nullptr);
+        Resources::setFolderOverride(QString());
+    }
+
+    void writeDefinition(const QList<Bulletin> &bulletins)
+    {
+        QByteArray plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
+        for (const Bulletin &b : bulletins) {
+            plist += QStringLiteral("<key>Node%1</key><dict>"
+                                    "<key>NodeName</key><string>%2</string>"
+                                    "<key>NodeTitle</key><string>%3</string>"
+                                    "<key>URL</key><string>%4</string>"
+                                    "<key>SourceFileName</key><string>%5</string>"
+                                    "<key>DestFileName</key><string>%6</string>"
+                                    "<key>FileType</key><integer>1</integer></dict>\n")
+                         .arg(b.number)
+                         .arg(b.name, b.title, server.url(QStringLiteral("/")).toString(), b.source, b.fileName)
+                         .toUtf8();
+        }
+        plist += "</dict>\n</plist>\n";
+        QFile file(resources.filePath(QStringLiteral("DataAlerts.plist")));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(plist);
+    }
+
+    // Two bulletins that the server never finishes sending.
+    void writeStalledPair()
+    {
+        writeDefinition({{0, "Daily Report", "Solar and Geophysical Activity Report", "stall", "RSGA.txt"},
+                         {1, "Forecast", "3-Day Forecast", "stall", "3-day-forecast.txt"}});
+    }
+
+    QString dataFile(const QString &fileName) const { return home.dataFolder() + QLatin1Char('/') + fileName; }
+
+    void writeData(const QString &fileName, const QByteArray &bytes)
+    {
+        QFile file(dataFile(fileName));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    std::unique_ptr<AlertsView> loadedView()
+    {
+        auto view = std::make_unique<AlertsView>(&log);
+        view->loadDictionaryData(QStringLiteral("DataAlerts.plist"), home.dataFolder());
+        return view;
+    }
+
+    QSettings stored() const { return QSettings(home.configFile(), QSettings::IniFormat); }
+
+    TemporaryHome home;
+    QTemporaryDir resources;
+    ScriptedHttpServer server;
+    FixedPreferences preferences;
+    RecordingLog log;
+};
+
+QString shownText(const AlertsView &view)
+{
+    return view.nodeDataTextView()->toPlainText();
+}
+
+} // namespace
+
+class TestAlertsView : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void menuFollowsDefinition_data()
+    {
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("three in order") << QList<int>{0, 1, 2} << QStringList{"Title 0", "Title 1", "Title 2"};
+        // Two entries probe Node0 and Node1 only.
+        QTest::newRow("gap costs the last") << QList<int>{0, 2} << QStringList{"Title 0"};
+    }
+    void menuFollowsDefinition()
+    {
+        QFETCH(QList<int>, numbers);
+        QFETCH(QStringList, titles);
+        BulletinEnvironment env;
+        QList<Bulletin> bulletins;
+        for (int n : numbers)
+            bulletins.append({n, QStringLiteral("Name %1").arg(n), QStringLiteral("Title %1").arg(n), "stall",
+                              QStringLiteral("b%1.txt").arg(n)});
+        env.writeDefinition(bulletins);
+        env.preferences.missingData = false;
+        auto view = env.loadedView();
+
+        QStringList shown;
+        for (int i = 0; i < view->nodeListMenu()->count(); ++i)
+            shown.append(view->nodeListMenu()->itemText(i));
+        QCOMPARE(shown, titles);
+        QCOMPARE(view->nodes().size(), titles.size());
+        QCOMPARE(view->selectedNode(), view->nodes().first());
+        QCOMPARE(view->refreshDailyWeatherAction()->text(), QStringLiteral("Reload \"Title 0\""));
+    }
+
+    void storedMenuIndex_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("nothing stored") << QString() << 0;
+        QTest::newRow("third") << "2" << 2;
+        QTest::newRow("beyond the bulletins") << "3" << 0;
+        QTest::newRow("negative") << "-1" << 0;
+        QTest::newRow("beyond int") << "4294967298" << 0;
+    }
+    void storedMenuIndex()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, shown);
+        BulletinEnvironment env;
+        env.writeDefinition({{0, "A", "Alpha", "stall", "a.txt"},
+                             {1, "B", "Beta", "stall", "b.txt"},
+                             {2, "C", "Gamma", "stall", "c.txt"}});
+        env.writeData(QStringLiteral("c.txt"), "gamma text");
+        if (!stored.isNull())
+            Settings::standard().setString(QStringLiteral("lastAlertMenuIndex"), stored);
+        env.preferences.missingData = false;
+        auto view = env.loadedView();
+        QCOMPARE(view->nodeListMenu()->currentIndex(), shown);
+        QCOMPARE(view->selectedNode(), view->nodes().at(shown));
+        QCOMPARE(view->lastAlertMenuIndex(), shown);
+        QCOMPARE(shownText(*view), shown == 2 ? QStringLiteral("gamma text") : AlertsView::notLoadedText());
+    }
+
+    void menuIndexAcrossRestart()
+    {
+        BulletinEnvironment env;
+        env.writeStalledPair();
+        env.writeData(QStringLiteral("3-day-forecast.txt"), ":Product: 3-Day Forecast\n# comment\n");
+        {
+            auto view = env.loadedView();
+            view->nodeListMenu()->setCurrentIndex(1);
+            Q_EMIT view->nodeListMenu()->activated(1);
+            QCOMPARE(view->selectedNode(), view->nodes().at(1));
+            QCOMPARE(view->lastAlertMenuIndex(), 1);
+            QCOMPARE(shownText(*view), QStringLiteral("3-Day Forecast\ncomment\n"));
+            view->cleanup();
+        }
+        QCOMPARE(env.stored().value("lastAlertMenuIndex").toString(), QStringLiteral("1"));
+        QVERIFY(env.stored().contains("AlertsViewSize"));
+        auto again = env.loadedView();
+        QCOMPARE(again->nodeListMenu()->currentIndex(), 1);
+        QCOMPARE(again->selectedNode(), again->nodes().at(1));
+    }
+
+    void noBulletins_data()
+    {
+        QTest::addColumn<bool>("fileExists");
+        QTest::newRow("no definition file") << false;
+        QTest::newRow("no bulletin in it") << true;
+    }
+    void noBulletins()
+    {
+        QFETCH(bool, fileExists);
+        BulletinEnvironment env;
+        if (fileExists)
+            env.writeDefinition({});
+        else
+            QTest::ignoreMessage(QtWarningMsg, "Failed to load rootDict!");
+        Settings::standard().setInteger(QStringLiteral("lastAlertMenuIndex"), 2);
+        auto view = env.loadedView();
+        QVERIFY(!view->selectedNode());
+        QCOMPARE(view->nodeListMenu()->count(), 0);
+        for (QWidget *control :
+             std::initializer_list<QWidget *>{view->nodeListMenu(), view->refreshNodeButton(),
+                                              view->cancelNodeDownloadButton(), view->scheduleNodeButton()})
+            QVERIFY(!control->isEnabled());
+        QVERIFY(!view->refreshDailyWeatherAction()->isEnabled());
+        QCOMPARE(view->nodeStatusField()->text(), QString());
+        QCOMPARE(view->nodeLastUpdateField()->text(), QString());
+
+        view->refreshDailyWeatherNode();
+        view->refreshSelectedNodeData();
+        view->openScheduleWindowForNode();
+        QVERIFY(view->downloadQueue().isEmpty());
+        QVERIFY(!view->nodeSchedulerWindow()->isVisible());
+        // The stored choice is kept for when the bulletins come back.
+        view->cleanup();
+        QCOMPARE(env.stored().value("lastAlertMenuIndex").toString(), QStringLiteral("2"));
+    }
+
+    void textOnShow_data()
+    {
+        QTest::addColumn<QByteArray>("file"); // null: no file
+        QTest::addColumn<bool>("missingData");
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("queued");
+        QTest::newRow("file, reformatted by its name")
+            << QByteArray(":Product: Report\nIA. first\n") << true << true << "Report\n\n1A. first\n"
+            << false;
+        QTest::newRow("empty file") << QByteArray("") << true << true << AlertsView::notLoadedText() << false;
+        QTest::newRow("NUL bytes") << QByteArray("one\0two\n\x96", 9) << true << true
+                                   << QStringView(u"one\0two\n-", 9).toString() << false;
+        QTest::newRow("no file, fetched") << QByteArray() << true << true << AlertsView::downloadingText() << true;
+        QTest::newRow("no file, preference off")
+            << QByteArray() << false << true << AlertsView::notLoadedText() << false;
+        QTest::newRow("no file, offline") << QByteArray() << true << false << AlertsView::notLoadedText() << false;
+    }
+    void textOnShow()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, missingData);
+        QFETCH(bool, online);
+        QFETCH(QString, text);
+        QFETCH(bool, queued);
+        BulletinEnvironment env;
+        env.writeStalledPair();
+        if (!file.isNull())
+            env.writeData(QStringLiteral("RSGA.txt"), file);
+        env.preferences.missingData = missingData;
+        env.preferences.online = online;
+        auto view = env.loadedView();
+        Node *node = view->nodes().first();
+
+        QCOMPARE(shownText(*view), text);
+        QCOMPARE(view->nodeIsInDownloadQueue(node), queued);
+        QCOMPARE(view->cancelNodeDownloadButton()->isEnabled(), queued);
+        QVERIFY(view->scheduleNodeButton()->isEnabled());
+        QCOMPARE(view->nodeStatusField()->text(), node->longStatus());
+
+        // Shown again while it waits: queued no second time.
+        view->setTextForSelectedNode(node);
+        QCOMPARE(shownText(*view), text);
+        QCOMPARE(view->downloadQueue().count(), queued ? 1 : 0);
+    }
+
+    // No bulletin has such lines; a file that is none must still not hold the window.
+    void overlongLinesShownInPieces_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<qsizetype>("length");
+        QTest::newRow("table, just over") << "RSGA.txt" << qsizetype(9000);
+        QTest::newRow("paragraphs, 10 MB on one line") << "WKHF.txt" << qsizetype(10 * 1024 * 1024 + 7);
+        QTest::newRow("table, 10 MB on one line") << "RSGA.txt" << qsizetype(10 * 1024 * 1024 + 7);
+    }
+    void overlongLinesShownInPieces()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(qsizetype, length);
+        BulletinEnvironment env;
+        env.writeDefinition({{0, "Huge", "Huge", "stall", fileName}});
+        env.writeData(fileName, QByteArray(length, 'x'));
+        auto view = env.loadedView();
+        view->resize(800, 500);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        const QStringList lines = shownText(*view).split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), (length + 4095) / 4096);
+        QCOMPARE(lines.first(), QString(4096, QLatin1Char('x')));
+        QCOMPARE(lines.last().size(), length % 4096);
+    }
+
+    void downloadShownInView()
+    {
+        BulletinEnvironment env;
+        env.server.route(QStringLiteral("/sgarf.txt"),
+                         ScriptedHttpServer::Script::ok(fixture(QStringLiteral("sgarf-2026-11-04.txt")), "text/plain"));
+        env.writeDefinition({{0, "Daily Report", "Solar and Geophysical Activity Report", "sgarf.txt", "RSGA.txt"},
+                             {1, "Forecast", "3-Day Forecast", "stall", "3-day-forecast.txt"}});
+        auto view = env.loadedView();
+        Node *node = view->nodes().first();
+        QCOMPARE(shownText(*view), AlertsView::downloadingText());
+        QVERIFY(view->cancelNodeDownloadButton()->isEnabled());
+
+        QTRY_COMPARE(shownText(*view), checkedOutput(QStringLiteral("sgarf-2026-11-04.txt")));
+        QCOMPARE(env.log.entries, QStringList{"log Download of \"Daily Report\" Successful"});
+        QVERIFY(QFile::exists(env.dataFile(QStringLiteral("RSGA.txt"))));
+        QVERIFY(view->downloadQueue().isEmpty());
+        QVERIFY(!view->cancelNodeDownloadButton()->isEnabled());
+        QCOMPARE(view->nodeStatusField()->text(), node->longStatus());
+        QCOMPARE(view->nodeLastUpdateField()->text(), QStringLiteral("Last Updated: ") + node->lastUpdate());
+        QVERIFY(node->lastUpdate() != QLatin1String("Unknown"));
+    }
+
+    void failureKeepsText_data()
+    {
+        QTest::addColumn<QByteArray>("earlier");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("earlier text") << QByteArray(":Product: Kept\n") << "Kept\n";
+        QTest::newRow("waiting text") << QByteArray() << AlertsView::downloadingText();
+    }
+    void failureKeepsText()
+    {
+        QFETCH(QByteArray, earlier);
+        QFETCH(QString, text);
+        BulletinEnvironment env;
+        env.writeDefinition({{0, "Daily Report", "Solar and Geophysical Activity Report", "fail", "RSGA.txt"}});
+        if (!earlier.isNull())
+            env.writeData(QStringLiteral("RSGA.txt"), earlier);
+        auto view = env.loadedView();
+        // With a file nothing is fetched by itself: Reload asks for it.
+        if (!earlier.isNull())
+            QTest::mouseClick(view->refreshNodeButton(), Qt::LeftButton);
+        QCOMPARE(view->downloadQueue().count(), 1);
+
+        QTRY_COMPARE(view->nodeStatusField()->text(), kDownloadFailed);
+        QCOMPARE(shownText(*view), text);
+        QCOMPARE(env.log.entries.size(), 1);
+        QVERIFY(env.log.entries.first().startsWith(QLatin1String("error ")));
+        QVERIFY(!view->cancelNodeDownloadButton()->isEnabled());
+    }
+
+    void cancelButton()
+    {
+        BulletinEnvironment env;
+        env.writeStalledPair();
+        env.writeData(QStringLiteral("RSGA.txt"), "earlier");
+        auto view = env.loadedView();
+        Node *node = view->nodes().first();
+        QVERIFY(!view->cancelNodeDownloadButton()->isEnabled());
+
+        QTest::mouseClick(view->refreshNodeButton(), Qt::LeftButton);
+        QVERIFY(node->isDownloading());
+        QVERIFY(view->cancelNodeDownloadButton()->isEnabled());
+        // Queuing leaves the earlier text on show.
+        QCOMPARE(shownText(*view), QStringLiteral("earlier"));
+
+        QTest::mouseClick(view->cancelNodeDownloadButton(), Qt::LeftButton);
+        QVERIFY(!node->isDownloading());
+        QVERIFY(view->downloadQueue().isEmpty());
+        QVERIFY(!view->cancelNodeDownloadButton()->isEnabled());
+        QCOMPARE(shownText(*view), QStringLiteral("earlier"));
+    }
+
+    // The update line with the schedule off and on, and the sheet's changes reaching the node.
+    void scheduleSheetAndUpdateLine()
+    {
+        TimeZoneScope zone("UTC");
+        FixedClock clock(QDateTime(QDate(2026, 12, 18), QTime(14, 0), Qt::UTC));
+        BulletinEnvironment env;
+        env.writeStalledPair();
+        env.writeData(QStringLiteral("RSGA.txt"), "text");
+        auto view = env.loadedView();
+        Node *node = view->nodes().first();
+        QCOMPARE(view->nodeLastUpdateField()->text(), QStringLiteral("Last Updated: Unknown"));
+
+        QTest::mouseClick(view->scheduleNodeButton(), Qt::LeftButton);
+        NodeScheduler *sheet = view->nodeSchedulerWindow();
+        QVERIFY(sheet->isVisible());
+        QCOMPARE(sheet->myNode(), node);
+
+        QTest::mouseClick(sheet->autoUpdatesButton(), Qt::LeftButton);
+        QVERIFY(node->autoUpdates());
+        QCOMPARE(view->nodeLastUpdateField()->text(),
+                 QStringLiteral("Last Updated: Unknown, Next Update: 12/18 at 02:05 PM"));
+
+        sheet->autoUpdateTimeMenu()->setCurrentIndex(3);
+        Q_EMIT sheet->autoUpdateTimeMenu()->activated(3);
+        QCOMPARE(node->autoUpdateRate(), 3);
+        QCOMPARE(view->nodeLastUpdateField()->text(),
+                 QStringLiteral("Last Updated: Unknown, Next Update: 12/18 at 03:00 PM"));
+        QCOMPARE(env.stored().value("autoUpdateRateNodeRSGA.txt").toString(), QStringLiteral("3"));
+
+        QTest::mouseClick(sheet->closeButton(), Qt::LeftButton);
+        QVERIFY(!sheet->isVisible());
+        node->setAutoUpdates(false);
+        QCOMPARE(view->nodeLastUpdateField()->text(), QStringLiteral("Last Updated: Unknown"));
+    }
+
+    void refreshDailyWeatherNodeQueuesTheFirst()
+    {
+        BulletinEnvironment env;
+        env.writeStalledPair();
+        env.preferences.missingData = false;
+        auto view = env.loadedView();
+        view->nodeListMenu()->setCurrentIndex(1);
+        Q_EMIT view->nodeListMenu()->activated(1);
+        view->refreshDailyWeatherAction()->trigger();
+        QCOMPARE(view->downloadQueue().queuedNodes(), QList<Node *>{view->nodes().first()});
+        QVERIFY(!view->cancelNodeDownloadButton()->isEnabled());
+    }
+
+    void startupAndScheduledDownloads()
+    {
+        TimeZoneScope zone("UTC");
+        const QDateTime start(QDate(2026, 12, 18), QTime(14, 0), Qt::UTC);
+        FixedClock clock(start);
+        BulletinEnvironment env;
+        env.writeStalledPair();
+        env.writeData(QStringLiteral("RSGA.txt"), "one");
+        env.writeData(QStringLiteral("3-day-forecast.txt"), "two");
+        Settings::standard().setInteger(QStringLiteral("downloadAtStartupNode3-day-forecast.txt"), 1);
+        Settings::standard().setInteger(QStringLiteral("autoUpdateNodeRSGA.txt"), 1);
+        auto view = env.loadedView();
+        const QList<Node *> nodes = view->nodes();
+
+        view->runScheduledUpdates(); // not due yet: five minutes from creation
+        QVERIFY(view->downloadQueue().isEmpty());
+        view->runStartupDownloads();
+        QCOMPARE(view->downloadQueue().queuedNodes(), QList<Node *>{nodes[1]});
+
+        Clock::setNow(start.addSecs(6 * 60));
+        view->runScheduledUpdates();
+        QCOMPARE(view->downloadQueue().queuedNodes(), (QList<Node *>{nodes[1], nodes[0]}));
+        QCOMPARE(view->nodeStatusField()->text(), QStringLiteral("Queued..."));
+        QVERIFY(view->cancelNodeDownloadButton()->isEnabled());
+    }
+
+    void viewCommandsReachTheQueue()
+    {
+        BulletinEnvironment env;
+        env.writeStalledPair();
+        env.writeData(QStringLiteral("RSGA.txt"), "one");
+        env.writeData(QStringLiteral("3-day-forecast.txt"), "two");
+        auto view = env.loadedView();
+        const QList<Node *> nodes = view->nodes();
+
+        view->refreshAllNodeData();
+        QCOMPARE(view->downloadQueue().queuedNodes(), nodes);
+        QVERIFY(nodes[0]->isDownloading());
+        QCOMPARE(nodes[1]->longStatus(), QStringLiteral("Queued..."));
+        view->cancelAllDownloads();
+        QVERIFY(view->downloadQueue().isEmpty());
+        QVERIFY(!nodes[0]->isDownloading());
+
+        view->refreshAllNodeData();
+        view->emptyGroupCache();
+        QVERIFY(view->downloadQueue().isEmpty());
+        QVERIFY(!QFile::exists(env.dataFile(QStringLiteral("RSGA.txt"))));
+        QVERIFY(!QFile::exists(env.dataFile(QStringLiteral("3-day-forecast.txt"))));
+        // The display is left as it was.
+        QCOMPARE(shownText(*view), QStringLiteral("one"));
+    }
+
+    void textIsFixedWidthSelectableAndFindable()
+    {
+        BulletinEnvironment env;
+        env.writeStalledPair();
+        env.writeData(QStringLiteral("RSGA.txt"), fixture(QStringLiteral("sgarf-2026-11-04.txt")));
+        auto view = env.loadedView();
+        QPlainTextEdit *text = view->nodeDataTextView();
+        QCOMPARE(text->font().pointSizeF(), 10.0);
+        QVERIFY(QFontInfo(text->font()).fixedPitch());
+        QVERIFY(text->isReadOnly());
+
+        text->selectAll();
+        text->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), shownText(*view));
+
+        text->moveCursor(QTextCursor::Start);
+        QVERIFY(view->findInText(QStringLiteral("penticton")));
+        QCOMPARE(text->textCursor().selectedText(), QStringLiteral("Penticton"));
+        const int first = text->textCursor().selectionStart();
+        // Only one Penticton: the next search goes round to it again.
+        QVERIFY(view->findInText(QStringLiteral("penticton")));
+        QCOMPARE(text->textCursor().selectionStart(), first);
+        QVERIFY(!view->findInText(QStringLiteral("no such word")));
+        QCOMPARE(text->textCursor().selectionStart(), first);
+
+        view->show();
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        text->setFocus();
+        text->moveCursor(QTextCursor::Start);
+        QTest::keySequence(view.get(), QKeySequence::Find);
+        QVERIFY(view->findField()->isVisible());
+        QVERIFY(view->findField()->hasFocus());
+        QTest::keyClicks(view->findField(), QStringLiteral("Major-severe"));
+        QCOMPARE(text->textCursor().selectedText(), QStringLiteral("Major-severe"));
+        QTest::keyClick(view->findField(), Qt::Key_Escape);
+        QVERIFY(!view->findField()->isVisible());
+    }
+
+    // The shipped definition file, its addresses moved to the local server, which
+    // serves a real bulletin under each source name.
+    void shippedBulletinsDownloadedAndShown()
+    {
+        BulletinEnvironment env;
+        QByteArray shipped = readBytes(QStringLiteral(CORVALET_SOURCE_RESOURCES "/DataAlerts.plist"));
+        QCOMPARE(shipped.count("<string>https://services.swpc.noaa.gov/text/</string>"), 12);
+        shipped.replace("https://services.swpc.noaa.gov/text/", env.server.url(QStringLiteral("/")).toEncoded());
+        QFile definition(env.resources.filePath(QStringLiteral("DataAlerts.plist")));
+        QVERIFY(definition.open(QIODevice::WriteOnly));
+        definition.write(shipped);
+        definition.close();
+
+        // Source name, fixture (none: a crafted text), title.
+        const QList<std::array<QString, 3>> served = {
+            {"sgarf.txt", "sgarf-2026-11-04.txt", "Solar and Geophysical Activity Report"},
+            {"weekly.txt", "weekly-2026-11-02.txt", "Weekly Highlights and Forecasts"},
+            {"3-day-forecast.txt", "3-day-forecast-2026-11-04.txt", "3-Day Forecast"},
+            {"3-day-geomag-forecast.txt", "geomag-forecast-2026-11-02.txt", "3-Day Geomagnetic Forecast"},
+            {"27-day-outlook.txt", "27-day-outlook-2026-11-02.txt",
+             "27-Day Outlook of Radio Flux and Geomagnetic Indices"},
+            {"discussion.txt", "discussion-2026-11-04.txt", "Forecast Discussion"},
+            {"advisory-outlook.txt", "advisory-outlook-2026-11-02.txt", "Space Weather Advisory Outlook"},
+            {"srs.txt", "srs-2015-09-06-archive.txt", "Solar Region Summary"},
+            {"current-space-weather-indices.txt", "current-indices-2026-08-01.txt", "Current Space Weather Indices"},
+            {"daily-solar-indices.txt", "", "Daily Solar Indices, Last 30 Days"},
+            {"daily-geomagnetic-indices.txt", "daily-geomagnetic-indices-2026-11-04.txt",
+             "Daily Geomagnetic Indices, Last 30 Days"},
+            {"wwv.txt", "wwv-2026-11-03.txt", "Geophysical Alert Message"},
+        };
+        const QByteArray crafted = ":Product: Daily Solar Data DSD.txt\n#   Date  Radio Flux\n2026 11 04   111\n";
+        for (const auto &[source, fixtureName, title] : served) {
+            const QByteArray body = fixtureName.isEmpty() ? crafted : fixture(fixtureName);
+            QVERIFY(!body.isEmpty());
+            env.server.route(QLatin1Char('/') + source, ScriptedHttpServer::Script::ok(body, "text/plain"));
+        }
+        env.preferences.missingData = false;
+        auto view = env.loadedView();
+        QCOMPARE(view->nodes().size(), served.size());
+        view->refreshAllNodeData();
+        QTRY_VERIFY_WITH_TIMEOUT(view->downloadQueue().isEmpty(), 20000);
+        QCOMPARE(env.log.entries.size(), served.size());
+
+        for (int i = 0; i < served.size(); ++i) {
+            const auto &[source, fixtureName, title] = served[i];
+            QCOMPARE(view->nodeListMenu()->itemText(i), title);
+            view->nodeListMenu()->setCurrentIndex(i);
+            Q_EMIT view->nodeListMenu()->activated(i);
+            const QString expected =
+                fixtureName.isEmpty()
+                    ? QStringLiteral("Daily Solar Data DSD.txt\n  Date  Radio Flux\n2026 11 04   111\n")
+                    : checkedOutput(fixtureName);
+            QCOMPARE(shownText(*view), expected);
+            // Tables scroll sideways; only the highlights' paragraphs wrap.
+            QCOMPARE(view->nodeDataTextView()->lineWrapMode(),
+                     source == QLatin1String("weekly.txt") ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        }
+    }
+
+    void cleanupStoresAndForgetsNodes()
+    {
+        BulletinEnvironment env;
+        env.writeStalledPair();
+        env.writeData(QStringLiteral("RSGA.txt"), "text");
+        auto view = env.loadedView();
+        view->refreshAllNodeData();
+        view->cancelAllDownloads(); // sets a last update
+        QTest::mouseClick(view->scheduleNodeButton(), Qt::LeftButton);
+        view->cleanup();
+        QVERIFY(view->nodes().isEmpty());
+        QVERIFY(!view->selectedNode());
+        QVERIFY(!view->nodeSchedulerWindow()->myNode());
+        QVERIFY(!view->nodeSchedulerWindow()->isVisible());
+        QVERIFY(!view->scheduleNodeButton()->isEnabled());
+        QSettings stored = env.stored();
+        QVERIFY(!stored.value("lastUpdateForNodeRSGA.txt").toString().isEmpty());
+        QVERIFY(!stored.value("AlertsViewSize").toString().isEmpty());
+    }
+
+    // The controller's update-all and empty-cache commands act on the bulletins.
+    void controllerCommandsReachTheView()
+    {
+        BulletinEnvironment env;
+        env.writeStalledPair();
+        env.writeData(QStringLiteral("RSGA.txt"), "one");
+        env.writeData(QStringLiteral("3-day-forecast.txt"), "two");
+        std::unique_ptr<AppController> controller = AppController::create();
+        controller->awakeFromNib();
+        controller->applicationDidFinishLaunching();
+        AlertsView *view = controller->alertsView();
+        QCOMPARE(view->nodes().size(), 2);
+        QCOMPARE(view->dataFolderPath(), env.home.dataFolder());
+        QCOMPARE(shownText(*view), QStringLiteral("one"));
+
+        controller->updateAllNodes();
+        QCOMPARE(view->downloadQueue().queuedNodes(), view->nodes());
+        controller->cancelAllDownloads();
+        QVERIFY(view->downloadQueue().isEmpty());
+
+        controller->updateAllNodes();
+        bool answered = false;
+        QTimer::singleShot(0, controller.get(), [&answered] {
+            auto *alert = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!alert)
+                return;
+            for (QAbstractButton *button : alert->buttons()) {
+                if (button->text() == QLatin1String("Empty")) {
+                    answered = true;
+                    button->click();
+                }
+            }
+        });
+        controller->emptyCache();
+        QVERIFY(answered);
+        QVERIFY(view->downloadQueue().isEmpty());
+        QVERIFY(!QFile::exists(env.dataFile(QStringLiteral("RSGA.txt"))));
+        QVERIFY(!QFile::exists(env.dataFile(QStringLiteral("3-day-forecast.txt"))));
+
+        controller->applicationWillTerminate();
+        QVERIFY(view->nodes().isEmpty());
+        QVERIFY(env.stored().contains("lastUpdateForNodeRSGA.txt"));
+    }
+};
+
+QTEST_MAIN(TestAlertsView)
+#include "test_alertsview.moc"
