@@ -2,7 +2,11 @@
 #include "platform/textvalue.h"
 #include "support/testenvironment.h"
 
+#include "bulletins/alertsview.h"
 #include "moon/moonview.h"
+#include "nodes/node.h"
+#include "scriptedhttpserver.h"
+#include "support/activitylog.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -402,6 +406,57 @@ private Q_SLOTS:
         writeFile(home.dataFolder(), "not a folder");
         QVERIFY(AppController::checkCreateFolder(AppController::dataFolderName()));
         QVERIFY(QFileInfo(home.dataFolder()).isFile());
+    }
+
+    // Views are made when first shown, yet every view answers the controller
+    // from launch: start-up downloads, update all and cleanup run in full with
+    // no downloading view ever shown.
+    void viewsAnswerBeforeTheyAreShown()
+    {
+        TemporaryHome home;
+        ScriptedHttpServer server;
+        QVERIFY(server.listen());
+        server.route("/a.txt", ScriptedHttpServer::Script::ok("alpha"));
+        server.route("/b.txt", ScriptedHttpServer::Script::ok("beta"));
+        server.route("/sun.gif", ScriptedHttpServer::Script::ok("GIF89a"));
+        const QByteArray base = server.url("/").toEncoded();
+        const auto node = [&base](const char *key, const char *name, const char *file) {
+            return QByteArray("<key>") + key + "</key><dict><key>NodeName</key><string>" + name +
+                   "</string><key>NodeTitle</key><string>" + name + "</string><key>URL</key><string>" + base +
+                   "</string><key>SourceFileName</key><string>" + file + "</string><key>DestFileName</key><string>" +
+                   file + "</string></dict>";
+        };
+        const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>";
+        writeFile(_resources->filePath("DataAlerts.plist"),
+                  head + node("Node0", "A", "a.txt") + node("Node1", "B", "b.txt") + "</dict></plist>\n");
+        writeFile(_resources->filePath("DataSun.plist"), head +
+                                                             "<key>Domain0</key><dict><key>DomainName</key>"
+                                                             "<string>Disc</string>" +
+                                                             node("Node0", "Sun", "sun.gif") +
+                                                             "</dict></dict></plist>\n");
+        // The Moon on show; nothing fetched for being selected.
+        writeFile(home.configFile(), "[General]\nlastView=5\ndownloadMissingData=0\ndownloadAtStartupNodeb.txt=1\n");
+
+        auto controller = startedController();
+        AlertsView *alerts = controller->alertsView();
+        const QString dataFolder = home.dataFolder() + "/";
+        QTRY_VERIFY(QFile::exists(dataFolder + "b.txt"));
+        QVERIFY(!QFile::exists(dataFolder + "a.txt"));
+        controller->updateAllNodes();
+        QTRY_VERIFY(QFile::exists(dataFolder + "a.txt") && alerts->downloadQueue().isEmpty());
+        const QString log = controller->activityLog()->plainText();
+        QVERIFY2(log.contains("Download of \"B\" Successful"), qPrintable(log));
+        QVERIFY2(log.contains("Download of \"A\" Successful"), qPrintable(log));
+        QCOMPARE(alerts->nodes().value(0)->itemStatus(), QString(QChar(0x221A)));
+
+        controller->applicationWillTerminate();
+        QVERIFY(!alerts->widgetsMade());
+        QVERIFY(!controller->activityLog()->findChild<QWidget *>());
+        QSettings stored = storedSettings(home);
+        QVERIFY(!stored.value("lastUpdateForNodea.txt").toString().isEmpty());
+        QVERIFY(!stored.value("lastUpdateForNodeb.txt").toString().isEmpty());
+        QCOMPARE(stored.value("lastAlertMenuIndex").toString(), QStringLiteral("0"));
+        QVERIFY(stored.contains("AlertsViewSize"));
     }
 
     void uncreatableDataFolderIsReportedAndStartUpGoesOn()
