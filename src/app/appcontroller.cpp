@@ -8,6 +8,7 @@
 #include "moon/moonview.h"
 #include "platform/appinfo.h"
 #include "platform/consolelog.h"
+#include "platform/desktoplinks.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "platform/textvalue.h"
@@ -138,6 +139,8 @@ void AppController::buildViews()
     _moonPage = new QWidget(_viewStack);
     auto *moonLayout = new QVBoxLayout(_moonPage);
     moonLayout->setContentsMargins(0, 0, 0, 0);
+    for (GroupView *group : {_sunView, _graphView, _auroraView, _earthView})
+        connect(group, &GroupView::dataSourceLinkClicked, this, &AppController::viewDataSourceLinkClicked);
     for (QWidget *view :
          std::initializer_list<QWidget *>{_sunView, _graphView, _auroraView, _earthView, _alertsView, _moonPage})
         _viewStack->addWidget(view);
@@ -538,6 +541,11 @@ void AppController::saveSelectedNodeData()
 {
     if (_selectedGroupView)
         _selectedGroupView->saveNodeImage();
+}
+
+void AppController::viewDataSourceLinkClicked(const QString &text)
+{
+    DesktopLinks::openLinkText(text);
 }
 
 void AppController::setGroupView(int viewIndex)

@@ -77,6 +77,9 @@ public:
     void emptyCache();
     void zoomSelectedNodeData();
     void saveSelectedNodeData();
+    // Opens a link field's text with the desktop's application for it: web
+    // and mail addresses only, anything else opens nothing.
+    void viewDataSourceLinkClicked(const QString &text);
 
     // Puts the view of that index into the window; an index outside 0 to 5 shows Sun.
     void setGroupView(int viewIndex);

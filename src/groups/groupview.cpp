@@ -1,48 +1,762 @@
 #include "groups/groupview.h"
 
+#include "groups/groupoutlinemodel.h"
+#include "groups/imagepane.h"
+#include "groups/imagescaling.h"
+#include "nodes/definitionreader.h"
+#include "nodes/domain.h"
+#include "nodes/downloadqueue.h"
+#include "nodes/node.h"
+#include "nodes/nodescheduler.h"
+#include "platform/atomicfile.h"
+#include "platform/consolelog.h"
+#include "platform/desktoplinks.h"
+#include "platform/filebrowser.h"
+#include "platform/geometrytext.h"
+#include "platform/preferences.h"
+#include "platform/resources.h"
+#include "platform/settings.h"
+#include "support/clickabletext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTimer>
+#include <QTreeView>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kNoSelectionTitle = QStringLiteral("Please select an item from the list.");
+constexpr int kExpandedByUser = 1;
+constexpr int kCollapsedByUser = 2;
+
+// A description comes from a definition file that users may edit: whatever it
+// points at, nothing is fetched or read from disk to show it.
+class DescriptionDocument : public QTextDocument
+{
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        Q_UNUSED(type);
+        Q_UNUSED(name);
+        return QVariant();
+    }
+};
+
+} // namespace
+
 GroupView::GroupView(ActivityLogSink *log, QWidget *parent) : QWidget(parent), _log(log)
 {
+    DownloadQueue::ViewHooks hooks = DownloadQueue::groupViewHooks();
+    hooks.nodes = [this] { return allNodes(); };
+    hooks.selectedNode = [this] { return _selectedNode; };
+    hooks.redrawNode = [this](Node *node) { _model->reloadNode(node); };
+    hooks.showSelectedNode = [this](Node *node) { displayImageForNode(node); };
+    hooks.updateInterfaceForSelection = [this] { updateInterfaceForSelection(); };
+    _downloadNodeQueue = std::make_unique<DownloadQueue>(std::move(hooks), _log);
+
+    _model = new GroupOutlineModel(_domains, this);
+    buildLayout();
+    connectList();
 }
+
+GroupView::~GroupView()
+{
+    // Windows and the queue refer to nodes: they go before the domains that own them.
+    destroyAllImageWindows();
+    _closedImageWindows.clear();
+    _downloadNodeQueue->clear();
+    _selectedNode = nullptr;
+    _selectedDomain = nullptr;
+    _domainsList->setModel(nullptr);
+    _domains.clear();
+}
+
+void GroupView::buildLayout()
+{
+    _domainsList = new QTreeView;
+    _domainsList->setModel(_model);
+    _domainsList->setIndentation(9);
+    _domainsList->setUniformRowHeights(true);
+    _domainsList->setSelectionMode(QAbstractItemView::SingleSelection);
+    _domainsList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    _domainsList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    _domainsList->setExpandsOnDoubleClick(false);
+    _domainsList->setAllColumnsShowFocus(true);
+    _domainsList->setMinimumWidth(220);
+    _domainsList->header()->setStretchLastSection(false);
+    _domainsList->header()->setSectionResizeMode(GroupOutlineModel::ItemNameColumn, QHeaderView::Stretch);
+    _domainsList->header()->setSectionResizeMode(GroupOutlineModel::NodeStatusColumn, QHeaderView::ResizeToContents);
+
+    _refreshDomainButton = new QPushButton(tr("Refresh Section"));
+    _refreshDomainButton->setToolTip(tr("Fetch every item of the selected section again"));
+
+    auto *listPane = new QWidget;
+    auto *listLayout = new QVBoxLayout(listPane);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->addWidget(_domainsList, 1);
+    listLayout->addWidget(_refreshDomainButton);
+
+    _nodeTitleField = new QLabel(kNoSelectionTitle);
+    QFont titleFont = _nodeTitleField->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
+    _nodeTitleField->setFont(titleFont);
+    _nodeTitleField->setWordWrap(true);
+    _nodeTitleField->setAlignment(Qt::AlignHCenter);
+
+    _imageView = new ImagePane;
+
+    _dataSourceField = new ClickableTextBlue;
+    _dataSourceField->setToolTip(tr("Open the data source in the web browser"));
+    _lastUpdatedField = new QLabel;
+    _lastUpdatedField->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    _cancelDownloadButton = new QPushButton(tr("Cancel"));
+    _cancelDownloadButton->setToolTip(tr("Stop fetching this item"));
+    _refreshImageButton = new QPushButton(tr("Refresh"));
+    _refreshImageButton->setToolTip(tr("Fetch this item again"));
+    _zoomImageButton = new QPushButton(tr("Zoom"));
+    _zoomImageButton->setToolTip(tr("Open the picture in a window of its own"));
+    _revealImageButton = new QPushButton(tr("Show File"));
+    _revealImageButton->setToolTip(tr("Show the picture's file in the file manager"));
+    _scheduleNodeButton = new QPushButton(tr("Schedule…"));
+    _scheduleNodeButton->setToolTip(tr("When this item is fetched"));
+
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *button :
+         {_cancelDownloadButton, _refreshImageButton, _zoomImageButton, _revealImageButton, _scheduleNodeButton})
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+
+    auto *sourceRow = new QHBoxLayout;
+    sourceRow->addWidget(new QLabel(tr("Source:")));
+    sourceRow->addWidget(_dataSourceField, 1);
+
+    _nodeDescriptionTextField = new QTextBrowser;
+    _nodeDescriptionTextField->setDocument(new DescriptionDocument(_nodeDescriptionTextField));
+    _nodeDescriptionTextField->setOpenLinks(false);
+    _nodeDescriptionTextField->setMinimumHeight(80);
+    _nodeDescriptionTextField->setMaximumHeight(150);
+
+    auto *displayPane = new QWidget;
+    auto *displayLayout = new QVBoxLayout(displayPane);
+    displayLayout->setContentsMargins(0, 0, 0, 0);
+    displayLayout->addWidget(_nodeTitleField);
+    displayLayout->addWidget(_imageView, 1);
+    displayLayout->addLayout(sourceRow);
+    displayLayout->addWidget(_lastUpdatedField);
+    displayLayout->addLayout(buttons);
+    displayLayout->addWidget(_nodeDescriptionTextField);
+
+    _splitView = new QSplitter(Qt::Horizontal);
+    _splitView->addWidget(listPane);
+    _splitView->addWidget(displayPane);
+    for (int pane = 0; pane < _splitView->count(); ++pane)
+        _splitView->setCollapsible(pane, splitViewCanCollapseSubview(pane));
+    _splitView->setStretchFactor(0, 0);
+    _splitView->setStretchFactor(1, 1);
+    _splitView->setSizes({280, 620});
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(_splitView);
+
+    connect(_cancelDownloadButton, &QPushButton::clicked, this, &GroupView::cancelSelectedNodeDownload);
+    connect(_refreshImageButton, &QPushButton::clicked, this, &GroupView::refreshSelectedNodeData);
+    connect(_zoomImageButton, &QPushButton::clicked, this, &GroupView::zoomSelectedNodeData);
+    connect(_revealImageButton, &QPushButton::clicked, this, &GroupView::revealSelectedNodeData);
+    connect(_scheduleNodeButton, &QPushButton::clicked, this, &GroupView::openScheduleWindowForNode);
+    connect(_refreshDomainButton, &QPushButton::clicked, this, &GroupView::refreshSelectedDomainNodes);
+    connect(_dataSourceField, &ClickableTextBlue::clicked, this,
+            [this] { Q_EMIT dataSourceLinkClicked(_dataSourceField->text()); });
+    connect(_nodeDescriptionTextField, &QTextBrowser::anchorClicked, this,
+            [](const QUrl &url) { DesktopLinks::openLinkText(url.toString()); });
+}
+
+void GroupView::connectList()
+{
+    connect(_domainsList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList rows = _domainsList->selectionModel()->selectedRows();
+        if (rows.isEmpty())
+            selectionDidChange();
+        else
+            selectItem(_model->itemForIndex(rows.first()));
+    });
+    // A press on the row already selected changes no selection; it still
+    // brings the fields and buttons up to date.
+    connect(_domainsList, &QTreeView::pressed, this, [this](const QModelIndex &index) {
+        OutlineItem *item = _model->itemForIndex(index);
+        if (item && item == static_cast<OutlineItem *>(_selectedNode))
+            selectItem(item);
+    });
+    connect(_domainsList, &QTreeView::expanded, this,
+            [this](const QModelIndex &index) { rememberExpansion(index, kExpandedByUser); });
+    connect(_domainsList, &QTreeView::collapsed, this,
+            [this](const QModelIndex &index) { rememberExpansion(index, kCollapsedByUser); });
+    connect(_domainsList, &QTreeView::doubleClicked, this, &GroupView::domainListDoubleClicked);
+}
+
+// Settings keys and group pictures.
+
+QString GroupView::viewSizeKey(const QString &groupName)
+{
+    return groupName + QStringLiteral("ViewSize");
+}
+
+QString GroupView::splitViewRectsKey(const QString &groupName)
+{
+    return groupName + QStringLiteral("ViewSplitViewRects");
+}
+
+QString GroupView::expandedKey(const QString &domainName)
+{
+    return domainName + QStringLiteral(" Expanded");
+}
+
+QString GroupView::lastNodeViewedKey(const QString &groupName)
+{
+    return groupName + QStringLiteral(" LastNodeViewed");
+}
+
+GroupView::GroupImages GroupView::groupImagesForNumber(int groupNumber)
+{
+    switch (static_cast<unsigned>(groupNumber)) {
+    case 0:
+    case 1:
+        return {QStringLiteral("SplashSolar"), QStringLiteral("DataNotLoadedSolar"),
+                QStringLiteral("DownloadingDataSolar")};
+    case 2:
+        return {QStringLiteral("SplashAurora"), QStringLiteral("DataNotLoadedAurora"),
+                QStringLiteral("DownloadingDataAurora")};
+    case 3:
+        return {QStringLiteral("SplashEarth"), QStringLiteral("DataNotLoadedEarth"),
+                QStringLiteral("DownloadingDataEarth")};
+    default: return {};
+    }
+}
+
+// Loading.
 
 void GroupView::loadDomainDataForGroup(const QString &groupName, int groupNumber, const QString &dictionaryFileName,
                                        const QString &dataFolderPath)
 {
     _groupName = groupName;
-    _groupNumber = groupNumber;
-    _dictionaryFileName = dictionaryFileName;
     _dataFolderPath = dataFolderPath;
+    _groupNumber = groupNumber;
+    loadFrameSize();
+    _images = groupImagesForNumber(groupNumber);
+    showNamedImage(_images.splash);
+
+    const std::optional<QList<DomainDefinition>> definition = readGroupDefinition(Resources::path(dictionaryFileName));
+    if (!definition)
+        return;
+    for (const DomainDefinition &domainDefinition : *definition) {
+        Domain *domain = createNewDomain(domainDefinition.domainName.value_or(QString()));
+        for (const QVariantMap &nodeDefinition : domainDefinition.nodes)
+            addNodeToDomain(domain, nodeDefinition);
+    }
+    _model->reloadData();
+    restoreExpandedDomains();
+}
+
+Domain *GroupView::createNewDomain(const QString &domainName)
+{
+    auto domain = std::make_unique<Domain>();
+    domain->setDomainName(domainName);
+    Domain *made = domain.get();
+    _domains.push_back(std::move(domain));
+    return made;
+}
+
+void GroupView::addNodeToDomain(Domain *domain, const QVariantMap &dictionary)
+{
+    auto node = std::make_unique<Node>(dictionary, this, _dataFolderPath, false);
+    domain->addNode(std::move(node));
+}
+
+void GroupView::restoreExpandedDomains()
+{
+    const Settings &settings = Settings::standard();
+    _restoringExpansion = true;
+    for (const std::unique_ptr<Domain> &domain : _domains) {
+        if (settings.integerForKey(expandedKey(domain->itemName())) != kCollapsedByUser)
+            _domainsList->expand(_model->indexForDomain(domain.get()));
+    }
+    _restoringExpansion = false;
+}
+
+void GroupView::loadFrameSize()
+{
+    const Settings &settings = Settings::standard();
+    const QString storedSize = settings.stringForKey(viewSizeKey(_groupName));
+    if (!storedSize.isEmpty())
+        resize(sizeFromString(storedSize).toSize());
+    if (!_splitView)
+        return;
+    const QStringList rects = settings.stringListForKey(splitViewRectsKey(_groupName));
+    QList<int> sizes = _splitView->sizes();
+    const bool sideBySide = _splitView->orientation() == Qt::Horizontal;
+    const qsizetype count = std::min(rects.size(), sizes.size());
+    for (qsizetype pane = 0; pane < count; ++pane) {
+        const QRectF rect = rectFromString(rects[pane]);
+        // An empty rectangle is a collapsed pane.
+        if (rect.width() <= 0 || rect.height() <= 0)
+            sizes[pane] = 0;
+        else
+            sizes[pane] = int(sideBySide ? rect.width() : rect.height());
+    }
+    _splitView->setSizes(sizes);
+}
+
+void GroupView::saveFrameSize()
+{
+    // A group the user never looked at has no layout of its own: what was
+    // stored before stays.
+    if (!_wasShown)
+        return;
+    Settings &settings = Settings::standard();
+    settings.setString(viewSizeKey(_groupName), stringFromSize(QSizeF(size())));
+    if (!_splitView)
+        return;
+    QStringList rects;
+    const QList<int> sizes = _splitView->sizes();
+    for (int pane = 0; pane < _splitView->count(); ++pane) {
+        const bool collapsed = sizes.value(pane) == 0;
+        rects.append(stringFromRect(collapsed ? QRectF() : QRectF(_splitView->widget(pane)->geometry())));
+    }
+    settings.setStringList(splitViewRectsKey(_groupName), rects);
+}
+
+void GroupView::showEvent(QShowEvent *event)
+{
+    _wasShown = true;
+    QWidget::showEvent(event);
 }
 
 void GroupView::applicationDidFinishLaunching()
 {
-}
-void GroupView::runStartupDownloads()
-{
-}
-void GroupView::runScheduledUpdates()
-{
-}
-void GroupView::refreshAllNodeData()
-{
-}
-void GroupView::cancelAllDownloads()
-{
-}
-void GroupView::emptyGroupCache()
-{
-}
-void GroupView::zoomSelectedNodeData()
-{
-}
-void GroupView::saveNodeImage()
-{
-}
-
-bool GroupView::hasSelectedNode() const
-{
-    return false;
+    updateInterfaceForSelection();
+    clearDescriptionField();
 }
 
 void GroupView::cleanup()
 {
+    saveFrameSize();
+    destroyAllNodes();
+    destroyAllImageWindows();
+}
+
+void GroupView::destroyAllNodes()
+{
+    if (_domains.empty())
+        return;
+    _downloadNodeQueue->clear();
+    for (Node *node : allNodes())
+        node->cleanup();
+}
+
+QList<Domain *> GroupView::domains() const
+{
+    QList<Domain *> list;
+    for (const std::unique_ptr<Domain> &domain : _domains)
+        list.append(domain.get());
+    return list;
+}
+
+QList<Node *> GroupView::allNodes() const
+{
+    QList<Node *> nodes;
+    for (const std::unique_ptr<Domain> &domain : _domains)
+        nodes.append(domain->nodes());
+    return nodes;
+}
+
+// The download queue's commands.
+
+void GroupView::runStartupDownloads()
+{
+    _downloadNodeQueue->runStartupDownloads();
+}
+
+void GroupView::runScheduledUpdates()
+{
+    _downloadNodeQueue->runScheduledUpdates();
+}
+
+void GroupView::refreshAllNodeData()
+{
+    _downloadNodeQueue->refreshAllNodeData();
+}
+
+void GroupView::refreshSelectedNodeData()
+{
+    _downloadNodeQueue->refreshSelectedNodeData();
+}
+
+void GroupView::refreshSelectedDomainNodes()
+{
+    if (_selectedDomain)
+        _downloadNodeQueue->refreshNodes(_selectedDomain->nodes());
+}
+
+void GroupView::cancelSelectedNodeDownload()
+{
+    _downloadNodeQueue->cancelSelectedNodeDownload();
+}
+
+void GroupView::cancelAllDownloads()
+{
+    _downloadNodeQueue->cancelAllDownloads();
+}
+
+void GroupView::emptyGroupCache()
+{
+    _downloadNodeQueue->emptyGroupCache();
+}
+
+void GroupView::addNodeToDownloadQueue(Node *node)
+{
+    _downloadNodeQueue->addNodeToDownloadQueue(node);
+}
+
+bool GroupView::nodeIsInDownloadQueue(const Node *node) const
+{
+    return _downloadNodeQueue->nodeIsInDownloadQueue(node);
+}
+
+// Node events.
+
+void GroupView::nodeHasMessage(Node *node)
+{
+    _downloadNodeQueue->nodeHasMessage(node);
+}
+
+void GroupView::nodeFileDidLoad(Node *node)
+{
+    _downloadNodeQueue->nodeFileDidLoad(node);
+}
+
+void GroupView::nodeDidFailWithError(Node *node, const QString &message)
+{
+    _downloadNodeQueue->nodeDidFailWithError(node, message);
+    // The node may have set its failed status before it left the queue.
+    if (node == _selectedNode)
+        updateInterfaceForSelection();
+}
+
+void GroupView::nodeDidChangeUpdateSettings(Node *node)
+{
+    _downloadNodeQueue->nodeDidChangeUpdateSettings(node);
+}
+
+// The schedule sheet.
+
+void GroupView::openScheduleWindowForNode()
+{
+    if (!_selectedNode)
+        return;
+    if (!_nodeSchedulerWindow) {
+        _nodeSchedulerWindow = new NodeScheduler(this);
+        connect(_nodeSchedulerWindow, &QDialog::finished, this, &GroupView::schedulerDidEnd);
+    }
+    _nodeSchedulerWindow->setMyNode(_selectedNode);
+    _nodeSchedulerWindow->open();
+}
+
+void GroupView::schedulerDidEnd()
+{
+    _nodeSchedulerWindow->hide();
+}
+
+// Selection.
+
+bool GroupView::selectItem(OutlineItem *item)
+{
+    if (item && item->isNode()) {
+        auto *node = static_cast<Node *>(item);
+        _selectedDomain = nullptr;
+        if (node != _selectedNode) {
+            _selectedNode = node;
+            setLastNodeViewed(node->itemName());
+            displayImageForNode(node);
+            displayDescriptionForNode(node);
+        }
+    } else {
+        _selectedNode = nullptr;
+        _selectedDomain = item ? static_cast<Domain *>(item) : nullptr;
+        setLastNodeViewed(QStringLiteral(""));
+        showNamedImage(_images.splash);
+        clearDescriptionField();
+    }
+    updateInterfaceForSelection();
+    return true;
+}
+
+void GroupView::selectionDidChange()
+{
+    if (_domainsList->selectionModel()->hasSelection())
+        return;
+    _selectedNode = nullptr;
+    _selectedDomain = nullptr;
+    showNamedImage(_images.splash);
+    updateInterfaceForSelection();
+    clearDescriptionField();
+}
+
+void GroupView::setLastNodeViewed(const QString &name)
+{
+    Settings::standard().setString(lastNodeViewedKey(_groupName), name);
+}
+
+void GroupView::rememberExpansion(const QModelIndex &index, int state)
+{
+    if (_restoringExpansion)
+        return;
+    if (const OutlineItem *item = _model->itemForIndex(index))
+        Settings::standard().setInteger(expandedKey(item->itemName()), state);
+}
+
+void GroupView::updateInterfaceForSelection()
+{
+    Node *node = _selectedNode;
+    const bool hasFile = node && node->fileDownloaded();
+    _cancelDownloadButton->setEnabled(node && nodeIsInDownloadQueue(node));
+    _refreshImageButton->setEnabled(node);
+    _zoomImageButton->setEnabled(hasFile);
+    _revealImageButton->setEnabled(hasFile);
+    _scheduleNodeButton->setEnabled(node);
+    _refreshDomainButton->setEnabled(_selectedDomain);
+    // A download that ended without a file (it failed or was cancelled) leaves
+    // nothing to wait for: the picture says so.
+    if (node && !hasFile && !nodeIsInDownloadQueue(node) && !_images.downloading.isEmpty() &&
+        _imageView->imageName() == _images.downloading)
+        showNamedImage(_images.noData);
+    if (node) {
+        _nodeTitleField->setText(node->nodeTitle());
+        _dataSourceField->setText(node->dataSource());
+        if (node->autoUpdates())
+            _lastUpdatedField->setText(
+                QStringLiteral("Last Updated: %1, Next Update: %2").arg(node->lastUpdate(), node->nextUpdate()));
+        else
+            _lastUpdatedField->setText(QStringLiteral("Last Updated: %1").arg(node->lastUpdate()));
+    } else {
+        _nodeTitleField->setText(kNoSelectionTitle);
+        _dataSourceField->setText(QStringLiteral(""));
+        _lastUpdatedField->setText(QStringLiteral(""));
+    }
+}
+
+// The picture.
+
+void GroupView::showNamedImage(const QString &name)
+{
+    _imageView->setNamedImage(name);
+}
+
+void GroupView::displayImageForNode(Node *node)
+{
+    if (node->fileDownloaded()) {
+        // Decoded once, at the pixels the pane can show it with; the pane never enlarges.
+        std::optional<ScaledImage> scaled = getScaledImageFromFileAtPath(node->filePath(), devicePixelRatioF());
+        if (scaled) {
+            _imageView->setImage(scaled->image, scaled->size);
+            updateImageWindowForNode(node);
+        } else {
+            showNamedImage(_images.noData);
+        }
+    } else {
+        // A node whose start failed at once has already left the queue: it has
+        // no download to wait for.
+        const bool downloading = _downloadNodeQueue->fetchMissingData(node) && nodeIsInDownloadQueue(node);
+        showNamedImage(downloading ? _images.downloading : _images.noData);
+    }
+    updateInterfaceForSelection();
+}
+
+// The description.
+
+QByteArray GroupView::asciiDescription(const QString &html)
+{
+    // Accented letters lose their accents; every other character outside
+    // ASCII becomes "?".
+    const QString decomposed = html.normalized(QString::NormalizationForm_KD);
+    QByteArray ascii;
+    ascii.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (c.unicode() < 0x80)
+            ascii.append(char(c.unicode()));
+        else if (c.isMark())
+            continue;
+        else if (c.isLowSurrogate())
+            continue;
+        else
+            ascii.append('?');
+    }
+    return ascii;
+}
+
+void GroupView::showDescriptionHtml(const QString &html)
+{
+    _nodeDescriptionTextField->setHtml(QString::fromLatin1(asciiDescription(html)));
+}
+
+void GroupView::displayDescriptionForNode(Node *node)
+{
+    if (!_nodeDescriptionTextField)
+        return;
+    if (!node || node->itemDescription().size() < 2) {
+        clearDescriptionField();
+        return;
+    }
+    showDescriptionHtml(node->itemDescription());
+}
+
+void GroupView::clearDescriptionField()
+{
+    if (_nodeDescriptionTextField)
+        showDescriptionHtml(Preferences::current()->defaultDescription());
+}
+
+// Commands on the selection.
+
+void GroupView::domainListDoubleClicked()
+{
+    if (!_domainsList->selectionModel()->hasSelection())
+        return;
+    if (_selectedNode) {
+        if (_selectedNode->fileDownloaded())
+            zoomSelectedNodeData();
+        return;
+    }
+    if (_selectedDomain) {
+        const QModelIndex index = _model->indexForDomain(_selectedDomain);
+        _domainsList->setExpanded(index, !_domainsList->isExpanded(index));
+    }
+}
+
+bool GroupView::showsImageFile(const Node *node) const
+{
+    return node && node->fileType() == 0;
+}
+
+void GroupView::zoomSelectedNodeData()
+{
+    if (showsImageFile(_selectedNode))
+        openImageWindowForNode(_selectedNode);
+}
+
+void GroupView::revealSelectedNodeData()
+{
+    if (showsImageFile(_selectedNode))
+        FileBrowser::revealFile(_selectedNode->filePath());
+}
+
+void GroupView::saveNodeImage()
+{
+    if (!showsImageFile(_selectedNode) || _savePanel)
+        return;
+    _savePanel = new QFileDialog(window(), tr("Save Picture"), QDir::homePath());
+    _savePanel->setAcceptMode(QFileDialog::AcceptSave);
+    _savePanel->setFileMode(QFileDialog::AnyFile);
+    _savePanel->setWindowModality(Qt::WindowModal);
+    _savePanel->selectFile(_selectedNode->fileName());
+    connect(_savePanel, &QDialog::finished, this, [this](int result) {
+        QFileDialog *panel = _savePanel;
+        _savePanel = nullptr;
+        panel->deleteLater();
+        savePanelDidEnd(result == QDialog::Accepted, panel->selectedFiles().value(0));
+    });
+    _savePanel->open();
+}
+
+void GroupView::savePanelDidEnd(bool accepted, const QString &filename)
+{
+    if (!accepted || filename.isEmpty() || !showsImageFile(_selectedNode))
+        return;
+    const QString source = _selectedNode->filePath();
+    QFile file(source);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray data = file.readAll();
+    file.close();
+    // The dialog has asked before replacing a file; the copy then takes its
+    // place whole or not at all.
+    if (!writeFileAtomically(filename, data))
+        consoleLog(QStringLiteral("Could not save \"%1\" as %2").arg(_selectedNode->itemName(), filename));
+}
+
+// Image windows.
+
+void GroupView::openImageWindowForNode(Node *node)
+{
+    if (!node || !node->fileDownloaded())
+        return;
+    if (ImageController *controller = imageWindowForNode(node)) {
+        controller->updateWithOpen(true);
+        return;
+    }
+    std::unique_ptr<ImageController> controller =
+        ImageController::create(node->filePath(), node->itemName(), node->dataSource(), node, this);
+    if (controller)
+        _imageWindows.push_back(std::move(controller));
+}
+
+ImageController *GroupView::imageWindowForNode(const Node *node) const
+{
+    for (const std::unique_ptr<ImageController> &controller : _imageWindows) {
+        if (controller->node() == node)
+            return controller.get();
+    }
+    return nullptr;
+}
+
+void GroupView::updateImageWindowForNode(Node *node)
+{
+    if (!node->fileDownloaded())
+        return;
+    if (ImageController *controller = imageWindowForNode(node))
+        controller->updateWithOpen(false);
+}
+
+void GroupView::imageWindowDidExit(ImageController *controller)
+{
+    auto found =
+        std::find_if(_imageWindows.begin(), _imageWindows.end(),
+                     [controller](const std::unique_ptr<ImageController> &held) { return held.get() == controller; });
+    if (found == _imageWindows.end())
+        return;
+    // The window is still in its close handler: it goes once that has returned.
+    _closedImageWindows.push_back(std::move(*found));
+    _imageWindows.erase(found);
+    QTimer::singleShot(0, this, &GroupView::dropClosedImageWindows);
+}
+
+void GroupView::dropClosedImageWindows()
+{
+    _closedImageWindows.clear();
+}
+
+void GroupView::destroyAllImageWindows()
+{
+    _imageWindows.clear();
+}
+
+QList<ImageController *> GroupView::imageWindows() const
+{
+    QList<ImageController *> list;
+    for (const std::unique_ptr<ImageController> &controller : _imageWindows)
+        list.append(controller.get());
+    return list;
 }

@@ -3,8 +3,10 @@
 #include "support/testenvironment.h"
 
 #include "bulletins/alertsview.h"
+#include "groups/groupview.h"
 #include "moon/moonview.h"
 #include "nodes/node.h"
+#include "platform/desktoplinks.h"
 #include "scriptedhttpserver.h"
 #include "support/activitylog.h"
 
@@ -70,6 +72,36 @@ private Q_SLOTS:
         QCOMPARE(controller->dataFolderPath(), home.dataFolder());
         // No description file among the resources: empty, and start-up went on.
         QVERIFY(controller->defaultDescription().isEmpty());
+    }
+
+    // The data-source field of a group reaches the desktop only for web and
+    // mail addresses.
+    void dataSourceLinkOpensOnlyWebAndMail_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("https") << "https://www.swpc.noaa.gov/"
+                               << "https://www.swpc.noaa.gov/";
+        QTest::newRow("file") << "file:///usr/bin/xterm"
+                              << "";
+        QTest::newRow("plain words") << "NOAA SWPC"
+                                     << "";
+    }
+    void dataSourceLinkOpensOnlyWebAndMail()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, opened);
+        TemporaryHome home;
+        auto controller = startedController();
+        QString openedUrl;
+        DesktopLinks::setOpener([&](const QUrl &url) {
+            openedUrl = url.toString();
+            return true;
+        });
+        GroupView *sun = controller->groupView(AppController::SunView);
+        Q_EMIT sun->dataSourceLinkClicked(text);
+        DesktopLinks::setOpener({});
+        QCOMPARE(openedUrl, opened);
     }
 
     void onlyOneController()

@@ -237,6 +237,7 @@ void TestDefinitionReader::shippedDefinitionsLoadCleanly()
     }
     QCOMPARE(console.lines(), QStringList());
     QCOMPARE(nodes.size(), definitions);
+    QVERIFY2(nodes.size() >= 6, qPrintable(QString::number(nodes.size())));
 
     static QSet<QString> destFileNames;
     for (const QVariantMap &node : nodes) {
@@ -244,6 +245,10 @@ void TestDefinitionReader::shippedDefinitionsLoadCleanly()
             QVERIFY2(!node.value(QLatin1String(key)).toString().isEmpty(), key);
         QCOMPARE(node.value(QStringLiteral("FileType")).toInt(), fileType);
         QVERIFY(node.value(QStringLiteral("URL")).toString().startsWith(QLatin1String("https://")));
+        // The provider's page opens in the browser, which takes only web and mail addresses.
+        QVERIFY(node.value(QStringLiteral("DataSource")).toString().startsWith(QLatin1String("https://")));
+        if (group) // shown as styled text
+            QVERIFY(node.value(QStringLiteral("Description")).toString().startsWith(QLatin1String("<p>")));
         // Files and settings are shared by name across all views, so no two items may share one.
         const QString dest = node.value(QStringLiteral("DestFileName")).toString();
         QVERIFY2(!destFileNames.contains(dest), qPrintable(dest));

@@ -1,0 +1,154 @@
+#include "groups/groupoutlinemodel.h"
+
+#include "nodes/domain.h"
+#include "nodes/node.h"
+
+GroupOutlineModel::GroupOutlineModel(const std::vector<std::unique_ptr<Domain>> &domains, QObject *parent)
+    : QAbstractItemModel(parent), _domains(domains)
+{
+}
+
+QString GroupOutlineModel::columnIdentifier(int column)
+{
+    switch (column) {
+    case ItemNameColumn: return QStringLiteral("itemName");
+    case NodeStatusColumn: return QStringLiteral("nodeStatus");
+    default: return QString();
+    }
+}
+
+int GroupOutlineModel::rowOfDomain(const Domain *domain) const
+{
+    for (size_t row = 0; row < _domains.size(); ++row) {
+        if (_domains[row].get() == domain)
+            return static_cast<int>(row);
+    }
+    return -1;
+}
+
+OutlineItem *GroupOutlineModel::itemForIndex(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.model() != this)
+        return nullptr;
+    if (auto *domain = static_cast<Domain *>(index.internalPointer()))
+        return domain->childAtIndex(index.row());
+    if (index.row() < 0 || static_cast<size_t>(index.row()) >= _domains.size())
+        return nullptr;
+    return _domains[static_cast<size_t>(index.row())].get();
+}
+
+QModelIndex GroupOutlineModel::indexForDomain(const Domain *domain, int column) const
+{
+    const int row = rowOfDomain(domain);
+    return row < 0 ? QModelIndex() : createIndex(row, column, nullptr);
+}
+
+QModelIndex GroupOutlineModel::indexForNode(const Node *node, int column) const
+{
+    for (const std::unique_ptr<Domain> &domain : _domains) {
+        const int row = static_cast<int>(domain->nodes().indexOf(node));
+        if (row >= 0)
+            return createIndex(row, column, domain.get());
+    }
+    return QModelIndex();
+}
+
+void GroupOutlineModel::reloadData()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+void GroupOutlineModel::reloadNode(const Node *node)
+{
+    const QModelIndex first = indexForNode(node, ItemNameColumn);
+    if (first.isValid())
+        Q_EMIT dataChanged(first, first.siblingAtColumn(NodeStatusColumn));
+}
+
+QModelIndex GroupOutlineModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (!hasIndex(row, column, parent))
+        return QModelIndex();
+    if (!parent.isValid())
+        return createIndex(row, column, nullptr);
+    // Only a domain row has children, and its index carries no pointer.
+    if (parent.internalPointer())
+        return QModelIndex();
+    return createIndex(row, column, _domains[static_cast<size_t>(parent.row())].get());
+}
+
+QModelIndex GroupOutlineModel::parent(const QModelIndex &child) const
+{
+    if (!child.isValid())
+        return QModelIndex();
+    const auto *domain = static_cast<const Domain *>(child.internalPointer());
+    return domain ? indexForDomain(domain) : QModelIndex();
+}
+
+int GroupOutlineModel::rowCount(const QModelIndex &parent) const
+{
+    if (!parent.isValid())
+        return static_cast<int>(_domains.size());
+    if (parent.column() != 0)
+        return 0;
+    const OutlineItem *item = itemForIndex(parent);
+    return item && item->expandable() ? item->childrenCount() : 0;
+}
+
+int GroupOutlineModel::columnCount(const QModelIndex &parent) const
+{
+    Q_UNUSED(parent);
+    return ColumnCount;
+}
+
+bool GroupOutlineModel::hasChildren(const QModelIndex &parent) const
+{
+    if (!parent.isValid())
+        return !_domains.empty();
+    if (parent.column() != 0)
+        return false;
+    const OutlineItem *item = itemForIndex(parent);
+    return item && item->expandable();
+}
+
+QVariant GroupOutlineModel::data(const QModelIndex &index, int role) const
+{
+    const OutlineItem *item = itemForIndex(index);
+    if (!item)
+        return QVariant();
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+        const QString identifier = columnIdentifier(index.column());
+        if (identifier == QLatin1String("itemName"))
+            return item->itemName();
+        if (identifier == QLatin1String("nodeStatus"))
+            return item->itemStatus();
+        return QVariant();
+    }
+    if (role == Qt::TextAlignmentRole && index.column() == NodeStatusColumn)
+        return QVariant::fromValue(Qt::AlignCenter);
+    return QVariant();
+}
+
+QVariant GroupOutlineModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal)
+        return QVariant();
+    if (role == IdentifierRole)
+        return columnIdentifier(section);
+    if (role == Qt::DisplayRole) {
+        switch (section) {
+        case ItemNameColumn: return tr("Item");
+        case NodeStatusColumn: return tr("Status");
+        default: return QVariant();
+        }
+    }
+    return QVariant();
+}
+
+Qt::ItemFlags GroupOutlineModel::flags(const QModelIndex &index) const
+{
+    if (!itemForIndex(index))
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}

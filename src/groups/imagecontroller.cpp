@@ -1,0 +1,188 @@
+#include "groups/imagecontroller.h"
+
+#include "groups/imagescaling.h"
+#include "groups/imagewindow.h"
+#include "platform/consolelog.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace {
+constexpr float MinimumZoom = 0.25f;
+constexpr float MaximumZoom = 1.5f;
+} // namespace
+
+qreal imageDecodeScale()
+{
+    return qreal(MaximumZoom) * qGuiApp->devicePixelRatio();
+}
+
+std::unique_ptr<ImageController> ImageController::create(const QString &path, const QString &name, const QString &url,
+                                                         Node *node, ImageWindowDelegate *delegate)
+{
+    std::optional<ScaledImage> image = getScaledImageFromFileAtPath(path, imageDecodeScale());
+    if (!image) {
+        consoleLog(QStringLiteral("ImageController (%1): image == nil").arg(name));
+        return nullptr;
+    }
+    std::unique_ptr<ImageController> controller(new ImageController(path, name, url, node, delegate));
+    ImageWindow *window = controller->window();
+    window->imageView()->setImage(image->image);
+    window->setContentSize(image->size.toSizeF());
+    controller->setWindowFrameAttributes();
+    return controller;
+}
+
+ImageController::ImageController(const QString &path, const QString &name, const QString &url, Node *node,
+                                 ImageWindowDelegate *delegate)
+    : _delegate(delegate), _path(path), _name(name), _URL(url), _node(node),
+      _imageWindow(std::make_unique<ImageWindow>())
+{
+    _imageWindow->setWindowTitle(name);
+    _imageWindow->setCloseHandler([this] { return windowShouldClose(); });
+    buildCommands();
+}
+
+ImageController::~ImageController()
+{
+    // The window's close handler points back here.
+    _imageWindow->setCloseHandler({});
+}
+
+void ImageController::buildCommands()
+{
+    struct Command
+    {
+        QString text;
+        QKeySequence shortcut;
+        void (ImageController::*run)();
+    };
+    // zoomOut enlarges, so it takes the shortcut users know for "bigger".
+    const Command table[] = {
+        {tr("Larger"), QKeySequence(QKeySequence::ZoomIn), &ImageController::zoomOut},
+        {tr("Smaller"), QKeySequence(QKeySequence::ZoomOut), &ImageController::zoomIn},
+        {tr("Smallest"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Minus), &ImageController::viewAtMinSize},
+        {tr("Largest"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus), &ImageController::viewAtMaxSize},
+        {tr("Default Size"), QKeySequence(Qt::CTRL | Qt::Key_0), &ImageController::viewAtDefaultSize},
+        {tr("Minimize"), QKeySequence(Qt::CTRL | Qt::Key_M), &ImageController::miniaturizeWindow},
+        {tr("Center"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &ImageController::centerWindow},
+        {tr("Save a Copy..."), QKeySequence(QKeySequence::Save), &ImageController::saveDocument},
+    };
+
+    QToolBar *toolbar = _imageWindow->addToolBar(tr("Image"));
+    toolbar->setObjectName(QStringLiteral("imageToolbar"));
+    toolbar->setMovable(false);
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QMenu *viewMenu = _imageWindow->menuBar()->addMenu(tr("&View"));
+    for (const Command &command : table) {
+        auto *action = new QAction(command.text, _imageWindow.get());
+        action->setShortcut(command.shortcut);
+        action->setToolTip(
+            QStringLiteral("%1 (%2)").arg(command.text, command.shortcut.toString(QKeySequence::NativeText)));
+        connect(action, &QAction::triggered, this, command.run);
+        toolbar->addAction(action);
+        viewMenu->addAction(action);
+        _commands.append(action);
+    }
+    viewMenu->addSeparator();
+    QAction *close =
+        viewMenu->addAction(tr("Close"), QKeySequence(QKeySequence::Close), _imageWindow.get(), &QWidget::close);
+    _imageWindow->addAction(close);
+}
+
+void ImageController::setWindowFrameAttributes()
+{
+    const QSize content = _imageWindow->contentSize();
+    _dwidth = float(content.width());
+    _dheight = float(content.height());
+    _titleBarHeight = float(_imageWindow->chromeHeight());
+    _imageWindow->setContentMinSize(QSizeF(MinimumZoom * _dwidth, MinimumZoom * _dheight));
+    _imageWindow->setContentMaxSize(QSizeF(MaximumZoom * _dwidth, MaximumZoom * _dheight));
+    _imageWindow->setContentAspectRatio(QSizeF(_dwidth, _dheight));
+    _imageWindow->show();
+    _imageWindow->raise();
+    _imageWindow->activateWindow();
+}
+
+void ImageController::updateWithOpen(bool open)
+{
+    const std::optional<ScaledImage> image = getScaledImageFromFileAtPath(_path, imageDecodeScale());
+    _imageWindow->imageView()->setImage(image ? image->image : QImage());
+    if (open) {
+        _imageWindow->show();
+        _imageWindow->raise();
+        _imageWindow->activateWindow();
+    }
+}
+
+void ImageController::zoomOut()
+{
+    zoomToNewSize(zoomedOutSize(_imageWindow->contentSize().toSizeF(), _imageWindow->contentMaxSize()), false);
+}
+
+void ImageController::zoomIn()
+{
+    zoomToNewSize(zoomedInSize(_imageWindow->contentSize().toSizeF(), _imageWindow->contentMinSize()), false);
+}
+
+void ImageController::viewAtMinSize()
+{
+    zoomToNewSize(_imageWindow->contentMinSize(), false);
+}
+
+void ImageController::viewAtMaxSize()
+{
+    zoomToNewSize(_imageWindow->contentMaxSize(), false);
+}
+
+void ImageController::viewAtDefaultSize()
+{
+    zoomToNewSize(QSizeF(_dwidth, _dheight), false);
+    _imageWindow->center();
+}
+
+void ImageController::miniaturizeWindow()
+{
+    _imageWindow->showMinimized();
+}
+
+void ImageController::centerWindow()
+{
+    _imageWindow->center();
+}
+
+void ImageController::saveDocument()
+{
+    const QString proposed = QDir::home().filePath(QFileInfo(_path).fileName());
+    auto *dialog = new QFileDialog(_imageWindow.get(), tr("Save a Copy"), proposed);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &QFileDialog::fileSelected, this, [source = _path](const QString &target) {
+        // A copy over an existing file replaces it, as the dialog has asked.
+        if (!QFileInfo::exists(source) || QFileInfo(target) == QFileInfo(source))
+            return;
+        QFile::remove(target);
+        QFile::copy(source, target);
+    });
+    dialog->open();
+}
+
+void ImageController::zoomToNewSize(QSizeF size, bool animate)
+{
+    // The content gets the requested size; the window grows by its toolbar and menu bar.
+    _imageWindow->setContentSize(size, animate);
+}
+
+bool ImageController::windowShouldClose()
+{
+    if (_delegate)
+        _delegate->imageWindowDidExit(this);
+    return true;
+}

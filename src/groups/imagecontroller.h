@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QObject>
+#include <QSizeF>
+#include <QString>
+
+#include <memory>
+
+class ImageController;
+class ImageWindow;
+class Node;
+class QAction;
+
+// Told when the user closes an image window. The controller must not be
+// destroyed inside this call (the window is still closing); drop it afterwards,
+// from the event loop. Destroying it once the close has completed is safe.
+class ImageWindowDelegate
+{
+public:
+    virtual ~ImageWindowDelegate() = default;
+    virtual void imageWindowDidExit(ImageController *controller) = 0;
+};
+
+// Runs one image window: a node's picture at its display size, zoomed in
+// steps between a quarter and one and a half times that size.
+class ImageController : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A controller with its window shown and made key, or nullptr with a
+    // console line when the picture at `path` does not load.
+    static std::unique_ptr<ImageController> create(const QString &path, const QString &name, const QString &url,
+                                                   Node *node, ImageWindowDelegate *delegate);
+    ~ImageController() override;
+
+    // Loads the picture again from the path (an empty view when it no longer
+    // loads), leaving the window's size alone; `open` also brings it to the front.
+    void updateWithOpen(bool open);
+
+    QString path() const { return _path; }
+    QString name() const { return _name; }
+    QString URL() const { return _URL; }
+    Node *node() const { return _node; }
+    ImageWindow *window() const { return _imageWindow.get(); }
+
+    // The default content size (the picture's display size) and the height
+    // the window adds to it, fixed when the window is set up.
+    QSizeF defaultSize() const { return QSizeF(_dwidth, _dheight); }
+    float titleBarHeight() const { return _titleBarHeight; }
+
+    // The window's commands. zoomOut makes the window larger, zoomIn smaller.
+    void zoomOut();
+    void zoomIn();
+    void viewAtMinSize();
+    void viewAtMaxSize();
+    void viewAtDefaultSize();
+    void miniaturizeWindow();
+    void centerWindow();
+    // Saves a copy of the picture's file where the user chooses.
+    void saveDocument();
+
+    // Gives the content `size`, keeping the window's top-left corner.
+    void zoomToNewSize(QSizeF size, bool animate);
+    bool windowShouldClose();
+    void cleanup() {}
+
+    // The window's toolbar and menu commands, in toolbar order.
+    QList<QAction *> commands() const { return _commands; }
+
+private:
+    ImageController(const QString &path, const QString &name, const QString &url, Node *node,
+                    ImageWindowDelegate *delegate);
+
+    void buildCommands();
+    void setWindowFrameAttributes();
+
+    ImageWindowDelegate *_delegate;
+    QString _path;
+    QString _name;
+    QString _URL;
+    Node *_node;
+    float _dwidth = 0.0f;
+    float _dheight = 0.0f;
+    float _titleBarHeight = 0.0f;
+    QList<QAction *> _commands;
+    // Last, so that the window goes first when the controller is destroyed.
+    std::unique_ptr<ImageWindow> _imageWindow;
+};
+
+// How many pixels to decode for a picture shown in an image window or pane:
+// its largest zoom (1.5) on a screen of the application's device pixel ratio.
+qreal imageDecodeScale();

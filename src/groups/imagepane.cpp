@@ -1,0 +1,154 @@
+#include "groups/imagepane.h"
+
+#include "platform/resources.h"
+
+#include <QHash>
+#include <QImageReader>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+namespace {
+
+// The group pictures are shared by the four groups and never change while the
+// program runs: each file is read once, when it is first shown.
+struct NamedPicture
+{
+    std::shared_ptr<QSvgRenderer> vector;
+    QImage raster;
+};
+
+const NamedPicture &namedPicture(const QString &name)
+{
+    static QHash<QString, NamedPicture> cache;
+    const QString path = Resources::imagePath(name);
+    auto found = cache.find(path);
+    if (found != cache.end())
+        return found.value();
+    NamedPicture picture;
+    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        auto renderer = std::make_shared<QSvgRenderer>(path);
+        if (renderer->isValid() && !renderer->defaultSize().isEmpty())
+            picture.vector = std::move(renderer);
+    } else if (!path.isEmpty()) {
+        QImageReader reader(path);
+        picture.raster = reader.read();
+    }
+    return cache.insert(path, picture).value();
+}
+
+} // namespace
+
+ImagePane::ImagePane(QWidget *parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+ImagePane::~ImagePane() = default;
+
+void ImagePane::setImage(const QImage &image, const QSizeF &displaySize)
+{
+    _imageName.clear();
+    _vector.reset();
+    _image = image;
+    _displaySize = image.isNull() ? QSizeF() : displaySize;
+    dropScaledCopy();
+}
+
+void ImagePane::setNamedImage(const QString &name)
+{
+    _imageName = name;
+    _image = QImage();
+    _vector.reset();
+    _displaySize = QSizeF();
+    if (!name.isEmpty()) {
+        const NamedPicture &picture = namedPicture(name);
+        if (picture.vector) {
+            _vector = picture.vector;
+            _displaySize = _vector->defaultSize();
+        } else if (!picture.raster.isNull()) {
+            _image = picture.raster;
+            _displaySize = picture.raster.deviceIndependentSize();
+        }
+    }
+    dropScaledCopy();
+}
+
+void ImagePane::clear()
+{
+    setImage(QImage(), QSizeF());
+}
+
+bool ImagePane::hasImage() const
+{
+    return !_displaySize.isEmpty();
+}
+
+QRectF ImagePane::pictureRect() const
+{
+    if (!hasImage() || width() <= 0 || height() <= 0)
+        return QRectF();
+    QSizeF shown = _displaySize;
+    if (shown.width() > width() || shown.height() > height())
+        shown = _displaySize.scaled(QSizeF(size()), Qt::KeepAspectRatio);
+    const QPointF origin((width() - shown.width()) / 2.0, (height() - shown.height()) / 2.0);
+    return QRectF(origin, shown);
+}
+
+QSize ImagePane::sizeHint() const
+{
+    return QSize(400, 400);
+}
+
+QSize ImagePane::minimumSizeHint() const
+{
+    return QSize(120, 120);
+}
+
+void ImagePane::dropScaledCopy()
+{
+    _scaled = QPixmap();
+    update();
+}
+
+void ImagePane::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    _scaled = QPixmap();
+}
+
+QPixmap ImagePane::scaledCopy(const QSize &devicePixels, qreal ratio)
+{
+    QPixmap pixmap;
+    if (_vector) {
+        QImage canvas(devicePixels, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        _vector->render(&painter, QRectF(QPointF(0, 0), QSizeF(devicePixels)));
+        painter.end();
+        pixmap = QPixmap::fromImage(canvas);
+    } else if (_image.size() == devicePixels) {
+        pixmap = QPixmap::fromImage(_image);
+    } else {
+        pixmap = QPixmap::fromImage(_image.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+void ImagePane::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event);
+    const QRectF target = pictureRect();
+    if (target.isEmpty())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    const QSize devicePixels(std::max(1, int(std::lround(target.width() * ratio))),
+                             std::max(1, int(std::lround(target.height() * ratio))));
+    if (_scaled.isNull() || _scaled.size() != devicePixels)
+        _scaled = scaledCopy(devicePixels, ratio);
+    QPainter painter(this);
+    painter.drawPixmap(target.topLeft(), _scaled);
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QSizeF>
+#include <QTimer>
+
+#include <functional>
+
+class QPropertyAnimation;
+
+// Paints a picture scaled into its whole area, keeping the picture's
+// proportions (the window keeps the area in proportion too).
+class ScaledImageView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ScaledImageView(QWidget *parent = nullptr);
+
+    void setImage(const QImage &image);
+    const QImage &image() const { return _image; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage _image;
+    QPixmap _pixmap;
+    // The picture scaled once for the current size, so that painting is a copy
+    // and a large picture is reduced smoothly rather than sampled.
+    QPixmap _scaled;
+};
+
+// A window that shows one picture below a toolbar. Its content (the picture
+// area) has a minimum and a maximum size and, on resize, is brought back to
+// the aspect ratio it was given, as far as the window manager allows.
+class ImageWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit ImageWindow(QWidget *parent = nullptr);
+    ~ImageWindow() override;
+
+    ScaledImageView *imageView() const { return _imageView; }
+
+    // Asked when the user closes the window; false keeps it open.
+    void setCloseHandler(std::function<bool()> handler) { _closeHandler = std::move(handler); }
+
+    QSize contentSize() const;
+    // Resizes the window so that its content gets `size`, keeping the top-left corner.
+    void setContentSize(QSizeF size, bool animate = false);
+    void setContentMinSize(QSizeF size);
+    QSizeF contentMinSize() const { return _contentMinSize; }
+    void setContentMaxSize(QSizeF size);
+    QSizeF contentMaxSize() const { return _contentMaxSize; }
+    void setContentAspectRatio(QSizeF ratio) { _contentAspectRatio = ratio; }
+    QSizeF contentAspectRatio() const { return _contentAspectRatio; }
+    // Height of what is above and below the content: toolbar and menu bar.
+    int chromeHeight() const;
+    // Centres the window on the screen it is on.
+    void center();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void restoreAspectRatio();
+
+    ScaledImageView *_imageView = nullptr;
+    std::function<bool()> _closeHandler;
+    QSizeF _contentMinSize;
+    QSizeF _contentMaxSize;
+    QSizeF _contentAspectRatio;
+    QSize _lastContentSize;
+    // Set while the window resizes itself, so that only the user's resizes are corrected.
+    bool _resizingItself = false;
+    QTimer _aspectTimer;
+    QPropertyAnimation *_animation = nullptr;
+};
