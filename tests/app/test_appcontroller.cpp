@@ -481,12 +481,18 @@ private Q_SLOTS:
         QVERIFY2(log.contains("Download of \"A\" Successful"), qPrintable(log));
         QCOMPARE(alerts->nodes().value(0)->itemStatus(), QString(QChar(0x221A)));
 
+        QTRY_VERIFY(QFile::exists(dataFolder + "sun.gif"));
+        QTRY_VERIFY(controller->activityLog()->plainText().contains("Download of \"Sun\" Successful"));
+
         controller->applicationWillTerminate();
         QVERIFY(!alerts->widgetsMade());
+        for (int index = AppController::SunView; index <= AppController::EarthView; ++index)
+            QVERIFY(!controller->groupView(index)->widgetsMade());
         QVERIFY(!controller->activityLog()->findChild<QWidget *>());
         QSettings stored = storedSettings(home);
         QVERIFY(!stored.value("lastUpdateForNodea.txt").toString().isEmpty());
         QVERIFY(!stored.value("lastUpdateForNodeb.txt").toString().isEmpty());
+        QVERIFY(!stored.value("lastUpdateForNodesun.gif").toString().isEmpty());
         QCOMPARE(stored.value("lastAlertMenuIndex").toString(), QStringLiteral("0"));
         QVERIFY(stored.contains("AlertsViewSize"));
     }
