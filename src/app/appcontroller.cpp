@@ -9,6 +9,7 @@
 #include "platform/appinfo.h"
 #include "platform/consolelog.h"
 #include "platform/desktoplinks.h"
+#include "platform/httpconnection.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "platform/textvalue.h"
@@ -116,6 +117,7 @@ AppController::AppController()
 
 AppController::~AppController()
 {
+    HttpConnection::releaseRequests();
     stopScheduler();
     if (Preferences::current() == this)
         Preferences::setCurrent(nullptr);
@@ -246,6 +248,9 @@ void AppController::awakeFromNib()
     if (_started)
         return;
     _started = true;
+    // Views may start downloads as they load (missing data of a selection):
+    // their requests wait until the window is up.
+    HttpConnection::holdRequests();
 
     const QString version = AppInfo::applicationVersion();
     setWindowTitle(QStringLiteral("%1 version %2").arg(AppInfo::applicationName(), version));
@@ -291,6 +296,7 @@ void AppController::applicationDidFinishLaunching()
     raise();
     activateWindow();
     update();
+    HttpConnection::releaseRequests();
 }
 
 void AppController::applicationWillTerminate()

@@ -82,6 +82,13 @@ public:
     // "Corvalet/<version>".
     static QByteArray userAgent();
 
+    // While requests are held, connections that start wait to send theirs
+    // until they are released: the application holds them until its window is
+    // up, so that the first request (TLS backend, proxy settings) cannot delay
+    // it. Not held unless asked.
+    static void holdRequests();
+    static void releaseRequests();
+
     ~HttpConnection() override;
 
     // Stops the request; no handler is called afterwards. Safe to call from
@@ -92,6 +99,8 @@ public:
 
 private:
     HttpConnection(const QUrl &url, double timeoutSeconds, HttpConnectionClient *client);
+    // Sends the request from the event loop, unless requests are held.
+    void scheduleBegin();
 
     void begin();
     void onRedirected(const QUrl &target);

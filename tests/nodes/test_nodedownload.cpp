@@ -457,6 +457,22 @@ private Q_SLOTS:
         QCOMPARE(_delegate.shortStatuses(), QStringList({".", ""}));
     }
 
+    // Held requests wait, whatever the event loop does, until they are released.
+    void heldUntilReleased()
+    {
+        _server->route("/held", Script::ok("held body"));
+        HttpConnection::holdRequests();
+        auto release = qScopeGuard([] { HttpConnection::releaseRequests(); });
+        auto node = makeNode(_server->url("/held"));
+        node->beginDownloadingData();
+        QTest::qWait(100);
+        QCOMPARE(_server->requestCount("/held"), 0);
+        QCOMPARE(node->itemStatus(), QStringLiteral("."));
+        HttpConnection::releaseRequests();
+        QTRY_VERIFY(!node->isDownloading());
+        QCOMPARE(readFile(filePath()), QByteArrayLiteral("held body"));
+    }
+
     void cancel_data()
     {
         QTest::addColumn<bool>("receiving");
