@@ -16,6 +16,29 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+namespace {
+
+// Counts the paint events of a widget and everything in it.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *view)
+    {
+        view->installEventFilter(this);
+        for (QWidget *child : view->findChildren<QWidget *>())
+            child->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+    int paints = 0;
+};
+
+} // namespace
+
 // Each test starts the controller in a private HOME, as a new user would.
 class TestAppController : public QObject
 {
@@ -495,6 +518,45 @@ private Q_SLOTS:
         QVERIFY(!stored.value("lastUpdateForNodesun.gif").toString().isEmpty());
         QCOMPARE(stored.value("lastAlertMenuIndex").toString(), QStringLiteral("0"));
         QVERIFY(stored.contains("AlertsViewSize"));
+    }
+
+    // A hidden view's timers and node events change what it would show, but
+    // nothing of it repaints until it is shown again.
+    void hiddenViewsDoNotRepaint()
+    {
+        TemporaryHome home;
+        writeFile(_resources->filePath("DataSun.plist"),
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>Domain0</key><dict>"
+                  "<key>DomainName</key><string>Disc</string><key>Node0</key><dict><key>NodeName</key>"
+                  "<string>Sun</string><key>URL</key><string>http://127.0.0.1:9/</string><key>SourceFileName</key>"
+                  "<string>sun.gif</string><key>DestFileName</key><string>sun.gif</string></dict></dict></dict>"
+                  "</plist>\n");
+        auto controller = startedController();
+        QVERIFY(QTest::qWaitForWindowExposed(controller.get()));
+        MoonView *moon = controller->moonView();
+        GroupView *sun = controller->groupView(AppController::SunView);
+        Node *item = sun->allNodes().value(0);
+        QVERIFY(item);
+
+        // The Moon view hidden, its commands and timer tick run.
+        PaintCounter moonPaints(moon);
+        moon->setDateAddOneDay();
+        moon->updateMoonDate();
+        moon->setDateToToday();
+        QTest::qWait(50);
+        QCOMPARE(moonPaints.paints, 0);
+
+        // The Sun view hidden in turn, its item's status runs.
+        controller->setGroupView(AppController::MoonViewIndex);
+        QTest::qWait(50);
+        QVERIFY(moonPaints.paints > 0);
+        PaintCounter sunPaints(sun);
+        sun->refreshAllNodeData();
+        QCOMPARE(item->itemStatus(), QStringLiteral("."));
+        sun->cancelAllDownloads();
+        QTest::qWait(50);
+        QCOMPARE(item->itemStatus(), QString());
+        QCOMPARE(sunPaints.paints, 0);
     }
 
     void uncreatableDataFolderIsReportedAndStartUpGoesOn()
