@@ -15,6 +15,15 @@ namespace {
 // Back-pressure from the network thread, and the size of each piece handed on.
 constexpr qint64 kReadBufferSize = qint64(1) << 20;
 
+bool requestsHeld = false;
+
+// The connections that started while requests were held.
+std::vector<QPointer<HttpConnection>> &heldConnections()
+{
+    static std::vector<QPointer<HttpConnection>> connections;
+    return connections;
+}
+
 bool isHttpScheme(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
@@ -47,19 +56,6 @@ std::unique_ptr<HttpConnection> HttpConnection::start(const QUrl &url, double ti
     connection->scheduleBegin();
     return connection;
 }
-
-namespace {
-
-bool requestsHeld = false;
-
-// The connections that started while requests were held.
-std::vector<QPointer<HttpConnection>> &heldConnections()
-{
-    static std::vector<QPointer<HttpConnection>> connections;
-    return connections;
-}
-
-} // namespace
 
 void HttpConnection::holdRequests()
 {
