@@ -138,9 +138,8 @@ void AppController::buildViews()
     _auroraView = new GroupView(_log, _viewStack);
     _earthView = new GroupView(_log, _viewStack);
     _alertsView = new AlertsView(_log, _viewStack);
+    // Stands in for the Moon view until it is first shown.
     _moonPage = new QWidget(_viewStack);
-    auto *moonLayout = new QVBoxLayout(_moonPage);
-    moonLayout->setContentsMargins(0, 0, 0, 0);
     for (GroupView *group : {_sunView, _graphView, _auroraView, _earthView})
         connect(group, &GroupView::dataSourceLinkClicked, this, &AppController::viewDataSourceLinkClicked);
     for (QWidget *view :
@@ -153,9 +152,12 @@ void AppController::buildViews()
 MoonView *AppController::ensureMoonView()
 {
     if (!_moonView) {
-        _moonView = new MoonView(_moonPage);
+        _moonView = new MoonView(_viewStack);
         _moonView->setHemisphere(_southernHemisphere ? 1 : 0);
-        _moonPage->layout()->addWidget(_moonView);
+        _viewStack->insertWidget(MoonViewIndex, _moonView);
+        _viewStack->removeWidget(_moonPage);
+        delete _moonPage;
+        _moonPage = nullptr;
     }
     return _moonView;
 }

@@ -115,8 +115,8 @@ private:
     AppController();
 
     void buildViews();
-    // The Moon view is made when first shown: until then its page is empty and
-    // the hemisphere waits in `_southernHemisphere`.
+    // The Moon view is made when first shown: until then an empty page stands
+    // in for it and the hemisphere waits in `_southernHemisphere`.
     MoonView *ensureMoonView();
     void buildPreferencesPanel();
     void buildMenus();

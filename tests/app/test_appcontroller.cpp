@@ -196,6 +196,8 @@ private Q_SLOTS:
             QVERIFY(moon);
             QCOMPARE(controller->moonView(), moon);
             QVERIFY(moon->isVisibleTo(controller.get()));
+            QCOMPARE(controller->findChild<QStackedWidget *>()->currentWidget(), moon);
+            QCOMPARE(controller->findChild<QStackedWidget *>()->count(), int(AppController::ViewCount));
             QCOMPARE(moon->isSouthernHemisphere(), southern);
             if (moonOnShow) {
                 moon->resize(420, 300);
