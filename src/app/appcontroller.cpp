@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -32,6 +33,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -63,6 +65,73 @@ constexpr std::array<GroupDefinition, 4> kGroups = {{
     {"Earth", "DataEarth.plist"},
 }};
 const char *const kViewTitles[AppController::ViewCount] = {"Sun", "Graphs", "Aurora", "Earth", "Alerts", "Moon"};
+
+// The toolbar's items; the six view items come first, in view index order.
+struct ToolbarItemRow
+{
+    const char *identifier;
+    const char *image;
+    const char *label;
+    const char *paletteLabel;
+};
+constexpr std::array<ToolbarItemRow, 11> kToolbarItems = {{
+    {"Sun", "ToolbarSun", QT_TRANSLATE_NOOP("AppController", "Sun"), QT_TRANSLATE_NOOP("AppController", "Sun")},
+    {"Graphs", "ToolbarGraphs", QT_TRANSLATE_NOOP("AppController", "Graphs"),
+     QT_TRANSLATE_NOOP("AppController", "Graphs")},
+    {"Aurora", "ToolbarAurora", QT_TRANSLATE_NOOP("AppController", "Aurora"),
+     QT_TRANSLATE_NOOP("AppController", "Aurora")},
+    {"Earth", "ToolbarEarth", QT_TRANSLATE_NOOP("AppController", "Earth"), QT_TRANSLATE_NOOP("AppController", "Earth")},
+    {"Alerts", "ToolbarAlerts", QT_TRANSLATE_NOOP("AppController", "Alerts"),
+     QT_TRANSLATE_NOOP("AppController", "Alerts")},
+    {"Moon", "ToolbarMoon", QT_TRANSLATE_NOOP("AppController", "Moon"), QT_TRANSLATE_NOOP("AppController", "Moon")},
+    {"Update", "ToolbarUpdate", QT_TRANSLATE_NOOP("AppController", "Update"),
+     QT_TRANSLATE_NOOP("AppController", "Update All Data")},
+    {"Cancel", "ToolbarCancelAll", QT_TRANSLATE_NOOP("AppController", "Cancel"),
+     QT_TRANSLATE_NOOP("AppController", "Cancel All Downloads")},
+    {"Online", "ToolbarOnline", QT_TRANSLATE_NOOP("AppController", "Go Online"),
+     QT_TRANSLATE_NOOP("AppController", "Go Online")},
+    {"Offline", "ToolbarOffline", QT_TRANSLATE_NOOP("AppController", "Go Offline"),
+     QT_TRANSLATE_NOOP("AppController", "Go Offline")},
+    {"Prefs", "ToolbarPrefs", QT_TRANSLATE_NOOP("AppController", "Preferences"),
+     QT_TRANSLATE_NOOP("AppController", "Preferences")},
+}};
+
+const ToolbarItemRow *toolbarItemRow(const QString &identifier)
+{
+    for (const ToolbarItemRow &row : kToolbarItems) {
+        if (identifier == QLatin1String(row.identifier))
+            return &row;
+    }
+    return nullptr;
+}
+
+// The about box's addresses: settings, with these defaults.
+struct AboutLink
+{
+    const char *key;
+    const char *defaultTarget;
+};
+constexpr std::array<AboutLink, AboutBox::LinkCount> kAboutLinks = {{
+    {"homePageURL", "https://corvalet.github.io/"},
+    {"mailtoURL", "mailto:corvalet@proton.me?subject=Corvalet"},
+    {"donationURL", "https://www.paypal.com/cgi-bin/webscr?cmd=_donations&business=corvalet%40proton.me"
+                    "&item_name=Corvalet&no_note=1&tax=0&currency_code=USD"},
+    {"planetariumURL", "https://stellarium.org/"},
+    {"spaceNewsURL", "https://www.spaceweather.com/"},
+}};
+
+QHash<QString, QString> aboutLinkDefaults()
+{
+    QHash<QString, QString> defaults;
+    for (const AboutLink &link : kAboutLinks)
+        defaults.insert(QLatin1String(link.key), QLatin1String(link.defaultTarget));
+    return defaults;
+}
+
+QString aboutLinkText(AboutBox::Link link)
+{
+    return Settings::standard().stringForKey(QLatin1String(kAboutLinks[link].key));
+}
 
 int clampedInt(qint64 value)
 {
@@ -108,16 +177,25 @@ AppController::AppController()
 {
     singleton() = this;
     Preferences::setCurrent(this);
+    setWindowIcon(QIcon(Resources::imagePath(QStringLiteral("Corvalet"))));
     buildViews();
     buildPreferencesPanel();
+    buildAboutBox();
     buildMenus();
-    _aboutBoxVersionNumberField = new QLabel(this);
-    _aboutBoxVersionNumberField->hide();
+    _onlineStatusField = new QLabel(this);
+    statusBar()->addPermanentWidget(_onlineStatusField);
+    statusBar()->setSizeGripEnabled(true);
+    // Shortcuts act on the enabling of the moment: it is worked out again
+    // before any key is matched against them.
+    if (qApp)
+        qApp->installEventFilter(this);
 }
 
 AppController::~AppController()
 {
     HttpConnection::releaseRequests();
+    if (qApp)
+        qApp->removeEventFilter(this);
     stopScheduler();
     if (Preferences::current() == this)
         Preferences::setCurrent(nullptr);
@@ -196,53 +274,216 @@ void AppController::buildPreferencesPanel()
     layout->addLayout(form);
 }
 
+void AppController::buildAboutBox()
+{
+    _aboutBoxWindow = new AboutBox(this);
+    _aboutBoxVersionNumberField = _aboutBoxWindow->versionNumberField();
+    connect(_aboutBoxWindow, &AboutBox::linkClicked, this, [this](AboutBox::Link link) {
+        switch (link) {
+        case AboutBox::HomePage: openFenwrightDotNetLink(); break;
+        case AboutBox::Mail: openMailtoLink(); break;
+        case AboutBox::Donation: openDonationLink(); break;
+        case AboutBox::Planetarium: openPelloquinLink(); break;
+        case AboutBox::SpaceNews: openTessalyLink(); break;
+        case AboutBox::LinkCount: break;
+        }
+    });
+}
+
 void AppController::buildMenus()
 {
+    const auto tagged = [](QAction *item, int tag) {
+        item->setData(tag);
+        return item;
+    };
+
     QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
-    fileMenu->addAction(tr("&Preferences…"), this, &AppController::openPreferencesPanel);
-    fileMenu->addAction(tr("Activity &Log"), this, [this] { _log->openLogWindow(); });
-    fileMenu->addAction(tr("&Empty Cache…"), this, &AppController::emptyCache);
+    tagged(fileMenu->addAction(tr("&Save Image…"), QKeySequence::Save, this, &AppController::saveSelectedNodeData),
+           SaveMenuTag);
     fileMenu->addSeparator();
     fileMenu->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
 
-    QMenu *viewMenu = menuBar()->addMenu(tr("&View"));
-    for (int index = 0; index < ViewCount; ++index) {
-        viewMenu->addAction(tr(kViewTitles[index]), QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + index)), this,
-                            [this, index] { setGroupView(index); });
-    }
+    QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
+    editMenu->addAction(tr("&Preferences…"), QKeySequence(Qt::CTRL | Qt::Key_Comma), this,
+                        &AppController::openPreferencesPanel);
 
-    QMenu *commandsMenu = menuBar()->addMenu(tr("&Commands"));
-    commandsMenu->addAction(tr("&Update All"), this, &AppController::updateAllNodes);
-    commandsMenu->addAction(tr("&Cancel All Downloads"), this, &AppController::cancelAllDownloads);
-    commandsMenu->addAction(tr("Go Online / Offline"), this, &AppController::toggleOnlineStatus);
-    commandsMenu->addSeparator();
-    commandsMenu->addAction(tr("&Zoom Image"), this, &AppController::zoomSelectedNodeData);
-    commandsMenu->addAction(tr("&Save Image…"), this, &AppController::saveSelectedNodeData);
+    QMenu *viewMenu = menuBar()->addMenu(tr("&View"));
+    _viewMenuItems = new QActionGroup(viewMenu);
+    for (int index = 0; index < ViewCount; ++index) {
+        QAction *item = viewMenu->addAction(tr(kViewTitles[index]));
+        item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + index)));
+        item->setCheckable(true);
+        tagged(item, index);
+        _viewMenuItems->addAction(item);
+        connect(item, &QAction::triggered, this, [this, item] { setGroupViewFromMenu(item); });
+    }
+    viewMenu->addSeparator();
+    tagged(viewMenu->addAction(tr("&Zoom Image"), QKeySequence(Qt::CTRL | Qt::Key_I), this,
+                               &AppController::zoomSelectedNodeData),
+           ZoomMenuTag);
+    viewMenu->addSeparator();
+    viewMenu->addAction(tr("Activity &Log"), QKeySequence(Qt::CTRL | Qt::Key_L), this,
+                        [this] { _log->openLogWindow(); });
+    viewMenu->addAction(tr("Customize &Toolbar…"), this, &AppController::runToolbarConfig);
+
+    QMenu *dataMenu = menuBar()->addMenu(tr("&Data"));
+    dataMenu->addAction(tr("&Update All"), QKeySequence::Refresh, this, &AppController::updateAllNodes);
+    dataMenu->addAction(tr("&Cancel All"), QKeySequence(Qt::CTRL | Qt::Key_Period), this,
+                        &AppController::cancelAllDownloads);
+    dataMenu->addAction(tr("&Empty Cache…"), this, &AppController::emptyCache);
+    dataMenu->addSeparator();
+    _onlineMenuItem = dataMenu->addAction(QString(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), this,
+                                          &AppController::toggleOnlineStatus);
+
+    QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
+    helpMenu->addAction(tr("&About Corvalet"), this, &AppController::openAboutBox);
+
+    for (QMenu *menu : {fileMenu, editMenu, viewMenu, dataMenu, helpMenu})
+        connect(menu, &QMenu::aboutToShow, this, &AppController::validateMenuItems);
+}
+
+QList<QAction *> AppController::menuItems() const
+{
+    QList<QAction *> items;
+    for (QAction *menu : menuBar()->actions()) {
+        if (menu->menu())
+            items += menu->menu()->actions();
+    }
+    return items;
+}
+
+bool AppController::validateMenuItem(QAction *menuItem) const
+{
+    const int tag = menuItem->data().isValid() ? menuItem->data().toInt() : -1;
+    if (tag == ZoomMenuTag || tag == SaveMenuTag)
+        return _selectedGroupView && _selectedGroupView->hasSelectedNode();
+    return true;
+}
+
+void AppController::validateMenuItems()
+{
+    for (QAction *item : menuItems()) {
+        if (!item->isSeparator())
+            item->setEnabled(validateMenuItem(item));
+    }
+}
+
+bool AppController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride)
+        validateMenuItems();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void AppController::initToolbar()
 {
-    QToolBar *toolbar = addToolBar(tr("Toolbar"));
-    toolbar->setObjectName(QStringLiteral("toolbar"));
-    toolbar->setMovable(false);
-    auto *views = new QActionGroup(toolbar);
-    for (int index = 0; index < ViewCount; ++index) {
-        QAction *action = toolbar->addAction(tr(kViewTitles[index]), this, [this, index] { setGroupView(index); });
-        action->setCheckable(true);
-        action->setData(index);
-        views->addAction(action);
+    if (_toolbar)
+        return;
+    _toolbar = new Toolbar(QStringLiteral("toolbar"), this);
+    _toolbar->setDelegate(this);
+    _toolbar->setAllowsUserCustomization(true);
+    _toolbar->setAutosavesConfiguration(true);
+    addToolBar(_toolbar);
+    connect(_toolbar, &Toolbar::itemTriggered, this, &AppController::didSelectToolbarItem);
+    _toolbar->reloadItems();
+    showOnlineState();
+}
+
+ToolbarItem *AppController::itemForItemIdentifier(Toolbar *toolbar, const QString &itemIdentifier, bool)
+{
+    auto *item = new ToolbarItem(itemIdentifier, toolbar);
+    // An identifier not in the table gives an item without image or labels.
+    if (const ToolbarItemRow *row = toolbarItemRow(itemIdentifier)) {
+        item->setImage(QIcon(Resources::imagePath(QLatin1String(row->image))));
+        item->setLabel(tr(row->label));
+        item->setPaletteLabel(tr(row->paletteLabel));
+        item->setToolTip(tr(row->paletteLabel));
     }
-    connect(_viewStack, &QStackedWidget::currentChanged, views, [views](int index) {
-        const QList<QAction *> actions = views->actions();
-        if (index >= 0 && index < actions.size())
-            actions[index]->setChecked(true);
-    });
-    toolbar->addSeparator();
-    toolbar->addAction(tr("Update"), this, &AppController::updateAllNodes);
-    toolbar->addAction(tr("Cancel"), this, &AppController::cancelAllDownloads);
-    toolbar->addAction(tr("Online"), this, &AppController::goOnline);
-    toolbar->addAction(tr("Offline"), this, &AppController::goOffline);
-    toolbar->addAction(tr("Preferences"), this, &AppController::openPreferencesPanel);
+    return item;
+}
+
+QStringList AppController::toolbarDefaultItemIdentifiers(Toolbar *) const
+{
+    return {QStringLiteral("Sun"),
+            QStringLiteral("Graphs"),
+            QStringLiteral("Aurora"),
+            QStringLiteral("Earth"),
+            QStringLiteral("Alerts"),
+            QStringLiteral("Moon"),
+            Toolbar::FlexibleSpaceItemIdentifier,
+            QStringLiteral("Online"),
+            QStringLiteral("Offline"),
+            Toolbar::SeparatorItemIdentifier,
+            Toolbar::CustomizeToolbarItemIdentifier};
+}
+
+QStringList AppController::toolbarAllowedItemIdentifiers(Toolbar *) const
+{
+    QStringList identifiers;
+    for (const ToolbarItemRow &row : kToolbarItems)
+        identifiers.append(QLatin1String(row.identifier));
+    identifiers << Toolbar::SeparatorItemIdentifier << Toolbar::SpaceItemIdentifier
+                << Toolbar::FlexibleSpaceItemIdentifier << Toolbar::CustomizeToolbarItemIdentifier;
+    return identifiers;
+}
+
+QStringList AppController::toolbarSelectableItemIdentifiers(Toolbar *) const
+{
+    QStringList identifiers;
+    for (int index = 0; index < ViewCount; ++index)
+        identifiers.append(QLatin1String(kToolbarItems[index].identifier));
+    return identifiers;
+}
+
+bool AppController::validateToolbarItem(ToolbarItem *item) const
+{
+    const QString identifier = item->itemIdentifier();
+    if (identifier == QLatin1String("Online"))
+        return !_isOnline;
+    if (identifier == QLatin1String("Offline") || identifier == QLatin1String("Update"))
+        return _isOnline;
+    return true;
+}
+
+void AppController::didSelectToolbarItem(ToolbarItem *item)
+{
+    const QString identifier = item->itemIdentifier();
+    for (int index = 0; index < ViewCount; ++index) {
+        if (identifier == QLatin1String(kToolbarItems[index].identifier)) {
+            setGroupView(index);
+            return;
+        }
+    }
+    if (identifier == QLatin1String("Update"))
+        updateAllNodes();
+    else if (identifier == QLatin1String("Cancel"))
+        cancelAllDownloads();
+    else if (identifier == QLatin1String("Online"))
+        goOnline();
+    else if (identifier == QLatin1String("Offline"))
+        goOffline();
+    else if (identifier == QLatin1String("Prefs"))
+        openPreferencesPanel();
+}
+
+void AppController::runToolbarConfig()
+{
+    _toolbar->runCustomizationPalette();
+}
+
+QMenu *AppController::createPopupMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->addAction(tr("Customize Toolbar…"), this, &AppController::runToolbarConfig);
+    return menu;
+}
+
+void AppController::showOnlineState()
+{
+    if (_toolbar)
+        _toolbar->validateVisibleItems();
+    _onlineStatusField->setText(_isOnline ? tr("Online") : tr("Offline"));
+    _onlineMenuItem->setText(_isOnline ? tr("Go &Offline") : tr("Go &Online"));
 }
 
 void AppController::awakeFromNib()
@@ -362,6 +603,7 @@ void AppController::loadPreferences()
 {
     Settings &settings = Settings::standard();
     settings.registerDefaults(PreferenceDefaults::registeredDefaults());
+    settings.registerDefaults(aboutLinkDefaults());
     _lastView = clampedInt(settings.integerForKey(QStringLiteral("lastView")));
     _isOnline = settings.integerForKey(QStringLiteral("isOnline")) != 0;
     _logErrorsOnly = settings.integerForKey(QStringLiteral("logErrorsOnly")) != 0;
@@ -453,6 +695,7 @@ void AppController::goOnline()
 {
     _isOnline = true;
     startScheduler();
+    showOnlineState();
 }
 
 void AppController::goOffline()
@@ -460,6 +703,7 @@ void AppController::goOffline()
     _isOnline = false;
     cancelAllDownloads();
     stopScheduler();
+    showOnlineState();
 }
 
 void AppController::toggleOnlineStatus()
@@ -558,14 +802,29 @@ void AppController::viewDataSourceLinkClicked(const QString &text)
 
 void AppController::setGroupView(int viewIndex)
 {
-    // The stored index stays as it was, even one outside the views; it shows Sun.
+    // Stored as given, even an index outside the views; that one shows Sun.
+    _lastView = viewIndex;
     const int shown = (viewIndex >= 0 && viewIndex < ViewCount) ? viewIndex : SunView;
     if (shown == MoonViewIndex)
         ensureMoonView();
-    _viewStack->setCurrentIndex(shown);
+    attachView(_viewStack->widget(shown), true, true);
     _selectedGroupView = groupView(shown);
-    if (viewIndex >= 0 && viewIndex < ViewCount)
-        _lastView = viewIndex;
+    if (_toolbar)
+        _toolbar->setSelectedItemIdentifier(QLatin1String(kToolbarItems[shown].identifier));
+    _viewMenuItems->actions().at(shown)->setChecked(true);
+    validateMenuItems();
+}
+
+void AppController::setGroupViewFromMenu(QAction *menuItem)
+{
+    setGroupView(menuItem->data().toInt());
+}
+
+void AppController::attachView(QWidget *view, bool, bool)
+{
+    // Every view lives in the one stack, which is as large as its largest
+    // view: the window never moves or resizes when the view changes.
+    _viewStack->setCurrentWidget(view);
 }
 
 GroupView *AppController::groupView(int viewIndex) const
@@ -587,4 +846,45 @@ QList<GroupView *> AppController::groupViewsInLoadOrder() const
 QString AppController::aboutBoxVersionText() const
 {
     return _aboutBoxVersionNumberField->text();
+}
+
+void AppController::openAboutBox()
+{
+    std::array<QUrl, AboutBox::LinkCount> targets;
+    for (int link = 0; link < AboutBox::LinkCount; ++link)
+        targets[link] = QUrl(aboutLinkText(static_cast<AboutBox::Link>(link)), QUrl::StrictMode);
+    _aboutBoxWindow->setLinkTargets(targets);
+    _aboutBoxWindow->openCentred();
+}
+
+void AppController::openAboutLink(AboutBox::Link link)
+{
+    DesktopLinks::openLinkText(aboutLinkText(link));
+    // Closed whether or not anything could open the address.
+    _aboutBoxWindow->close();
+}
+
+void AppController::openFenwrightDotNetLink()
+{
+    openAboutLink(AboutBox::HomePage);
+}
+
+void AppController::openMailtoLink()
+{
+    openAboutLink(AboutBox::Mail);
+}
+
+void AppController::openDonationLink()
+{
+    openAboutLink(AboutBox::Donation);
+}
+
+void AppController::openPelloquinLink()
+{
+    openAboutLink(AboutBox::Planetarium);
+}
+
+void AppController::openTessalyLink()
+{
+    openAboutLink(AboutBox::SpaceNews);
 }

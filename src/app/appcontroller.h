@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/aboutbox.h"
 #include "app/datafolder.h"
+#include "app/toolbar.h"
 #include "platform/preferences.h"
 
 #include <QMainWindow>
@@ -17,19 +19,23 @@ class MoonView;
 class QCheckBox;
 class QDialog;
 class QLabel;
+class QActionGroup;
 class QLineEdit;
 class QStackedWidget;
 class QTimer;
 
 // The application controller and main window: brings the application up and
 // down in a fixed order, keeps the preferences and the online state, runs the
-// update timer and forwards the global commands to the data views.
-class AppController : public QMainWindow, public Preferences
+// update timer and forwards the global commands to the data views; fills the
+// toolbar, switches the views and carries out the about box's links.
+class AppController : public QMainWindow, public Preferences, public ToolbarDelegate
 {
     Q_OBJECT
 
 public:
     enum ViewIndex { SunView = 0, GraphsView, AuroraView, EarthView, AlertsViewIndex, MoonViewIndex, ViewCount };
+    // The tags of the menu items that need a selected image.
+    enum MenuTag { ZoomMenuTag = 766, SaveMenuTag = 767 };
 
     // The one controller; constructs it when there is none yet.
     static AppController *sharedInstance();
@@ -83,6 +89,36 @@ public:
 
     // Puts the view of that index into the window; an index outside 0 to 5 shows Sun.
     void setGroupView(int viewIndex);
+    // The view menu's items carry the view index as their tag (QAction::data).
+    void setGroupViewFromMenu(QAction *menuItem);
+    // The view becomes the window's content; the window keeps its frame.
+    void attachView(QWidget *view, bool display, bool animate);
+    // Items tagged 766 and 767 need a selected image in the group view on show.
+    bool validateMenuItem(QAction *menuItem) const;
+    // Enables or disables every menu item as validateMenuItem says.
+    void validateMenuItems();
+
+    // Toolbar
+    ToolbarItem *itemForItemIdentifier(Toolbar *toolbar, const QString &itemIdentifier,
+                                       bool willBeInsertedIntoToolbar) override;
+    QStringList toolbarDefaultItemIdentifiers(Toolbar *toolbar) const override;
+    QStringList toolbarAllowedItemIdentifiers(Toolbar *toolbar) const override;
+    QStringList toolbarSelectableItemIdentifiers(Toolbar *toolbar) const override;
+    bool validateToolbarItem(ToolbarItem *item) const override;
+    void didSelectToolbarItem(ToolbarItem *item);
+    void runToolbarConfig();
+    Toolbar *toolbar() const { return _toolbar; }
+
+    // About box and its links. Each link opens its address (a setting) and
+    // closes the box: the maker's home page, mail to the maker, the donation
+    // page, the planetarium program's home page, the space news site's.
+    void openAboutBox();
+    void openFenwrightDotNetLink();
+    void openMailtoLink();
+    void openDonationLink();
+    void openPelloquinLink();
+    void openTessalyLink();
+    AboutBox *aboutBox() const { return _aboutBoxWindow; }
 
     // Preferences
     bool isOnline() const override { return _isOnline; }
@@ -106,9 +142,17 @@ public:
     QWidget *preferencesPanel() const;
     QLineEdit *timeoutValueField() const { return _timeoutValueField; }
     QString aboutBoxVersionText() const;
+    QLabel *onlineStatusField() const { return _onlineStatusField; }
+    // Every menu item, by menu.
+    QList<QAction *> menuItems() const;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // The menu of a right click on the menu or status bar: customise the
+    // toolbar (there is no bar to hide or show).
+    QMenu *createPopupMenu() override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
@@ -120,7 +164,10 @@ private:
     MoonView *ensureMoonView();
     void buildPreferencesPanel();
     void buildMenus();
+    void buildAboutBox();
     void initToolbar();
+    void showOnlineState();
+    void openAboutLink(AboutBox::Link link);
     void readDefaultDescription();
     void restoreMainWindowFrame();
     QList<GroupView *> groupViewsInLoadOrder() const;
@@ -145,6 +192,7 @@ private:
     bool _downloadMissingData = true;
     bool _southernHemisphere = false;
     float _timeoutSeconds = 60.0f;
+    AboutBox *_aboutBoxWindow = nullptr;
     QLabel *_aboutBoxVersionNumberField = nullptr;
     QTimer *_scheduler = nullptr;
     int _lastView = -1;
@@ -152,6 +200,10 @@ private:
 
     QStackedWidget *_viewStack = nullptr;
     QWidget *_moonPage = nullptr;
+    Toolbar *_toolbar = nullptr;
+    QLabel *_onlineStatusField = nullptr;
+    QActionGroup *_viewMenuItems = nullptr;
+    QAction *_onlineMenuItem = nullptr;
     QString _dataFolderPath;
     bool _started = false;
     bool _terminated = false;

@@ -1,8 +1,10 @@
 #include "app/desktopapplication.h"
 
 #include "app/appcontroller.h"
+#include "app/singleinstance.h"
 #include "platform/appinfo.h"
 #include "platform/resources.h"
+#include "platform/settings.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -12,7 +14,10 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <sys/socket.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -89,6 +94,130 @@ int answerWithoutDisplay(int argc, char **argv, bool *answered)
     return 0;
 }
 
+// The platform Qt is asked for: -platform NAME on the command line, else
+// $QT_QPA_PLATFORM; empty for Qt's own choice.
+QString requestedPlatform(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if ((argument == "-platform" || argument == "--platform") && i + 1 < argc)
+            return QString::fromLocal8Bit(argv[i + 1]);
+        if (argument.startsWith("-platform=") || argument.startsWith("--platform="))
+            return QString::fromLocal8Bit(argument.mid(argument.indexOf('=') + 1));
+    }
+    return qEnvironmentVariable("QT_QPA_PLATFORM");
+}
+
+// Whether every platform asked for shows windows on a display server (X11 or
+// Wayland), as Qt's own choice does. Offscreen, minimal, vnc and the like need none.
+bool platformNeedsDisplay(const QString &platforms)
+{
+    for (const QString &entry : platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = entry.section(QLatin1Char(':'), 0, 0).trimmed();
+        if (name != QLatin1String("xcb") && !name.startsWith(QLatin1String("wayland")))
+            return false;
+    }
+    return true;
+}
+
+QString programName(char **argv)
+{
+    const QString name = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
+    return name.isEmpty() ? QStringLiteral("corvalet") : name;
+}
+
+QString &programNameForMessages()
+{
+    static QString name;
+    return name;
+}
+
+[[noreturn]] void exitForNoDisplay(const QString &why)
+{
+    const QString &program = programNameForMessages();
+    std::fprintf(stderr, "%s: %s; without a display, run `%s moon` or `%s fetch` instead (see --help).\n",
+                 qPrintable(program), qPrintable(why), qPrintable(program), qPrintable(program));
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+QtMessageHandler previousMessageHandler = nullptr;
+QList<std::tuple<QtMsgType, QString, QString>> heldPlatformMessages;
+
+// While the application object is made: a platform that cannot start ends the
+// program with our one line instead of Qt's abort, and the platform's own
+// complaints wait until it is known whether they matter.
+void platformStartMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        const QString display = qEnvironmentVariable("WAYLAND_DISPLAY", qEnvironmentVariable("DISPLAY"));
+        exitForNoDisplay(display.isEmpty() ? QStringLiteral("cannot start the window system")
+                                           : QStringLiteral("cannot open the display %1").arg(display));
+    }
+    const QString category = QString::fromLatin1(context.category ? context.category : "");
+    if (category.startsWith(QLatin1String("qt.qpa"))) {
+        heldPlatformMessages.append({type, category, message});
+        return;
+    }
+    previousMessageHandler(type, context, message);
+}
+
+// Refuses to start without a display, before Qt would abort for want of one.
+void checkForDisplay(int argc, char **argv)
+{
+    programNameForMessages() = programName(argv);
+    if (!platformNeedsDisplay(requestedPlatform(argc, argv)))
+        return;
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        exitForNoDisplay(QStringLiteral("no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)"));
+}
+
+void beginPlatformStart()
+{
+    previousMessageHandler = qInstallMessageHandler(platformStartMessageHandler);
+}
+
+void endPlatformStart()
+{
+    qInstallMessageHandler(previousMessageHandler);
+    for (const auto &[type, category, message] : std::as_const(heldPlatformMessages)) {
+        const QByteArray categoryName = category.toLatin1();
+        const QMessageLogContext context(nullptr, 0, nullptr, categoryName.constData());
+        previousMessageHandler(type, context, message);
+    }
+    heldPlatformMessages.clear();
+}
+
+// One program per user's settings: a later launch raises the running window
+// and leaves. Answers the exit status when this program is not to go on.
+std::optional<int> becomeTheOnlyInstance(SingleInstance &instance)
+{
+    switch (instance.start()) {
+    case SingleInstance::Primary: return std::nullopt;
+    case SingleInstance::Secondary:
+        std::fprintf(stderr, "%s is already running; its window was brought to the front.\n",
+                     qPrintable(AppInfo::applicationName()));
+        return 0;
+    case SingleInstance::Unanswered:
+        std::fprintf(stderr, "%s is already running (lock file %s) but does not answer; not starting a second one.\n",
+                     qPrintable(AppInfo::applicationName()), qPrintable(instance.lockFilePath()));
+        return 1;
+    case SingleInstance::NoLock:
+        std::fprintf(stderr, "%s: cannot make the lock file %s; going on without a check for a second program.\n",
+                     qPrintable(programNameForMessages()), qPrintable(instance.lockFilePath()));
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void bringToFront(QWidget *window)
+{
+    window->show();
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->raise();
+    window->activateWindow();
+}
+
 } // namespace
 
 int runDesktopApplication(int argc, char **argv)
@@ -98,10 +227,14 @@ int runDesktopApplication(int argc, char **argv)
     if (answered)
         return status;
 
+    checkForDisplay(argc, argv);
+    beginPlatformStart();
     QApplication application(argc, argv);
+    endPlatformStart();
     QApplication::setApplicationName(AppInfo::applicationName());
     QApplication::setApplicationVersion(AppInfo::applicationVersion());
     QApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::setDesktopFileName(QStringLiteral(CORVALET_APP_ID));
 
     QCommandLineParser parser;
     describeOptions(parser);
@@ -109,8 +242,13 @@ int runDesktopApplication(int argc, char **argv)
     if (parser.isSet(QStringLiteral("resource-dir")))
         Resources::setFolderOverride(parser.value(QStringLiteral("resource-dir")));
 
+    SingleInstance instance(QFileInfo(Settings::standardFilePath()).absolutePath());
+    if (const std::optional<int> leave = becomeTheOnlyInstance(instance))
+        return *leave;
+
     std::unique_ptr<AppController> controller = AppController::create();
     AppController *app = controller.get();
+    QObject::connect(&instance, &SingleInstance::activationRequested, app, [app] { bringToFront(app); });
     installQuitSignals(&application);
     QObject::connect(&application, &QCoreApplication::aboutToQuit, app, [app] { app->applicationWillTerminate(); });
     // The session manager asks for a save before logging out (and may ask

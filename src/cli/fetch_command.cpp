@@ -2,6 +2,7 @@
 
 #include "app/datafolder.h"
 #include "app/preferencedefaults.h"
+#include "app/singleinstance.h"
 
 #include "nodes/definitionreader.h"
 #include "nodes/downloadqueue.h"
@@ -169,6 +170,12 @@ int runFetchCommand(int argc, char **argv)
         static char applicationName[] = "corvalet";
         static char *applicationArgv[] = {applicationName, nullptr};
         application = std::make_unique<QCoreApplication>(applicationArgc, applicationArgv);
+    }
+
+    // The running program keeps these files and settings itself.
+    if (SingleInstance::isHeld(QFileInfo(Settings::standardFilePath()).absolutePath())) {
+        std::fputs("corvalet fetch: Corvalet is running and fetches its items itself; quit it first.\n", stderr);
+        return 1;
     }
 
     if (!arguments->resourceDir.isEmpty())

@@ -33,14 +33,16 @@ QString folder()
     const QString fromEnvironment = qEnvironmentVariable("CORVALET_RESOURCE_DIR");
     if (!fromEnvironment.isEmpty())
         return QDir(fromEnvironment).absolutePath();
-    const QString sourceTree = QStringLiteral(CORVALET_SOURCE_RESOURCES);
-    if (isFolder(sourceTree))
-        return sourceTree;
+    // An installed program reads its own tree, even while the source tree it
+    // was built from is still there; a program in its build tree has none.
     if (QCoreApplication::instance()) {
         const QString besideBinary = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/corvalet");
         if (isFolder(besideBinary))
             return QDir(besideBinary).absolutePath();
     }
+    const QString sourceTree = QStringLiteral(CORVALET_SOURCE_RESOURCES);
+    if (isFolder(sourceTree))
+        return sourceTree;
     return QStringLiteral(CORVALET_INSTALLED_RESOURCES);
 }
 

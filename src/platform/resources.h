@@ -3,9 +3,9 @@
 #include <QString>
 
 // The folder of definition files, texts and pictures, found in this order:
-// the folder given on the command line, $CORVALET_RESOURCE_DIR, the resources/
-// folder of the source tree the program was built from, the installed
-// share/corvalet beside the executable's bin/ (or under the install prefix).
+// the folder given on the command line, $CORVALET_RESOURCE_DIR, the installed
+// share/corvalet beside the executable's bin/, the resources/ folder of the
+// source tree the program was built from, share/corvalet under the install prefix.
 namespace Resources {
 void setFolderOverride(const QString &folder);
 QString folder();

@@ -19,18 +19,26 @@
 namespace {
 const QString kFrameKey = QStringLiteral("ActivityLogWindow");
 
-QTextCharFormat entryFormat(const QColor &colour)
+QTextCharFormat entryFormat()
 {
     QTextCharFormat format;
     format.setFont(UiFonts::font(QStringLiteral("Geneva"), 9.0));
-    format.setForeground(colour);
+    return format;
+}
+
+// Errors are red whatever the theme; messages take the palette's text colour,
+// so that they read on a dark background as on a light one.
+QTextCharFormat errorFormat()
+{
+    QTextCharFormat format = entryFormat();
+    format.setForeground(QColor(Qt::red));
     return format;
 }
 } // namespace
 
 ActivityLog::ActivityLog(QWidget *parent)
-    : QWidget(parent, Qt::Window), _document(new QTextDocument(this)), _messageFormat(entryFormat(Qt::black)),
-      _errorFormat(entryFormat(Qt::red))
+    : QWidget(parent, Qt::Window), _document(new QTextDocument(this)), _messageFormat(entryFormat()),
+      _errorFormat(errorFormat())
 {
     setWindowTitle(tr("Activity Log"));
     _document->setUndoRedoEnabled(false);

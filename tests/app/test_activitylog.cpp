@@ -69,11 +69,14 @@ private Q_SLOTS:
 
         const QTextDocument *document = log.logField()->document();
         QCOMPARE(document->blockCount(), 3);
-        const QList<QColor> colours = {Qt::black, Qt::red, Qt::black};
+        // Messages keep the palette's text colour (light or dark theme); errors are red.
+        const QList<bool> red = {false, true, false};
         for (int i = 0; i < 3; ++i) {
             const QTextBlock block = document->findBlockByNumber(i);
             const QTextCharFormat format = block.begin().fragment().charFormat();
-            QCOMPARE(format.foreground().color(), colours[i]);
+            QCOMPARE(format.hasProperty(QTextFormat::ForegroundBrush), red[i]);
+            if (red[i])
+                QCOMPARE(format.foreground().color(), QColor(Qt::red));
             QCOMPARE(format.font().pointSizeF(), 9.0);
         }
 

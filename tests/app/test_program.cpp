@@ -1,6 +1,10 @@
+#include "scriptedhttpserver.h"
 #include "support/testenvironment.h"
 
 #include <QProcess>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QtTest>
 
 #include <csignal>
@@ -63,6 +67,157 @@ private Q_SLOTS:
         QCOMPARE(program.exitCode(), 0);
         QVERIFY(QFileInfo(home.dataFolder()).isDir());
         verifyEveryPreferenceStored(home);
+    }
+
+    // Started where no window can be shown: one line that says what to run instead.
+    void noDisplay_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("platform");
+        QTest::newRow("no DISPLAY") << QString() << QString();
+        QTest::newRow("unreachable X display") << ":7345"
+                                               << "xcb";
+    }
+
+    void noDisplay()
+    {
+        QFETCH(QString, display);
+        QFETCH(QString, platform);
+        TemporaryHome home;
+        QProcessEnvironment environment = environmentFor(home);
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QLatin1String(name));
+        if (!display.isEmpty())
+            environment.insert("DISPLAY", display);
+        if (!platform.isEmpty())
+            environment.insert("QT_QPA_PLATFORM", platform);
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(CORVALET_BINARY, {});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(error.count(QLatin1Char('\n')), 1);
+        QVERIFY2(error.endsWith(QLatin1Char('\n')), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("display")), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("corvalet moon")) && error.contains(QStringLiteral("corvalet fetch")),
+                 qPrintable(error));
+        // Nothing was started: no settings, no data folder.
+        QVERIFY(!QFileInfo::exists(home.configFile()));
+        QVERIFY(!QFileInfo::exists(home.dataFolder()));
+    }
+
+    // A second launch hands over to the running program and leaves it alone.
+    void secondLaunchHandsOver()
+    {
+        TemporaryHome home;
+        QProcess first;
+        first.setProcessEnvironment(environmentFor(home));
+        first.start(CORVALET_BINARY, {});
+        QVERIFY(first.waitForStarted(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(home.dataFolder()).isDir(), 30000);
+
+        QProcess second;
+        second.setProcessEnvironment(environmentFor(home));
+        second.start(CORVALET_BINARY, {});
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(second.readAllStandardError().contains("already running"));
+        QCOMPARE(first.state(), QProcess::Running);
+
+        // Nor does the command line write the running program's files.
+        QProcess fetch;
+        fetch.setProcessEnvironment(environmentFor(home));
+        fetch.start(CORVALET_BINARY, {"fetch"});
+        QVERIFY(fetch.waitForFinished(30000));
+        QCOMPARE(fetch.exitCode(), 1);
+        QVERIFY(fetch.readAllStandardError().contains("Corvalet is running"));
+        QCOMPARE(QDir(home.dataFolder()).entryList(QDir::Files), QStringList());
+
+        ::kill(pid_t(first.processId()), SIGTERM);
+        QVERIFY(first.waitForFinished(30000));
+        QCOMPARE(first.exitCode(), 0);
+        verifyEveryPreferenceStored(home);
+
+        // With the first gone, the next launch is the program again.
+        QProcess third;
+        third.setProcessEnvironment(environmentFor(home));
+        third.start(CORVALET_BINARY, {"--quit-after-launch"});
+        QVERIFY(third.waitForFinished(30000));
+        QCOMPARE(third.exitCode(), 0);
+        QVERIFY(!third.readAllStandardError().contains("already running"));
+    }
+
+    // A lock left by a program that died does not keep the next one out.
+    void staleLockIsTakenOver()
+    {
+        TemporaryHome home;
+        const QString lockPath = QFileInfo(home.configFile()).absolutePath() + "/corvalet.lock";
+        QDir().mkpath(QFileInfo(lockPath).absolutePath());
+        {
+            // A process id that is not running, written in QLockFile's format.
+            QProcess gone;
+            gone.start("true");
+            QVERIFY(gone.waitForStarted(30000));
+            const qint64 pid = gone.processId();
+            QVERIFY(pid > 0);
+            QVERIFY(gone.waitForFinished(30000));
+            QFile lock(lockPath);
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write(QByteArray::number(pid) + "\ncorvalet\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        }
+        QProcess program;
+        program.setProcessEnvironment(environmentFor(home));
+        program.start(CORVALET_BINARY, {"--quit-after-launch"});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), 0);
+        verifyEveryPreferenceStored(home);
+    }
+
+    // TLS trusts the system's certificate authorities only: a server with a
+    // certificate of its own is refused, and the log says why.
+    void untrustedCertificateIsLoggedWithItsReason()
+    {
+        if (!QSslSocket::supportsSsl())
+            QSKIP("no TLS backend");
+        TemporaryHome home;
+        const QString key = home.path() + "/key.pem";
+        const QString cert = home.path() + "/cert.pem";
+        QProcess openssl;
+        openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert,
+                                  "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
+        if (!openssl.waitForStarted())
+            QSKIP("openssl is not installed");
+        QVERIFY(openssl.waitForFinished(30000));
+        QCOMPARE(openssl.exitCode(), 0);
+        QFile keyFile(key);
+        QVERIFY(keyFile.open(QIODevice::ReadOnly));
+        ScriptedHttpServer server;
+        QVERIFY(server.listenTls(QSslCertificate::fromPath(cert).value(0), QSslKey(&keyFile, QSsl::Rsa)));
+        server.route("/bulletin.txt", ScriptedHttpServer::Script::ok("never read"));
+
+        const QString definition = home.path() + "/DataTls.plist";
+        QFile file(definition);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>Node0</key><dict>"
+                   "<key>URL</key><string>" +
+                   server.url("/bulletin.txt").toEncoded() +
+                   "</string><key>SourceFileName</key><string>bulletin.txt</string>"
+                   "<key>DestFileName</key><string>bulletin.txt</string><key>NodeName</key><string>Secure</string>"
+                   "<key>NodeTitle</key><string>Secure</string><key>FileType</key><string>txt</string>"
+                   "</dict></dict></plist>\n");
+        file.close();
+
+        QProcess program;
+        program.setProcessEnvironment(environmentFor(home));
+        program.start(CORVALET_BINARY, {"fetch", "--definition", definition});
+        // The server answers on this thread: wait with the event loop running.
+        QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning, 30000);
+        const QString log = QString::fromLocal8Bit(program.readAllStandardOutput() + program.readAllStandardError());
+        QVERIFY2(log.contains(QStringLiteral("Download of \"Secure\" Failed")), qPrintable(log));
+        QVERIFY2(log.contains(QStringLiteral("self-signed")), qPrintable(log));
+        QVERIFY(!QFileInfo::exists(home.dataFolder() + "/bulletin.txt"));
     }
 
     void quitSignalsRunShutdown_data()

@@ -1,0 +1,193 @@
+#include "app/toolbar.h"
+
+#include "app/toolbarcustomizer.h"
+#include "platform/resources.h"
+#include "platform/settings.h"
+
+#include <QActionGroup>
+#include <QContextMenuEvent>
+#include <QMenu>
+
+#include <memory>
+
+const QString Toolbar::SeparatorItemIdentifier = QStringLiteral("Separator");
+const QString Toolbar::SpaceItemIdentifier = QStringLiteral("Space");
+const QString Toolbar::FlexibleSpaceItemIdentifier = QStringLiteral("FlexibleSpace");
+const QString Toolbar::CustomizeToolbarItemIdentifier = QStringLiteral("Customize");
+
+namespace {
+constexpr int kSpaceWidth = 24;
+}
+
+ToolbarItem::ToolbarItem(const QString &itemIdentifier, QObject *parent)
+    : QWidgetAction(parent), _itemIdentifier(itemIdentifier)
+{
+}
+
+bool Toolbar::isRepeatableItemIdentifier(const QString &itemIdentifier)
+{
+    return itemIdentifier == SeparatorItemIdentifier || itemIdentifier == SpaceItemIdentifier ||
+           itemIdentifier == FlexibleSpaceItemIdentifier;
+}
+
+Toolbar::Toolbar(const QString &identifier, QWidget *parent) : QToolBar(parent), _identifier(identifier)
+{
+    setObjectName(identifier);
+    setWindowTitle(tr("Toolbar"));
+    setMovable(false);
+    setFloatable(false);
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    setIconSize(QSize(32, 32));
+    // Our own menu replaces the main window's list of bars to show or hide.
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+}
+
+void Toolbar::reloadItems()
+{
+    QStringList arrangement = _delegate ? _delegate->toolbarDefaultItemIdentifiers(this) : QStringList();
+    if (_autosavesConfiguration && Settings::standard().hasStoredValue(configurationKey()))
+        arrangement = Settings::standard().stringListForKey(configurationKey());
+    clearItems();
+    _itemIdentifiers = arrangement;
+    for (const QString &itemIdentifier : arrangement)
+        addItemForIdentifier(itemIdentifier);
+    setSelectedItemIdentifier(_selectedItemIdentifier);
+    validateVisibleItems();
+}
+
+void Toolbar::setItemIdentifiers(const QStringList &itemIdentifiers)
+{
+    clearItems();
+    _itemIdentifiers = itemIdentifiers;
+    for (const QString &itemIdentifier : itemIdentifiers)
+        addItemForIdentifier(itemIdentifier);
+    setSelectedItemIdentifier(_selectedItemIdentifier);
+    validateVisibleItems();
+    if (_autosavesConfiguration)
+        storeConfiguration();
+}
+
+void Toolbar::clearItems()
+{
+    clear();
+    qDeleteAll(_items);
+    _items.clear();
+    delete _selectableGroup;
+    _selectableGroup = new QActionGroup(this);
+    _selectableGroup->setExclusive(true);
+}
+
+void Toolbar::addItemForIdentifier(const QString &itemIdentifier)
+{
+    ToolbarItem *item = makeStandardItem(itemIdentifier);
+    if (!item && _delegate)
+        item = _delegate->itemForItemIdentifier(this, itemIdentifier, true);
+    // An identifier no one knows still holds its place, as an empty item.
+    if (!item)
+        item = new ToolbarItem(itemIdentifier, this);
+    item->setParent(this);
+    if (_delegate && _delegate->toolbarSelectableItemIdentifiers(this).contains(itemIdentifier)) {
+        item->setCheckable(true);
+        _selectableGroup->addAction(item);
+    }
+    connect(item, &QAction::triggered, this, [this, item] { Q_EMIT itemTriggered(item); });
+    _items.append(item);
+    addAction(item);
+}
+
+ToolbarItem *Toolbar::makeStandardItem(const QString &itemIdentifier)
+{
+    if (itemIdentifier == SeparatorItemIdentifier) {
+        auto *item = new ToolbarItem(itemIdentifier, this);
+        item->setSeparator(true);
+        item->setPaletteLabel(tr("Separator"));
+        return item;
+    }
+    if (itemIdentifier == SpaceItemIdentifier || itemIdentifier == FlexibleSpaceItemIdentifier) {
+        auto *item = new ToolbarItem(itemIdentifier, this);
+        auto *space = new QWidget;
+        if (itemIdentifier == SpaceItemIdentifier) {
+            space->setFixedWidth(kSpaceWidth);
+            item->setPaletteLabel(tr("Space"));
+        } else {
+            space->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+            item->setPaletteLabel(tr("Flexible Space"));
+        }
+        item->setDefaultWidget(space);
+        return item;
+    }
+    if (itemIdentifier == CustomizeToolbarItemIdentifier) {
+        auto *item = new ToolbarItem(itemIdentifier, this);
+        item->setLabel(tr("Customize"));
+        item->setPaletteLabel(tr("Customize"));
+        item->setToolTip(tr("Customize Toolbar"));
+        item->setImage(QIcon(Resources::imagePath(QStringLiteral("ToolbarCustomize"))));
+        connect(item, &QAction::triggered, this, &Toolbar::runCustomizationPalette);
+        return item;
+    }
+    return nullptr;
+}
+
+ToolbarItem *Toolbar::itemWithIdentifier(const QString &itemIdentifier) const
+{
+    for (ToolbarItem *item : _items) {
+        if (item->itemIdentifier() == itemIdentifier)
+            return item;
+    }
+    return nullptr;
+}
+
+Toolbar::PaletteEntry Toolbar::paletteEntryForItemIdentifier(const QString &itemIdentifier)
+{
+    std::unique_ptr<ToolbarItem> item(makeStandardItem(itemIdentifier));
+    if (!item && _delegate)
+        item.reset(_delegate->itemForItemIdentifier(this, itemIdentifier, false));
+    if (!item)
+        return {itemIdentifier, QIcon()};
+    return {item->paletteLabel().isEmpty() ? itemIdentifier : item->paletteLabel(), item->icon()};
+}
+
+void Toolbar::setSelectedItemIdentifier(const QString &itemIdentifier)
+{
+    _selectedItemIdentifier = itemIdentifier;
+    for (QAction *action : _selectableGroup->actions())
+        action->setChecked(static_cast<ToolbarItem *>(action)->itemIdentifier() == itemIdentifier);
+}
+
+void Toolbar::validateVisibleItems()
+{
+    if (!_delegate)
+        return;
+    for (ToolbarItem *item : _items) {
+        if (!item->isSeparator() && !item->defaultWidget() && item->itemIdentifier() != CustomizeToolbarItemIdentifier)
+            item->setEnabled(_delegate->validateToolbarItem(item));
+    }
+}
+
+void Toolbar::runCustomizationPalette()
+{
+    if (!_allowsUserCustomization)
+        return;
+    if (!_palette)
+        _palette = new ToolbarCustomizer(this, parentWidget() ? parentWidget() : this);
+    static_cast<ToolbarCustomizer *>(_palette)->showFromToolbar();
+}
+
+void Toolbar::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (!_allowsUserCustomization)
+        return;
+    QMenu menu(this);
+    menu.addAction(tr("Customize Toolbar…"), this, &Toolbar::runCustomizationPalette);
+    menu.exec(event->globalPos());
+}
+
+void Toolbar::storeConfiguration() const
+{
+    Settings::standard().setStringList(configurationKey(), _itemIdentifiers);
+}
+
+QString Toolbar::configurationKey() const
+{
+    return _identifier;
+}

@@ -1,0 +1,271 @@
+#include "app/appcontroller.h"
+#include "app/toolbar.h"
+#include "bulletins/alertsview.h"
+#include "groups/groupview.h"
+#include "nodes/node.h"
+#include "platform/clock.h"
+#include "platform/propertylist.h"
+#include "scriptedhttpserver.h"
+#include "support/activitylog.h"
+#include "support/testenvironment.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+const QStringList kDefinitionFiles = {"DataSun.plist", "DataGraphs.plist", "DataAurora.plist", "DataEarth.plist",
+                                      "DataAlerts.plist"};
+
+// One item of the shipped definition files as the test serves it.
+struct ServedItem
+{
+    QString destFileName;
+    QString nodeName;
+    QString path;
+    QByteArray body;
+};
+
+// Every dictionary with a "URL" and a "SourceFileName", wherever it sits.
+void collectNodeDefinitions(const QVariantMap &map, QList<QVariantMap> &found)
+{
+    if (map.contains(QStringLiteral("URL")) && map.contains(QStringLiteral("SourceFileName"))) {
+        found.append(map);
+        return;
+    }
+    for (const QVariant &value : map)
+        if (value.typeId() == QMetaType::QVariantMap)
+            collectNodeDefinitions(value.toMap(), found);
+}
+
+QByteArray pictureBody(int seed)
+{
+    QImage image(48, 32, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv((seed * 37) % 360, 200, 220));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A real bulletin of the same product when the fixtures hold one.
+QByteArray bulletinBody(const QString &sourceFileName)
+{
+    const QDir fixtures(QStringLiteral(CORVALET_FIXTURES "/bulletins"));
+    const QString stem = sourceFileName.section(QLatin1Char('.'), 0, 0);
+    QStringList matches = fixtures.entryList({stem + QStringLiteral("-2*.txt")}, QDir::Files, QDir::Name);
+    if (matches.isEmpty())
+        matches = fixtures.entryList({QStringLiteral("wwv-*.txt")}, QDir::Files, QDir::Name);
+    QFile file(fixtures.filePath(matches.value(0)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("no fixture");
+}
+
+} // namespace
+
+// The whole application as main() runs it, under the offscreen platform: the
+// shipped definition files pointed at a local server, every item marked for
+// download at start-up, one scheduled update, then shutdown.
+class TestApplication : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Copies the program's resources into `folder` with every address moved to
+    // `server`, and routes each item there.
+    static QList<ServedItem> serveShippedDefinitions(ScriptedHttpServer &server, const QString &folder)
+    {
+        const QString shipped = Resources::folder();
+        QList<ServedItem> items;
+        QDir().mkpath(folder + "/images");
+        for (const QString &name : QDir(shipped).entryList(QDir::Files))
+            QFile::copy(shipped + "/" + name, folder + "/" + name);
+        for (const QString &name : QDir(shipped + "/images").entryList(QDir::Files))
+            QFile::copy(shipped + "/images/" + name, folder + "/images/" + name);
+
+        static const QRegularExpression urlValue(QStringLiteral("(<key>URL</key>\\s*<string>)([^<]*)(</string>)"));
+        for (const QString &name : kDefinitionFiles) {
+            QFile file(folder + "/" + name);
+            if (!file.open(QIODevice::ReadOnly))
+                return {};
+            QString text = QString::fromUtf8(file.readAll());
+            file.close();
+            int number = 0;
+            QString rewritten;
+            qsizetype last = 0;
+            for (const QRegularExpressionMatch &match : urlValue.globalMatch(text)) {
+                const QString local =
+                    server.url(QStringLiteral("/%1/%2/").arg(name.section('.', 0, 0)).arg(number++)).toString();
+                rewritten += text.mid(last, match.capturedStart(2) - last) + local;
+                last = match.capturedEnd(2);
+            }
+            rewritten += text.mid(last);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                return {};
+            file.write(rewritten.toUtf8());
+            file.close();
+
+            QList<QVariantMap> definitions;
+            collectNodeDefinitions(readPropertyListDictionary(file.fileName()), definitions);
+            for (const QVariantMap &definition : definitions) {
+                const QUrl url(definition.value("URL").toString() + definition.value("SourceFileName").toString());
+                const bool picture = definition.value("FileType").toInt() == 0;
+                ServedItem item{definition.value("DestFileName").toString(), definition.value("NodeName").toString(),
+                                url.path(),
+                                picture ? pictureBody(int(items.size()))
+                                        : bulletinBody(definition.value("SourceFileName").toString())};
+                server.route(item.path, ScriptedHttpServer::Script::ok(item.body));
+                items.append(item);
+            }
+        }
+        return items;
+    }
+
+    static QList<Node *> downloadingNodes(AppController *controller)
+    {
+        QList<Node *> nodes;
+        for (int index = AppController::SunView; index <= AppController::EarthView; ++index)
+            nodes += controller->groupView(index)->allNodes();
+        return nodes + controller->alertsView()->nodes();
+    }
+
+    static bool everyQueueEmpty(AppController *controller)
+    {
+        for (int index = AppController::SunView; index <= AppController::EarthView; ++index) {
+            if (!controller->groupView(index)->downloadQueue()->isEmpty())
+                return false;
+        }
+        return controller->alertsView()->downloadQueue().isEmpty();
+    }
+
+    static QByteArray readFile(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private Q_SLOTS:
+    void wholeDownloadCycle()
+    {
+        TimeZoneScope zone("UTC");
+        TemporaryHome home;
+        const QDateTime start(QDate(2026, 11, 4), QTime(12, 0), Qt::LocalTime);
+        FixedClock clock(start);
+
+        ScriptedHttpServer server;
+        QVERIFY(server.listen());
+        const QString resources = home.path() + "/resources";
+        const QList<ServedItem> items = serveShippedDefinitions(server, resources);
+        QVERIFY(items.size() > 10);
+        Resources::setFolderOverride(resources);
+        auto restoreResources = qScopeGuard([] { Resources::setFolderOverride(QString()); });
+
+        // Every item marked for download at start-up; the first bulletin also
+        // every five minutes.
+        const ServedItem scheduled = *std::find_if(items.cbegin(), items.cend(), [](const ServedItem &item) {
+            return item.destFileName == QLatin1String("RSGA.txt");
+        });
+        {
+            QDir().mkpath(QFileInfo(home.configFile()).absolutePath());
+            QSettings settings(home.configFile(), QSettings::IniFormat);
+            for (const ServedItem &item : items)
+                settings.setValue("downloadAtStartupNode" + item.destFileName, "1");
+            settings.setValue("autoUpdateNode" + scheduled.destFileName, "1");
+            settings.setValue("autoUpdateRateNode" + scheduled.destFileName, "0");
+            settings.setValue("lastView", "4");
+        }
+        Settings::reopenStandard();
+
+        std::unique_ptr<AppController> controller = AppController::create();
+        controller->awakeFromNib();
+        controller->applicationDidFinishLaunching();
+        AppController *app = controller.get();
+        QCOMPARE(downloadingNodes(app).size(), items.size());
+
+        // Every file arrives by itself, through the views' own queues.
+        QTRY_VERIFY_WITH_TIMEOUT(everyQueueEmpty(app), 60000);
+        for (const ServedItem &item : items) {
+            QCOMPARE(server.requestCount(item.path), 1);
+            QVERIFY2(readFile(home.dataFolder() + "/" + item.destFileName) == item.body, qPrintable(item.destFileName));
+        }
+        const QString log = app->activityLog()->plainText();
+        for (const ServedItem &item : items)
+            QVERIFY2(log.contains("] Download of \"" + item.nodeName + "\" Successful"), qPrintable(item.nodeName));
+        QCOMPARE(log.count(QLatin1Char('\n')) + 1, items.size());
+        QVERIFY(!log.contains(QStringLiteral("Failed")));
+        // The bulletin on show is the one just fetched.
+        QCOMPARE(app->alertsView()->selectedNode()->fileName(), QStringLiteral("RSGA.txt"));
+        QVERIFY(app->alertsView()->nodeDataTextView()->toPlainText().contains(
+            QStringLiteral("Solar-Geophysical Activity")));
+
+        // The ticks of the update timer fetch nothing until an update falls due.
+        QVERIFY(app->schedulerRunning());
+        app->schedulerFired();
+        QVERIFY(everyQueueEmpty(app));
+        Clock::setNow(start.addSecs(6 * 60));
+        const QByteArray newer = bulletinBody("sgarf.txt") + "\nissued later\n";
+        server.route(scheduled.path, ScriptedHttpServer::Script::ok(newer));
+        app->schedulerFired();
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestCount(scheduled.path), 2, 30000);
+        Node *scheduledNode = app->alertsView()->selectedNode();
+        QTRY_VERIFY_WITH_TIMEOUT(everyQueueEmpty(app) && !scheduledNode->isDownloading(), 30000);
+        QCOMPARE(readFile(home.dataFolder() + "/" + scheduled.destFileName), newer);
+        for (const ServedItem &item : items) {
+            if (item.path != scheduled.path)
+                QCOMPARE(server.requestCount(item.path), 1);
+        }
+        QCOMPARE(app->activityLog()->plainText().count("Download of \"" + scheduled.nodeName + "\" Successful"), 2);
+
+        // The toolbar's Update All Data fetches every item once more...
+        Toolbar *toolbar = app->toolbar();
+        toolbar->setItemIdentifiers(app->toolbarAllowedItemIdentifiers(toolbar));
+        toolbar->itemWithIdentifier("Update")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(everyQueueEmpty(app), 60000);
+        for (const ServedItem &item : items)
+            QCOMPARE(server.requestCount(item.path), item.path == scheduled.path ? 3 : 2);
+        // ...and Cancel All Downloads stops such a round at once.
+        toolbar->itemWithIdentifier("Update")->trigger();
+        QVERIFY(!everyQueueEmpty(app));
+        toolbar->itemWithIdentifier("Cancel")->trigger();
+        QVERIFY(everyQueueEmpty(app));
+        const QList<Node *> nodes = downloadingNodes(app);
+        QVERIFY(std::none_of(nodes.cbegin(), nodes.cend(), [](const Node *node) { return node->isDownloading(); }));
+
+        // The user looks at every view, through the toolbar, ending on the Moon.
+        for (const QString &identifier : app->toolbarSelectableItemIdentifiers(app->toolbar()))
+            app->toolbar()->itemWithIdentifier(identifier)->trigger();
+        QCOMPARE(app->lastView(), 5);
+
+        // Shutdown writes every preference, frame, size and last update.
+        app->applicationWillTerminate();
+        controller.reset();
+        QSettings stored(home.configFile(), QSettings::IniFormat);
+        const QHash<QString, QString> preferences = {
+            {"lastView", "5"},
+            {"isOnline", "1"},
+            {"logErrorsOnly", "0"},
+            {"beepOnErrors", "0"},
+            {"downloadMissingData", "1"},
+            {"timeoutSeconds", "60"},
+            {"southernHemisphere", "0"},
+        };
+        for (auto it = preferences.cbegin(); it != preferences.cend(); ++it)
+            QCOMPARE(stored.value(it.key()).toString(), it.value());
+        for (const char *key :
+             {"MainWindow", "ActivityLogWindow", "AlertsViewSize", "lastAlertMenuIndex", "MoonViewSize", "SunViewSize",
+              "GraphsViewSize", "AuroraViewSize", "EarthViewSize", "SunViewSplitViewRects", "GraphsViewSplitViewRects",
+              "AuroraViewSplitViewRects", "EarthViewSplitViewRects"})
+            QVERIFY2(stored.contains(QLatin1String(key)), key);
+        for (const ServedItem &item : items)
+            QVERIFY2(!stored.value("lastUpdateForNode" + item.destFileName).toString().isEmpty(),
+                     qPrintable(item.destFileName));
+        QCOMPARE(stored.value("lastUpdateForNode" + scheduled.destFileName).toString(),
+                 QStringLiteral("Wednesday, Nov 04 2026 at 12:06 PM"));
+    }
+};
+
+QTEST_MAIN(TestApplication)
+#include "test_application.moc"

@@ -1,0 +1,441 @@
+#include "app/appcontroller.h"
+#include "app/toolbar.h"
+#include "app/toolbarcustomizer.h"
+#include "bulletins/alertsview.h"
+#include "groups/groupview.h"
+#include "moon/moonview.h"
+#include "nodes/node.h"
+#include "platform/desktoplinks.h"
+#include "support/testenvironment.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+const QStringList kDefaultToolbar = {"Sun",           "Graphs", "Aurora",  "Earth",     "Alerts",   "Moon",
+                                     "FlexibleSpace", "Online", "Offline", "Separator", "Customize"};
+
+} // namespace
+
+// The main window's toolbar, menus and about box, as a user meets them.
+class TestToolbar : public QObject
+{
+    Q_OBJECT
+
+private:
+    static std::unique_ptr<AppController> startedController()
+    {
+        std::unique_ptr<AppController> controller = AppController::create();
+        controller->awakeFromNib();
+        controller->applicationDidFinishLaunching();
+        return controller;
+    }
+
+    static void writeConfig(const TemporaryHome &home, const QByteArray &content)
+    {
+        QDir().mkpath(QFileInfo(home.configFile()).absolutePath());
+        QFile file(home.configFile());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+
+    static QAction *menuItem(AppController *controller, const QString &text)
+    {
+        for (QAction *item : controller->menuItems()) {
+            if (item->text().remove(QLatin1Char('&')) == text)
+                return item;
+        }
+        return nullptr;
+    }
+
+    // The button a user clicks for a toolbar item.
+    static QToolButton *buttonFor(Toolbar *toolbar, ToolbarItem *item)
+    {
+        return qobject_cast<QToolButton *>(toolbar->widgetForAction(item));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        // The program's own pictures, so that every item has its image.
+        Resources::setFolderOverride(QString());
+    }
+
+    void newUserToolbar()
+    {
+        TemporaryHome home;
+        auto controller = startedController();
+        Toolbar *toolbar = controller->toolbar();
+        QCOMPARE(toolbar->itemIdentifiers(), kDefaultToolbar);
+        for (const char *hidden : {"Update", "Cancel", "Prefs"})
+            QVERIFY(!toolbar->itemWithIdentifier(QLatin1String(hidden)));
+        QCOMPARE(toolbar->selectedItemIdentifier(), QStringLiteral("Sun"));
+        // Everything a new user lacks is offered by the customise dialog.
+        const QStringList allowed = controller->toolbarAllowedItemIdentifiers(toolbar);
+        for (const char *identifier : {"Update", "Cancel", "Prefs", "Space", "Separator", "FlexibleSpace"})
+            QVERIFY(allowed.contains(QLatin1String(identifier)));
+    }
+
+    void itemTable_data()
+    {
+        QTest::addColumn<QString>("identifier");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("paletteLabel");
+        QTest::newRow("Sun") << "Sun"
+                             << "Sun"
+                             << "Sun";
+        QTest::newRow("Graphs") << "Graphs"
+                                << "Graphs"
+                                << "Graphs";
+        QTest::newRow("Aurora") << "Aurora"
+                                << "Aurora"
+                                << "Aurora";
+        QTest::newRow("Earth") << "Earth"
+                               << "Earth"
+                               << "Earth";
+        QTest::newRow("Alerts") << "Alerts"
+                                << "Alerts"
+                                << "Alerts";
+        QTest::newRow("Moon") << "Moon"
+                              << "Moon"
+                              << "Moon";
+        QTest::newRow("Update") << "Update"
+                                << "Update"
+                                << "Update All Data";
+        QTest::newRow("Cancel") << "Cancel"
+                                << "Cancel"
+                                << "Cancel All Downloads";
+        QTest::newRow("Online") << "Online"
+                                << "Go Online"
+                                << "Go Online";
+        QTest::newRow("Offline") << "Offline"
+                                 << "Go Offline"
+                                 << "Go Offline";
+        QTest::newRow("Prefs") << "Prefs"
+                               << "Preferences"
+                               << "Preferences";
+    }
+
+    void itemTable()
+    {
+        QFETCH(QString, identifier);
+        QFETCH(QString, label);
+        QFETCH(QString, paletteLabel);
+        TemporaryHome home;
+        auto controller = startedController();
+        std::unique_ptr<ToolbarItem> item(controller->itemForItemIdentifier(controller->toolbar(), identifier, true));
+        QCOMPARE(item->itemIdentifier(), identifier);
+        QCOMPARE(item->label(), label);
+        QCOMPARE(item->paletteLabel(), paletteLabel);
+        // Its picture is among the resources and draws.
+        QVERIFY(!item->icon().pixmap(32, 32).isNull());
+        QCOMPARE(controller->toolbarSelectableItemIdentifiers(controller->toolbar()).contains(identifier),
+                 QStringList({"Sun", "Graphs", "Aurora", "Earth", "Alerts", "Moon"}).contains(identifier));
+    }
+
+    void enablingFollowsOnlineState()
+    {
+        TemporaryHome home;
+        auto controller = startedController();
+        Toolbar *toolbar = controller->toolbar();
+        toolbar->setItemIdentifiers(controller->toolbarAllowedItemIdentifiers(toolbar));
+        const auto enabled = [toolbar](const char *identifier) {
+            return toolbar->itemWithIdentifier(QLatin1String(identifier))->isEnabled();
+        };
+        for (bool online : {false, true, false}) {
+            if (online)
+                controller->goOnline();
+            else
+                controller->goOffline();
+            QCOMPARE(enabled("Online"), !online);
+            QCOMPARE(enabled("Offline"), online);
+            QCOMPARE(enabled("Update"), online);
+            for (const char *always : {"Sun", "Moon", "Cancel", "Prefs", "Customize"})
+                QVERIFY2(enabled(always), always);
+            QCOMPARE(controller->onlineStatusField()->text(), online ? QStringLiteral("Online") : "Offline");
+            QCOMPARE(menuItem(controller.get(), online ? "Go Offline" : "Go Online") != nullptr, true);
+        }
+    }
+
+    void startedOfflineShowsIt()
+    {
+        TemporaryHome home;
+        writeConfig(home, "[General]\nisOnline=0\n");
+        auto controller = startedController();
+        QCOMPARE(controller->onlineStatusField()->text(), QStringLiteral("Offline"));
+        QVERIFY(controller->toolbar()->itemWithIdentifier("Online")->isEnabled());
+        QVERIFY(!controller->toolbar()->itemWithIdentifier("Offline")->isEnabled());
+    }
+
+    void viewItemClicks_data()
+    {
+        QTest::addColumn<QString>("identifier");
+        QTest::addColumn<int>("viewIndex");
+        QTest::newRow("Graphs") << "Graphs" << 1;
+        QTest::newRow("Aurora") << "Aurora" << 2;
+        QTest::newRow("Earth") << "Earth" << 3;
+        QTest::newRow("Alerts") << "Alerts" << 4;
+        QTest::newRow("Moon") << "Moon" << 5;
+        QTest::newRow("Sun") << "Sun" << 0;
+    }
+
+    void viewItemClicks()
+    {
+        QFETCH(QString, identifier);
+        QFETCH(int, viewIndex);
+        TemporaryHome home;
+        writeConfig(home, "[General]\nlastView=3\n");
+        auto controller = startedController();
+        controller->show();
+        const QRect frame = controller->geometry();
+        Toolbar *toolbar = controller->toolbar();
+        ToolbarItem *item = toolbar->itemWithIdentifier(identifier);
+        QTest::mouseClick(buttonFor(toolbar, item), Qt::LeftButton);
+
+        QCOMPARE(controller->lastView(), viewIndex);
+        QCOMPARE(controller->selectedGroupView(), controller->groupView(viewIndex));
+        QWidget *expected = viewIndex == 4   ? static_cast<QWidget *>(controller->alertsView())
+                            : viewIndex == 5 ? static_cast<QWidget *>(controller->moonView())
+                                             : controller->groupView(viewIndex);
+        QCOMPARE(qobject_cast<QStackedWidget *>(controller->centralWidget())->currentWidget(), expected);
+        // One view item marked, the one clicked.
+        for (const QString &view : controller->toolbarSelectableItemIdentifiers(toolbar))
+            QCOMPARE(toolbar->itemWithIdentifier(view)->isChecked(), view == identifier);
+        QCOMPARE(toolbar->selectedItemIdentifier(), identifier);
+        // The window neither moves nor resizes.
+        QCOMPARE(controller->geometry(), frame);
+    }
+
+    void commandItemClicks()
+    {
+        TemporaryHome home;
+        auto controller = startedController();
+        Toolbar *toolbar = controller->toolbar();
+        toolbar->setItemIdentifiers({"Offline", "Online", "Prefs"});
+        QTest::mouseClick(buttonFor(toolbar, toolbar->itemWithIdentifier("Offline")), Qt::LeftButton);
+        QVERIFY(!controller->isOnline());
+        QVERIFY(!controller->schedulerRunning());
+        QTest::mouseClick(buttonFor(toolbar, toolbar->itemWithIdentifier("Online")), Qt::LeftButton);
+        QVERIFY(controller->isOnline());
+        QVERIFY(controller->schedulerRunning());
+        QVERIFY(!controller->preferencesPanel()->isVisible());
+        QTest::mouseClick(buttonFor(toolbar, toolbar->itemWithIdentifier("Prefs")), Qt::LeftButton);
+        QVERIFY(controller->preferencesPanel()->isVisible());
+    }
+
+    // A saved arrangement may name an item this version does not know.
+    void unknownStoredIdentifier()
+    {
+        TemporaryHome home;
+        writeConfig(home, "[General]\nlastView=2\ntoolbar=Sun, Teleport, Offline\n");
+        auto controller = startedController();
+        Toolbar *toolbar = controller->toolbar();
+        QCOMPARE(toolbar->itemIdentifiers(), QStringList({"Sun", "Teleport", "Offline"}));
+        ToolbarItem *unknown = toolbar->itemWithIdentifier("Teleport");
+        QVERIFY(unknown->text().isEmpty());
+        QVERIFY(unknown->paletteLabel().isEmpty());
+        QVERIFY(unknown->icon().isNull());
+        QVERIFY(unknown->isEnabled());
+        unknown->trigger();
+        QCOMPARE(controller->lastView(), 2);
+        QVERIFY(controller->isOnline());
+        QVERIFY(!controller->preferencesPanel()->isVisible());
+    }
+
+    void customizedArrangementSurvivesRestart()
+    {
+        TemporaryHome home;
+        const QStringList arranged = {"Update",        "Sun",    "Graphs",  "Aurora",    "Earth",    "Alerts",
+                                      "FlexibleSpace", "Online", "Offline", "Separator", "Customize"};
+        {
+            auto controller = startedController();
+            controller->runToolbarConfig();
+            auto *dialog = qobject_cast<ToolbarCustomizer *>(controller->toolbar()->customizationPalette());
+            QVERIFY(dialog && dialog->isVisible());
+            // Moon off the toolbar; Update in at the front.
+            dialog->currentList()->setCurrentRow(5);
+            QCOMPARE(dialog->currentList()->currentItem()->text(), QStringLiteral("Moon"));
+            dialog->removeSelectedItem();
+            const QList<QListWidgetItem *> update =
+                dialog->availableList()->findItems("Update All Data", Qt::MatchExactly);
+            QCOMPARE(update.size(), 1);
+            dialog->availableList()->setCurrentItem(update.first());
+            dialog->currentList()->setCurrentRow(0);
+            dialog->addSelectedItem();
+            dialog->moveSelectedItem(-1);
+            QCOMPARE(controller->toolbar()->itemIdentifiers(), arranged);
+            // An item on the toolbar is not offered twice; a separator is.
+            const auto offered = [dialog](const QString &label) {
+                return bool(dialog->availableList()->findItems(label, Qt::MatchExactly).first()->flags() &
+                            Qt::ItemIsEnabled);
+            };
+            QVERIFY(!offered("Update All Data"));
+            QVERIFY(offered("Moon"));
+            QVERIFY(offered("Separator"));
+            controller->applicationWillTerminate();
+        }
+        {
+            auto controller = startedController();
+            QCOMPARE(controller->toolbar()->itemIdentifiers(), arranged);
+            controller->runToolbarConfig();
+            auto *dialog = qobject_cast<ToolbarCustomizer *>(controller->toolbar()->customizationPalette());
+            dialog->restoreDefault();
+            QCOMPARE(controller->toolbar()->itemIdentifiers(), kDefaultToolbar);
+            controller->applicationWillTerminate();
+        }
+        auto controller = startedController();
+        QCOMPARE(controller->toolbar()->itemIdentifiers(), kDefaultToolbar);
+    }
+
+    void emptiedToolbarStaysEmpty()
+    {
+        TemporaryHome home;
+        {
+            auto controller = startedController();
+            controller->toolbar()->setItemIdentifiers({});
+            controller->applicationWillTerminate();
+        }
+        auto controller = startedController();
+        QCOMPARE(controller->toolbar()->itemIdentifiers(), QStringList());
+    }
+
+    void imageMenuItemsNeedAnImageView_data()
+    {
+        QTest::addColumn<int>("viewIndex");
+        QTest::newRow("Alerts") << 4;
+        QTest::newRow("Moon") << 5;
+        QTest::newRow("Sun, nothing selected") << 0;
+    }
+
+    void imageMenuItemsNeedAnImageView()
+    {
+        QFETCH(int, viewIndex);
+        TemporaryHome home;
+        auto controller = startedController();
+        controller->setGroupView(viewIndex);
+        QAction *zoom = menuItem(controller.get(), "Zoom Image");
+        QAction *save = menuItem(controller.get(), "Save Image…");
+        QCOMPARE(zoom->data().toInt(), 766);
+        QCOMPARE(save->data().toInt(), 767);
+        QVERIFY(!controller->validateMenuItem(zoom));
+        QVERIFY(!controller->validateMenuItem(save));
+        QVERIFY(!zoom->isEnabled());
+        QVERIFY(!save->isEnabled());
+        // Every other item is enabled.
+        for (QAction *item : controller->menuItems()) {
+            if (item != zoom && item != save && !item->isSeparator())
+                QVERIFY2(item->isEnabled(), qPrintable(item->text()));
+        }
+    }
+
+    void imageMenuItemsFollowTheSelectedImage()
+    {
+        TemporaryHome home;
+        auto controller = startedController();
+        QAction *zoom = menuItem(controller.get(), "Zoom Image");
+        QAction *save = menuItem(controller.get(), "Save Image…");
+        GroupView *sun = controller->groupView(AppController::SunView);
+        QVERIFY(!sun->allNodes().isEmpty());
+        QVERIFY(sun->selectItem(sun->allNodes().first()));
+        controller->validateMenuItems();
+        QVERIFY(zoom->isEnabled());
+        QVERIFY(save->isEnabled());
+        // Another view on show: nothing to zoom or save there.
+        controller->setGroupView(AppController::MoonViewIndex);
+        QVERIFY(!zoom->isEnabled());
+        QVERIFY(!save->isEnabled());
+        // Back to Sun, its selection still there.
+        controller->setGroupView(AppController::SunView);
+        QVERIFY(zoom->isEnabled());
+    }
+
+    void viewMenuSwitchesByTag()
+    {
+        TemporaryHome home;
+        auto controller = startedController();
+        for (int index : {4, 1, 5, 0}) {
+            QAction *item = menuItem(controller.get(), controller->toolbarSelectableItemIdentifiers(nullptr)[index]);
+            QCOMPARE(item->data().toInt(), index);
+            item->trigger();
+            QCOMPARE(controller->lastView(), index);
+            QVERIFY(item->isChecked());
+            QCOMPARE(controller->toolbar()->selectedItemIdentifier(),
+                     controller->toolbarSelectableItemIdentifiers(nullptr)[index]);
+        }
+    }
+
+    void aboutBoxLinks_data()
+    {
+        QTest::addColumn<int>("link");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("home page") << int(AboutBox::HomePage) << "https://corvalet.github.io/";
+        QTest::newRow("mail") << int(AboutBox::Mail) << "mailto:corvalet@proton.me?subject=Corvalet";
+        QTest::newRow("donation")
+            << int(AboutBox::Donation)
+            << "https://www.paypal.com/cgi-bin/webscr?cmd=_donations&business=corvalet%40proton.me"
+               "&item_name=Corvalet&no_note=1&tax=0&currency_code=USD";
+        QTest::newRow("planetarium") << int(AboutBox::Planetarium) << "https://stellarium.org/";
+        QTest::newRow("space news") << int(AboutBox::SpaceNews) << "https://www.spaceweather.com/";
+    }
+
+    void aboutBoxLinks()
+    {
+        QFETCH(int, link);
+        QFETCH(QString, target);
+        TemporaryHome home;
+        QList<QUrl> opened;
+        DesktopLinks::setOpener([&opened](const QUrl &url) {
+            opened.append(url);
+            return true;
+        });
+        auto restore = qScopeGuard([] { DesktopLinks::setOpener({}); });
+        auto controller = startedController();
+        controller->openAboutBox();
+        AboutBox *box = controller->aboutBox();
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->versionNumberField()->text(), QStringLiteral("Version Number " CORVALET_VERSION));
+        // The link as the user clicks it.
+        Q_EMIT box->linkField(AboutBox::Link(link))->linkActivated(QStringLiteral("#"));
+        QCOMPARE(opened, QList<QUrl>{QUrl(target)});
+        QCOMPARE(opened.first().toString(QUrl::FullyEncoded), target);
+        QVERIFY(!box->isVisible());
+        // Opened again: the one box, shown again.
+        controller->openAboutBox();
+        QCOMPARE(controller->aboutBox(), box);
+        QVERIFY(box->isVisible());
+    }
+
+    // The addresses are settings; a link closes the box also when nothing opens it.
+    void aboutBoxLinkSettings()
+    {
+        TemporaryHome home;
+        writeConfig(home, "[General]\nplanetariumURL=https://planetarium.test/sky\nspaceNewsURL=not an address\n"
+                          "homePageURL=file:///etc/passwd\n");
+        QList<QUrl> opened;
+        DesktopLinks::setOpener([&opened](const QUrl &url) {
+            opened.append(url);
+            return false;
+        });
+        auto restore = qScopeGuard([] { DesktopLinks::setOpener({}); });
+        auto controller = startedController();
+        controller->openAboutBox();
+        controller->openPelloquinLink();
+        QCOMPARE(opened, QList<QUrl>{QUrl("https://planetarium.test/sky")});
+        QVERIFY(!controller->aboutBox()->isVisible());
+        for (void (AppController::*link)() :
+             {&AppController::openTessalyLink, &AppController::openFenwrightDotNetLink}) {
+            controller->openAboutBox();
+            (controller.get()->*link)();
+            QVERIFY(!controller->aboutBox()->isVisible());
+        }
+        // Neither an invalid address nor a file reached the desktop.
+        QCOMPARE(opened.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestToolbar)
+#include "test_toolbar.moc"
