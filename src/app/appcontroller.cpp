@@ -9,6 +9,7 @@
 #include "platform/appinfo.h"
 #include "platform/consolelog.h"
 #include "platform/desktoplinks.h"
+#include "platform/httpconnection.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "platform/textvalue.h"
@@ -192,6 +193,7 @@ AppController::AppController()
 
 AppController::~AppController()
 {
+    HttpConnection::releaseRequests();
     if (qApp)
         qApp->removeEventFilter(this);
     stopScheduler();
@@ -214,14 +216,33 @@ void AppController::buildViews()
     _auroraView = new GroupView(_log, _viewStack);
     _earthView = new GroupView(_log, _viewStack);
     _alertsView = new AlertsView(_log, _viewStack);
-    _moonView = new MoonView(_viewStack);
+    // Stands in for the Moon view until it is first shown.
+    _moonPage = new QWidget(_viewStack);
     for (GroupView *group : {_sunView, _graphView, _auroraView, _earthView})
         connect(group, &GroupView::dataSourceLinkClicked, this, &AppController::viewDataSourceLinkClicked);
     for (QWidget *view :
-         std::initializer_list<QWidget *>{_sunView, _graphView, _auroraView, _earthView, _alertsView, _moonView})
+         std::initializer_list<QWidget *>{_sunView, _graphView, _auroraView, _earthView, _alertsView, _moonPage})
         _viewStack->addWidget(view);
     setCentralWidget(_viewStack);
     resize(900, 640);
+}
+
+MoonView *AppController::ensureMoonView()
+{
+    if (!_moonView) {
+        _moonView = new MoonView(_viewStack);
+        _moonView->setHemisphere(_southernHemisphere ? 1 : 0);
+        _viewStack->insertWidget(MoonViewIndex, _moonView);
+        _viewStack->removeWidget(_moonPage);
+        delete _moonPage;
+        _moonPage = nullptr;
+    }
+    return _moonView;
+}
+
+MoonView *AppController::moonView()
+{
+    return ensureMoonView();
 }
 
 void AppController::buildPreferencesPanel()
@@ -470,6 +491,9 @@ void AppController::awakeFromNib()
     if (_started)
         return;
     _started = true;
+    // Views may start downloads as they load (missing data of a selection):
+    // their requests wait until the window is up.
+    HttpConnection::holdRequests();
 
     const QString version = AppInfo::applicationVersion();
     setWindowTitle(QStringLiteral("%1 version %2").arg(AppInfo::applicationName(), version));
@@ -490,7 +514,9 @@ void AppController::awakeFromNib()
                                                QString::fromLatin1(kGroups[number].definitionFile), _dataFolderPath);
     }
     _alertsView->loadDictionaryData(QStringLiteral("DataAlerts.plist"), _dataFolderPath);
-    _moonView->setHemisphere(_southernHemisphere ? 1 : 0);
+    // A Moon view not made yet takes the hemisphere when it is.
+    if (_moonView)
+        _moonView->setHemisphere(_southernHemisphere ? 1 : 0);
 }
 
 void AppController::readDefaultDescription()
@@ -513,6 +539,7 @@ void AppController::applicationDidFinishLaunching()
     raise();
     activateWindow();
     update();
+    HttpConnection::releaseRequests();
 }
 
 void AppController::applicationWillTerminate()
@@ -525,7 +552,9 @@ void AppController::applicationWillTerminate()
     for (GroupView *group : groupViewsInLoadOrder())
         group->cleanup();
     _alertsView->cleanup();
-    _moonView->cleanup();
+    // One never shown keeps the size it had stored.
+    if (_moonView)
+        _moonView->cleanup();
     stopScheduler();
     _log->saveWindowFrame();
     savePreferences();
@@ -651,7 +680,8 @@ void AppController::setDownloadMissingData(bool on)
 void AppController::setSouthernHemisphere(bool on)
 {
     _southernHemisphere = on;
-    _moonView->setHemisphere(on ? 1 : 0);
+    if (_moonView)
+        _moonView->setHemisphere(on ? 1 : 0);
 }
 
 void AppController::setTimeoutValue(const QString &text)
@@ -775,6 +805,8 @@ void AppController::setGroupView(int viewIndex)
     // Stored as given, even an index outside the views; that one shows Sun.
     _lastView = viewIndex;
     const int shown = (viewIndex >= 0 && viewIndex < ViewCount) ? viewIndex : SunView;
+    if (shown == MoonViewIndex)
+        ensureMoonView();
     attachView(_viewStack->widget(shown), true, true);
     _selectedGroupView = groupView(shown);
     if (_toolbar)

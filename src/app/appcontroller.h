@@ -136,7 +136,8 @@ public:
     GroupView *groupView(int viewIndex) const;
     GroupView *selectedGroupView() const { return _selectedGroupView; }
     AlertsView *alertsView() const { return _alertsView; }
-    MoonView *moonView() const { return _moonView; }
+    // The Moon view, made now if it has not been shown yet.
+    MoonView *moonView();
     ActivityLog *activityLog() const { return _log; }
     QWidget *preferencesPanel() const;
     QLineEdit *timeoutValueField() const { return _timeoutValueField; }
@@ -158,6 +159,9 @@ private:
     AppController();
 
     void buildViews();
+    // The Moon view is made when first shown: until then an empty page stands
+    // in for it and the hemisphere waits in `_southernHemisphere`.
+    MoonView *ensureMoonView();
     void buildPreferencesPanel();
     void buildMenus();
     void buildAboutBox();
@@ -195,6 +199,7 @@ private:
     ActivityLog *_log = nullptr;
 
     QStackedWidget *_viewStack = nullptr;
+    QWidget *_moonPage = nullptr;
     Toolbar *_toolbar = nullptr;
     QLabel *_onlineStatusField = nullptr;
     QActionGroup *_viewMenuItems = nullptr;

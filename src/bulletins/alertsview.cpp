@@ -8,6 +8,7 @@
 #include "platform/geometrytext.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
+#include "support/lateviews.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -77,9 +78,47 @@ AlertsView::AlertsView(ActivityLogSink *log, QWidget *parent) : QWidget(parent),
     hooks.updateInterfaceForSelection = [this] { updateInterfaceForSelection(); };
     _downloadNodeQueue = std::make_unique<DownloadQueue>(std::move(hooks), _log);
 
-    buildLayout();
+    _refreshDailyWeatherAction = new QAction(tr("Reload First Bulletin"), this);
+    _refreshDailyWeatherAction->setEnabled(false);
+    connect(_refreshDailyWeatherAction, &QAction::triggered, this, [this] { refreshDailyWeatherNode(); });
     loadFrameSize();
+}
+
+void AlertsView::setVisible(bool visible)
+{
+    // Made before showing, so that the widgets show with the view; a page of a
+    // window not yet open waits for its show event.
+    if (visible && LateViews::comesIntoSight(this))
+        ensureWidgets();
+    QWidget::setVisible(visible);
+}
+
+void AlertsView::showEvent(QShowEvent *event)
+{
+    if (!widgetsMade()) {
+        ensureWidgets();
+        LateViews::showChildrenMadeDuringShow(this);
+    }
+    QWidget::showEvent(event);
+}
+
+void AlertsView::ensureWidgets()
+{
+    if (widgetsMade())
+        return;
+    buildLayout();
+    createMenuItemsForNodes();
+    if (_selectedNode)
+        _nodeListMenu->setCurrentIndex(_lastAlertMenuIndex);
+    showPendingText();
     updateInterfaceForSelection();
+}
+
+AlertsView *AlertsView::madeWidgets() const
+{
+    auto *view = const_cast<AlertsView *>(this);
+    view->ensureWidgets();
+    return view;
 }
 
 AlertsView::~AlertsView() = default;
@@ -157,7 +196,6 @@ void AlertsView::buildLayout()
     layout->addLayout(statusLine);
 
     _nodeSchedulerWindow = new NodeScheduler(this);
-    _refreshDailyWeatherAction = new QAction(tr("Reload First Bulletin"), this);
 
     // Only the user's choice reaches selectNodeFromList, not a change of the
     // menu's contents.
@@ -165,7 +203,6 @@ void AlertsView::buildLayout()
     connect(_refreshNodeButton, &QPushButton::clicked, this, [this] { refreshSelectedNodeData(); });
     connect(_cancelNodeDownloadButton, &QPushButton::clicked, this, [this] { cancelSelectedNodeDownload(); });
     connect(_scheduleNodeButton, &QPushButton::clicked, this, [this] { openScheduleWindowForNode(); });
-    connect(_refreshDailyWeatherAction, &QAction::triggered, this, [this] { refreshDailyWeatherNode(); });
     connect(_nodeSchedulerWindow, &QDialog::finished, this,
             [this](int returnCode) { schedulerDidEnd(_nodeSchedulerWindow, returnCode, nullptr); });
     connect(_nodeDataTextView, &QWidget::customContextMenuRequested, this, &AlertsView::showTextContextMenu);
@@ -243,11 +280,13 @@ void AlertsView::addNewNodeWithDict(const QVariantMap &dictionary)
 
 void AlertsView::createMenuItemsForNodes()
 {
+    if (!_nodes.empty())
+        _refreshDailyWeatherAction->setText(tr("Reload \"%1\"").arg(_nodes.front()->nodeTitle()));
+    if (!_nodeListMenu)
+        return;
     _nodeListMenu->clear();
     for (int i = 0; i < static_cast<int>(_nodes.size()); ++i)
         _nodeListMenu->insertItem(i, _nodes[static_cast<size_t>(i)]->nodeTitle());
-    if (!_nodes.empty())
-        _refreshDailyWeatherAction->setText(tr("Reload \"%1\"").arg(_nodes.front()->nodeTitle()));
 }
 
 QList<Node *> AlertsView::nodes() const
@@ -265,13 +304,15 @@ void AlertsView::selectNodeAtIndex(int index)
 {
     _selectedNode = _nodes[static_cast<size_t>(index)].get();
     _lastAlertMenuIndex = index;
-    _nodeListMenu->setCurrentIndex(index);
+    if (_nodeListMenu)
+        _nodeListMenu->setCurrentIndex(index);
     setTextForSelectedNode(_selectedNode);
     updateInterfaceForSelection();
 }
 
 void AlertsView::selectNodeFromList()
 {
+    ensureWidgets();
     const int index = _nodeListMenu->currentIndex();
     if (index < 0 || index >= static_cast<int>(_nodes.size()))
         return;
@@ -306,29 +347,49 @@ bool AlertsView::wrapsToWindow(const QString &fileName)
 
 void AlertsView::setTextViewText(const QString &text, bool wrapToWindow)
 {
-    clearTextViewText();
-    _nodeDataTextView->setLineWrapMode(wrapToWindow ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    _nodeDataTextView->setPlainText(breakOverlongLines(text));
+    _pendingText = breakOverlongLines(text);
+    _pendingTextWraps = wrapToWindow;
+    showPendingText();
+}
+
+void AlertsView::showPendingText()
+{
+    if (!widgetsMade())
+        return;
+    _nodeDataTextView->clear();
+    _nodeDataTextView->setLineWrapMode(_pendingTextWraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    _nodeDataTextView->setPlainText(_pendingText);
+    // The text view holds it from now on.
+    _pendingText.clear();
+}
+
+QString AlertsView::shownText() const
+{
+    return widgetsMade() ? _nodeDataTextView->toPlainText() : _pendingText;
 }
 
 void AlertsView::clearTextViewText()
 {
-    _nodeDataTextView->clear();
+    _pendingText.clear();
+    if (widgetsMade())
+        _nodeDataTextView->clear();
 }
 
 void AlertsView::updateInterfaceForSelection()
 {
     const bool selected = _selectedNode != nullptr;
+    _refreshDailyWeatherAction->setEnabled(!_nodes.empty());
+    // A download that ended without a file (it failed or was cancelled) leaves
+    // nothing to wait for: the text says so. An earlier text stays.
+    if (selected && !_selectedNode->fileDownloaded() && !nodeIsInDownloadQueue(_selectedNode) &&
+        shownText() == downloadingText())
+        setTextViewText(notLoadedText());
+    if (!widgetsMade())
+        return;
     _nodeListMenu->setEnabled(!_nodes.empty());
     _refreshNodeButton->setEnabled(selected);
     _scheduleNodeButton->setEnabled(selected);
     _cancelNodeDownloadButton->setEnabled(selected && nodeIsInDownloadQueue(_selectedNode));
-    // A download that ended without a file (it failed or was cancelled) leaves
-    // nothing to wait for: the text says so. An earlier text stays.
-    if (selected && !_selectedNode->fileDownloaded() && !nodeIsInDownloadQueue(_selectedNode) &&
-        _nodeDataTextView->toPlainText() == downloadingText())
-        setTextViewText(notLoadedText());
-    _refreshDailyWeatherAction->setEnabled(!_nodes.empty());
     if (!selected) {
         _nodeStatusField->setText(QString());
         _nodeLastUpdateField->setText(QString());
@@ -366,10 +427,12 @@ void AlertsView::destroyAllNodes()
     // Nothing may point at a node once it is gone: not the selection, not the
     // sheet, not the menu.
     _selectedNode = nullptr;
-    _nodeSchedulerWindow->setMyNode(nullptr);
-    _nodeSchedulerWindow->hide();
     _nodes.clear();
-    _nodeListMenu->clear();
+    if (widgetsMade()) {
+        _nodeSchedulerWindow->setMyNode(nullptr);
+        _nodeSchedulerWindow->hide();
+        _nodeListMenu->clear();
+    }
     clearTextViewText();
     updateInterfaceForSelection();
 }
@@ -462,6 +525,7 @@ void AlertsView::openScheduleWindowForNode()
 {
     if (!_selectedNode)
         return;
+    ensureWidgets();
     _nodeSchedulerWindow->setMyNode(_selectedNode);
     // Window-modal and asynchronous: the sheet's changes reach the node at once
     // and come back through nodeDidChangeUpdateSettings.
@@ -479,6 +543,7 @@ void AlertsView::schedulerDidEnd(NodeScheduler *sheet, int returnCode, void *con
 
 void AlertsView::showFindBar()
 {
+    ensureWidgets();
     _findBar->show();
     _findField->setFocus(Qt::ShortcutFocusReason);
     _findField->selectAll();
@@ -488,6 +553,7 @@ bool AlertsView::findInText(const QString &word, bool backwards)
 {
     if (word.isEmpty())
         return false;
+    ensureWidgets();
     const QTextDocument::FindFlags flags = backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
     if (_nodeDataTextView->find(word, flags))
         return true;

@@ -61,6 +61,8 @@ public:
     // Whether a bulletin stored under `fileName` reads as paragraphs.
     static bool wrapsToWindow(const QString &fileName);
     void clearTextViewText();
+    // The text on show, or waiting to be shown until the widgets are made.
+    QString shownText() const;
     // Brings the status field, the update line and the buttons up to date.
     void updateInterfaceForSelection();
     // Fetches the first bulletin of the menu again.
@@ -107,18 +109,33 @@ public:
     QString dataFolderPath() const { return _dataFolderPath; }
     const DownloadQueue &downloadQueue() const { return *_downloadNodeQueue; }
 
-    QComboBox *nodeListMenu() const { return _nodeListMenu; }
-    QLabel *nodeLastUpdateField() const { return _nodeLastUpdateField; }
-    QPlainTextEdit *nodeDataTextView() const { return _nodeDataTextView; }
-    QLabel *nodeStatusField() const { return _nodeStatusField; }
-    QPushButton *refreshNodeButton() const { return _refreshNodeButton; }
-    QPushButton *cancelNodeDownloadButton() const { return _cancelNodeDownloadButton; }
-    QPushButton *scheduleNodeButton() const { return _scheduleNodeButton; }
-    NodeScheduler *nodeSchedulerWindow() const { return _nodeSchedulerWindow; }
+    // The widgets are made when the view is first shown (or one of them is
+    // first asked for); until then the view is its model part only: bulletins,
+    // queue, selection and settings.
+    bool widgetsMade() const { return _nodeDataTextView != nullptr; }
+    void setVisible(bool visible) override;
+    QComboBox *nodeListMenu() const { return madeWidgets()->_nodeListMenu; }
+    QLabel *nodeLastUpdateField() const { return madeWidgets()->_nodeLastUpdateField; }
+    QPlainTextEdit *nodeDataTextView() const { return madeWidgets()->_nodeDataTextView; }
+    QLabel *nodeStatusField() const { return madeWidgets()->_nodeStatusField; }
+    QPushButton *refreshNodeButton() const { return madeWidgets()->_refreshNodeButton; }
+    QPushButton *cancelNodeDownloadButton() const { return madeWidgets()->_cancelNodeDownloadButton; }
+    QPushButton *scheduleNodeButton() const { return madeWidgets()->_scheduleNodeButton; }
+    NodeScheduler *nodeSchedulerWindow() const { return madeWidgets()->_nodeSchedulerWindow; }
     QAction *refreshDailyWeatherAction() const { return _refreshDailyWeatherAction; }
-    QLineEdit *findField() const { return _findField; }
+    QLineEdit *findField() const { return madeWidgets()->_findField; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // Makes the widgets and brings them up to the model's state.
+    void ensureWidgets();
+    // The widgets are a picture of the model's state: making them on demand
+    // changes nothing the view answers, so the const accessors may.
+    AlertsView *madeWidgets() const;
+    // Puts the pending text into the text view.
+    void showPendingText();
     void buildLayout();
     void showTextContextMenu(const QPoint &position);
     void findFromField(bool backwards);
@@ -129,6 +146,9 @@ private:
     std::unique_ptr<DownloadQueue> _downloadNodeQueue;
     std::vector<std::unique_ptr<Node>> _nodes;
     Node *_selectedNode = nullptr;
+    // The text for a text view not made yet, shown when it is.
+    QString _pendingText;
+    bool _pendingTextWraps = true;
     QComboBox *_nodeListMenu = nullptr;
     QLabel *_nodeLastUpdateField = nullptr;
     QPlainTextEdit *_nodeDataTextView = nullptr;

@@ -17,6 +17,7 @@
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "support/clickabletext.h"
+#include "support/lateviews.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,8 +72,6 @@ GroupView::GroupView(ActivityLogSink *log, QWidget *parent) : QWidget(parent), _
     _downloadNodeQueue = std::make_unique<DownloadQueue>(std::move(hooks), _log);
 
     _model = new GroupOutlineModel(_domains, this);
-    buildLayout();
-    connectList();
 }
 
 GroupView::~GroupView()
@@ -83,8 +82,41 @@ GroupView::~GroupView()
     _downloadNodeQueue->clear();
     _selectedNode = nullptr;
     _selectedDomain = nullptr;
-    _domainsList->setModel(nullptr);
+    if (_domainsList)
+        _domainsList->setModel(nullptr);
     _domains.clear();
+}
+
+void GroupView::setVisible(bool visible)
+{
+    // Made before showing, so that the widgets show with the view; a page of a
+    // window not yet open waits for its show event.
+    if (visible && LateViews::comesIntoSight(this))
+        ensureWidgets();
+    QWidget::setVisible(visible);
+}
+
+void GroupView::ensureWidgets()
+{
+    if (_splitView)
+        return;
+    buildLayout();
+    connectList();
+    restoreSplitViewSizes();
+    restoreExpandedDomains();
+    // Nothing can be selected before the widgets exist: the list is where a
+    // selection comes from.
+    showNamedImage(_images.splash);
+    updateInterfaceForSelection();
+    if (_launched)
+        clearDescriptionField();
+}
+
+GroupView *GroupView::madeWidgets() const
+{
+    auto *view = const_cast<GroupView *>(this);
+    view->ensureWidgets();
+    return view;
 }
 
 void GroupView::buildLayout()
@@ -296,6 +328,8 @@ void GroupView::addNodeToDomain(Domain *domain, const QVariantMap &dictionary)
 
 void GroupView::restoreExpandedDomains()
 {
+    if (!_domainsList)
+        return;
     const Settings &settings = Settings::standard();
     _restoringExpansion = true;
     for (const std::unique_ptr<Domain> &domain : _domains) {
@@ -311,8 +345,14 @@ void GroupView::loadFrameSize()
     const QString storedSize = settings.stringForKey(viewSizeKey(_groupName));
     if (!storedSize.isEmpty())
         resize(sizeFromString(storedSize).toSize());
+    restoreSplitViewSizes();
+}
+
+void GroupView::restoreSplitViewSizes()
+{
     if (!_splitView)
         return;
+    const Settings &settings = Settings::standard();
     const QStringList rects = settings.stringListForKey(splitViewRectsKey(_groupName));
     QList<int> sizes = _splitView->sizes();
     const bool sideBySide = _splitView->orientation() == Qt::Horizontal;
@@ -350,6 +390,10 @@ void GroupView::saveFrameSize()
 
 void GroupView::showEvent(QShowEvent *event)
 {
+    if (!_splitView) {
+        ensureWidgets();
+        LateViews::showChildrenMadeDuringShow(this);
+    }
     // Sizes set before the first show were shrunk to the split view's size
     // then; laid out at the view's real size, the list gets its usual width.
     if (!_wasShown && !_panesRestored) {
@@ -362,6 +406,7 @@ void GroupView::showEvent(QShowEvent *event)
 
 void GroupView::applicationDidFinishLaunching()
 {
+    _launched = true;
     updateInterfaceForSelection();
     clearDescriptionField();
 }
@@ -499,6 +544,7 @@ void GroupView::schedulerDidEnd()
 
 bool GroupView::selectItem(OutlineItem *item)
 {
+    ensureWidgets();
     if (item && item->isNode()) {
         auto *node = static_cast<Node *>(item);
         _selectedDomain = nullptr;
@@ -521,6 +567,7 @@ bool GroupView::selectItem(OutlineItem *item)
 
 void GroupView::selectionDidChange()
 {
+    ensureWidgets();
     if (_domainsList->selectionModel()->hasSelection())
         return;
     _selectedNode = nullptr;
@@ -545,6 +592,8 @@ void GroupView::rememberExpansion(const QModelIndex &index, int state)
 
 void GroupView::updateInterfaceForSelection()
 {
+    if (!_splitView)
+        return;
     Node *node = _selectedNode;
     const bool hasFile = node && node->fileDownloaded();
     _cancelDownloadButton->setEnabled(node && nodeIsInDownloadQueue(node));
@@ -579,11 +628,14 @@ void GroupView::updateInterfaceForSelection()
 
 void GroupView::showNamedImage(const QString &name)
 {
+    if (!_imageView)
+        return;
     _imageView->setNamedImage(name);
 }
 
 void GroupView::displayImageForNode(Node *node)
 {
+    ensureWidgets();
     if (node->fileDownloaded()) {
         // Decoded once, at the pixels the pane can show it with; the pane never enlarges.
         std::optional<ScaledImage> scaled = getScaledImageFromFileAtPath(node->filePath(), devicePixelRatioF());
@@ -650,6 +702,7 @@ void GroupView::clearDescriptionField()
 
 void GroupView::domainListDoubleClicked()
 {
+    ensureWidgets();
     if (!_domainsList->selectionModel()->hasSelection())
         return;
     if (_selectedNode) {

@@ -136,19 +136,24 @@ public:
     const GroupImages &images() const { return _images; }
 
     GroupOutlineModel *model() const { return _model; }
-    QTreeView *domainsList() const { return _domainsList; }
-    QSplitter *splitView() const { return _splitView; }
-    ImagePane *imageView() const { return _imageView; }
-    QTextBrowser *nodeDescriptionTextField() const { return _nodeDescriptionTextField; }
-    QLabel *nodeTitleField() const { return _nodeTitleField; }
-    ClickableTextBlue *dataSourceField() const { return _dataSourceField; }
-    QLabel *lastUpdatedField() const { return _lastUpdatedField; }
-    QPushButton *cancelDownloadButton() const { return _cancelDownloadButton; }
-    QPushButton *refreshImageButton() const { return _refreshImageButton; }
-    QPushButton *zoomImageButton() const { return _zoomImageButton; }
-    QPushButton *revealImageButton() const { return _revealImageButton; }
-    QPushButton *scheduleNodeButton() const { return _scheduleNodeButton; }
-    QPushButton *refreshDomainButton() const { return _refreshDomainButton; }
+    // The widgets are made when the view is first shown (or one of them is
+    // first asked for); until then the view is its model part only: domains,
+    // nodes, queue, selection and settings.
+    bool widgetsMade() const { return _splitView != nullptr; }
+    void setVisible(bool visible) override;
+    QTreeView *domainsList() const { return madeWidgets()->_domainsList; }
+    QSplitter *splitView() const { return madeWidgets()->_splitView; }
+    ImagePane *imageView() const { return madeWidgets()->_imageView; }
+    QTextBrowser *nodeDescriptionTextField() const { return madeWidgets()->_nodeDescriptionTextField; }
+    QLabel *nodeTitleField() const { return madeWidgets()->_nodeTitleField; }
+    ClickableTextBlue *dataSourceField() const { return madeWidgets()->_dataSourceField; }
+    QLabel *lastUpdatedField() const { return madeWidgets()->_lastUpdatedField; }
+    QPushButton *cancelDownloadButton() const { return madeWidgets()->_cancelDownloadButton; }
+    QPushButton *refreshImageButton() const { return madeWidgets()->_refreshImageButton; }
+    QPushButton *zoomImageButton() const { return madeWidgets()->_zoomImageButton; }
+    QPushButton *revealImageButton() const { return madeWidgets()->_revealImageButton; }
+    QPushButton *scheduleNodeButton() const { return madeWidgets()->_scheduleNodeButton; }
+    QPushButton *refreshDomainButton() const { return madeWidgets()->_refreshDomainButton; }
     NodeScheduler *nodeSchedulerWindow() const { return _nodeSchedulerWindow; }
     QFileDialog *savePanel() const { return _savePanel; }
 
@@ -160,6 +165,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Makes the widgets and brings them up to the model's state.
+    void ensureWidgets();
+    // The widgets are a picture of the model's state: making them on demand
+    // changes nothing the view answers, so the const accessors may.
+    GroupView *madeWidgets() const;
+    void restoreSplitViewSizes();
     void buildLayout();
     void connectList();
     void restoreExpandedDomains();
@@ -205,4 +216,6 @@ private:
     bool _wasShown = false;
     // The panes have the sizes stored at the last shutdown.
     bool _panesRestored = false;
+    // applicationDidFinishLaunching has run: the description shows the default.
+    bool _launched = false;
 };

@@ -231,7 +231,8 @@ void Node::beginDownloadingData()
     // Without a file path there is nowhere to put the body: never start.
     if (!_filePath.isEmpty())
         _download = HttpConnection::start(url, timeout, this);
-    _receivedData = QByteArray();
+    _receivedData.reset();
+    _receivedLength = 0;
 
     if (!_download) {
         if (_delegate)
@@ -266,7 +267,8 @@ void Node::beginOrCancelDownload()
 void Node::resetDownload()
 {
     _download.reset();
-    _receivedData = QByteArray();
+    _receivedData.reset();
+    _receivedLength = 0;
     _bytesReceived = 0;
     _expectedContentLength = 0;
     _isDownloading = false;
@@ -301,10 +303,8 @@ void Node::connectionDidReceiveResponse(HttpConnection *connection, const HttpRe
     }
 
     _expectedContentLength = response.expectedContentLength;
-    _receivedData.clear();
-    const qint64 limit = maximumDownloadMegabytes() << 20;
-    if (_expectedContentLength > 0 && _expectedContentLength <= limit)
-        _receivedData.reserve(static_cast<qsizetype>(_expectedContentLength));
+    _receivedData.reset();
+    _receivedLength = 0;
     setStatusMessage(QStringLiteral("..."), QStringLiteral("Connected..."));
 }
 
@@ -312,20 +312,32 @@ void Node::connectionDidReceiveData(HttpConnection *connection, QByteArrayView p
 {
     Q_UNUSED(connection);
     const qint64 megabytes = maximumDownloadMegabytes();
-    if (_receivedData.size() + piece.size() > (megabytes << 20)) {
+    if (_receivedLength + piece.size() > (megabytes << 20)) {
         failDownload(QStringLiteral("Download of \"%1\" Failed: data exceeds %2 MB").arg(_itemName).arg(megabytes));
         return;
     }
 
     // Kept before the status message: the owner may cancel from within it,
     // which ends the connection that `piece` belongs to.
-    _receivedData.append(piece);
+    storePiece(piece);
     if (_expectedContentLength > 0) {
         _bytesReceived += piece.size();
         const int percent =
             static_cast<int>(static_cast<double>(_bytesReceived) / static_cast<double>(_expectedContentLength) * 100.0);
         setStatusMessage(QStringLiteral("%1%").arg(percent), QStringLiteral("%1% Complete...").arg(percent));
     }
+}
+
+void Node::storePiece(QByteArrayView piece)
+{
+    _receivedLength += piece.size();
+    if (piece.isEmpty())
+        return;
+    // Without a file path there is nowhere to write; the end reports it.
+    if (!_receivedData && !_filePath.isEmpty())
+        _receivedData = std::make_unique<AtomicFileWriter>(_filePath);
+    if (_receivedData)
+        _receivedData->write(piece);
 }
 
 bool Node::connectionWillCacheResponse(HttpConnection *connection, const HttpResponse &response)
@@ -341,13 +353,13 @@ void Node::connectionDidFinishLoading(HttpConnection *connection)
     setLastUpdateNow();
     calculateNextUpdate();
 
-    if (_receivedData.isEmpty()) {
+    if (_receivedLength == 0) {
         failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: data length is zero (the file may not be "
                                             "available at this time)")
                                  .arg(_itemName));
         return;
     }
-    if (_receivedData.size() != _expectedContentLength && !_overrideDataMismatch) {
+    if (_receivedLength != _expectedContentLength && !_overrideDataMismatch) {
         failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: data length does not match expected size "
                                             "(the file may not be available at this time)")
                                  .arg(_itemName));
@@ -356,11 +368,7 @@ void Node::connectionDidFinishLoading(HttpConnection *connection)
 
     // Written beside the target and renamed over it: an earlier file is
     // replaced in one step or not at all.
-    bool written = false;
-    if (!_filePath.isEmpty()) {
-        written = writeFileAtomically(_filePath, _receivedData);
-    }
-    if (!written) {
+    if (!_receivedData || !_receivedData->commit()) {
         failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: unable to write file").arg(_itemName));
         return;
     }
@@ -384,6 +392,9 @@ void Node::failDownload(const QString &message)
     // Stop the transfer first (a connection that failed by itself is already
     // stopped), so that nothing more of it arrives while the owner handles it.
     cancelConnection();
+    // The partial body goes before the owner hears: the data folder then
+    // holds the earlier file only.
+    _receivedData.reset();
     if (_delegate)
         _delegate->nodeDidFailWithError(this, message);
     setLastUpdateNow();
@@ -394,6 +405,7 @@ void Node::failDownload(const QString &message)
 
 void Node::failFinishedDownload(const QString &message)
 {
+    _receivedData.reset();
     setStatusMessage(QStringLiteral("Err"), errorLongStatus());
     if (_delegate)
         _delegate->nodeDidFailWithError(this, message);

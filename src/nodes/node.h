@@ -3,7 +3,6 @@
 #include "nodes/outlineitem.h"
 #include "platform/httpconnection.h"
 
-#include <QByteArray>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -11,6 +10,7 @@
 
 #include <memory>
 
+class AtomicFileWriter;
 class NodeDelegate;
 
 // One downloadable item: its definition, its persisted schedule settings, its
@@ -90,7 +90,8 @@ public:
     void beginDownloadingData();
     void cancelDownloading();
     void beginOrCancelDownload();
-    // Drops the connection and the buffer without cancelling or reporting.
+    // Drops the connection and the partly written body (its temporary file)
+    // without cancelling or reporting.
     void resetDownload();
 
     // HttpConnectionClient: the handlers of the running connection. They may be
@@ -118,6 +119,10 @@ private:
     // Ends a download whose body was checked and found wanting.
     void failFinishedDownload(const QString &message);
     void cancelConnection();
+    // Appends a piece of the body to the temporary file beside the target,
+    // made with the first piece. A failed write is remembered and reported
+    // when the body has ended, after the length checks.
+    void storePiece(QByteArrayView piece);
 
     NodeDelegate *_delegate;
     QVariantMap _dict;
@@ -140,7 +145,10 @@ private:
     bool _downloadsAtStartup = false;
     bool _overrideDataMismatch = false;
     std::unique_ptr<HttpConnection> _download;
-    QByteArray _receivedData;
+    // The body so far goes straight to a temporary file beside the target, so
+    // that memory stays the same whatever the body's size.
+    std::unique_ptr<AtomicFileWriter> _receivedData;
+    qint64 _receivedLength = 0;
     bool _isDownloading = false;
     QString _sourceURL;
     QString _filePath;

@@ -3,11 +3,39 @@
 #include <QByteArrayView>
 #include <QString>
 
-// Writes `data` to a temporary file beside `path` and renames it over `path`,
-// so that readers see the earlier file or the new one, never a part. On any
-// failure the temporary file is removed and `path` is untouched.
+#include <memory>
+
+class QTemporaryFile;
+
+// A file written piece by piece into a temporary file beside `path` and moved
+// over `path` by commit(), so that readers see the earlier file or the new one,
+// never a part. Until commit() succeeds `path` is untouched; a writer that is
+// destroyed without committing, or whose commit fails, removes its temporary
+// file.
 //
 // Unlike QSaveFile it does not force the data to disk first: the files it
 // writes are downloads that can be fetched again, and the flush would cost
 // more than the transfer.
+class AtomicFileWriter
+{
+public:
+    // Creates the temporary file at once; failed() tells whether that worked.
+    explicit AtomicFileWriter(const QString &path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter &) = delete;
+    AtomicFileWriter &operator=(const AtomicFileWriter &) = delete;
+
+    // Appends `data`. After the first failure nothing more is written.
+    bool write(QByteArrayView data);
+    // Renames the temporary file over the target; false when any step failed.
+    bool commit();
+    bool failed() const { return _failed; }
+
+private:
+    QString _path;
+    std::unique_ptr<QTemporaryFile> _temporary;
+    bool _failed = false;
+};
+
+// The whole of `data` through an AtomicFileWriter.
 bool writeFileAtomically(const QString &path, QByteArrayView data);

@@ -8,10 +8,21 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <vector>
+
 namespace {
 
 // Back-pressure from the network thread, and the size of each piece handed on.
 constexpr qint64 kReadBufferSize = qint64(1) << 20;
+
+bool requestsHeld = false;
+
+// The connections that started while requests were held.
+std::vector<QPointer<HttpConnection>> &heldConnections()
+{
+    static std::vector<QPointer<HttpConnection>> connections;
+    return connections;
+}
 
 bool isHttpScheme(const QUrl &url)
 {
@@ -42,8 +53,37 @@ std::unique_ptr<HttpConnection> HttpConnection::start(const QUrl &url, double ti
     if (!client || !isValidHttpUrl(url))
         return nullptr;
     std::unique_ptr<HttpConnection> connection(new HttpConnection(url, timeoutSeconds, client));
-    connection->begin();
+    connection->scheduleBegin();
     return connection;
+}
+
+void HttpConnection::holdRequests()
+{
+    requestsHeld = true;
+}
+
+void HttpConnection::releaseRequests()
+{
+    requestsHeld = false;
+    std::vector<QPointer<HttpConnection>> held;
+    held.swap(heldConnections());
+    for (const QPointer<HttpConnection> &connection : held) {
+        if (connection)
+            connection->scheduleBegin();
+    }
+}
+
+void HttpConnection::scheduleBegin()
+{
+    if (requestsHeld) {
+        heldConnections().emplace_back(this);
+        return;
+    }
+    // The request goes out from the event loop, not from within the call that
+    // started it: the first request of a run loads the TLS backend and asks for
+    // the system's proxy settings, which must not hold up whoever starts it.
+    // Nothing arrives before then in any case.
+    QMetaObject::invokeMethod(this, &HttpConnection::begin, Qt::QueuedConnection);
 }
 
 bool HttpConnection::isValidHttpUrl(const QUrl &url)
@@ -97,6 +137,8 @@ HttpConnection::~HttpConnection()
 
 void HttpConnection::begin()
 {
+    if (_done)
+        return;
     QNetworkRequest request(_url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);

@@ -64,8 +64,9 @@ class HttpConnection : public QObject
     Q_OBJECT
 
 public:
-    // Starts loading at once. Answers nullptr when `url` is not a valid http or
-    // https address. `timeoutSeconds` of zero or less means no time-out.
+    // Starts loading as soon as the event loop runs. Answers nullptr when `url`
+    // is not a valid http or https address. `timeoutSeconds` of zero or less
+    // means no time-out.
     static std::unique_ptr<HttpConnection> start(const QUrl &url, double timeoutSeconds, HttpConnectionClient *client);
 
     // The address text as a URL, strictly parsed; answers whether it is a valid
@@ -81,6 +82,13 @@ public:
     // "Corvalet/<version>".
     static QByteArray userAgent();
 
+    // While requests are held, connections that start wait to send theirs
+    // until they are released: the application holds them until its window is
+    // up, so that the first request (TLS backend, proxy settings) cannot delay
+    // it. Not held unless asked.
+    static void holdRequests();
+    static void releaseRequests();
+
     ~HttpConnection() override;
 
     // Stops the request; no handler is called afterwards. Safe to call from
@@ -91,6 +99,8 @@ public:
 
 private:
     HttpConnection(const QUrl &url, double timeoutSeconds, HttpConnectionClient *client);
+    // Sends the request from the event loop, unless requests are held.
+    void scheduleBegin();
 
     void begin();
     void onRedirected(const QUrl &target);

@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,12 +37,26 @@ QTextCharFormat errorFormat()
 } // namespace
 
 ActivityLog::ActivityLog(QWidget *parent)
-    : QWidget(parent, Qt::Window), _logField(new QPlainTextEdit(this)), _messageFormat(entryFormat()),
+    : QWidget(parent, Qt::Window), _document(new QTextDocument(this)), _messageFormat(entryFormat()),
       _errorFormat(errorFormat())
 {
     setWindowTitle(tr("Activity Log"));
+    _document->setUndoRedoEnabled(false);
+    resize(520, 300);
+    restoreWindowFrame();
+}
+
+void ActivityLog::buildWindow()
+{
+    if (_logField)
+        return;
+    // The field shows the entries' own document, which must be laid out as plain text.
+    _document->setDocumentLayout(new QPlainTextDocumentLayout(_document));
+    _logField = new QPlainTextEdit(this);
+    _logField->setDocument(_document);
     _logField->setReadOnly(true);
     _logField->setUndoRedoEnabled(false);
+    _logField->moveCursor(QTextCursor::End);
 
     auto *clearButton = new QPushButton(tr("Clear"), this);
     connect(clearButton, &QPushButton::clicked, this, &ActivityLog::clearLog);
@@ -51,9 +67,20 @@ ActivityLog::ActivityLog(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(_logField);
     layout->addLayout(buttons);
+}
 
-    resize(520, 300);
-    restoreWindowFrame();
+void ActivityLog::setVisible(bool visible)
+{
+    // Made before the window shows, so that its controls show with it.
+    if (visible)
+        buildWindow();
+    QWidget::setVisible(visible);
+}
+
+QPlainTextEdit *ActivityLog::logField()
+{
+    buildWindow();
+    return _logField;
 }
 
 void ActivityLog::addMessageToLog(const QString &message)
@@ -75,13 +102,14 @@ void ActivityLog::beep()
 
 void ActivityLog::appendEntry(const QString &message, const QTextCharFormat &entryFormat)
 {
-    QTextDocument *document = _logField->document();
-    QTextCursor cursor(document);
+    QTextCursor cursor(_document);
     cursor.movePosition(QTextCursor::End);
     // The separator carries no style of its own.
-    if (!document->isEmpty())
+    if (!_document->isEmpty())
         cursor.insertText(QStringLiteral("\n"), QTextCharFormat());
     cursor.insertText(entryText(message), entryFormat);
+    if (!_logField)
+        return;
 
     // Newest entry in view; any selection the user made is given up.
     cursor.movePosition(QTextCursor::End);
@@ -95,7 +123,7 @@ void ActivityLog::appendEntry(const QString &message, const QTextCharFormat &ent
 
 void ActivityLog::clearLog()
 {
-    _logField->clear();
+    _document->clear();
 }
 
 void ActivityLog::openLogWindow()
@@ -122,5 +150,5 @@ void ActivityLog::restoreWindowFrame()
 
 QString ActivityLog::plainText() const
 {
-    return _logField->toPlainText();
+    return _document->toPlainText();
 }

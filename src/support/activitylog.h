@@ -6,9 +6,14 @@
 #include <QWidget>
 
 class QPlainTextEdit;
+class QTextDocument;
 
 // The activity log window: one styled entry per event, black for messages and
 // red for errors, kept in memory only.
+//
+// The entries live in a document of their own from the start; the window's
+// controls are made when it is first shown (or its field first asked for),
+// since most runs never open it.
 class ActivityLog : public QWidget, public ActivityLogSink
 {
     Q_OBJECT
@@ -24,18 +29,23 @@ public:
     // Stores the window frame under "ActivityLogWindow".
     void saveWindowFrame();
 
-    QPlainTextEdit *logField() const { return _logField; }
+    // The window's text field, made when first asked for.
+    QPlainTextEdit *logField();
     QString plainText() const;
+
+    void setVisible(bool visible) override;
 
 protected:
     // The system beep; a seam for tests.
     virtual void beep();
 
 private:
+    void buildWindow();
     void appendEntry(const QString &message, const QTextCharFormat &entryFormat);
     void restoreWindowFrame();
 
-    QPlainTextEdit *_logField;
+    QTextDocument *_document;
+    QPlainTextEdit *_logField = nullptr;
     const QTextCharFormat _messageFormat;
     const QTextCharFormat _errorFormat;
 };

@@ -148,6 +148,33 @@ private Q_SLOTS:
         QCOMPARE(bar->value(), bar->maximum());
     }
 
+    // Entries written before the window was ever opened are all in it, styled,
+    // the newest in view; the window's controls wait for that first opening.
+    void entriesBeforeTheWindowIsMade()
+    {
+        TemporaryHome home;
+        ActivityLog log;
+        log.resize(300, 120);
+        for (int i = 0; i < 200; ++i)
+            log.addMessageToLog(QStringLiteral("entry %1").arg(i));
+        log.addErrorToLog(QStringLiteral("failed"));
+        QVERIFY(!log.findChild<QPlainTextEdit *>());
+        QCOMPARE(log.plainText().count(QLatin1Char('\n')), 200);
+
+        log.openLogWindow();
+        QPlainTextEdit *field = log.findChild<QPlainTextEdit *>();
+        QVERIFY(field);
+        QCOMPARE(field, log.logField());
+        QVERIFY(field->isVisible());
+        QVERIFY(field->isReadOnly());
+        QCOMPARE(field->toPlainText(), log.plainText());
+        const QTextCharFormat last = field->document()->lastBlock().begin().fragment().charFormat();
+        QCOMPARE(last.foreground().color(), QColor(Qt::red));
+        QScrollBar *bar = field->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+    }
+
     void frameIsSavedAndRestored()
     {
         TemporaryHome home;

@@ -2,15 +2,42 @@
 #include "platform/textvalue.h"
 #include "support/testenvironment.h"
 
+#include "bulletins/alertsview.h"
 #include "groups/groupview.h"
 #include "moon/moonview.h"
+#include "nodes/node.h"
 #include "platform/desktoplinks.h"
+#include "scriptedhttpserver.h"
+#include "support/activitylog.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QtTest>
+
+namespace {
+
+// Counts the paint events of a widget and everything in it.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *view)
+    {
+        view->installEventFilter(this);
+        for (QWidget *child : view->findChildren<QWidget *>())
+            child->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+    int paints = 0;
+};
+
+} // namespace
 
 // Each test starts the controller in a private HOME, as a new user would.
 class TestAppController : public QObject
@@ -130,8 +157,54 @@ private Q_SLOTS:
             QCOMPARE(stored.value(it.key()).toString(), it.value());
         QVERIFY(stored.contains(QStringLiteral("MainWindow")));
         QVERIFY(stored.contains(QStringLiteral("ActivityLogWindow")));
-        // The Moon view cleaned up: it keeps its size.
-        QVERIFY(stored.contains(QStringLiteral("MoonViewSize")));
+    }
+
+    void moonViewMadeOnFirstShow_data()
+    {
+        QTest::addColumn<int>("lastView");
+        QTest::addColumn<bool>("southern");
+        QTest::newRow("Sun on show, northern") << 0 << false;
+        QTest::newRow("Sun on show, southern") << 0 << true;
+        QTest::newRow("Moon on show, southern") << 5 << true;
+    }
+
+    // Until it is first shown the Moon view is not made; shown, it has the
+    // hemisphere in force, and it cleans up. One never shown keeps its stored size.
+    void moonViewMadeOnFirstShow()
+    {
+        QFETCH(int, lastView);
+        QFETCH(bool, southern);
+        TemporaryHome home;
+        writeFile(home.configFile(), QStringLiteral("[General]\nlastView=%1\nsouthernHemisphere=%2\n"
+                                                    "MoonViewSize=\"{512, 384}\"\n")
+                                         .arg(lastView)
+                                         .arg(southern ? 1 : 0)
+                                         .toUtf8());
+        {
+            auto controller = startedController();
+            const bool moonOnShow = lastView == AppController::MoonViewIndex;
+            QCOMPARE(bool(controller->findChild<MoonView *>()), moonOnShow);
+            if (!moonOnShow) {
+                controller->setSouthernHemisphere(!southern);
+                controller->setSouthernHemisphere(southern);
+                QVERIFY(!controller->findChild<MoonView *>());
+                controller->applicationWillTerminate();
+                QCOMPARE(storedSettings(home).value("MoonViewSize").toString(), QStringLiteral("{512, 384}"));
+                controller->setGroupView(AppController::MoonViewIndex);
+            }
+            MoonView *moon = controller->findChild<MoonView *>();
+            QVERIFY(moon);
+            QCOMPARE(controller->moonView(), moon);
+            QVERIFY(moon->isVisibleTo(controller.get()));
+            QCOMPARE(controller->findChild<QStackedWidget *>()->currentWidget(), moon);
+            QCOMPARE(controller->findChild<QStackedWidget *>()->count(), int(AppController::ViewCount));
+            QCOMPARE(moon->isSouthernHemisphere(), southern);
+            if (moonOnShow) {
+                moon->resize(420, 300);
+                controller->applicationWillTerminate();
+                QCOMPARE(storedSettings(home).value("MoonViewSize").toString(), QStringLiteral("{420, 300}"));
+            }
+        }
     }
 
     void closingMainWindowQuits()
@@ -390,6 +463,102 @@ private Q_SLOTS:
         writeFile(home.dataFolder(), "not a folder");
         QVERIFY(AppController::checkCreateFolder(AppController::dataFolderName()));
         QVERIFY(QFileInfo(home.dataFolder()).isFile());
+    }
+
+    // Views are made when first shown, yet every view answers the controller
+    // from launch: start-up downloads, update all and cleanup run in full with
+    // no downloading view ever shown.
+    void viewsAnswerBeforeTheyAreShown()
+    {
+        TemporaryHome home;
+        ScriptedHttpServer server;
+        QVERIFY(server.listen());
+        server.route("/a.txt", ScriptedHttpServer::Script::ok("alpha"));
+        server.route("/b.txt", ScriptedHttpServer::Script::ok("beta"));
+        server.route("/sun.gif", ScriptedHttpServer::Script::ok("GIF89a"));
+        const QByteArray base = server.url("/").toEncoded();
+        const auto node = [&base](const char *key, const char *name, const char *file) {
+            return QByteArray("<key>") + key + "</key><dict><key>NodeName</key><string>" + name +
+                   "</string><key>NodeTitle</key><string>" + name + "</string><key>URL</key><string>" + base +
+                   "</string><key>SourceFileName</key><string>" + file + "</string><key>DestFileName</key><string>" +
+                   file + "</string></dict>";
+        };
+        const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>";
+        writeFile(_resources->filePath("DataAlerts.plist"),
+                  head + node("Node0", "A", "a.txt") + node("Node1", "B", "b.txt") + "</dict></plist>\n");
+        writeFile(_resources->filePath("DataSun.plist"), head +
+                                                             "<key>Domain0</key><dict><key>DomainName</key>"
+                                                             "<string>Disc</string>" +
+                                                             node("Node0", "Sun", "sun.gif") +
+                                                             "</dict></dict></plist>\n");
+        // The Moon on show; nothing fetched for being selected.
+        writeFile(home.configFile(), "[General]\nlastView=5\ndownloadMissingData=0\ndownloadAtStartupNodeb.txt=1\n");
+
+        auto controller = startedController();
+        AlertsView *alerts = controller->alertsView();
+        const QString dataFolder = home.dataFolder() + "/";
+        QTRY_VERIFY(QFile::exists(dataFolder + "b.txt"));
+        QVERIFY(!QFile::exists(dataFolder + "a.txt"));
+        controller->updateAllNodes();
+        QTRY_VERIFY(QFile::exists(dataFolder + "a.txt") && alerts->downloadQueue().isEmpty());
+        const QString log = controller->activityLog()->plainText();
+        QVERIFY2(log.contains("Download of \"B\" Successful"), qPrintable(log));
+        QVERIFY2(log.contains("Download of \"A\" Successful"), qPrintable(log));
+        QCOMPARE(alerts->nodes().value(0)->itemStatus(), QString(QChar(0x221A)));
+
+        QTRY_VERIFY(QFile::exists(dataFolder + "sun.gif"));
+        QTRY_VERIFY(controller->activityLog()->plainText().contains("Download of \"Sun\" Successful"));
+
+        controller->applicationWillTerminate();
+        QVERIFY(!alerts->widgetsMade());
+        for (int index = AppController::SunView; index <= AppController::EarthView; ++index)
+            QVERIFY(!controller->groupView(index)->widgetsMade());
+        QVERIFY(!controller->activityLog()->findChild<QWidget *>());
+        QSettings stored = storedSettings(home);
+        QVERIFY(!stored.value("lastUpdateForNodea.txt").toString().isEmpty());
+        QVERIFY(!stored.value("lastUpdateForNodeb.txt").toString().isEmpty());
+        QVERIFY(!stored.value("lastUpdateForNodesun.gif").toString().isEmpty());
+        QCOMPARE(stored.value("lastAlertMenuIndex").toString(), QStringLiteral("0"));
+        QVERIFY(stored.contains("AlertsViewSize"));
+    }
+
+    // A hidden view's timers and node events change what it would show, but
+    // nothing of it repaints until it is shown again.
+    void hiddenViewsDoNotRepaint()
+    {
+        TemporaryHome home;
+        writeFile(_resources->filePath("DataSun.plist"),
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>Domain0</key><dict>"
+                  "<key>DomainName</key><string>Disc</string><key>Node0</key><dict><key>NodeName</key>"
+                  "<string>Sun</string><key>URL</key><string>http://127.0.0.1:9/</string><key>SourceFileName</key>"
+                  "<string>sun.gif</string><key>DestFileName</key><string>sun.gif</string></dict></dict></dict>"
+                  "</plist>\n");
+        auto controller = startedController();
+        QVERIFY(QTest::qWaitForWindowExposed(controller.get()));
+        MoonView *moon = controller->moonView();
+        GroupView *sun = controller->groupView(AppController::SunView);
+        Node *item = sun->allNodes().value(0);
+        QVERIFY(item);
+
+        // The Moon view hidden, its commands and timer tick run.
+        PaintCounter moonPaints(moon);
+        moon->setDateAddOneDay();
+        moon->updateMoonDate();
+        moon->setDateToToday();
+        QTest::qWait(50);
+        QCOMPARE(moonPaints.paints, 0);
+
+        // The Sun view hidden in turn, its item's status runs.
+        controller->setGroupView(AppController::MoonViewIndex);
+        QTest::qWait(50);
+        QVERIFY(moonPaints.paints > 0);
+        PaintCounter sunPaints(sun);
+        sun->refreshAllNodeData();
+        QCOMPARE(item->itemStatus(), QStringLiteral("."));
+        sun->cancelAllDownloads();
+        QTest::qWait(50);
+        QCOMPARE(item->itemStatus(), QString());
+        QCOMPARE(sunPaints.paints, 0);
     }
 
     void uncreatableDataFolderIsReportedAndStartUpGoesOn()

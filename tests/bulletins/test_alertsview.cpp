@@ -18,6 +18,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <array>
@@ -492,6 +494,62 @@ private Q_SLOTS:
         view->runScheduledUpdates();
         QCOMPARE(view->downloadQueue().queuedNodes(), (QList<Node *>{nodes[1], nodes[0]}));
         QCOMPARE(view->nodeStatusField()->text(), QStringLiteral("Queued..."));
+        QVERIFY(view->cancelNodeDownloadButton()->isEnabled());
+    }
+
+    // A view never shown has no widgets, yet selects its bulletin and fetches
+    // what is missing; shown, or asked for a widget, it shows what it would
+    // have shown all along.
+    void widgetsMadeOnFirstShow_data()
+    {
+        QTest::addColumn<QString>("how"); // how the view is first shown
+        QTest::newRow("a page of a window opened later") << "page";
+        QTest::newRow("a child of a window opened later") << "child";
+        QTest::newRow("a widget asked for") << "asked";
+    }
+
+    void widgetsMadeOnFirstShow()
+    {
+        QFETCH(QString, how);
+        BulletinEnvironment env;
+        env.writeStalledPair();
+        env.writeData(QStringLiteral("RSGA.txt"), "one");
+        Settings::standard().setInteger(QStringLiteral("lastAlertMenuIndex"), 1);
+        QWidget window;
+        window.resize(500, 400);
+        auto *layout = new QVBoxLayout(&window);
+        auto view = env.loadedView();
+        if (how == "page") {
+            // As in the main window: the page is shown before its window opens.
+            auto *pages = new QStackedWidget(&window);
+            layout->addWidget(pages);
+            pages->addWidget(view.get());
+        } else {
+            layout->addWidget(view.get());
+        }
+        QVERIFY(!view->widgetsMade());
+        QVERIFY(!view->findChild<QPlainTextEdit *>());
+        // The missing bulletin is on its way although nothing shows it.
+        QCOMPARE(view->downloadQueue().queuedNodes(), QList<Node *>{view->nodes()[1]});
+        QVERIFY(view->refreshDailyWeatherAction()->isEnabled());
+        QCOMPARE(view->refreshDailyWeatherAction()->text(),
+                 QStringLiteral("Reload \"Solar and Geophysical Activity Report\""));
+        view->runStartupDownloads();
+        view->refreshAllNodeData();
+        QVERIFY(!view->widgetsMade());
+
+        if (how != "asked") {
+            // Made and on show with the window, not an event later.
+            window.show();
+            QVERIFY(view->widgetsMade());
+            QVERIFY(view->findChild<QPlainTextEdit *>()->isVisible());
+            QVERIFY(view->findChild<QComboBox *>()->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+        }
+        QCOMPARE(shownText(*view), AlertsView::downloadingText());
+        QCOMPARE(view->nodeListMenu()->currentIndex(), 1);
+        QCOMPARE(view->nodeListMenu()->count(), 2);
+        QCOMPARE(view->nodeStatusField()->text(), view->nodes()[1]->longStatus());
         QVERIFY(view->cancelNodeDownloadButton()->isEnabled());
     }
 

@@ -19,8 +19,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTextBrowser>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -101,6 +103,8 @@ private Q_SLOTS:
     void listStartsAtItsUsualWidth();
     void storedPanesRestoreOnlyTheFirst();
     void cleanupTellsEveryNodeAndEmptiesTheQueue();
+    void widgetsMadeOnFirstShow_data();
+    void widgetsMadeOnFirstShow();
     void modelPassesTheTester();
     void shippedGroupsLoad_data();
     void shippedGroupsLoad();
@@ -340,6 +344,58 @@ void TestGroupView::storedPanesRestoreOnlyTheFirst()
     fixture->load(twoDomains(), 1, QStringLiteral("Graphs"));
     fixture->view->cleanup();
     QCOMPARE(Settings::standard().stringForKey(QStringLiteral("GraphsViewSize")), QStringLiteral("{640, 480}"));
+}
+
+void TestGroupView::widgetsMadeOnFirstShow_data()
+{
+    QTest::addColumn<QString>("how"); // how the view is first shown
+    QTest::newRow("a page of a window opened later") << "page";
+    QTest::newRow("a child of a window opened later") << "child";
+    QTest::newRow("a widget asked for") << "asked";
+}
+
+// A loaded, launched view never shown has its nodes, queue and settings but no
+// widgets; made, they show what they would have shown all along.
+void TestGroupView::widgetsMadeOnFirstShow()
+{
+    QFETCH(QString, how);
+    Settings::standard().setInteger(QStringLiteral("Imagers Expanded"), 2);
+    QWidget window;
+    window.resize(900, 600);
+    auto *layout = new QVBoxLayout(&window);
+    GroupView *view = fixture->load(twoDomains());
+    // The fixture owns the view: it leaves the window before the window goes.
+    const auto unparent = qScopeGuard([view] { view->setParent(nullptr); });
+    if (how == "page") {
+        // As in the main window: the page is shown before its window opens.
+        auto *pages = new QStackedWidget(&window);
+        layout->addWidget(pages);
+        pages->addWidget(view);
+    } else {
+        layout->addWidget(view);
+    }
+    QVERIFY(!view->widgetsMade());
+    QVERIFY(!view->findChild<QTreeView *>());
+    QCOMPARE(view->allNodes().size(), 3);
+    view->refreshAllNodeData();
+    QCOMPARE(view->downloadQueue()->queuedNodes().size(), 3);
+    view->cancelAllDownloads();
+    QVERIFY(!view->widgetsMade());
+
+    if (how != "asked") {
+        // Made and on show with the window, not an event later.
+        window.show();
+        QVERIFY(view->widgetsMade());
+        QVERIFY(view->findChild<QTreeView *>()->isVisible());
+        QVERIFY(view->findChild<QTextBrowser *>()->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    QCOMPARE(view->imageView()->imageName(), view->images().splash);
+    QVERIFY(!view->domainsList()->isExpanded(view->model()->index(0, 0)));
+    QVERIFY(view->domainsList()->isExpanded(view->model()->index(1, 0)));
+    QCOMPARE(view->nodeDescriptionTextField()->toPlainText(), QStringLiteral("Default description"));
+    QCOMPARE(view->nodeTitleField()->text(), QStringLiteral("Please select an item from the list."));
+    QVERIFY(!view->refreshImageButton()->isEnabled());
 }
 
 void TestGroupView::cleanupTellsEveryNodeAndEmptiesTheQueue()

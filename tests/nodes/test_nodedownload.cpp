@@ -15,9 +15,37 @@
 #include <QTcpServer>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
+#include <optional>
+#include <sys/resource.h>
 
 using Script = ScriptedHttpServer::Script;
+
+// Caps the size of any file this process writes, while it lives.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &_saved);
+        _savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = _saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &_saved);
+        std::signal(SIGXFSZ, _savedHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit _saved{};
+    void (*_savedHandler)(int) = nullptr;
+};
 
 // Downloads for real over loopback: the scripted server for every path and
 // fault, and Python's own http.server for the plain path.
@@ -53,6 +81,9 @@ private:
     }
 
     QString filePath() const { return _home->dataFolder() + "/data.bin"; }
+
+    // Every file of the data folder, the hidden temporary ones included.
+    QStringList dataFolderFiles() const { return QDir(_home->dataFolder()).entryList(QDir::Files | QDir::Hidden); }
 
     // Runs one download to its end and answers whether it ended in time.
     bool runToEnd(Node *node)
@@ -103,7 +134,7 @@ private Q_SLOTS:
         QVERIFY(_delegate.events.contains("message 50%|50% Complete..."));
         QCOMPARE(_delegate.kinds().last(), QStringLiteral("loaded"));
         QCOMPARE(readFile(filePath()), body);
-        QCOMPARE(QDir(_home->dataFolder()).entryList(QDir::Files), QStringList({"data.bin"}));
+        QCOMPARE(dataFolderFiles(), QStringList({"data.bin"}));
 
         const ScriptedHttpServer::Request request = _server->requests().value(0);
         QCOMPARE(request.method, QByteArrayLiteral("GET"));
@@ -182,6 +213,7 @@ private Q_SLOTS:
         QVERIFY(owner.failures.isEmpty());
         QVERIFY(!owner.kinds().contains("loaded"));
         QCOMPARE(readFile(filePath()), QByteArrayLiteral("earlier file"));
+        QCOMPARE(dataFolderFiles(), QStringList({"data.bin"}));
     }
 
     void thirdThenStall()
@@ -241,6 +273,9 @@ private Q_SLOTS:
                                                  << "^" + failed + "The request timed out\\. %URL$";
         QTest::newRow("body past the size limit") << "flood"
                                                   << "^" + failed + "data exceeds 1 MB$";
+        QTest::newRow("disk full in the body")
+            << "diskFull"
+            << "^" + QRegularExpression::escape("Download of \"Test Item\" Failed: unable to write file") + "$";
         QTest::newRow("data folder cannot be written")
             << "unwritable"
             << "^" + QRegularExpression::escape("Download of \"Test Item\" Failed: unable to write file") + "$";
@@ -287,6 +322,12 @@ private Q_SLOTS:
             Settings::standard().setInteger("maximumDownloadMegabytes", 1);
             _server->route(url.path(),
                            Script().head(200, {{"Connection", "close"}}).stream(QByteArray(64 * 1024, 'f')));
+        } else if (fault == "diskFull") {
+            Script script;
+            script.head(200, {{"Content-Length", "400000"}});
+            for (int i = 0; i < 4; ++i)
+                script.pause(20).send(QByteArray(100000, 'w'));
+            _server->route(url.path(), script.close());
         } else if (fault == "unwritable") {
             folder = _home->path() + "/not-a-folder";
             writeFile(folder, "x");
@@ -296,7 +337,14 @@ private Q_SLOTS:
 
         writeFile(filePath(), "earlier file");
         auto node = makeNode(url, folder);
-        QVERIFY(runToEnd(node.get()));
+        {
+            // A full disk, for this process only: writes past 150000 bytes
+            // fail (EFBIG) instead of raising SIGXFSZ.
+            std::optional<FileSizeLimit> diskFull;
+            if (fault == "diskFull")
+                diskFull.emplace(150000);
+            QVERIFY(runToEnd(node.get()));
+        }
         QCOMPARE(_delegate.failures.size(), 1);
         QVERIFY2(QRegularExpression(message).match(_delegate.failures.value(0)).hasMatch(),
                  qPrintable(_delegate.failures.value(0)));
@@ -304,7 +352,7 @@ private Q_SLOTS:
         QCOMPARE(node->itemStatus(), QStringLiteral("Err"));
         QCOMPARE(node->longStatus(), QStringLiteral("Error, please see Activity Window for details"));
         QCOMPARE(readFile(filePath()), QByteArrayLiteral("earlier file"));
-        QCOMPARE(QDir(_home->dataFolder()).entryList(QDir::Files | QDir::Hidden), QStringList({"data.bin"}));
+        QCOMPARE(dataFolderFiles(), QStringList({"data.bin"}));
 
         // Nothing more arrives from the ended download, and the node can go again.
         const int events = _delegate.events.size();
@@ -396,6 +444,35 @@ private Q_SLOTS:
         QCOMPARE(HttpConnection::isRedirectAllowed(QUrl(from), QUrl(to)), allowed);
     }
 
+    // The request goes out from the event loop: one cancelled before then is never sent.
+    void cancelBeforeTheRequestGoesOut()
+    {
+        _server->route("/never", Script::ok("never fetched"));
+        auto node = makeNode(_server->url("/never"));
+        node->beginDownloadingData();
+        QVERIFY(node->isDownloading());
+        node->cancelDownloading();
+        QTest::qWait(100);
+        QCOMPARE(_server->requestCount("/never"), 0);
+        QCOMPARE(_delegate.shortStatuses(), QStringList({".", ""}));
+    }
+
+    // Held requests wait, whatever the event loop does, until they are released.
+    void heldUntilReleased()
+    {
+        _server->route("/held", Script::ok("held body"));
+        HttpConnection::holdRequests();
+        auto release = qScopeGuard([] { HttpConnection::releaseRequests(); });
+        auto node = makeNode(_server->url("/held"));
+        node->beginDownloadingData();
+        QTest::qWait(100);
+        QCOMPARE(_server->requestCount("/held"), 0);
+        QCOMPARE(node->itemStatus(), QStringLiteral("."));
+        HttpConnection::releaseRequests();
+        QTRY_VERIFY(!node->isDownloading());
+        QCOMPARE(readFile(filePath()), QByteArrayLiteral("held body"));
+    }
+
     void cancel_data()
     {
         QTest::addColumn<bool>("receiving");
@@ -426,6 +503,22 @@ private Q_SLOTS:
         QTest::qWait(100);
         QCOMPARE(_delegate.events, QStringList({"message |"}));
         QCOMPARE(readFile(filePath()), QByteArrayLiteral("earlier file"));
+        QCOMPARE(dataFolderFiles(), QStringList({"data.bin"}));
+    }
+
+    // A node that goes while its body arrives (the application quitting)
+    // takes its partial body with it.
+    void destroyedWhileReceiving()
+    {
+        _server->route("/half", Script().head(200, {{"Content-Length", "1000"}}).send(QByteArray(500, 'h')).stall());
+        writeFile(filePath(), "earlier file");
+        auto node = makeNode(_server->url("/half"));
+        node->beginDownloadingData();
+        QTRY_COMPARE(node->itemStatus(), QStringLiteral("50%"));
+        node.reset();
+        QCOMPARE(dataFolderFiles(), QStringList({"data.bin"}));
+        QCOMPARE(readFile(filePath()), QByteArrayLiteral("earlier file"));
+        QTRY_COMPARE(_server->openConnections(), 0);
     }
 
     void pythonHttpServer()
