@@ -394,7 +394,7 @@ ToolbarItem *AppController::itemForItemIdentifier(Toolbar *toolbar, const QStrin
     auto *item = new ToolbarItem(itemIdentifier, toolbar);
     // An identifier not in the table gives an item without image or labels.
     if (const ToolbarItemRow *row = toolbarItemRow(itemIdentifier)) {
-        item->setImage(QIcon(Resources::imagePath(QLatin1String(row->image))));
+        item->setImage(Toolbar::imageNamed(QLatin1String(row->image)));
         item->setLabel(tr(row->label));
         item->setPaletteLabel(tr(row->paletteLabel));
         item->setToolTip(tr(row->paletteLabel));
