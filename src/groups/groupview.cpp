@@ -28,12 +28,15 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,6 +61,16 @@ protected:
         return QVariant();
     }
 };
+
+// Wide enough for the column's title and its widest status ("100%"). A fixed
+// width spares the list from measuring every row at each status change, as
+// sizing to the contents would.
+int statusColumnWidth(const QTreeView *list)
+{
+    const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int widestStatus = list->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 2 * textMargin;
+    return std::max(list->header()->sectionSizeHint(GroupOutlineModel::NodeStatusColumn), widestStatus);
+}
 
 } // namespace
 
@@ -133,7 +146,8 @@ void GroupView::buildLayout()
     _domainsList->setMinimumWidth(220);
     _domainsList->header()->setStretchLastSection(false);
     _domainsList->header()->setSectionResizeMode(GroupOutlineModel::ItemNameColumn, QHeaderView::Stretch);
-    _domainsList->header()->setSectionResizeMode(GroupOutlineModel::NodeStatusColumn, QHeaderView::ResizeToContents);
+    _domainsList->header()->setSectionResizeMode(GroupOutlineModel::NodeStatusColumn, QHeaderView::Fixed);
+    _domainsList->header()->resizeSection(GroupOutlineModel::NodeStatusColumn, statusColumnWidth(_domainsList));
 
     _refreshDomainButton = new QPushButton(tr("Refresh Section"));
     _refreshDomainButton->setToolTip(tr("Fetch every item of the selected section again"));
