@@ -111,8 +111,14 @@ void GroupView::setVisible(bool visible)
 
 void GroupView::ensureWidgets()
 {
+    if (makeWidgets() && _launched)
+        clearDescriptionField();
+}
+
+bool GroupView::makeWidgets()
+{
     if (_splitView)
-        return;
+        return false;
     buildLayout();
     connectList();
     restoreSplitViewSizes();
@@ -121,8 +127,7 @@ void GroupView::ensureWidgets()
     // selection comes from.
     showNamedImage(_images.splash);
     updateInterfaceForSelection();
-    if (_launched)
-        clearDescriptionField();
+    return true;
 }
 
 GroupView *GroupView::madeWidgets() const
@@ -404,16 +409,19 @@ void GroupView::saveFrameSize()
 
 void GroupView::showEvent(QShowEvent *event)
 {
-    if (!_splitView) {
-        ensureWidgets();
+    const bool madeNow = makeWidgets();
+    if (madeNow)
         LateViews::showChildrenMadeDuringShow(this);
-    }
     // Sizes set before the first show were shrunk to the split view's size
     // then; laid out at the view's real size, the list gets its usual width.
     if (!_wasShown && !_panesRestored) {
         layout()->activate();
         _splitView->setSizes({kListPaneWidth, std::max(0, _splitView->width() - kListPaneWidth)});
     }
+    // The description goes in once the panes have their widths: laid out
+    // once, rather than again at each width the panes pass through.
+    if (madeNow && _launched)
+        clearDescriptionField();
     _wasShown = true;
     QWidget::showEvent(event);
 }
