@@ -10,13 +10,21 @@ Solar serves the Sun and the Graphs groups. Each picture is the group's scene
 and a smaller hint below it; the no-data and downloading pictures dim the scene
 and add a symbol, so that the three states read apart at a glance.
 
-SVG Tiny 1.2, which Qt Svg draws. Run it from anywhere; it writes next to
-itself:  python3 make-group-images.py
+SVG Tiny 1.2, which Qt Svg draws. The two lines of text are written as
+outlines of the system's sans-serif face (as fontconfig names it), so that
+drawing a picture lays out no text and loads no font. Needs fontTools (Debian:
+python3-fonttools). Run it from anywhere; it writes next to itself:
+python3 make-group-images.py
 """
 
 import math
 import os
 import random
+import subprocess
+
+from fontTools.pens.svgPathPen import SVGPathPen
+from fontTools.pens.transformPen import TransformPen
+from fontTools.ttLib import TTFont
 
 WIDTH = 640
 HEIGHT = 480
@@ -32,6 +40,33 @@ STATES = {
 def num(value):
     text = f"{value:.1f}".rstrip("0").rstrip(".")
     return "0" if text in ("-0", "") else text
+
+
+def font_file(pattern):
+    return subprocess.run(["fc-match", "-f", "%{file}", pattern], capture_output=True, text=True, check=True).stdout
+
+
+FONTS = {}
+
+
+def text_path(text, x, y, size, bold, fill):
+    """The text as one path, centred on x with its baseline at y."""
+    pattern = "sans-serif:bold" if bold else "sans-serif"
+    if pattern not in FONTS:
+        FONTS[pattern] = TTFont(font_file(pattern))
+    font = FONTS[pattern]
+    glyphs = font.getGlyphSet()
+    cmap = font.getBestCmap()
+    scale = size / font["head"].unitsPerEm
+    names = [cmap[ord(c)] for c in text]
+    width = sum(font["hmtx"][name][0] for name in names) * scale
+    pen = SVGPathPen(glyphs, ntos=lambda v: num(v))
+    left = x - width / 2
+    for name in names:
+        # Font units grow upwards; the picture's y grows downwards.
+        glyphs[name].draw(TransformPen(pen, (scale, 0, 0, -scale, left, y)))
+        left += font["hmtx"][name][0] * scale
+    return f'<path fill="{fill}" d="{pen.getCommands()}"/>'
 
 
 def stars(seed, count, top, bottom):
@@ -200,8 +235,8 @@ def picture(scene, state):
   <defs>{defs}
   </defs>{body}{dim}{symbol(state)}
   <rect x="40" y="{TEXT_Y - 42}" width="{WIDTH - 80}" height="86" rx="14" fill="#000000" fill-opacity="0.45"/>
-  <text x="{WIDTH // 2}" y="{TEXT_Y}" text-anchor="middle" font-family="sans-serif" font-size="30" font-weight="bold" fill="#ffffff">{line}</text>
-  <text x="{WIDTH // 2}" y="{TEXT_Y + 30}" text-anchor="middle" font-family="sans-serif" font-size="18" fill="#d6dcea">{hint}</text>
+  {text_path(line, WIDTH / 2, TEXT_Y, 30, True, "#ffffff")}
+  {text_path(hint, WIDTH / 2, TEXT_Y + 30, 18, False, "#d6dcea")}
 </svg>
 """
 

@@ -179,8 +179,6 @@ AppController::AppController()
     Preferences::setCurrent(this);
     setWindowIcon(QIcon(Resources::imagePath(QStringLiteral("Corvalet"))));
     buildViews();
-    buildPreferencesPanel();
-    buildAboutBox();
     buildMenus();
     _onlineStatusField = new QLabel(this);
     statusBar()->addPermanentWidget(_onlineStatusField);
@@ -245,8 +243,10 @@ MoonView *AppController::moonView()
     return ensureMoonView();
 }
 
-void AppController::buildPreferencesPanel()
+QDialog *AppController::ensurePreferencesPanel()
 {
+    if (_preferencesPanel)
+        return _preferencesPanel;
     _preferencesPanel = new QDialog(this);
     _preferencesPanel->setWindowTitle(tr("Preferences"));
     _prefsLogErrorsOnlyButton = new QCheckBox(tr("Log errors only"), _preferencesPanel);
@@ -256,6 +256,7 @@ void AppController::buildPreferencesPanel()
         new QCheckBox(tr("Show the Moon as seen from the southern hemisphere"), _preferencesPanel);
     _timeoutValueField = new QLineEdit(_preferencesPanel);
     _timeoutValueField->setMaximumWidth(80);
+    _timeoutValueField->setText(QString::number(wholeSeconds(_timeoutSeconds)));
 
     connect(_prefsLogErrorsOnlyButton, &QCheckBox::toggled, this, &AppController::setLogErrorsOnly);
     connect(_prefsBeepOnErrorsButton, &QCheckBox::toggled, this, &AppController::setBeepOnErrors);
@@ -272,12 +273,16 @@ void AppController::buildPreferencesPanel()
     layout->addWidget(_prefsDownloadMissingDataButton);
     layout->addWidget(_prefsSouthernHemisphereButton);
     layout->addLayout(form);
+    return _preferencesPanel;
 }
 
-void AppController::buildAboutBox()
+AboutBox *AppController::ensureAboutBox()
 {
+    if (_aboutBoxWindow)
+        return _aboutBoxWindow;
     _aboutBoxWindow = new AboutBox(this);
     _aboutBoxVersionNumberField = _aboutBoxWindow->versionNumberField();
+    _aboutBoxVersionNumberField->setText(_aboutBoxVersionText);
     connect(_aboutBoxWindow, &AboutBox::linkClicked, this, [this](AboutBox::Link link) {
         switch (link) {
         case AboutBox::HomePage: openFenwrightDotNetLink(); break;
@@ -288,6 +293,7 @@ void AppController::buildAboutBox()
         case AboutBox::LinkCount: break;
         }
     });
+    return _aboutBoxWindow;
 }
 
 void AppController::buildMenus()
@@ -394,7 +400,7 @@ ToolbarItem *AppController::itemForItemIdentifier(Toolbar *toolbar, const QStrin
     auto *item = new ToolbarItem(itemIdentifier, toolbar);
     // An identifier not in the table gives an item without image or labels.
     if (const ToolbarItemRow *row = toolbarItemRow(itemIdentifier)) {
-        item->setImage(QIcon(Resources::imagePath(QLatin1String(row->image))));
+        item->setImage(Toolbar::imageNamed(QLatin1String(row->image)));
         item->setLabel(tr(row->label));
         item->setPaletteLabel(tr(row->paletteLabel));
         item->setToolTip(tr(row->paletteLabel));
@@ -497,7 +503,9 @@ void AppController::awakeFromNib()
 
     const QString version = AppInfo::applicationVersion();
     setWindowTitle(QStringLiteral("%1 version %2").arg(AppInfo::applicationName(), version));
-    _aboutBoxVersionNumberField->setText(QStringLiteral("Version Number %1").arg(version));
+    _aboutBoxVersionText = QStringLiteral("Version Number %1").arg(version);
+    if (_aboutBoxVersionNumberField)
+        _aboutBoxVersionNumberField->setText(_aboutBoxVersionText);
     readDefaultDescription();
 
     const QString folderName = dataFolderName();
@@ -613,7 +621,8 @@ void AppController::loadPreferences()
     _southernHemisphere = settings.integerForKey(QStringLiteral("southernHemisphere")) != 0;
 
     restoreMainWindowFrame();
-    _timeoutValueField->setText(QString::number(wholeSeconds(_timeoutSeconds)));
+    if (_timeoutValueField)
+        _timeoutValueField->setText(QString::number(wholeSeconds(_timeoutSeconds)));
 }
 
 void AppController::restoreMainWindowFrame()
@@ -642,6 +651,7 @@ void AppController::savePreferences()
 
 void AppController::openPreferencesPanel()
 {
+    ensurePreferencesPanel();
     const QSignalBlocker blockLog(_prefsLogErrorsOnlyButton);
     const QSignalBlocker blockBeep(_prefsBeepOnErrorsButton);
     const QSignalBlocker blockMissing(_prefsDownloadMissingDataButton);
@@ -657,9 +667,15 @@ void AppController::openPreferencesPanel()
     _preferencesPanel->activateWindow();
 }
 
-QWidget *AppController::preferencesPanel() const
+QWidget *AppController::preferencesPanel()
 {
-    return _preferencesPanel;
+    return ensurePreferencesPanel();
+}
+
+QLineEdit *AppController::timeoutValueField()
+{
+    ensurePreferencesPanel();
+    return _timeoutValueField;
 }
 
 void AppController::setLogErrorsOnly(bool on)
@@ -687,7 +703,8 @@ void AppController::setSouthernHemisphere(bool on)
 void AppController::setTimeoutValue(const QString &text)
 {
     const int seconds = leadingIntValue(text);
-    _timeoutValueField->setText(QString::number(seconds));
+    if (_timeoutValueField)
+        _timeoutValueField->setText(QString::number(seconds));
     _timeoutSeconds = static_cast<float>(seconds);
 }
 
@@ -845,7 +862,7 @@ QList<GroupView *> AppController::groupViewsInLoadOrder() const
 
 QString AppController::aboutBoxVersionText() const
 {
-    return _aboutBoxVersionNumberField->text();
+    return _aboutBoxVersionNumberField ? _aboutBoxVersionNumberField->text() : _aboutBoxVersionText;
 }
 
 void AppController::openAboutBox()
@@ -853,7 +870,7 @@ void AppController::openAboutBox()
     std::array<QUrl, AboutBox::LinkCount> targets;
     for (int link = 0; link < AboutBox::LinkCount; ++link)
         targets[link] = QUrl(aboutLinkText(static_cast<AboutBox::Link>(link)), QUrl::StrictMode);
-    _aboutBoxWindow->setLinkTargets(targets);
+    ensureAboutBox()->setLinkTargets(targets);
     _aboutBoxWindow->openCentred();
 }
 
@@ -861,7 +878,8 @@ void AppController::openAboutLink(AboutBox::Link link)
 {
     DesktopLinks::openLinkText(aboutLinkText(link));
     // Closed whether or not anything could open the address.
-    _aboutBoxWindow->close();
+    if (_aboutBoxWindow)
+        _aboutBoxWindow->close();
 }
 
 void AppController::openFenwrightDotNetLink()

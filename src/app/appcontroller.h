@@ -118,7 +118,8 @@ public:
     void openDonationLink();
     void openPelloquinLink();
     void openTessalyLink();
-    AboutBox *aboutBox() const { return _aboutBoxWindow; }
+    // The about box, made now if it has not been opened yet.
+    AboutBox *aboutBox() { return ensureAboutBox(); }
 
     // Preferences
     bool isOnline() const override { return _isOnline; }
@@ -139,8 +140,10 @@ public:
     // The Moon view, made now if it has not been shown yet.
     MoonView *moonView();
     ActivityLog *activityLog() const { return _log; }
-    QWidget *preferencesPanel() const;
-    QLineEdit *timeoutValueField() const { return _timeoutValueField; }
+    // The preferences panel and its time-out field, made now if the panel has
+    // not been opened yet.
+    QWidget *preferencesPanel();
+    QLineEdit *timeoutValueField();
     QString aboutBoxVersionText() const;
     QLabel *onlineStatusField() const { return _onlineStatusField; }
     // Every menu item, by menu.
@@ -162,9 +165,10 @@ private:
     // The Moon view is made when first shown: until then an empty page stands
     // in for it and the hemisphere waits in `_southernHemisphere`.
     MoonView *ensureMoonView();
-    void buildPreferencesPanel();
+    // The preferences panel and the about box are made when first opened.
+    QDialog *ensurePreferencesPanel();
     void buildMenus();
-    void buildAboutBox();
+    AboutBox *ensureAboutBox();
     void initToolbar();
     void showOnlineState();
     void openAboutLink(AboutBox::Link link);
@@ -194,6 +198,8 @@ private:
     float _timeoutSeconds = 60.0f;
     AboutBox *_aboutBoxWindow = nullptr;
     QLabel *_aboutBoxVersionNumberField = nullptr;
+    // What the about box's version line says, kept until the box is made.
+    QString _aboutBoxVersionText;
     QTimer *_scheduler = nullptr;
     int _lastView = -1;
     ActivityLog *_log = nullptr;

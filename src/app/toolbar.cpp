@@ -6,7 +6,14 @@
 
 #include <QActionGroup>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
 
 #include <memory>
 
@@ -17,6 +24,31 @@ const QString Toolbar::CustomizeToolbarItemIdentifier = QStringLiteral("Customiz
 
 namespace {
 constexpr int kSpaceWidth = 24;
+constexpr int kIconSize = 32;
+} // namespace
+
+QIcon Toolbar::imageNamed(const QString &name)
+{
+    const QString path = Resources::imagePath(name);
+    // An SVG icon left to QIcon is parsed again and drawn anew for every size,
+    // mode and state a tool button asks for; one pixmap drawn here serves them
+    // all (the disabled look is derived from it as from any other pixmap).
+    if (!path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        return QIcon(path);
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid())
+        return QIcon(path);
+    const qreal ratio = std::max<qreal>(1.0, std::ceil(qApp->devicePixelRatio()));
+    QSize size = renderer.defaultSize();
+    size.scale(QSize(kIconSize, kIconSize) * ratio, Qt::KeepAspectRatio);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(ratio);
+    return QIcon(pixmap);
 }
 
 ToolbarItem::ToolbarItem(const QString &itemIdentifier, QObject *parent)
@@ -121,7 +153,7 @@ ToolbarItem *Toolbar::makeStandardItem(const QString &itemIdentifier)
         item->setLabel(tr("Customize"));
         item->setPaletteLabel(tr("Customize"));
         item->setToolTip(tr("Customize Toolbar"));
-        item->setImage(QIcon(Resources::imagePath(QStringLiteral("ToolbarCustomize"))));
+        item->setImage(imageNamed(QStringLiteral("ToolbarCustomize")));
         connect(item, &QAction::triggered, this, &Toolbar::runCustomizationPalette);
         return item;
     }

@@ -60,6 +60,9 @@ public:
     static const QString SpaceItemIdentifier;
     static const QString FlexibleSpaceItemIdentifier;
     static const QString CustomizeToolbarItemIdentifier;
+    // The picture named `name` as an item image, drawn once at the toolbar's
+    // icon size for the sharpest screen.
+    static QIcon imageNamed(const QString &name);
     // Separator, space and flexible space may stand in a toolbar more than once.
     static bool isRepeatableItemIdentifier(const QString &itemIdentifier);
 

@@ -28,12 +28,15 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,6 +61,16 @@ protected:
         return QVariant();
     }
 };
+
+// Wide enough for the column's title and its widest status ("100%"). A fixed
+// width spares the list from measuring every row at each status change, as
+// sizing to the contents would.
+int statusColumnWidth(const QTreeView *list)
+{
+    const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int widestStatus = list->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 2 * textMargin;
+    return std::max(list->header()->sectionSizeHint(GroupOutlineModel::NodeStatusColumn), widestStatus);
+}
 
 } // namespace
 
@@ -98,8 +111,14 @@ void GroupView::setVisible(bool visible)
 
 void GroupView::ensureWidgets()
 {
+    if (makeWidgets() && _launched)
+        clearDescriptionField();
+}
+
+bool GroupView::makeWidgets()
+{
     if (_splitView)
-        return;
+        return false;
     buildLayout();
     connectList();
     restoreSplitViewSizes();
@@ -108,8 +127,7 @@ void GroupView::ensureWidgets()
     // selection comes from.
     showNamedImage(_images.splash);
     updateInterfaceForSelection();
-    if (_launched)
-        clearDescriptionField();
+    return true;
 }
 
 GroupView *GroupView::madeWidgets() const
@@ -133,7 +151,8 @@ void GroupView::buildLayout()
     _domainsList->setMinimumWidth(220);
     _domainsList->header()->setStretchLastSection(false);
     _domainsList->header()->setSectionResizeMode(GroupOutlineModel::ItemNameColumn, QHeaderView::Stretch);
-    _domainsList->header()->setSectionResizeMode(GroupOutlineModel::NodeStatusColumn, QHeaderView::ResizeToContents);
+    _domainsList->header()->setSectionResizeMode(GroupOutlineModel::NodeStatusColumn, QHeaderView::Fixed);
+    _domainsList->header()->resizeSection(GroupOutlineModel::NodeStatusColumn, statusColumnWidth(_domainsList));
 
     _refreshDomainButton = new QPushButton(tr("Refresh Section"));
     _refreshDomainButton->setToolTip(tr("Fetch every item of the selected section again"));
@@ -390,16 +409,19 @@ void GroupView::saveFrameSize()
 
 void GroupView::showEvent(QShowEvent *event)
 {
-    if (!_splitView) {
-        ensureWidgets();
+    const bool madeNow = makeWidgets();
+    if (madeNow)
         LateViews::showChildrenMadeDuringShow(this);
-    }
     // Sizes set before the first show were shrunk to the split view's size
     // then; laid out at the view's real size, the list gets its usual width.
     if (!_wasShown && !_panesRestored) {
         layout()->activate();
         _splitView->setSizes({kListPaneWidth, std::max(0, _splitView->width() - kListPaneWidth)});
     }
+    // The description goes in once the panes have their widths: laid out
+    // once, rather than again at each width the panes pass through.
+    if (madeNow && _launched)
+        clearDescriptionField();
     _wasShown = true;
     QWidget::showEvent(event);
 }

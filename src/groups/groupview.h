@@ -167,6 +167,8 @@ protected:
 private:
     // Makes the widgets and brings them up to the model's state.
     void ensureWidgets();
+    // Builds the widgets, less the description; false when they were there.
+    bool makeWidgets();
     // The widgets are a picture of the model's state: making them on demand
     // changes nothing the view answers, so the const accessors may.
     GroupView *madeWidgets() const;
