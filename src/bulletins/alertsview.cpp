@@ -275,7 +275,7 @@ void AlertsView::loadDictionaryData(const QString &dictionaryFileName, const QSt
 
 void AlertsView::addNewNodeWithDict(const QVariantMap &dictionary)
 {
-    _nodes.push_back(std::make_unique<Node>(dictionary, this, _dataFolderPath, false));
+    _nodes.push_back(std::make_unique<Node>(dictionary, _downloadNodeQueue.get(), _dataFolderPath, false));
 }
 
 void AlertsView::createMenuItemsForNodes()
@@ -435,31 +435,6 @@ void AlertsView::destroyAllNodes()
     }
     clearTextViewText();
     updateInterfaceForSelection();
-}
-
-// --- Node events ----------------------------------------------------------------
-
-void AlertsView::nodeHasMessage(Node *node)
-{
-    _downloadNodeQueue->nodeHasMessage(node);
-}
-
-void AlertsView::nodeFileDidLoad(Node *node)
-{
-    _downloadNodeQueue->nodeFileDidLoad(node);
-}
-
-void AlertsView::nodeDidFailWithError(Node *node, const QString &message)
-{
-    _downloadNodeQueue->nodeDidFailWithError(node, message);
-    // The node set its failed status while it was still queued.
-    if (node == _selectedNode)
-        updateInterfaceForSelection();
-}
-
-void AlertsView::nodeDidChangeUpdateSettings(Node *node)
-{
-    _downloadNodeQueue->nodeDidChangeUpdateSettings(node);
 }
 
 // --- Download queue -----------------------------------------------------------

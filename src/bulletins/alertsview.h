@@ -1,7 +1,6 @@
 #pragma once
 
 #include "nodes/downloadqueue.h"
-#include "nodes/nodedelegate.h"
 
 #include <QList>
 #include <QString>
@@ -28,7 +27,7 @@ class QPushButton;
 // Each bulletin is a Node made from "DataAlerts.plist". The view owns them and
 // downloads them through its own queue. The view is their delegate and hands
 // each event to the queue, which calls back into the view through its hooks.
-class AlertsView : public QWidget, public NodeDelegate
+class AlertsView : public QWidget
 {
     Q_OBJECT
 
@@ -95,13 +94,6 @@ public:
     bool findInText(const QString &word, bool backwards = false);
     // Shows the find field (Ctrl+F) and gives it the focus.
     void showFindBar();
-
-    // NodeDelegate: each goes to the queue. A failure also ends the waiting
-    // text of the bulletin on show.
-    void nodeHasMessage(Node *node) override;
-    void nodeFileDidLoad(Node *node) override;
-    void nodeDidFailWithError(Node *node, const QString &message) override;
-    void nodeDidChangeUpdateSettings(Node *node) override;
 
     QList<Node *> nodes() const;
     Node *selectedNode() const { return _selectedNode; }

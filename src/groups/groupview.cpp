@@ -341,7 +341,7 @@ Domain *GroupView::createNewDomain(const QString &domainName)
 
 void GroupView::addNodeToDomain(Domain *domain, const QVariantMap &dictionary)
 {
-    auto node = std::make_unique<Node>(dictionary, this, _dataFolderPath, false);
+    auto node = std::make_unique<Node>(dictionary, _downloadNodeQueue.get(), _dataFolderPath, false);
     domain->addNode(std::move(node));
 }
 
@@ -516,31 +516,6 @@ void GroupView::addNodeToDownloadQueue(Node *node)
 bool GroupView::nodeIsInDownloadQueue(const Node *node) const
 {
     return _downloadNodeQueue->nodeIsInDownloadQueue(node);
-}
-
-// Node events.
-
-void GroupView::nodeHasMessage(Node *node)
-{
-    _downloadNodeQueue->nodeHasMessage(node);
-}
-
-void GroupView::nodeFileDidLoad(Node *node)
-{
-    _downloadNodeQueue->nodeFileDidLoad(node);
-}
-
-void GroupView::nodeDidFailWithError(Node *node, const QString &message)
-{
-    _downloadNodeQueue->nodeDidFailWithError(node, message);
-    // The node may have set its failed status before it left the queue.
-    if (node == _selectedNode)
-        updateInterfaceForSelection();
-}
-
-void GroupView::nodeDidChangeUpdateSettings(Node *node)
-{
-    _downloadNodeQueue->nodeDidChangeUpdateSettings(node);
 }
 
 // The schedule sheet.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "groups/imagecontroller.h"
-#include "nodes/nodedelegate.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -35,7 +34,7 @@ class QTreeView;
 // The view owns its domains (and through them the nodes), its queue and its
 // image windows. The view is the delegate of every node and hands each event
 // to its queue, which calls back through its hooks for what must be redrawn.
-class GroupView : public QWidget, public ImageWindowDelegate, public NodeDelegate
+class GroupView : public QWidget, public ImageWindowDelegate
 {
     Q_OBJECT
 
@@ -97,14 +96,6 @@ public:
     void updateImageWindowForNode(Node *node);
     void imageWindowDidExit(ImageController *controller) override;
     void destroyAllImageWindows();
-
-    // NodeDelegate: each goes to the queue.
-    void nodeHasMessage(Node *node) override;
-    void nodeFileDidLoad(Node *node) override;
-    // Also brings the picture up to date when the node is on show: its
-    // download has ended without a file.
-    void nodeDidFailWithError(Node *node, const QString &message) override;
-    void nodeDidChangeUpdateSettings(Node *node) override;
 
     // The settings keys of a group and of a domain.
     static QString viewSizeKey(const QString &groupName);

@@ -177,6 +177,10 @@ void DownloadQueue::nodeDidFailWithError(Node *node, const QString &message)
     checkDownloadQueue();
     if (_log)
         _log->addErrorToLog(message);
+    // The node showed its failed status while it was still queued; the view on
+    // show catches up now that it has ended without a file.
+    if (node == selectedNode() && _hooks.updateInterfaceForSelection)
+        _hooks.updateInterfaceForSelection();
 }
 
 void DownloadQueue::nodeDidChangeUpdateSettings(Node *node)

@@ -181,7 +181,7 @@ void TestGroupView::loadsDomainsAndNodesInOrder()
     QCOMPARE(view->model()->rowCount(first), view->domains().first()->childrenCount());
     QCOMPARE(view->model()->hasChildren(first), view->domains().first()->childrenCount() > 0);
     for (Node *node : view->allNodes()) {
-        QCOMPARE(node->delegate(), static_cast<NodeDelegate *>(view));
+        QCOMPARE(node->delegate(), static_cast<NodeDelegate *>(view->downloadQueue()));
         QCOMPARE(node->filePath(), fixture->dataFile(node->fileName()));
     }
 }

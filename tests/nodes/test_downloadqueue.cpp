@@ -147,6 +147,8 @@ private Q_SLOTS:
     void selectionDecidesWhatIsRefreshed();
     void failedStartsReenterTheQueue();
     void statusChangeSeesTheNodeQueued();
+    void failureOnShowIsSeenUnqueued_data();
+    void failureOnShowIsSeenUnqueued();
     void missingData_data();
     void missingData();
     void scheduledAndStartupCommandsPickTheirNodes();
@@ -512,6 +514,46 @@ void TestDownloadQueue::statusChangeSeesTheNodeQueued()
     QCOMPARE(seenQueued, QList<bool>{true});
     QCOMPARE(view.queued(), (QStringList{"head", "shown"}));
     QCOMPARE(view.downloading(), QStringList{"head"});
+}
+
+void TestDownloadQueue::failureOnShowIsSeenUnqueued_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("start fails") << "start";
+    QTest::newRow("connection fails") << "connection";
+    // The finished body is checked, and found short, after it arrived.
+    QTest::newRow("body too short") << "short body";
+}
+
+// The node on show shows its failed status while it is still queued; the last
+// display refresh must come once it is off the queue, so that its buttons and
+// picture no longer wait for a download.
+void TestDownloadQueue::failureOnShowIsSeenUnqueued()
+{
+    QFETCH(QString, failure);
+    TestView view;
+    Node *shown = view.addNode("shown", failure == "start");
+    view.selected = shown;
+    QList<bool> seenQueued;
+    view.onInterfaceUpdate = [&] { seenQueued.append(view.queue->nodeIsInDownloadQueue(shown)); };
+
+    view.queue->addNodeToDownloadQueue(shown);
+    if (failure == "connection") {
+        TestView::failConnection(shown);
+    } else if (failure == "short body") {
+        HttpResponse response;
+        response.statusCode = 200;
+        response.reasonPhrase = QStringLiteral("OK");
+        response.expectedContentLength = 10;
+        shown->connectionDidReceiveResponse(nullptr, response);
+        shown->connectionDidReceiveData(nullptr, QByteArray("data"));
+        shown->connectionDidFinishLoading(nullptr);
+    }
+
+    QCOMPARE(shown->itemStatus(), QStringLiteral("Err"));
+    QVERIFY(!seenQueued.isEmpty());
+    QCOMPARE(seenQueued.last(), false);
+    QVERIFY(view.queued().isEmpty());
 }
 
 void TestDownloadQueue::missingData_data()
