@@ -148,7 +148,6 @@ def aurora_scene():
             f'<rect x="{x}" y="{num(foot - height)}" width="5" height="{num(height)}" '
             f'fill="url(#curtain)" fill-opacity="{opacity:.2f}"/>'
         )
-    curtains = rays
     hills = (
         f"M 0 330 C 80 300 140 310 210 322 C 280 334 330 290 420 300 C 500 308 560 326 {WIDTH} 312 "
         f"L {WIDTH} {HEIGHT} L 0 {HEIGHT} Z"
@@ -159,7 +158,7 @@ def aurora_scene():
     {stars(11, 60, 8, 300)}
   </g>
   <g>
-    {"".join(curtains)}
+    {"".join(rays)}
   </g>
   <path d="{hills}" fill="#050b12"/>"""
     return defs, body

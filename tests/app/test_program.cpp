@@ -1,3 +1,4 @@
+#include "localcertificate.h"
 #include "scriptedhttpserver.h"
 #include "support/testenvironment.h"
 
@@ -179,22 +180,13 @@ private Q_SLOTS:
     // certificate of its own is refused, and the log says why.
     void untrustedCertificateIsLoggedWithItsReason()
     {
-        if (!QSslSocket::supportsSsl())
-            QSKIP("no TLS backend");
         TemporaryHome home;
-        const QString key = home.path() + "/key.pem";
-        const QString cert = home.path() + "/cert.pem";
-        QProcess openssl;
-        openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert,
-                                  "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
-        if (!openssl.waitForStarted())
-            QSKIP("openssl is not installed");
-        QVERIFY(openssl.waitForFinished(30000));
-        QCOMPARE(openssl.exitCode(), 0);
-        QFile keyFile(key);
-        QVERIFY(keyFile.open(QIODevice::ReadOnly));
+        const LocalCertificate tls = makeLocalCertificate(home.path());
+        if (!tls.skipReason.isEmpty())
+            QSKIP(qPrintable(tls.skipReason));
+        QVERIFY2(tls.error.isEmpty(), qPrintable(tls.error));
         ScriptedHttpServer server;
-        QVERIFY(server.listenTls(QSslCertificate::fromPath(cert).value(0), QSslKey(&keyFile, QSsl::Rsa)));
+        QVERIFY(server.listenTls(tls.certificate, tls.key));
         server.route("/bulletin.txt", ScriptedHttpServer::Script::ok("never read"));
 
         const QString definition = home.path() + "/DataTls.plist";

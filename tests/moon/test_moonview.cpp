@@ -36,6 +36,25 @@ class TestMoonView : public QObject
 {
     Q_OBJECT
 
+private:
+    // The rows of the picture tests: which side is lit from either hemisphere.
+    static void addHemisphereRows()
+    {
+        QTest::addColumn<int>("southern");
+        QTest::addColumn<bool>("litOnTheLeft");
+        QTest::newRow("northern") << 0 << true;
+        QTest::newRow("southern") << 1 << false;
+    }
+
+    // The lit side is clearly brighter than the dark one on row `y`.
+    static void verifyLitSide(const QImage &image, int leftX, int rightX, int y, bool litOnTheLeft)
+    {
+        const int left = qGray(image.pixel(leftX, y));
+        const int right = qGray(image.pixel(rightX, y));
+        QVERIFY2(litOnTheLeft ? left > right + 60 : right > left + 60,
+                 qPrintable(QStringLiteral("left %1 right %2").arg(left).arg(right)));
+    }
+
 private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
@@ -58,25 +77,16 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QString>("picture");
 
-        QTest::newRow("northern") << 0
-                                  << QStringList{"Moon Phase for January 01, 2000 12:00 AM",
-                                                 "Phase Percent: 82.56%",
-                                                 "Illumination: 27.14%",
-                                                 "Distance: 398,596.29 km",
-                                                 "Age: 24 days, 9 hours, 6 minutes",
-                                                 "Next Full Moon: January 21, 2000 04:41 AM",
-                                                 "Next New Moon: January 06, 2000 06:14 PM"}
-                                  << "MoonPhase7";
-        // Only the picture is turned; see pictureTurnedInTheSouth.
-        QTest::newRow("southern shows the same figures") << 1
-                                                         << QStringList{"Moon Phase for January 01, 2000 12:00 AM",
-                                                                        "Phase Percent: 82.56%",
-                                                                        "Illumination: 27.14%",
-                                                                        "Distance: 398,596.29 km",
-                                                                        "Age: 24 days, 9 hours, 6 minutes",
-                                                                        "Next Full Moon: January 21, 2000 04:41 AM",
-                                                                        "Next New Moon: January 06, 2000 06:14 PM"}
-                                                         << "MoonPhase7";
+        // The hemisphere turns only the picture: both rows show the same figures.
+        const QStringList figures{"Moon Phase for January 01, 2000 12:00 AM",
+                                  "Phase Percent: 82.56%",
+                                  "Illumination: 27.14%",
+                                  "Distance: 398,596.29 km",
+                                  "Age: 24 days, 9 hours, 6 minutes",
+                                  "Next Full Moon: January 21, 2000 04:41 AM",
+                                  "Next New Moon: January 06, 2000 06:14 PM"};
+        QTest::newRow("northern") << 0 << figures << "MoonPhase7";
+        QTest::newRow("southern shows the same figures") << 1 << figures << "MoonPhase7";
     }
 
     void display()
@@ -122,13 +132,7 @@ private Q_SLOTS:
 
     // The waning crescent of 2000-01-01 is lit on the left from the north; from
     // the south the same picture is drawn turned, lit on the right.
-    void pictureTurnedInTheSouth_data()
-    {
-        QTest::addColumn<int>("southern");
-        QTest::addColumn<bool>("litOnTheLeft");
-        QTest::newRow("northern") << 0 << true;
-        QTest::newRow("southern") << 1 << false;
-    }
+    void pictureTurnedInTheSouth_data() { addHemisphereRows(); }
 
     void pictureTurnedInTheSouth()
     {
@@ -147,10 +151,7 @@ private Q_SLOTS:
         const QImage image = picture->grab().toImage();
         const int side = qMin(image.width(), image.height());
         const QPoint centre = image.rect().center();
-        const int left = qGray(image.pixel(centre.x() - side * 40 / 100, centre.y()));
-        const int right = qGray(image.pixel(centre.x() + side * 40 / 100, centre.y()));
-        QVERIFY2(litOnTheLeft ? left > right + 60 : right > left + 60,
-                 qPrintable(QStringLiteral("left %1 right %2").arg(left).arg(right)));
+        verifyLitSide(image, centre.x() - side * 40 / 100, centre.x() + side * 40 / 100, centre.y(), litOnTheLeft);
     }
 
     void startsLiveAtThePresentMoment()
@@ -498,13 +499,7 @@ private Q_SLOTS:
 
     // The last quarter of 2023-08-08 is lit on the left from the north and on
     // the right from the south, in the calendar as in the big picture.
-    void calendarPicturesTurnInTheSouth_data()
-    {
-        QTest::addColumn<int>("southern");
-        QTest::addColumn<bool>("litOnTheLeft");
-        QTest::newRow("northern") << 0 << true;
-        QTest::newRow("southern") << 1 << false;
-    }
+    void calendarPicturesTurnInTheSouth_data() { addHemisphereRows(); }
 
     void calendarPicturesTurnInTheSouth()
     {
@@ -525,11 +520,7 @@ private Q_SLOTS:
         const QRect picture = calendar->pictureRect(QDate(2023, 8, 8));
         QVERIFY(picture.width() >= 12);
         const QImage image = calendar->grab(picture).toImage();
-        const int y = image.height() / 2;
-        const int left = qGray(image.pixel(image.width() / 5, y));
-        const int right = qGray(image.pixel(image.width() * 4 / 5, y));
-        QVERIFY2(litOnTheLeft ? left > right + 60 : right > left + 60,
-                 qPrintable(QStringLiteral("left %1 right %2").arg(left).arg(right)));
+        verifyLitSide(image, image.width() / 5, image.width() * 4 / 5, image.height() / 2, litOnTheLeft);
     }
 
     void loadsFrameSize_data()

@@ -1,3 +1,4 @@
+#include "localcertificate.h"
 #include "nodes/node.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
@@ -368,33 +369,20 @@ private Q_SLOTS:
 
     void httpsToHttpRedirectRefused()
     {
-        if (!QSslSocket::supportsSsl())
-            QSKIP("no TLS backend");
         // A certificate for 127.0.0.1 made for this run, trusted by this process only.
-        const QString key = _home->path() + "/key.pem";
-        const QString cert = _home->path() + "/cert.pem";
-        QProcess openssl;
-        openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert,
-                                  "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
-        if (!openssl.waitForStarted())
-            QSKIP("openssl is not installed");
-        QVERIFY(openssl.waitForFinished(30000));
-        QCOMPARE(openssl.exitCode(), 0);
-        const QList<QSslCertificate> certificates = QSslCertificate::fromPath(cert);
-        QCOMPARE(certificates.size(), 1);
-        QFile keyFile(key);
-        QVERIFY(keyFile.open(QIODevice::ReadOnly));
-        const QSslKey privateKey(&keyFile, QSsl::Rsa);
-        QVERIFY(!privateKey.isNull());
+        const LocalCertificate tls = makeLocalCertificate(_home->path());
+        if (!tls.skipReason.isEmpty())
+            QSKIP(qPrintable(tls.skipReason));
+        QVERIFY2(tls.error.isEmpty(), qPrintable(tls.error));
 
         const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
         auto restore = qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(saved); });
         QSslConfiguration trusting = saved;
-        trusting.addCaCertificate(certificates.first());
+        trusting.addCaCertificate(tls.certificate);
         QSslConfiguration::setDefaultConfiguration(trusting);
 
         ScriptedHttpServer secure;
-        QVERIFY(secure.listenTls(certificates.first(), privateKey));
+        QVERIFY(secure.listenTls(tls.certificate, tls.key));
         _server->route("/plain", Script::ok("must not be fetched"));
         secure.route("/secure-ok", Script::ok("secure body"));
         secure.route("/down", Script::redirect(302, _server->url("/plain").toEncoded()));
