@@ -1,5 +1,7 @@
 #include "cli/commands.h"
 
+#include "cli/standardoutput.h"
+
 #include "bulletins/bulletinfile.h"
 #include "bulletins/reformatting.h"
 
@@ -15,8 +17,8 @@ namespace {
 
 void writeBytes(std::FILE *stream, const QByteArray &bytes)
 {
+    // Standard error is unbuffered; standard output is flushed once, at the end.
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
-    std::fflush(stream);
 }
 
 void writeError(const QString &text)
@@ -70,7 +72,7 @@ int runBulletinCommand(int argc, char **argv)
         QString help = parser.helpText();
         help.replace(QRegularExpression(QStringLiteral("^Usage: \\S+")), QStringLiteral("Usage: corvalet bulletin"));
         writeBytes(stdout, help.toUtf8());
-        return 0;
+        return standardOutputWritten("corvalet bulletin") ? 0 : 1;
     }
     if (!parser.isSet(fileNameOption)) {
         writeError(QStringLiteral("missing --file-name NAME"));
@@ -91,5 +93,5 @@ int runBulletinCommand(int argc, char **argv)
         return 2;
     }
     writeBytes(stdout, reformatBulletin(parser.value(fileNameOption), *text).toUtf8());
-    return 0;
+    return standardOutputWritten("corvalet bulletin") ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "cli/commands.h"
 
+#include "cli/standardoutput.h"
+
 #include "app/datafolder.h"
 #include "app/preferencedefaults.h"
 #include "app/singleinstance.h"
@@ -161,7 +163,7 @@ int runFetchCommand(int argc, char **argv)
     }
     if (arguments->help) {
         std::fputs(kUsage, stdout);
-        return 0;
+        return standardOutputWritten("corvalet fetch") ? 0 : 1;
     }
 
     std::unique_ptr<QCoreApplication> application;
@@ -257,5 +259,7 @@ int runFetchCommand(int argc, char **argv)
 
     runs.clear();
     Preferences::setCurrent(nullptr);
-    return log.errorCount() > 0 ? 1 : 0;
+    // A log that could not be written is a failure too, even when every download worked.
+    const bool logWritten = standardOutputWritten("corvalet fetch");
+    return log.errorCount() > 0 || !logWritten ? 1 : 0;
 }

@@ -1,5 +1,7 @@
 #include "cli/commands.h"
 
+#include "cli/standardoutput.h"
+
 #include "moon/mooncalc.h"
 #include "moon/mooncalendar.h"
 #include "moon/moondisplay.h"
@@ -22,6 +24,12 @@ void writeOut(const QString &text)
 {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+}
+
+// The exit status of a run that wrote its answer: 1 when it did not arrive.
+int statusOfWrittenAnswer()
+{
+    return standardOutputWritten("corvalet moon") ? 0 : 1;
 }
 
 const QString kAcceptedForms = QStringLiteral("use \"YYYY-MM-DD HH:MM\" or \"YYYY-MM-DD HH:MM:SS\"");
@@ -303,7 +311,7 @@ int runMoonCommand(int argc, char **argv)
         QString help = parser.helpText();
         help.replace(QRegularExpression(QStringLiteral("^Usage: \\S+")), QStringLiteral("Usage: corvalet moon"));
         writeOut(help);
-        return 0;
+        return statusOfWrittenAnswer();
     }
     if (!parser.positionalArguments().isEmpty()) {
         writeError(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
@@ -324,8 +332,7 @@ int runMoonCommand(int argc, char **argv)
         const MoonMonth month = moonMonth(first->year(), first->month());
         const bool southern = parser.isSet(southernOption);
         writeOut(json ? jsonMonth(month, southern) : plainMonth(month, southern));
-        std::fflush(stdout);
-        return 0;
+        return statusOfWrittenAnswer();
     }
 
     MoonCalc calc;
@@ -348,13 +355,12 @@ int runMoonCommand(int argc, char **argv)
             if (!parsed.date) {
                 // Stop here, so that every record written answers its own line.
                 writeError(QStringLiteral("line %1: %2").arg(i + 1).arg(parsed.problem));
-                std::fflush(stdout);
+                statusOfWrittenAnswer();
                 return 2;
             }
             answer(calc, *parsed.date, json);
         }
-        std::fflush(stdout);
-        return 0;
+        return statusOfWrittenAnswer();
     }
 
     QDateTime date = Clock::now();
@@ -367,6 +373,5 @@ int runMoonCommand(int argc, char **argv)
         date = *parsed.date;
     }
     answer(calc, date, json);
-    std::fflush(stdout);
-    return 0;
+    return statusOfWrittenAnswer();
 }

@@ -34,6 +34,22 @@ private:
             QVERIFY2(stored.contains(QLatin1String(key)), key);
     }
 
+    // A bulletin file of one item, fetched from `url` into "bulletin.txt".
+    static bool writeBulletinDefinition(const QString &path, const QUrl &url, const QByteArray &name)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>Node0</key><dict>"
+                   "<key>URL</key><string>" +
+                   url.toEncoded() +
+                   "</string><key>SourceFileName</key><string></string>"
+                   "<key>DestFileName</key><string>bulletin.txt</string><key>NodeName</key><string>" +
+                   name + "</string><key>NodeTitle</key><string>" + name +
+                   "</string><key>FileType</key><string>txt</string></dict></dict></plist>\n");
+        return file.error() == QFileDevice::NoError;
+    }
+
 private Q_SLOTS:
     void version()
     {
@@ -190,16 +206,7 @@ private Q_SLOTS:
         server.route("/bulletin.txt", ScriptedHttpServer::Script::ok("never read"));
 
         const QString definition = home.path() + "/DataTls.plist";
-        QFile file(definition);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>Node0</key><dict>"
-                   "<key>URL</key><string>" +
-                   server.url("/bulletin.txt").toEncoded() +
-                   "</string><key>SourceFileName</key><string>bulletin.txt</string>"
-                   "<key>DestFileName</key><string>bulletin.txt</string><key>NodeName</key><string>Secure</string>"
-                   "<key>NodeTitle</key><string>Secure</string><key>FileType</key><string>txt</string>"
-                   "</dict></dict></plist>\n");
-        file.close();
+        QVERIFY(writeBulletinDefinition(definition, server.url("/bulletin.txt"), "Secure"));
 
         QProcess program;
         program.setProcessEnvironment(environmentFor(home));
@@ -210,6 +217,47 @@ private Q_SLOTS:
         QVERIFY2(log.contains(QStringLiteral("Download of \"Secure\" Failed")), qPrintable(log));
         QVERIFY2(log.contains(QStringLiteral("self-signed")), qPrintable(log));
         QVERIFY(!QFileInfo::exists(home.dataFolder() + "/bulletin.txt"));
+    }
+
+    // An answer that cannot reach standard output (a full disk here) is a
+    // failure said on standard error, not a silent success.
+    void unwritableOutputFails_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("moon") << QStringList{"moon", "--date", "2000-01-01 00:00"};
+        QTest::newRow("moon month, JSON") << QStringList{"moon", "--month", "2000-01", "--json"};
+        QTest::newRow("bulletin") << QStringList{"bulletin", "--file-name", "RSGA.txt", "%HOME/bulletin.txt"};
+        // Every download works; only the log of them is lost.
+        QTest::newRow("fetch") << QStringList{"fetch", "--definition", "%HOME/DataOne.plist"};
+    }
+
+    void unwritableOutputFails()
+    {
+        QFETCH(QStringList, arguments);
+        if (!QFileInfo(QStringLiteral("/dev/full")).isWritable())
+            QSKIP("no /dev/full here");
+        TemporaryHome home;
+        ScriptedHttpServer server;
+        QVERIFY(server.listen());
+        server.route("/bulletin.txt", ScriptedHttpServer::Script::ok(":Product: Test\n"));
+        QVERIFY(writeBulletinDefinition(home.path() + "/DataOne.plist", server.url("/bulletin.txt"), "One"));
+        QFile bulletin(home.path() + "/bulletin.txt");
+        QVERIFY(bulletin.open(QIODevice::WriteOnly));
+        bulletin.write(":Product: Test\n");
+        bulletin.close();
+        arguments.replaceInStrings("%HOME", home.path());
+
+        QProcess program;
+        program.setProcessEnvironment(environmentFor(home));
+        program.setStandardOutputFile(QStringLiteral("/dev/full"));
+        program.start(CORVALET_BINARY, arguments);
+        QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning, 30000);
+        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == 1, qPrintable(errors));
+        QVERIFY2(errors.contains(QStringLiteral("corvalet %1: cannot write to standard output").arg(arguments[0])),
+                 qPrintable(errors));
+        QVERIFY2(!errors.contains(QStringLiteral("Failed")), qPrintable(errors));
     }
 
     void quitSignalsRunShutdown_data()
