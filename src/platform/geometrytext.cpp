@@ -3,9 +3,14 @@
 #include <QList>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
+
+// No widget is larger than this (QWIDGETSIZE_MAX). A stored number beyond it
+// is nonsense, and bounding it keeps its conversion to a pixel count defined.
+constexpr qreal kLargestCoordinate = (1 << 24) - 1;
 
 QString number(qreal value)
 {
@@ -19,7 +24,7 @@ QList<qreal> numbersIn(const QString &text)
     auto it = numberPattern.globalMatch(text);
     while (it.hasNext()) {
         const qreal value = it.next().captured().toDouble();
-        numbers.append(std::isfinite(value) ? value : 0.0);
+        numbers.append(std::isfinite(value) ? std::clamp(value, -kLargestCoordinate, kLargestCoordinate) : 0.0);
     }
     return numbers;
 }

@@ -30,6 +30,15 @@ private Q_SLOTS:
         QCOMPARE(rectFromString(stringFromRect(rect)), rect);
     }
 
+    // Stored by hand or by another program: bounded, so that the views can
+    // take them as pixel counts.
+    void hugeNumbersAreBounded()
+    {
+        QCOMPARE(sizeFromString("{1e30, -1e300}"), QSizeF(16777215, -16777215));
+        QCOMPARE(sizeFromString("{99999999999999, 3}").toSize(), QSize(16777215, 3));
+        QCOMPARE(rectFromString("{{-1e20, 0}, {1e30, 516}}"), QRectF(-16777215, 0, 16777215, 516));
+    }
+
     void unreadableIsZero_data()
     {
         QTest::addColumn<QString>("text");
