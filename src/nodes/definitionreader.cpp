@@ -1,9 +1,11 @@
 #include "nodes/definitionreader.h"
 
 #include "platform/consolelog.h"
+#include "platform/httpconnection.h"
 #include "platform/propertylist.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 namespace {
 
@@ -71,6 +73,11 @@ QString nodeDefinitionProblem(const QVariantMap &definition)
         return QStringLiteral("no \"URL\" text");
     if (!isText(definition.value(QStringLiteral("SourceFileName"))))
         return QStringLiteral("no \"SourceFileName\" text");
+    // Read as the node reads it; anything else would only ever fail to start.
+    const QString address = definition.value(QStringLiteral("URL")).toString() +
+                            definition.value(QStringLiteral("SourceFileName")).toString();
+    if (!HttpConnection::isValidHttpUrl(QUrl(address, QUrl::StrictMode)))
+        return QStringLiteral("\"URL\" and \"SourceFileName\" make \"%1\", not an http or https address").arg(address);
     const QVariant dest = definition.value(QStringLiteral("DestFileName"));
     if (!isText(dest))
         return QStringLiteral("no \"DestFileName\" text");

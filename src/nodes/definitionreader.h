@@ -35,8 +35,8 @@ QList<QVariantMap> bulletinDefinitionFromDictionary(const QVariantMap &root, con
 bool isGroupDefinition(const QVariantMap &root);
 
 // Why a node definition cannot make a node (an empty text when it can): "URL"
-// or "SourceFileName" missing, or a "DestFileName" that is not a plain file name
-// inside the data folder.
+// or "SourceFileName" missing or together not an http or https address, or a
+// "DestFileName" that is not a plain file name inside the data folder.
 QString nodeDefinitionProblem(const QVariantMap &definition);
 
 // Whether `name` names a file directly inside a folder: not empty, not "." or

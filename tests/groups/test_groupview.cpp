@@ -720,9 +720,10 @@ void TestGroupView::zoomAndRevealNeedAnImageFile()
     FileBrowser::setRevealHandler([&revealed](const QString &path) { revealed.append(path); });
     GroupFixture::writeFile(fixture->dataFile("a.png"), pngBytes(QSize(40, 30)));
     GroupFixture::writeFile(fixture->dataFile("b.png"), pngBytes(QSize(40, 30)));
-    GroupView *view = fixture->load({{"Domain0", QVariantMap{{"DomainName", "D"},
-                                                             {"Node0", GroupFixture::node("a")},
-                                                             {"Node1", GroupFixture::node("b", "x", 1)}}}});
+    GroupView *view =
+        fixture->load({{"Domain0", QVariantMap{{"DomainName", "D"},
+                                               {"Node0", GroupFixture::node("a")},
+                                               {"Node1", GroupFixture::node("b", "http://127.0.0.1:9/", 1)}}}});
     view->zoomSelectedNodeData();
     view->revealSelectedNodeData();
     QVERIFY(view->imageWindows().isEmpty());

@@ -129,6 +129,16 @@ void TestDefinitionReader::unusableDefinitionsAreSkipped()
         "Skipping Node6 (\"nosource\") of Domain0 of group-bad-nodes.plist: no \"SourceFileName\" text",
         "Skipping Node7 (\"nodest\") of Domain0 of group-bad-nodes.plist: no \"DestFileName\" text",
         "Skipping Node8 of Domain0 of group-bad-nodes.plist: not a dictionary",
+        "Skipping Node9 (\"ftp\") of Domain0 of group-bad-nodes.plist: \"URL\" and \"SourceFileName\" make "
+        "\"ftp://127.0.0.1/f.png\", not an http or https address",
+        "Skipping Node10 (\"file\") of Domain0 of group-bad-nodes.plist: \"URL\" and \"SourceFileName\" make "
+        "\"file:///etc/passwd\", not an http or https address",
+        "Skipping Node11 (\"script\") of Domain0 of group-bad-nodes.plist: \"URL\" and \"SourceFileName\" make "
+        "\"javascript:alert(1)\", not an http or https address",
+        "Skipping Node12 (\"blank\") of Domain0 of group-bad-nodes.plist: \"URL\" and \"SourceFileName\" make "
+        "\"\", not an http or https address",
+        "Skipping Node13 (\"nohost\") of Domain0 of group-bad-nodes.plist: \"URL\" and \"SourceFileName\" make "
+        "\"https:///n.png\", not an http or https address",
         "Skipping Domain1 of group-bad-nodes.plist: not a dictionary",
     };
     QCOMPARE(console.lines(), expected);
