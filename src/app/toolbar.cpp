@@ -78,13 +78,25 @@ void Toolbar::reloadItems()
 {
     QStringList arrangement = _delegate ? _delegate->toolbarDefaultItemIdentifiers(this) : QStringList();
     if (_autosavesConfiguration && Settings::standard().hasStoredValue(configurationKey()))
-        arrangement = Settings::standard().stringListForKey(configurationKey());
+        arrangement = withoutRepeatedItems(Settings::standard().stringListForKey(configurationKey()));
     clearItems();
     _itemIdentifiers = arrangement;
     for (const QString &itemIdentifier : arrangement)
         addItemForIdentifier(itemIdentifier);
     setSelectedItemIdentifier(_selectedItemIdentifier);
     validateVisibleItems();
+}
+
+// An arrangement edited by hand may name an item twice; the customize dialog
+// never does, and the toolbar shows each item once, where it first stands.
+QStringList Toolbar::withoutRepeatedItems(const QStringList &itemIdentifiers)
+{
+    QStringList kept;
+    for (const QString &itemIdentifier : itemIdentifiers) {
+        if (isRepeatableItemIdentifier(itemIdentifier) || !kept.contains(itemIdentifier))
+            kept.append(itemIdentifier);
+    }
+    return kept;
 }
 
 void Toolbar::setItemIdentifiers(const QStringList &itemIdentifiers)

@@ -114,6 +114,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    static QStringList withoutRepeatedItems(const QStringList &itemIdentifiers);
     void clearItems();
     void addItemForIdentifier(const QString &itemIdentifier);
     ToolbarItem *makeStandardItem(const QString &itemIdentifier);

@@ -246,6 +246,16 @@ private Q_SLOTS:
         QVERIFY(!controller->preferencesPanel()->isVisible());
     }
 
+    // An arrangement edited by hand may name an item twice: it is shown once.
+    void repeatedStoredIdentifierShownOnce()
+    {
+        TemporaryHome home;
+        writeConfig(home, "[General]\ntoolbar=Sun, Separator, Sun, Moon, Separator, Offline, Moon\n");
+        auto controller = startedController();
+        QCOMPARE(controller->toolbar()->itemIdentifiers(),
+                 QStringList({"Sun", "Separator", "Moon", "Separator", "Offline"}));
+    }
+
     void customizedArrangementSurvivesRestart()
     {
         TemporaryHome home;
