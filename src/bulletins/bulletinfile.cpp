@@ -1,6 +1,7 @@
 #include "bulletins/bulletinfile.h"
 
-#include <QFile>
+#include "platform/filecontents.h"
+
 #include <QStringConverter>
 #include <QStringDecoder>
 
@@ -177,17 +178,8 @@ QString bulletinTextFromBytes(const QByteArray &bytes)
 
 std::optional<QString> readBulletinFile(const QString &path, QString *errorString)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (errorString)
-            *errorString = file.errorString();
+    const std::optional<QByteArray> bytes = readFileContents(path, kMaximumBulletinBytes, errorString);
+    if (!bytes)
         return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (errorString)
-            *errorString = file.errorString();
-        return std::nullopt;
-    }
-    return bulletinTextFromBytes(bytes);
+    return bulletinTextFromBytes(*bytes);
 }

@@ -15,6 +15,11 @@ QString bulletinTextFromBytes(const QByteArray &bytes);
 // Bytes in Mac OS Roman: ASCII below 0x80, the Roman table above.
 QString macRomanToString(QByteArrayView bytes);
 
+// Bulletins are kilobytes; anything beyond this (as large as a download may be)
+// is not one, and is refused rather than read without end.
+inline constexpr qint64 kMaximumBulletinBytes = qint64(256) << 20;
+
 // The whole file as text by the rule above; nothing (with the reason in
-// `errorString` when given) when it cannot be opened or read.
+// `errorString` when given) when it cannot be opened or read, or is larger
+// than kMaximumBulletinBytes.
 std::optional<QString> readBulletinFile(const QString &path, QString *errorString = nullptr);

@@ -4,6 +4,7 @@
 
 #include "bulletins/bulletinfile.h"
 #include "bulletins/reformatting.h"
+#include "platform/filecontents.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -33,12 +34,10 @@ std::optional<QString> readStandardInput(QString *errorString)
         *errorString = input.errorString();
         return std::nullopt;
     }
-    const QByteArray bytes = input.readAll();
-    if (input.error() != QFileDevice::NoError) {
-        *errorString = input.errorString();
+    const std::optional<QByteArray> bytes = readDeviceContents(input, kMaximumBulletinBytes, errorString);
+    if (!bytes)
         return std::nullopt;
-    }
-    return bulletinTextFromBytes(bytes);
+    return bulletinTextFromBytes(*bytes);
 }
 
 } // namespace

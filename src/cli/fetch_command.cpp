@@ -12,7 +12,6 @@
 #include "nodes/nodedelegate.h"
 #include "platform/consolelog.h"
 #include "platform/preferences.h"
-#include "platform/propertylist.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "support/activitylogsink.h"
@@ -134,12 +133,10 @@ QString dataFolderPath()
 // The node definitions of one file, or nothing when it cannot be read.
 std::optional<QList<QVariantMap>> readDefinitions(const QString &path, DownloadQueue::ViewHooks *hooks)
 {
-    bool ok = false;
-    const QVariantMap root = readPropertyListDictionary(path, &ok);
-    if (!ok) {
-        consoleLog(QStringLiteral("Failed to load rootDict!"));
+    const std::optional<QVariantMap> read = readDefinitionRoot(path);
+    if (!read)
         return std::nullopt;
-    }
+    const QVariantMap &root = *read;
     const QString label = QFileInfo(path).fileName();
     if (!isGroupDefinition(root)) {
         *hooks = DownloadQueue::alertsViewHooks();

@@ -7,10 +7,10 @@
 #include "moon/moondisplay.h"
 #include "platform/calendardate.h"
 #include "platform/clock.h"
+#include "platform/filecontents.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -31,6 +31,9 @@ int statusOfWrittenAnswer()
 {
     return standardOutputWritten("corvalet moon") ? 0 : 1;
 }
+
+// Millions of dates; a larger file is not a list of dates.
+constexpr qint64 kMaximumDatesFileBytes = qint64(64) << 20;
 
 const QString kAcceptedForms = QStringLiteral("use \"YYYY-MM-DD HH:MM\" or \"YYYY-MM-DD HH:MM:SS\"");
 
@@ -339,12 +342,15 @@ int runMoonCommand(int argc, char **argv)
     calc.setDisplayForSouthernHemisphere(parser.isSet(southernOption));
 
     if (parser.isSet(datesOption)) {
-        QFile file(parser.value(datesOption));
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            writeError(QStringLiteral("cannot read \"%1\": %2").arg(file.fileName(), file.errorString()));
+        const QString path = parser.value(datesOption);
+        QString errorString;
+        const std::optional<QByteArray> bytes = readFileContents(path, kMaximumDatesFileBytes, &errorString);
+        if (!bytes) {
+            writeError(QStringLiteral("cannot read \"%1\": %2").arg(path, errorString));
             return 2;
         }
-        QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        // Read as text: a line may end in CR LF.
+        QStringList lines = QString::fromUtf8(*bytes).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
         // The newline that ends the last line starts no line of its own.
         if (!lines.isEmpty() && lines.constLast().isEmpty())
             lines.removeLast();

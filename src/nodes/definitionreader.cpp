@@ -4,23 +4,13 @@
 #include "platform/httpconnection.h"
 #include "platform/propertylist.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
 namespace {
 
 const QString kDomainNameKey = QStringLiteral("DomainName");
-
-std::optional<QVariantMap> readRootDictionary(const QString &path)
-{
-    bool ok = false;
-    QVariantMap root = readPropertyListDictionary(path, &ok);
-    if (!ok) {
-        consoleLog(QStringLiteral("Failed to load rootDict!"));
-        return std::nullopt;
-    }
-    return root;
-}
 
 bool isText(const QVariant &value)
 {
@@ -122,9 +112,23 @@ QList<QVariantMap> bulletinDefinitionFromDictionary(const QVariantMap &root, con
     return probeNodes(root, root.size(), fileLabel);
 }
 
+std::optional<QVariantMap> readDefinitionRoot(const QString &path)
+{
+    bool ok = false;
+    QString problem;
+    QVariantMap root = readPropertyListDictionary(path, &ok, &problem);
+    if (!ok) {
+        consoleLog(QStringLiteral("Failed to load rootDict!"));
+        // Which file, and where it goes wrong, so that it can be mended.
+        consoleLog(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), problem));
+        return std::nullopt;
+    }
+    return root;
+}
+
 std::optional<QList<DomainDefinition>> readGroupDefinition(const QString &path)
 {
-    const std::optional<QVariantMap> root = readRootDictionary(path);
+    const std::optional<QVariantMap> root = readDefinitionRoot(path);
     if (!root)
         return std::nullopt;
     return groupDefinitionFromDictionary(*root, QFileInfo(path).fileName());
@@ -132,7 +136,7 @@ std::optional<QList<DomainDefinition>> readGroupDefinition(const QString &path)
 
 std::optional<QList<QVariantMap>> readBulletinDefinition(const QString &path)
 {
-    const std::optional<QVariantMap> root = readRootDictionary(path);
+    const std::optional<QVariantMap> root = readDefinitionRoot(path);
     if (!root)
         return std::nullopt;
     return bulletinDefinitionFromDictionary(*root, QFileInfo(path).fileName());

@@ -21,9 +21,13 @@ struct DomainDefinition
     QList<QVariantMap> nodes;
 };
 
+// The root dictionary of a definition file. Answers nothing, after "Failed to
+// load rootDict!" and a line that names the file and what is wrong with it on
+// the console, when the file cannot be read as a dictionary.
+std::optional<QVariantMap> readDefinitionRoot(const QString &path);
+
 // A group file: "Domain0", "Domain1", ... each with a "DomainName" and "Node0",
-// "Node1", ... Answers nothing (after "Failed to load rootDict!" on the console)
-// when the file cannot be read as a dictionary.
+// "Node1", ... Answers nothing when its root cannot be read (as above).
 std::optional<QList<DomainDefinition>> readGroupDefinition(const QString &path);
 QList<DomainDefinition> groupDefinitionFromDictionary(const QVariantMap &root, const QString &fileLabel);
 

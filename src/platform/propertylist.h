@@ -7,12 +7,13 @@
 // QVariantList, string -> QString, integer -> qint64, real -> double,
 // true/false -> bool, date -> QDateTime (UTC), data -> QByteArray.
 //
-// Any failure (missing or unreadable file, malformed XML, an unknown element,
-// nesting deeper than the reader allows) answers an invalid QVariant. External
-// entities are never fetched.
-QVariant readPropertyList(const QString &path);
-QVariant readPropertyListData(const QByteArray &xml);
+// Any failure (missing, unreadable or very large file, malformed XML, an
+// unknown element, nesting deeper than the reader allows) answers an invalid
+// QVariant, and what went wrong and on which line in `problem` when given.
+// External entities are never fetched.
+QVariant readPropertyList(const QString &path, QString *problem = nullptr);
+QVariant readPropertyListData(const QByteArray &xml, QString *problem = nullptr);
 
 // The same, for files whose root must be a dictionary; any other root answers
 // an empty map and *ok false.
-QVariantMap readPropertyListDictionary(const QString &path, bool *ok = nullptr);
+QVariantMap readPropertyListDictionary(const QString &path, bool *ok = nullptr, QString *problem = nullptr);

@@ -90,15 +90,27 @@ private Q_SLOTS:
         QCOMPARE(empty.out, QByteArray());
     }
 
+    void unreadableFile_data()
+    {
+        QTest::addColumn<QString>("path"); // in a fresh folder unless absolute
+        QTest::addColumn<QByteArray>("reason");
+        QTest::newRow("missing") << "no such bulletin.txt" << QByteArray("No such file");
+        // Read without end, it would fill the memory.
+        if (QFileInfo::exists("/dev/zero"))
+            QTest::newRow("endless") << "/dev/zero" << QByteArray("larger than 256 MiB");
+    }
+
     void unreadableFile()
     {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, reason);
         QTemporaryDir folder;
-        const QString missing = folder.filePath(QStringLiteral("no such bulletin.txt"));
-        const Run run = runBulletin({QStringLiteral("--file-name"), QStringLiteral("RSGA.txt"), missing});
+        const QString file = QDir::isAbsolutePath(path) ? path : folder.filePath(path);
+        const Run run = runBulletin({QStringLiteral("--file-name"), QStringLiteral("RSGA.txt"), file});
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.out, QByteArray());
-        QVERIFY2(run.err.contains(missing.toUtf8()), run.err.constData());
-        QVERIFY2(run.err.contains("No such file"), run.err.constData());
+        QVERIFY2(run.err.contains(file.toUtf8()), run.err.constData());
+        QVERIFY2(run.err.contains(reason), run.err.constData());
     }
 
     void usageErrors_data()

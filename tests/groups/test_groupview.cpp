@@ -201,7 +201,12 @@ void TestGroupView::unreadableFileLeavesTheGroupEmpty()
         GroupFixture::writeFile(fixture->resources.path() + QStringLiteral("/DataBad.plist"), contents);
     ConsoleCapture console;
     GroupView *view = fixture->loadFile(QStringLiteral("DataBad.plist"), 2, QStringLiteral("Aurora"));
-    QCOMPARE(console.lines(), QStringList{QStringLiteral("Failed to load rootDict!")});
+    QCOMPARE(console.lines().size(), 2);
+    QCOMPARE(console.lines().value(0), QStringLiteral("Failed to load rootDict!"));
+    // The second line names the file, for the user to mend.
+    QVERIFY2(console.lines().value(1).startsWith(QFileInfo(fixture->resources.path()).absoluteFilePath() +
+                                                 QStringLiteral("/DataBad.plist: ")),
+             qPrintable(console.lines().value(1)));
     QVERIFY(view->domains().isEmpty());
     QCOMPARE(view->model()->rowCount(), 0);
     QCOMPARE(view->imageView()->imageName(), QStringLiteral("SplashAurora"));

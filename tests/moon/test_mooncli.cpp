@@ -473,6 +473,30 @@ private Q_SLOTS:
             QVERIFY2(run.err.contains("use \"YYYY-MM-DD HH:MM\" or \"YYYY-MM-DD HH:MM:SS\""), run.err.constData());
     }
 
+    // Read without end, /dev/zero would fill the memory.
+    void endlessDatesFileIsRefused()
+    {
+        if (!QFileInfo::exists("/dev/zero"))
+            QSKIP("no /dev/zero here");
+        const Run run = runMoon({"--dates", "/dev/zero"});
+        QCOMPARE(run.status, 2);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.contains("cannot read \"/dev/zero\": larger than 64 MiB"), run.err.constData());
+    }
+
+    // A file written on another system ends its lines in CR LF.
+    void datesFileWithCrLf()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("dates.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("2000-01-01 00:00\r\n2000-01-01 00:00\r\n");
+        file.close();
+        const Run run = runMoon({"--dates", file.fileName()});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts), kNorthern2000 + kNorthern2000);
+    }
+
 private:
     std::unique_ptr<TimeZoneScope> _zone;
 };

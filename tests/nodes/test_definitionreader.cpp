@@ -170,24 +170,32 @@ void TestDefinitionReader::plainFileNames()
 
 void TestDefinitionReader::unreadableFiles_data()
 {
-    QTest::addColumn<QString>("file");
+    // The second console line names the file and says what is wrong with it.
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("problem");
 
-    QTest::newRow("missing") << "no-such-file.plist";
-    QTest::newRow("root is an array") << "root-array.plist";
-    QTest::newRow("truncated") << "truncated.plist";
+    QTest::newRow("missing") << dataPath("no-such-file.plist") << "No such file or directory";
+    QTest::newRow("root is an array") << dataPath("root-array.plist") << "the root is not a <dict>";
+    QTest::newRow("truncated") << dataPath("truncated.plist") << "line 3, column 0: Premature end of document.";
+    // Read without end, it would fill the memory.
+    if (QFileInfo::exists("/dev/zero"))
+        QTest::newRow("endless") << "/dev/zero"
+                                 << "larger than 64 MiB";
 }
 
 void TestDefinitionReader::unreadableFiles()
 {
-    QFETCH(QString, file);
+    QFETCH(QString, path);
+    QFETCH(QString, problem);
+    const QStringList expected = {"Failed to load rootDict!", QFileInfo(path).absoluteFilePath() + ": " + problem};
 
     ConsoleCapture console;
-    QVERIFY(!readGroupDefinition(dataPath(file)).has_value());
-    QCOMPARE(console.lines(), QStringList{"Failed to load rootDict!"});
+    QVERIFY(!readGroupDefinition(path).has_value());
+    QCOMPARE(console.lines(), expected);
 
     console.clear();
-    QVERIFY(!readBulletinDefinition(dataPath(file)).has_value());
-    QCOMPARE(console.lines(), QStringList{"Failed to load rootDict!"});
+    QVERIFY(!readBulletinDefinition(path).has_value());
+    QCOMPARE(console.lines(), expected);
 }
 
 void TestDefinitionReader::groupFileIsRecognisedByDomainZero()

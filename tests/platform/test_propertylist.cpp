@@ -53,25 +53,36 @@ private Q_SLOTS:
 
     void failuresAnswerNone_data()
     {
+        // The reason a user reads on the console, with the line it concerns.
         QTest::addColumn<QByteArray>("xml");
-        QTest::newRow("empty file") << QByteArray();
-        QTest::newRow("not XML") << QByteArray("{ \"Domain0\": 1 }");
-        QTest::newRow("unclosed dict") << plist("<dict><key>a</key><string>b</string>");
-        QTest::newRow("key without value") << plist("<dict><key>a</key></dict>");
-        QTest::newRow("value without key") << plist("<dict><string>b</string></dict>");
-        QTest::newRow("unknown element") << plist("<dict><key>a</key><color>red</color></dict>");
-        QTest::newRow("bad integer") << plist("<integer>twelve</integer>");
-        QTest::newRow("bad date") << plist("<date>soon</date>");
-        QTest::newRow("bad data") << plist("<data>!!!</data>");
-        QTest::newRow("two roots") << plist("<dict/><dict/>");
-        QTest::newRow("not a plist") << QByteArray("<?xml version=\"1.0\"?><html><body/></html>");
-        QTest::newRow("markup inside a string") << plist("<string>a<b>c</b></string>");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("empty file") << QByteArray() << "line 1, column 0: Premature end of document.";
+        QTest::newRow("not XML") << QByteArray("{ \"Domain0\": 1 }") << "line 1, column 1: Start tag expected.";
+        QTest::newRow("unclosed dict") << plist("<dict><key>a</key><string>b</string>")
+                                       << "line 5, column 8: Opening and ending tag mismatch.";
+        QTest::newRow("key without value")
+            << plist("<dict><key>a</key></dict>") << "line 4: no value for the key \"a\"";
+        QTest::newRow("value without key")
+            << plist("<dict><string>b</string></dict>") << "line 4: <string> where a <key> belongs";
+        QTest::newRow("unknown element") << plist("<dict><key>a</key><color>red</color></dict>")
+                                         << "line 4: unknown element <color>";
+        QTest::newRow("bad integer") << plist("<integer>twelve</integer>") << "line 4: \"twelve\" is not an integer";
+        QTest::newRow("bad date") << plist("<date>soon</date>") << "line 4: \"soon\" is not a date";
+        QTest::newRow("bad data") << plist("<data>!!!</data>") << "line 4: \"!!!\" is not base64 data";
+        QTest::newRow("two roots") << plist("<dict/><dict/>") << "line 4: more than one value inside <plist>";
+        QTest::newRow("not a plist") << QByteArray("<?xml version=\"1.0\"?><html><body/></html>")
+                                     << "line 1: no <plist> element";
+        QTest::newRow("markup inside a string")
+            << plist("<string>a<b>c</b></string>") << "line 4, column 12: Expected character data.";
     }
 
     void failuresAnswerNone()
     {
         QFETCH(QByteArray, xml);
-        QVERIFY(!readPropertyListData(xml).isValid());
+        QFETCH(QString, problem);
+        QString told;
+        QVERIFY(!readPropertyListData(xml, &told).isValid());
+        QCOMPARE(told, problem);
     }
 
     void missingFileAnswersNone()
