@@ -143,6 +143,24 @@ private Q_SLOTS:
         QCOMPARE(request.headers.value("accept-encoding"), QByteArrayLiteral("identity"));
     }
 
+    // A file of the data folder that is a link to a file elsewhere: the
+    // download replaces the link with a file of its own, and the file it
+    // pointed to is never written.
+    void symbolicLinkIsReplacedNotFollowed()
+    {
+        const QString outside = _home->path() + "/outside.txt";
+        writeFile(outside, "keep me");
+        QVERIFY(QFile::link(outside, filePath()));
+        _server->route("/a/data.bin", Script::ok(QByteArray(1000, 'n')));
+
+        auto node = makeNode(_server->url("/a/data.bin"));
+        QVERIFY(runToEnd(node.get()));
+        QCOMPARE(_delegate.kinds().last(), QStringLiteral("loaded"));
+        QCOMPARE(readFile(outside), QByteArray("keep me"));
+        QVERIFY(!QFileInfo(filePath()).isSymLink());
+        QCOMPARE(readFile(filePath()), QByteArray(1000, 'n'));
+    }
+
     void connectedOnTheHead_data()
     {
         QTest::addColumn<QString>("via"); // how the request reaches the head
