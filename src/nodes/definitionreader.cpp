@@ -5,12 +5,14 @@
 #include "platform/propertylist.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
 namespace {
 
 const QString kDomainNameKey = QStringLiteral("DomainName");
+constexpr qsizetype kLongestFileName = 255;
 
 bool isText(const QVariant &value)
 {
@@ -73,6 +75,11 @@ QString nodeDefinitionProblem(const QVariantMap &definition)
         return QStringLiteral("no \"DestFileName\" text");
     if (!isPlainFileName(dest.toString()))
         return QStringLiteral("\"DestFileName\" \"%1\" is not a plain file name").arg(dest.toString());
+    // No folder entry has a longer name (NAME_MAX): every download would fail.
+    if (QFile::encodeName(dest.toString()).size() > kLongestFileName)
+        return QStringLiteral("\"DestFileName\" \"%1\" is longer than %2 bytes")
+            .arg(dest.toString())
+            .arg(kLongestFileName);
     return QString();
 }
 

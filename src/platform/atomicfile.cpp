@@ -5,11 +5,28 @@
 
 #include <cstdio>
 
+namespace {
+
+// The longest name a folder entry may have (NAME_MAX), in encoded bytes.
+constexpr qsizetype kLongestName = 255;
+
+// The temporary file's name pattern: the target's name, hidden, with a unique
+// ending; shortened when needed, so that a target whose own name is near the
+// longest allowed can still be written.
+QString temporaryPattern(const QFileInfo &target)
+{
+    const QString ending = QStringLiteral(".XXXXXX");
+    QString stem = target.fileName();
+    while (!stem.isEmpty() && QFile::encodeName(QLatin1Char('.') + stem + ending).size() > kLongestName)
+        stem.chop(stem.size() >= 2 && stem.back().isLowSurrogate() ? 2 : 1);
+    return target.absolutePath() + QStringLiteral("/.") + stem + ending;
+}
+
+} // namespace
+
 AtomicFileWriter::AtomicFileWriter(const QString &path) : _path(path)
 {
-    const QFileInfo target(path);
-    _temporary = std::make_unique<QTemporaryFile>(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                                                  QStringLiteral(".XXXXXX"));
+    _temporary = std::make_unique<QTemporaryFile>(temporaryPattern(QFileInfo(path)));
     _failed = !_temporary->open();
 }
 

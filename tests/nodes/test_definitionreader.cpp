@@ -139,6 +139,8 @@ void TestDefinitionReader::unusableDefinitionsAreSkipped()
         "\"\", not an http or https address",
         "Skipping Node13 (\"nohost\") of Domain0 of group-bad-nodes.plist: \"URL\" and \"SourceFileName\" make "
         "\"https:///n.png\", not an http or https address",
+        "Skipping Node14 (\"long\") of Domain0 of group-bad-nodes.plist: \"DestFileName\" \"" + QString(256, 'L') +
+            "\" is longer than 255 bytes",
         "Skipping Domain1 of group-bad-nodes.plist: not a dictionary",
     };
     QCOMPARE(console.lines(), expected);
