@@ -164,6 +164,8 @@ void GroupView::buildLayout()
     listLayout->addWidget(_refreshDomainButton);
 
     _nodeTitleField = new QLabel(kNoSelectionTitle);
+    // A title from a definition file is text, even where it looks like markup ("<n>").
+    _nodeTitleField->setTextFormat(Qt::PlainText);
     QFont titleFont = _nodeTitleField->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);

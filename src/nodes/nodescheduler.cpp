@@ -27,6 +27,8 @@ NodeScheduler::NodeScheduler(QWidget *parent)
     for (int tag = 0; tag < static_cast<int>(intervals.size()); ++tag)
         _autoUpdateTimeMenu->addItem(intervals[static_cast<size_t>(tag)], tag);
 
+    // The node's title is text, even where it looks like markup.
+    _nodeTitleField->setTextFormat(Qt::PlainText);
     QFont titleFont = _nodeTitleField->font();
     titleFont.setBold(true);
     _nodeTitleField->setFont(titleFont);

@@ -505,6 +505,8 @@ void TestGroupView::selectingANodeShowsIt()
     QCOMPARE(view->selectedDomain(), nullptr);
     QCOMPARE(Settings::standard().stringForKey(QStringLiteral("Sun LastNodeViewed")), QStringLiteral("a"));
     QCOMPARE(view->nodeTitleField()->text(), QStringLiteral("a title"));
+    // The title is shown as text, never read as markup ("Density <n>").
+    QCOMPARE(view->nodeTitleField()->textFormat(), Qt::PlainText);
     QCOMPARE(view->dataSourceField()->text(), QStringLiteral("https://example.org/a"));
     QCOMPARE(view->imageView()->imageName(), QString());
     QCOMPARE(view->imageView()->displaySize(), QSizeF(64, 48));

@@ -76,6 +76,7 @@ private Q_SLOTS:
         QCOMPARE(sheet.myNode(), node.get());
         QCOMPARE(sheet.nodeTitleField()->text(),
                  QStringLiteral("Scheduled Updating for \"Solar and Geophysical Activity\""));
+        QCOMPARE(sheet.nodeTitleField()->textFormat(), Qt::PlainText);
         QCOMPARE(sheet.downloadAtStartupButton()->isChecked(), startup == 1);
         QCOMPARE(sheet.autoUpdatesButton()->isChecked(), autoUpdate == 1);
         QCOMPARE(sheet.autoUpdateTimeMenu()->isEnabled(), autoUpdate == 1);
