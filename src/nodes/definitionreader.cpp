@@ -69,7 +69,8 @@ QString nodeDefinitionProblem(const QVariantMap &definition)
     const QString address = definition.value(QStringLiteral("URL")).toString() +
                             definition.value(QStringLiteral("SourceFileName")).toString();
     if (!HttpConnection::isValidHttpUrl(QUrl(address, QUrl::StrictMode)))
-        return QStringLiteral("\"URL\" and \"SourceFileName\" make \"%1\", not an http or https address").arg(address);
+        return QStringLiteral("\"URL\" and \"SourceFileName\" make \"%1\", not an http or https address")
+            .arg(HttpConnection::displayString(QUrl(address)));
     const QVariant dest = definition.value(QStringLiteral("DestFileName"));
     if (!isText(dest))
         return QStringLiteral("no \"DestFileName\" text");

@@ -297,7 +297,7 @@ void Node::connectionDidReceiveResponse(HttpConnection *connection, const HttpRe
     if (response.statusCode < 200 || response.statusCode > 299) {
         const QString description =
             QStringLiteral("HTTP status %1 %2").arg(response.statusCode).arg(response.reasonPhrase);
-        const QString address = response.url.isEmpty() ? _sourceURL : response.url.toString();
+        const QString address = HttpConnection::displayString(response.url.isEmpty() ? QUrl(_sourceURL) : response.url);
         failDownload(QStringLiteral("Download of \"%1\" Failed: %2 %3").arg(_itemName, description, address));
         return;
     }
@@ -382,7 +382,8 @@ void Node::connectionDidFinishLoading(HttpConnection *connection)
 void Node::connectionDidFailWithError(HttpConnection *connection, const HttpError &error)
 {
     Q_UNUSED(connection);
-    const QString address = error.failingURLString.isEmpty() ? _sourceURL : error.failingURLString;
+    const QString address =
+        error.failingURLString.isEmpty() ? HttpConnection::displayString(QUrl(_sourceURL)) : error.failingURLString;
     failDownload(
         QStringLiteral("Download of \"%1\" Failed: %2 %3").arg(_itemName, error.localizedDescription, address));
 }

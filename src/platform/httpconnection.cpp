@@ -91,6 +91,11 @@ bool HttpConnection::isValidHttpUrl(const QUrl &url)
     return url.isValid() && !url.isRelative() && isHttpScheme(url) && !url.host().isEmpty();
 }
 
+QString HttpConnection::displayString(const QUrl &url)
+{
+    return url.toString(QUrl::RemovePassword);
+}
+
 bool HttpConnection::isRedirectAllowed(const QUrl &from, const QUrl &to)
 {
     if (!isValidHttpUrl(to))
@@ -317,5 +322,5 @@ void HttpConnection::fail(const QString &description, const QUrl &failingUrl)
     _done = true;
     _inactivityTimer.stop();
     detachReply();
-    _client->connectionDidFailWithError(this, HttpError{description, failingUrl.toString()});
+    _client->connectionDidFailWithError(this, HttpError{description, displayString(failingUrl)});
 }

@@ -28,7 +28,7 @@ struct HttpResponse
 struct HttpError
 {
     QString localizedDescription;
-    // The address that failed (after any redirects).
+    // The address that failed (after any redirects), without its password.
     QString failingURLString;
 };
 
@@ -72,6 +72,9 @@ public:
     // The address text as a URL, strictly parsed; answers whether it is a valid
     // http or https address with a host.
     static bool isValidHttpUrl(const QUrl &url);
+    // An address as messages and logs show it: without a password the user
+    // may have put in it.
+    static QString displayString(const QUrl &url);
     // The redirect rule: only to http or https, and never from https to http.
     static bool isRedirectAllowed(const QUrl &from, const QUrl &to);
 

@@ -161,6 +161,44 @@ private Q_SLOTS:
         QCOMPARE(readFile(filePath()), QByteArray(1000, 'n'));
     }
 
+    // An address may carry a password ("http://user:password@host/"): the
+    // failure messages, which go to the activity log, show it without.
+    void passwordNeverInAMessage_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("status") << "404";
+        QTest::newRow("redirect loop") << "loop";
+        QTest::newRow("refused") << "refused";
+        QTest::newRow("time-out") << "stall";
+    }
+
+    void passwordNeverInAMessage()
+    {
+        QFETCH(QString, fault);
+        QUrl url = _server->url("/p/" + fault);
+        if (fault == "404") {
+            _server->route(url.path(), Script::status(404, "<html>gone</html>"));
+        } else if (fault == "loop") {
+            _server->route(url.path(), Script::redirect(302, url.path().toUtf8()));
+        } else if (fault == "refused") {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            url.setPort(probe.serverPort());
+            probe.close();
+        } else {
+            _preferences.timeout = 0.2f;
+            _server->route(url.path(), Script().stall());
+        }
+        url.setUserInfo(QStringLiteral("reader:s3cret"));
+
+        auto node = makeNode(url);
+        QVERIFY(runToEnd(node.get()));
+        QCOMPARE(_delegate.failures.size(), 1);
+        const QString message = _delegate.failures.first();
+        QVERIFY2(!message.contains(QStringLiteral("s3cret")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("reader@127.0.0.1")), qPrintable(message));
+    }
+
     void connectedOnTheHead_data()
     {
         QTest::addColumn<QString>("via"); // how the request reaches the head
