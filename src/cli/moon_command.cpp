@@ -361,7 +361,7 @@ int runMoonCommand(int argc, char **argv)
             if (!parsed.date) {
                 // Stop here, so that every record written answers its own line.
                 writeError(QStringLiteral("line %1: %2").arg(i + 1).arg(parsed.problem));
-                statusOfWrittenAnswer();
+                standardOutputWritten("corvalet moon");
                 return 2;
             }
             answer(calc, *parsed.date, json);

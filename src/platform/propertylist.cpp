@@ -110,7 +110,11 @@ private:
         if (!text)
             return std::nullopt;
         const auto notA = [this, &text](const char *what) {
-            return refuse(QStringLiteral("\"%1\" is not %2").arg(text->trimmed(), QLatin1String(what)));
+            // The start of the text is enough to find it by.
+            const QString shown = text->trimmed();
+            return refuse(
+                QStringLiteral("\"%1\" is not %2")
+                    .arg(shown.size() > 40 ? shown.left(40) + QStringLiteral("...") : shown, QLatin1String(what)));
         };
         if (type == QLatin1String("string"))
             return QVariant(*text);
