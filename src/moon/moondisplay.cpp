@@ -5,6 +5,8 @@
 #include "platform/consolelog.h"
 #include "platform/propertylist.h"
 
+#include <QFileInfo>
+
 #include <cmath>
 
 namespace {
@@ -81,10 +83,15 @@ QString formatMoonDistance(double kilometres, const QLocale &locale)
 
 QStringList readPhaseNames(const QString &path)
 {
-    const QVariantMap root = readPropertyListDictionary(path);
+    bool ok = false;
+    QString problem;
+    const QVariantMap root = readPropertyListDictionary(path, &ok, &problem);
     const QVariant entry = root.value(QStringLiteral("PhaseNames"));
     if (!entry.isValid() || entry.typeId() != QMetaType::QVariantMap) {
         consoleLog(QStringLiteral("phaseNamesDict failed to load"));
+        // Which file, and what is wrong with it, so that it can be mended.
+        consoleLog(QStringLiteral("%1: %2").arg(QFileInfo(path).absoluteFilePath(),
+                                                ok ? QStringLiteral("no \"PhaseNames\" dictionary") : problem));
         return {};
     }
     const QVariantMap names = entry.toMap();

@@ -938,7 +938,10 @@ private Q_SLOTS:
         QCOMPARE(names.last(), QStringLiteral("Phase 7"));
 
         QTest::ignoreMessage(QtWarningMsg, "phaseNamesDict failed to load");
-        QVERIFY(readPhaseNames(dir.filePath("missing.plist")).isEmpty());
+        // The second line names the file and says what is wrong with it.
+        const QString missing = QFileInfo(dir.filePath("missing.plist")).absoluteFilePath();
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(missing + ": No such file or directory"));
+        QVERIFY(readPhaseNames(missing).isEmpty());
     }
 
 private:

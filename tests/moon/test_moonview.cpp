@@ -581,6 +581,8 @@ private Q_SLOTS:
         FixedClock clock(defaultNow());
         MoonView view(nullptr);
         QTest::ignoreMessage(QtWarningMsg, "phaseNamesDict failed to load");
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QFileInfo(empty.path()).absoluteFilePath() +
+                                                      "/PhaseNames.plist: No such file or directory"));
         view.loadStringsFromNib();
         QVERIFY(view.phaseNames().isEmpty());
     }
