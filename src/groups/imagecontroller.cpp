@@ -116,6 +116,8 @@ void ImageController::updateWithOpen(bool open)
     const std::optional<ScaledImage> image = getScaledImageFromFileAtPath(_path, imageDecodeScale());
     _imageWindow->imageView()->setImage(image ? image->image : QImage());
     if (open) {
+        // A minimised window is brought back too: show() alone leaves it an icon.
+        _imageWindow->setWindowState(_imageWindow->windowState() & ~Qt::WindowMinimized);
         _imageWindow->show();
         _imageWindow->raise();
         _imageWindow->activateWindow();

@@ -46,6 +46,7 @@ private Q_SLOTS:
     void defaultSizeCentresTheWindow();
     void commandsAreInToolbarAndMenu();
     void refreshLoadsThePictureAgain();
+    void openingAgainBringsBackAMinimisedWindow();
     void userResizeKeepsTheProportions();
     void closeTellsTheDelegateOnce();
     void saveCopiesTheFile();
@@ -233,6 +234,21 @@ void TestImageWindow::refreshLoadsThePictureAgain()
     controller->updateWithOpen(true);
     QVERIFY(window->imageView()->image().isNull());
     QVERIFY(window->isVisible());
+}
+
+void TestImageWindow::openingAgainBringsBackAMinimisedWindow()
+{
+    const auto controller = open(QSize(400, 300));
+    QVERIFY(controller);
+    ImageWindow *window = controller->window();
+    controller->miniaturizeWindow();
+    QVERIFY(window->isMinimized());
+    controller->updateWithOpen(false);
+    QVERIFY(window->isMinimized());
+    controller->updateWithOpen(true);
+    QVERIFY(!window->isMinimized());
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->contentSize(), QSize(400, 300));
 }
 
 void TestImageWindow::userResizeKeepsTheProportions()
