@@ -177,7 +177,9 @@ AppController::AppController()
 {
     singleton() = this;
     Preferences::setCurrent(this);
-    setWindowIcon(QIcon(Resources::imagePath(QStringLiteral("Corvalet"))));
+    // The application's icon, so that the log and the image windows, which have
+    // no parent, carry it as the main window does.
+    QApplication::setWindowIcon(QIcon(Resources::imagePath(QStringLiteral("Corvalet"))));
     buildViews();
     buildMenus();
     _onlineStatusField = new QLabel(this);

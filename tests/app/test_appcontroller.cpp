@@ -561,6 +561,22 @@ private Q_SLOTS:
         QCOMPARE(sunPaints.paints, 0);
     }
 
+    // Windows without a parent (the log, the image windows) show the
+    // application's icon as the main window does.
+    void everyWindowCarriesTheApplicationIcon()
+    {
+        TemporaryHome home;
+        QDir(_resources->path()).mkpath(QStringLiteral("images"));
+        QImage picture(32, 32, QImage::Format_RGB32);
+        picture.fill(Qt::darkBlue);
+        QVERIFY(picture.save(_resources->path() + QStringLiteral("/images/Corvalet.png")));
+        auto controller = startedController();
+        QVERIFY(!controller->windowIcon().isNull());
+        QVERIFY(!controller->activityLog()->windowIcon().isNull());
+        QWidget imageWindow;
+        QVERIFY(!imageWindow.windowIcon().isNull());
+    }
+
     void uncreatableDataFolderIsReportedAndStartUpGoesOn()
     {
         TemporaryHome home;
