@@ -4,6 +4,7 @@
 #include "platform/settings.h"
 #include "support/uifonts.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -58,8 +59,13 @@ void ActivityLog::buildWindow()
     _logField->setUndoRedoEnabled(false);
     _logField->moveCursor(QTextCursor::End);
 
-    auto *clearButton = new QPushButton(tr("Clear"), this);
+    auto *clearButton = new QPushButton(tr("&Clear"), this);
     connect(clearButton, &QPushButton::clicked, this, &ActivityLog::clearLog);
+    // Closed from the keyboard like the application's other windows.
+    auto *closeWindow = new QAction(tr("Close"), this);
+    closeWindow->setShortcuts({QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)});
+    connect(closeWindow, &QAction::triggered, this, &QWidget::close);
+    addAction(closeWindow);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -175,6 +175,28 @@ private Q_SLOTS:
         QCOMPARE(bar->value(), bar->maximum());
     }
 
+    void closesFromTheKeyboard_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("close") << QKeySequence(QKeySequence::Close);
+        QTest::newRow("escape") << QKeySequence(Qt::Key_Escape);
+    }
+
+    void closesFromTheKeyboard()
+    {
+        QFETCH(QKeySequence, keys);
+        TemporaryHome home;
+        ActivityLog log;
+        log.addMessageToLog(QStringLiteral("entry"));
+        log.openLogWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&log));
+        QTest::keySequence(log.logField(), keys);
+        QVERIFY(!log.isVisible());
+        // The entries stay for the next opening.
+        log.openLogWindow();
+        QVERIFY(log.plainText().endsWith(QStringLiteral("entry")));
+    }
+
     void frameIsSavedAndRestored()
     {
         TemporaryHome home;
