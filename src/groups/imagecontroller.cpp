@@ -64,12 +64,14 @@ void ImageController::buildCommands()
         QKeySequence shortcut;
         void (ImageController::*run)();
     };
-    // zoomOut enlarges, so it takes the shortcut users know for "bigger".
+    // zoomOut enlarges, so it takes the shortcut users know for "bigger". The
+    // extremes are not Shift and the same key: on many layouts "+" is typed
+    // with Shift already, so Ctrl+Shift++ would never be told from Ctrl++.
     const Command table[] = {
         {tr("Larger"), QKeySequence(QKeySequence::ZoomIn), &ImageController::zoomOut},
         {tr("Smaller"), QKeySequence(QKeySequence::ZoomOut), &ImageController::zoomIn},
-        {tr("Smallest"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Minus), &ImageController::viewAtMinSize},
-        {tr("Largest"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus), &ImageController::viewAtMaxSize},
+        {tr("Smallest"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down), &ImageController::viewAtMinSize},
+        {tr("Largest"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up), &ImageController::viewAtMaxSize},
         {tr("Default Size"), QKeySequence(Qt::CTRL | Qt::Key_0), &ImageController::viewAtDefaultSize},
         {tr("Minimize"), QKeySequence(Qt::CTRL | Qt::Key_M), &ImageController::miniaturizeWindow},
         {tr("Center"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &ImageController::centerWindow},

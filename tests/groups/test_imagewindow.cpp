@@ -194,10 +194,16 @@ void TestImageWindow::commandsAreInToolbarAndMenu()
     QList<QAction *> menuCommands;
     for (QAction *menu : controller->window()->menuBar()->actions())
         menuCommands += menu->menu()->actions();
+    QSet<QKeyCombination> withoutShift;
     for (QAction *action : commands) {
         QVERIFY2(!action->shortcut().isEmpty(), qPrintable(action->text()));
         QVERIFY(toolbar->actions().contains(action));
         QVERIFY(menuCommands.contains(action));
+        // Where a symbol is typed with Shift, Ctrl+Shift+X and Ctrl+X are the same keys.
+        const QKeyCombination keys = action->shortcut()[0];
+        const QKeyCombination unshifted(keys.keyboardModifiers() & ~Qt::ShiftModifier, keys.key());
+        QVERIFY2(!withoutShift.contains(unshifted), qPrintable(action->text()));
+        withoutShift.insert(unshifted);
     }
     // The first command makes the window larger, with the usual "bigger" keys.
     QCOMPARE(commands.first()->shortcut(), QKeySequence(QKeySequence::ZoomIn));
