@@ -251,11 +251,11 @@ QDialog *AppController::ensurePreferencesPanel()
         return _preferencesPanel;
     _preferencesPanel = new QDialog(this);
     _preferencesPanel->setWindowTitle(tr("Preferences"));
-    _prefsLogErrorsOnlyButton = new QCheckBox(tr("Log errors only"), _preferencesPanel);
-    _prefsBeepOnErrorsButton = new QCheckBox(tr("Beep on errors"), _preferencesPanel);
-    _prefsDownloadMissingDataButton = new QCheckBox(tr("Download missing data when shown"), _preferencesPanel);
+    _prefsLogErrorsOnlyButton = new QCheckBox(tr("&Log errors only"), _preferencesPanel);
+    _prefsBeepOnErrorsButton = new QCheckBox(tr("&Beep on errors"), _preferencesPanel);
+    _prefsDownloadMissingDataButton = new QCheckBox(tr("&Download missing data when shown"), _preferencesPanel);
     _prefsSouthernHemisphereButton =
-        new QCheckBox(tr("Show the Moon as seen from the southern hemisphere"), _preferencesPanel);
+        new QCheckBox(tr("Show the Moon as seen from the &southern hemisphere"), _preferencesPanel);
     _timeoutValueField = new QLineEdit(_preferencesPanel);
     _timeoutValueField->setMaximumWidth(80);
     _timeoutValueField->setText(QString::number(wholeSeconds(_timeoutSeconds)));
@@ -268,7 +268,7 @@ QDialog *AppController::ensurePreferencesPanel()
             [this] { setTimeoutValue(_timeoutValueField->text()); });
 
     auto *form = new QFormLayout;
-    form->addRow(tr("Download time-out (seconds):"), _timeoutValueField);
+    form->addRow(tr("Download &time-out (seconds):"), _timeoutValueField);
     auto *layout = new QVBoxLayout(_preferencesPanel);
     layout->addWidget(_prefsLogErrorsOnlyButton);
     layout->addWidget(_prefsBeepOnErrorsButton);
