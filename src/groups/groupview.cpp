@@ -506,6 +506,9 @@ void GroupView::cancelAllDownloads()
 void GroupView::emptyGroupCache()
 {
     _downloadNodeQueue->emptyGroupCache();
+    // The picture and the status stay as they were, but the commands that need
+    // the file must not offer themselves once it is gone.
+    updateInterfaceForSelection();
 }
 
 void GroupView::addNodeToDownloadQueue(Node *node)

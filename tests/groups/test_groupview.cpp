@@ -1011,9 +1011,15 @@ void TestGroupView::emptyCacheDeletesTheGroupsFiles()
     GroupFixture::writeFile(fixture->dataFile("c.png"), pngBytes(QSize(4, 4)));
     GroupFixture::writeFile(fixture->dataFile("other.png"), pngBytes(QSize(4, 4)));
     GroupView *view = fixture->load(root);
+    fixture->select(fixture->nodeNamed("a"));
+    QVERIFY(view->zoomImageButton()->isEnabled());
     view->addNodeToDownloadQueue(fixture->nodeNamed("c"));
     QVERIFY(fixture->nodeNamed("c")->isDownloading());
     view->emptyGroupCache();
+    // What needs the file is no longer offered.
+    QVERIFY(!view->zoomImageButton()->isEnabled());
+    QVERIFY(!view->revealImageButton()->isEnabled());
+    QVERIFY(view->refreshImageButton()->isEnabled());
     QVERIFY(view->downloadQueue()->isEmpty());
     QVERIFY(!fixture->nodeNamed("c")->isDownloading());
     for (const char *name : {"a.png", "b.png", "c.png"})
