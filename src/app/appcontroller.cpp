@@ -32,6 +32,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
@@ -216,8 +217,11 @@ void AppController::buildViews()
     _auroraView = new GroupView(_log, _viewStack);
     _earthView = new GroupView(_log, _viewStack);
     _alertsView = new AlertsView(_log, _viewStack);
-    // Stands in for the Moon view until it is first shown.
-    _moonPage = new QWidget(_viewStack);
+    // Holds the Moon view, made when it is first shown. It scrolls rather than
+    // grow the window when the window is smaller than the Moon view can be.
+    _moonPage = new QScrollArea(_viewStack);
+    _moonPage->setFrameShape(QFrame::NoFrame);
+    _moonPage->setWidgetResizable(true);
     for (GroupView *group : {_sunView, _graphView, _auroraView, _earthView})
         connect(group, &GroupView::dataSourceLinkClicked, this, &AppController::viewDataSourceLinkClicked);
     for (QWidget *view :
@@ -230,12 +234,9 @@ void AppController::buildViews()
 MoonView *AppController::ensureMoonView()
 {
     if (!_moonView) {
-        _moonView = new MoonView(_viewStack);
+        _moonView = new MoonView;
         _moonView->setHemisphere(_southernHemisphere ? 1 : 0);
-        _viewStack->insertWidget(MoonViewIndex, _moonView);
-        _viewStack->removeWidget(_moonPage);
-        delete _moonPage;
-        _moonPage = nullptr;
+        _moonPage->setWidget(_moonView);
     }
     return _moonView;
 }

@@ -221,7 +221,8 @@ private Q_SLOTS:
         QWidget *expected = viewIndex == 4   ? static_cast<QWidget *>(controller->alertsView())
                             : viewIndex == 5 ? static_cast<QWidget *>(controller->moonView())
                                              : controller->groupView(viewIndex);
-        QCOMPARE(qobject_cast<QStackedWidget *>(controller->centralWidget())->currentWidget(), expected);
+        QWidget *current = qobject_cast<QStackedWidget *>(controller->centralWidget())->currentWidget();
+        QVERIFY(current == expected || current->isAncestorOf(expected));
         // One view item marked, the one clicked.
         for (const QString &view : controller->toolbarSelectableItemIdentifiers(toolbar))
             QCOMPARE(toolbar->itemWithIdentifier(view)->isChecked(), view == identifier);
