@@ -14,6 +14,7 @@
 #include "platform/settings.h"
 #include "platform/textvalue.h"
 #include "support/activitylog.h"
+#include "support/windowframe.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -631,7 +632,7 @@ void AppController::loadPreferences()
 void AppController::restoreMainWindowFrame()
 {
     const QByteArray frame = Settings::standard().dataForKey(kMainWindowFrameKey);
-    if (!frame.isEmpty() && restoreGeometry(frame))
+    if (restoreWindowFrame(this, frame))
         return;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

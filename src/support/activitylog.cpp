@@ -3,6 +3,7 @@
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "support/uifonts.h"
+#include "support/windowframe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -148,7 +149,7 @@ void ActivityLog::saveWindowFrame()
 void ActivityLog::restoreWindowFrame()
 {
     const QByteArray frame = Settings::standard().dataForKey(kFrameKey);
-    if (frame.isEmpty() || !restoreGeometry(frame)) {
+    if (!::restoreWindowFrame(this, frame)) {
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
     }
