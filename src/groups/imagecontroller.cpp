@@ -35,7 +35,8 @@ std::unique_ptr<ImageController> ImageController::create(const QString &path, co
     std::unique_ptr<ImageController> controller(new ImageController(path, name, url, node, delegate));
     ImageWindow *window = controller->window();
     window->imageView()->setImage(image->image);
-    window->setContentSize(image->size.toSizeF());
+    // As large as the picture is shown, unless the screen is smaller.
+    window->setContentSize(window->contentSizeFittingScreen(image->size.toSizeF()));
     controller->setWindowFrameAttributes();
     return controller;
 }

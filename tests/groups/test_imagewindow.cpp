@@ -40,6 +40,7 @@ private Q_SLOTS:
     void cleanup();
     void pictureThatDoesNotLoadOpensNothing();
     void opensAtTheDisplaySizeWithItsLimits();
+    void opensWithinTheScreen();
     void zoomCommands_data();
     void zoomCommands();
     void zoomKeepsTheTopLeftCorner();
@@ -109,6 +110,23 @@ void TestImageWindow::opensAtTheDisplaySizeWithItsLimits()
     QCOMPARE(controller->titleBarHeight(), float(window->height() - 400));
     // The largest zoom (1200 x 600) needs every pixel the file has.
     QCOMPARE(window->imageView()->image().size(), QSize(1000, 500));
+}
+
+// A picture taller than the screen opens in a window that fits it, in
+// proportion; its limits follow from that size.
+void TestImageWindow::opensWithinTheScreen()
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize pixels(available.height() * 2, available.height() * 2);
+    const auto controller = open(pixels);
+    QVERIFY(controller);
+    ImageWindow *window = controller->window();
+    const QSize content = window->contentSize();
+    QVERIFY(content.height() + window->chromeHeight() < available.height());
+    QVERIFY(content.height() > available.height() / 2);
+    QVERIFY(qAbs(content.width() - content.height()) <= 1);
+    QCOMPARE(controller->defaultSize(), QSizeF(content));
+    QCOMPARE(window->contentMaxSize(), QSizeF(content) * 1.5);
 }
 
 void TestImageWindow::zoomCommands_data()
