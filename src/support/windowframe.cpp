@@ -5,16 +5,13 @@
 #include <QStyle>
 #include <QWidget>
 
-bool restoreWindowFrame(QWidget *window, const QByteArray &frame)
-{
-    if (frame.isEmpty() || !window->restoreGeometry(frame))
-        return false;
-    keepWindowOnScreen(window);
-    return true;
-}
-
+namespace {
+// Moves and, if need be, shrinks the window so that it lies on its screen.
 void keepWindowOnScreen(QWidget *window)
 {
+    // A maximised or full-screen window gets its frame from the window manager.
+    if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
     const QRect geometry = window->geometry();
     const QScreen *screen = QGuiApplication::screenAt(geometry.center());
     if (!screen)
@@ -30,4 +27,13 @@ void keepWindowOnScreen(QWidget *window)
     fitted.moveTop(qBound(area.top(), fitted.top(), qMax(area.top(), area.bottom() + 1 - fitted.height())));
     if (fitted != geometry)
         window->setGeometry(fitted);
+}
+} // namespace
+
+bool restoreWindowFrame(QWidget *window, const QByteArray &frame)
+{
+    if (frame.isEmpty() || !window->restoreGeometry(frame))
+        return false;
+    keepWindowOnScreen(window);
+    return true;
 }

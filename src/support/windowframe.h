@@ -9,6 +9,3 @@ class QWidget;
 // rearranged, is brought onto the window's screen: as large as that allows and
 // with room for the title bar, so that the whole window can be seen and moved.
 bool restoreWindowFrame(QWidget *window, const QByteArray &frame);
-
-// Moves and, if need be, shrinks the window so that it lies on its screen.
-void keepWindowOnScreen(QWidget *window);
