@@ -136,6 +136,7 @@ private Q_SLOTS:
     void downloadsFromALocalServerAndShowsThePicture();
     void queuedBehindAnotherShowsDownloading();
     void aFailedDownloadStopsShowingDownloading();
+    void longLinesDoNotWidenTheView();
     void emptyCacheDeletesTheGroupsFiles();
     void badImagesShowNoData_data();
     void badImagesShowNoData();
@@ -995,6 +996,28 @@ void TestGroupView::aFailedDownloadStopsShowingDownloading()
     QCOMPARE(view->imageView()->imageName(), QStringLiteral("DownloadingDataSolar"));
     view->cancelDownloadButton()->click();
     QCOMPARE(view->imageView()->imageName(), QStringLiteral("DataNotLoadedSolar"));
+}
+
+// Choosing an item with a long address and schedule line leaves the view's
+// least width as it was: a window made narrow does not grow by itself.
+void TestGroupView::longLinesDoNotWidenTheView()
+{
+    QVariantMap root = twoDomains();
+    QVariantMap imagers = root.value(QStringLiteral("Domain0")).toMap();
+    QVariantMap a = GroupFixture::node(QStringLiteral("a"));
+    a[QStringLiteral("DataSource")] = QStringLiteral("https://www.example.org/") + QString(200, QLatin1Char('x'));
+    imagers[QStringLiteral("Node0")] = a;
+    root[QStringLiteral("Domain0")] = imagers;
+    GroupView *view = fixture->load(root);
+    view->show();
+    const int before = view->minimumSizeHint().width();
+    Node *node = fixture->nodeNamed(QStringLiteral("a"));
+    node->setAutoUpdates(true);
+    fixture->select(node);
+    QVERIFY(view->lastUpdatedField()->text().contains(QStringLiteral("Next Update")));
+    // The labels ask for their new sizes through the event loop.
+    QCoreApplication::processEvents();
+    QCOMPARE(view->minimumSizeHint().width(), before);
 }
 
 void TestGroupView::emptyCacheDeletesTheGroupsFiles()
