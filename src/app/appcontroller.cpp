@@ -14,6 +14,7 @@
 #include "platform/settings.h"
 #include "platform/textvalue.h"
 #include "support/activitylog.h"
+#include "support/windowframe.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -32,6 +33,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
@@ -177,7 +179,9 @@ AppController::AppController()
 {
     singleton() = this;
     Preferences::setCurrent(this);
-    setWindowIcon(QIcon(Resources::imagePath(QStringLiteral("Corvalet"))));
+    // The application's icon, so that the log and the image windows, which have
+    // no parent, carry it as the main window does.
+    QApplication::setWindowIcon(QIcon(Resources::imagePath(QStringLiteral("Corvalet"))));
     buildViews();
     buildMenus();
     _onlineStatusField = new QLabel(this);
@@ -214,8 +218,11 @@ void AppController::buildViews()
     _auroraView = new GroupView(_log, _viewStack);
     _earthView = new GroupView(_log, _viewStack);
     _alertsView = new AlertsView(_log, _viewStack);
-    // Stands in for the Moon view until it is first shown.
-    _moonPage = new QWidget(_viewStack);
+    // Holds the Moon view, made when it is first shown. It scrolls rather than
+    // grow the window when the window is smaller than the Moon view can be.
+    _moonPage = new QScrollArea(_viewStack);
+    _moonPage->setFrameShape(QFrame::NoFrame);
+    _moonPage->setWidgetResizable(true);
     for (GroupView *group : {_sunView, _graphView, _auroraView, _earthView})
         connect(group, &GroupView::dataSourceLinkClicked, this, &AppController::viewDataSourceLinkClicked);
     for (QWidget *view :
@@ -228,12 +235,9 @@ void AppController::buildViews()
 MoonView *AppController::ensureMoonView()
 {
     if (!_moonView) {
-        _moonView = new MoonView(_viewStack);
+        _moonView = new MoonView;
         _moonView->setHemisphere(_southernHemisphere ? 1 : 0);
-        _viewStack->insertWidget(MoonViewIndex, _moonView);
-        _viewStack->removeWidget(_moonPage);
-        delete _moonPage;
-        _moonPage = nullptr;
+        _moonPage->setWidget(_moonView);
     }
     return _moonView;
 }
@@ -249,11 +253,11 @@ QDialog *AppController::ensurePreferencesPanel()
         return _preferencesPanel;
     _preferencesPanel = new QDialog(this);
     _preferencesPanel->setWindowTitle(tr("Preferences"));
-    _prefsLogErrorsOnlyButton = new QCheckBox(tr("Log errors only"), _preferencesPanel);
-    _prefsBeepOnErrorsButton = new QCheckBox(tr("Beep on errors"), _preferencesPanel);
-    _prefsDownloadMissingDataButton = new QCheckBox(tr("Download missing data when shown"), _preferencesPanel);
+    _prefsLogErrorsOnlyButton = new QCheckBox(tr("&Log errors only"), _preferencesPanel);
+    _prefsBeepOnErrorsButton = new QCheckBox(tr("&Beep on errors"), _preferencesPanel);
+    _prefsDownloadMissingDataButton = new QCheckBox(tr("&Download missing data when shown"), _preferencesPanel);
     _prefsSouthernHemisphereButton =
-        new QCheckBox(tr("Show the Moon as seen from the southern hemisphere"), _preferencesPanel);
+        new QCheckBox(tr("Show the Moon as seen from the &southern hemisphere"), _preferencesPanel);
     _timeoutValueField = new QLineEdit(_preferencesPanel);
     _timeoutValueField->setMaximumWidth(80);
     _timeoutValueField->setText(QString::number(wholeSeconds(_timeoutSeconds)));
@@ -266,7 +270,7 @@ QDialog *AppController::ensurePreferencesPanel()
             [this] { setTimeoutValue(_timeoutValueField->text()); });
 
     auto *form = new QFormLayout;
-    form->addRow(tr("Download time-out (seconds):"), _timeoutValueField);
+    form->addRow(tr("Download &time-out (seconds):"), _timeoutValueField);
     auto *layout = new QVBoxLayout(_preferencesPanel);
     layout->addWidget(_prefsLogErrorsOnlyButton);
     layout->addWidget(_prefsBeepOnErrorsButton);
@@ -628,7 +632,7 @@ void AppController::loadPreferences()
 void AppController::restoreMainWindowFrame()
 {
     const QByteArray frame = Settings::standard().dataForKey(kMainWindowFrameKey);
-    if (!frame.isEmpty() && restoreGeometry(frame))
+    if (restoreWindowFrame(this, frame))
         return;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

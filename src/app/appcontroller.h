@@ -21,6 +21,7 @@ class QDialog;
 class QLabel;
 class QActionGroup;
 class QLineEdit;
+class QScrollArea;
 class QStackedWidget;
 class QTimer;
 
@@ -205,7 +206,7 @@ private:
     ActivityLog *_log = nullptr;
 
     QStackedWidget *_viewStack = nullptr;
-    QWidget *_moonPage = nullptr;
+    QScrollArea *_moonPage = nullptr;
     Toolbar *_toolbar = nullptr;
     QLabel *_onlineStatusField = nullptr;
     QActionGroup *_viewMenuItems = nullptr;

@@ -36,7 +36,7 @@ ToolbarCustomizer::ToolbarCustomizer(Toolbar *toolbar, QWidget *parent)
         list->setUniformItemSizes(true);
     }
 
-    auto *restoreButton = new QPushButton(tr("Restore &Default"), this);
+    auto *restoreButton = new QPushButton(tr("Restore De&fault"), this);
     auto *doneButton = new QPushButton(tr("Done"), this);
     doneButton->setDefault(true);
 

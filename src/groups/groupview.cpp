@@ -175,10 +175,15 @@ void GroupView::buildLayout()
 
     _imageView = new ImagePane;
 
+    // Neither line sets the pane's least width, so that choosing an item with a
+    // long address or schedule never widens the window: the dates wrap, and an
+    // address wider than the pane runs under its edge.
     _dataSourceField = new ClickableTextBlue;
     _dataSourceField->setToolTip(tr("Open the data source in the web browser"));
+    _dataSourceField->setMinimumWidth(1);
     _lastUpdatedField = new QLabel;
     _lastUpdatedField->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    _lastUpdatedField->setWordWrap(true);
 
     _cancelDownloadButton = new QPushButton(tr("Cancel"));
     _cancelDownloadButton->setToolTip(tr("Stop fetching this item"));
@@ -508,6 +513,9 @@ void GroupView::cancelAllDownloads()
 void GroupView::emptyGroupCache()
 {
     _downloadNodeQueue->emptyGroupCache();
+    // The picture and the status stay as they were, but the commands that need
+    // the file must not offer themselves once it is gone.
+    updateInterfaceForSelection();
 }
 
 void GroupView::addNodeToDownloadQueue(Node *node)

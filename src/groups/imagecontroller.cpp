@@ -35,7 +35,8 @@ std::unique_ptr<ImageController> ImageController::create(const QString &path, co
     std::unique_ptr<ImageController> controller(new ImageController(path, name, url, node, delegate));
     ImageWindow *window = controller->window();
     window->imageView()->setImage(image->image);
-    window->setContentSize(image->size.toSizeF());
+    // As large as the picture is shown, unless the screen is smaller.
+    window->setContentSize(window->contentSizeFittingScreen(image->size.toSizeF()));
     controller->setWindowFrameAttributes();
     return controller;
 }
@@ -64,12 +65,14 @@ void ImageController::buildCommands()
         QKeySequence shortcut;
         void (ImageController::*run)();
     };
-    // zoomOut enlarges, so it takes the shortcut users know for "bigger".
+    // zoomOut enlarges, so it takes the shortcut users know for "bigger". The
+    // extremes are not Shift and the same key: on many layouts "+" is typed
+    // with Shift already, so Ctrl+Shift++ would never be told from Ctrl++.
     const Command table[] = {
         {tr("Larger"), QKeySequence(QKeySequence::ZoomIn), &ImageController::zoomOut},
         {tr("Smaller"), QKeySequence(QKeySequence::ZoomOut), &ImageController::zoomIn},
-        {tr("Smallest"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Minus), &ImageController::viewAtMinSize},
-        {tr("Largest"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus), &ImageController::viewAtMaxSize},
+        {tr("Smallest"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down), &ImageController::viewAtMinSize},
+        {tr("Largest"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up), &ImageController::viewAtMaxSize},
         {tr("Default Size"), QKeySequence(Qt::CTRL | Qt::Key_0), &ImageController::viewAtDefaultSize},
         {tr("Minimize"), QKeySequence(Qt::CTRL | Qt::Key_M), &ImageController::miniaturizeWindow},
         {tr("Center"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &ImageController::centerWindow},
@@ -116,6 +119,8 @@ void ImageController::updateWithOpen(bool open)
     const std::optional<ScaledImage> image = getScaledImageFromFileAtPath(_path, imageDecodeScale());
     _imageWindow->imageView()->setImage(image ? image->image : QImage());
     if (open) {
+        // A minimised window is brought back too: show() alone leaves it an icon.
+        _imageWindow->setWindowState(_imageWindow->windowState() & ~Qt::WindowMinimized);
         _imageWindow->show();
         _imageWindow->raise();
         _imageWindow->activateWindow();

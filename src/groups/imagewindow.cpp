@@ -6,7 +6,11 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QStyle>
 #include <QtMath>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 // How long a resize must rest before the proportions are restored, so that a
@@ -129,6 +133,20 @@ void ImageWindow::center()
     QRect frame = frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
+}
+
+QSizeF ImageWindow::contentSizeFittingScreen(QSizeF size) const
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen || size.isEmpty())
+        return size;
+    // The frame is not known before the window is shown: room for a title bar.
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const QSize room = screen->availableGeometry().size() - QSize(0, chromeHeight() + titleBar);
+    if (room.isEmpty())
+        return size;
+    const qreal scale = std::min({1.0, room.width() / size.width(), room.height() / size.height()});
+    return QSizeF(std::floor(size.width() * scale), std::floor(size.height() * scale));
 }
 
 void ImageWindow::closeEvent(QCloseEvent *event)

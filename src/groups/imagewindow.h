@@ -62,6 +62,9 @@ public:
     int chromeHeight() const;
     // Centres the window on the screen it is on.
     void center();
+    // `size`, reduced in proportion where need be so that the whole window,
+    // title bar included, fits on its screen.
+    QSizeF contentSizeFittingScreen(QSizeF size) const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

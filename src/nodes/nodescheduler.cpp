@@ -68,6 +68,9 @@ void NodeScheduler::setMyNode(Node *node)
     // A stored code outside the menu shows no item; the node treats it as 5 minutes.
     const int rate = node->autoUpdateRate();
     _autoUpdateTimeMenu->setCurrentIndex(rate >= 0 && rate < _autoUpdateTimeMenu->count() ? rate : -1);
+    // The sheet is used again for each node: the keyboard starts at its first
+    // control, not wherever it was left the last time.
+    _downloadAtStartupButton->setFocus(Qt::OtherFocusReason);
 }
 
 void NodeScheduler::setDownloadsAtStartup()

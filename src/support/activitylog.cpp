@@ -3,7 +3,9 @@
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "support/uifonts.h"
+#include "support/windowframe.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -58,8 +60,13 @@ void ActivityLog::buildWindow()
     _logField->setUndoRedoEnabled(false);
     _logField->moveCursor(QTextCursor::End);
 
-    auto *clearButton = new QPushButton(tr("Clear"), this);
+    auto *clearButton = new QPushButton(tr("&Clear"), this);
     connect(clearButton, &QPushButton::clicked, this, &ActivityLog::clearLog);
+    // Closed from the keyboard like the application's other windows.
+    auto *closeWindow = new QAction(tr("Close"), this);
+    closeWindow->setShortcuts({QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)});
+    connect(closeWindow, &QAction::triggered, this, &QWidget::close);
+    addAction(closeWindow);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -142,7 +149,7 @@ void ActivityLog::saveWindowFrame()
 void ActivityLog::restoreWindowFrame()
 {
     const QByteArray frame = Settings::standard().dataForKey(kFrameKey);
-    if (frame.isEmpty() || !restoreGeometry(frame)) {
+    if (!::restoreWindowFrame(this, frame)) {
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
     }

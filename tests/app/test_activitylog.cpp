@@ -175,6 +175,28 @@ private Q_SLOTS:
         QCOMPARE(bar->value(), bar->maximum());
     }
 
+    void closesFromTheKeyboard_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("close") << QKeySequence(QKeySequence::Close);
+        QTest::newRow("escape") << QKeySequence(Qt::Key_Escape);
+    }
+
+    void closesFromTheKeyboard()
+    {
+        QFETCH(QKeySequence, keys);
+        TemporaryHome home;
+        ActivityLog log;
+        log.addMessageToLog(QStringLiteral("entry"));
+        log.openLogWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&log));
+        QTest::keySequence(log.logField(), keys);
+        QVERIFY(!log.isVisible());
+        // The entries stay for the next opening.
+        log.openLogWindow();
+        QVERIFY(log.plainText().endsWith(QStringLiteral("entry")));
+    }
+
     void frameIsSavedAndRestored()
     {
         TemporaryHome home;
@@ -185,6 +207,34 @@ private Q_SLOTS:
         }
         ActivityLog restored;
         QCOMPARE(restored.size(), QSize(333, 222));
+    }
+
+    // A frame stored on a larger screen is brought onto this one, whole.
+    void frameIsKeptOnTheScreen_data()
+    {
+        QTest::addColumn<QRect>("stored");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("on the screen") << QRect(60, 80, 300, 200) << false;
+        QTest::newRow("past the bottom right") << QRect(500, 400, 420, 320) << true;
+        QTest::newRow("larger than the screen") << QRect(10, 40, 3000, 2000) << true;
+    }
+
+    void frameIsKeptOnTheScreen()
+    {
+        QFETCH(QRect, stored);
+        QFETCH(bool, moves);
+        TemporaryHome home;
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        {
+            ActivityLog log;
+            log.setGeometry(stored);
+            log.saveWindowFrame();
+        }
+        ActivityLog restored;
+        QVERIFY(available.contains(restored.geometry()));
+        QCOMPARE(restored.geometry() != stored, moves);
+        if (stored.width() < available.width())
+            QCOMPARE(restored.size(), stored.size());
     }
 
     void manyEntries()

@@ -196,15 +196,39 @@ private Q_SLOTS:
             QVERIFY(moon);
             QCOMPARE(controller->moonView(), moon);
             QVERIFY(moon->isVisibleTo(controller.get()));
-            QCOMPARE(controller->findChild<QStackedWidget *>()->currentWidget(), moon);
+            QVERIFY(controller->findChild<QStackedWidget *>()->currentWidget()->isAncestorOf(moon));
             QCOMPARE(controller->findChild<QStackedWidget *>()->count(), int(AppController::ViewCount));
             QCOMPARE(moon->isSouthernHemisphere(), southern);
             if (moonOnShow) {
-                moon->resize(420, 300);
+                controller->resize(980, 720);
+                QCoreApplication::processEvents();
+                const QString shownSize = QStringLiteral("{%1, %2}").arg(moon->width()).arg(moon->height());
+                QVERIFY(shownSize != QStringLiteral("{512, 384}"));
                 controller->applicationWillTerminate();
-                QCOMPARE(storedSettings(home).value("MoonViewSize").toString(), QStringLiteral("{420, 300}"));
+                QCOMPARE(storedSettings(home).value("MoonViewSize").toString(), shownSize);
             }
         }
+    }
+
+    // A window made small stays as it is when the Moon view is first shown:
+    // the view scrolls instead.
+    void moonViewKeepsTheWindowsSize()
+    {
+        TemporaryHome home;
+        auto controller = startedController();
+        controller->show();
+        const QSize smallest = controller->minimumSizeHint();
+        controller->resize(smallest);
+        QCoreApplication::processEvents();
+        const QSize before = controller->size();
+        controller->setGroupView(AppController::MoonViewIndex);
+        QCoreApplication::processEvents();
+        QCOMPARE(controller->minimumSizeHint(), smallest);
+        QCOMPARE(controller->size(), before);
+        // At a usual size the Moon view fills its page without scrolling.
+        controller->resize(1000, 760);
+        QCoreApplication::processEvents();
+        QCOMPARE(controller->moonView()->size(), controller->findChild<QStackedWidget *>()->size());
     }
 
     void closingMainWindowQuits()
@@ -559,6 +583,22 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(item->itemStatus(), QString());
         QCOMPARE(sunPaints.paints, 0);
+    }
+
+    // Windows without a parent (the log, the image windows) show the
+    // application's icon as the main window does.
+    void everyWindowCarriesTheApplicationIcon()
+    {
+        TemporaryHome home;
+        QDir(_resources->path()).mkpath(QStringLiteral("images"));
+        QImage picture(32, 32, QImage::Format_RGB32);
+        picture.fill(Qt::darkBlue);
+        QVERIFY(picture.save(_resources->path() + QStringLiteral("/images/Corvalet.png")));
+        auto controller = startedController();
+        QVERIFY(!controller->windowIcon().isNull());
+        QVERIFY(!controller->activityLog()->windowIcon().isNull());
+        QWidget imageWindow;
+        QVERIFY(!imageWindow.windowIcon().isNull());
     }
 
     void uncreatableDataFolderIsReportedAndStartUpGoesOn()

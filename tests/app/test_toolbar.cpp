@@ -8,6 +8,7 @@
 #include "platform/desktoplinks.h"
 #include "support/testenvironment.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
 #include <QStackedWidget>
@@ -56,6 +57,25 @@ private:
     static QToolButton *buttonFor(Toolbar *toolbar, ToolbarItem *item)
     {
         return qobject_cast<QToolButton *>(toolbar->widgetForAction(item));
+    }
+
+    // The letters that Alt reaches in a window: each must lead to one control.
+    static QStringList mnemonics(QWidget *window)
+    {
+        QStringList texts;
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+            texts.append(button->text());
+        for (QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->buddy())
+                texts.append(label->text());
+        }
+        QStringList letters;
+        for (const QString &text : texts) {
+            const qsizetype marker = text.indexOf(QLatin1Char('&'));
+            if (marker >= 0 && marker + 1 < text.size())
+                letters.append(text.at(marker + 1).toLower());
+        }
+        return letters;
     }
 
 private Q_SLOTS:
@@ -201,7 +221,8 @@ private Q_SLOTS:
         QWidget *expected = viewIndex == 4   ? static_cast<QWidget *>(controller->alertsView())
                             : viewIndex == 5 ? static_cast<QWidget *>(controller->moonView())
                                              : controller->groupView(viewIndex);
-        QCOMPARE(qobject_cast<QStackedWidget *>(controller->centralWidget())->currentWidget(), expected);
+        QWidget *current = qobject_cast<QStackedWidget *>(controller->centralWidget())->currentWidget();
+        QVERIFY(current == expected || current->isAncestorOf(expected));
         // One view item marked, the one clicked.
         for (const QString &view : controller->toolbarSelectableItemIdentifiers(toolbar))
             QCOMPARE(toolbar->itemWithIdentifier(view)->isChecked(), view == identifier);
@@ -299,6 +320,20 @@ private Q_SLOTS:
         }
         auto controller = startedController();
         QCOMPARE(controller->toolbar()->itemIdentifiers(), kDefaultToolbar);
+    }
+
+    void dialogsReachEachControlByItsOwnLetter()
+    {
+        TemporaryHome home;
+        auto controller = startedController();
+        controller->runToolbarConfig();
+        controller->openPreferencesPanel();
+        for (QWidget *window : std::initializer_list<QWidget *>{controller->toolbar()->customizationPalette(),
+                                                                controller->preferencesPanel()}) {
+            const QStringList letters = mnemonics(window);
+            QVERIFY2(letters.size() >= 4, qPrintable(window->windowTitle()));
+            QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
+        }
     }
 
     void emptiedToolbarStaysEmpty()

@@ -136,6 +136,7 @@ private Q_SLOTS:
     void downloadsFromALocalServerAndShowsThePicture();
     void queuedBehindAnotherShowsDownloading();
     void aFailedDownloadStopsShowingDownloading();
+    void longLinesDoNotWidenTheView();
     void emptyCacheDeletesTheGroupsFiles();
     void badImagesShowNoData_data();
     void badImagesShowNoData();
@@ -1005,6 +1006,28 @@ void TestGroupView::aFailedDownloadStopsShowingDownloading()
     QCOMPARE(view->imageView()->imageName(), QStringLiteral("DataNotLoadedSolar"));
 }
 
+// Choosing an item with a long address and schedule line leaves the view's
+// least width as it was: a window made narrow does not grow by itself.
+void TestGroupView::longLinesDoNotWidenTheView()
+{
+    QVariantMap root = twoDomains();
+    QVariantMap imagers = root.value(QStringLiteral("Domain0")).toMap();
+    QVariantMap a = GroupFixture::node(QStringLiteral("a"));
+    a[QStringLiteral("DataSource")] = QStringLiteral("https://www.example.org/") + QString(200, QLatin1Char('x'));
+    imagers[QStringLiteral("Node0")] = a;
+    root[QStringLiteral("Domain0")] = imagers;
+    GroupView *view = fixture->load(root);
+    view->show();
+    const int before = view->minimumSizeHint().width();
+    Node *node = fixture->nodeNamed(QStringLiteral("a"));
+    node->setAutoUpdates(true);
+    fixture->select(node);
+    QVERIFY(view->lastUpdatedField()->text().contains(QStringLiteral("Next Update")));
+    // The labels ask for their new sizes through the event loop.
+    QCoreApplication::processEvents();
+    QCOMPARE(view->minimumSizeHint().width(), before);
+}
+
 void TestGroupView::emptyCacheDeletesTheGroupsFiles()
 {
     ScriptedHttpServer server;
@@ -1019,9 +1042,15 @@ void TestGroupView::emptyCacheDeletesTheGroupsFiles()
     GroupFixture::writeFile(fixture->dataFile("c.png"), pngBytes(QSize(4, 4)));
     GroupFixture::writeFile(fixture->dataFile("other.png"), pngBytes(QSize(4, 4)));
     GroupView *view = fixture->load(root);
+    fixture->select(fixture->nodeNamed("a"));
+    QVERIFY(view->zoomImageButton()->isEnabled());
     view->addNodeToDownloadQueue(fixture->nodeNamed("c"));
     QVERIFY(fixture->nodeNamed("c")->isDownloading());
     view->emptyGroupCache();
+    // What needs the file is no longer offered.
+    QVERIFY(!view->zoomImageButton()->isEnabled());
+    QVERIFY(!view->revealImageButton()->isEnabled());
+    QVERIFY(view->refreshImageButton()->isEnabled());
     QVERIFY(view->downloadQueue()->isEmpty());
     QVERIFY(!fixture->nodeNamed("c")->isDownloading());
     for (const char *name : {"a.png", "b.png", "c.png"})

@@ -40,12 +40,14 @@ private Q_SLOTS:
     void cleanup();
     void pictureThatDoesNotLoadOpensNothing();
     void opensAtTheDisplaySizeWithItsLimits();
+    void opensWithinTheScreen();
     void zoomCommands_data();
     void zoomCommands();
     void zoomKeepsTheTopLeftCorner();
     void defaultSizeCentresTheWindow();
     void commandsAreInToolbarAndMenu();
     void refreshLoadsThePictureAgain();
+    void openingAgainBringsBackAMinimisedWindow();
     void userResizeKeepsTheProportions();
     void closeTellsTheDelegateOnce();
     void saveCopiesTheFile();
@@ -108,6 +110,23 @@ void TestImageWindow::opensAtTheDisplaySizeWithItsLimits()
     QCOMPARE(controller->titleBarHeight(), float(window->height() - 400));
     // The largest zoom (1200 x 600) needs every pixel the file has.
     QCOMPARE(window->imageView()->image().size(), QSize(1000, 500));
+}
+
+// A picture taller than the screen opens in a window that fits it, in
+// proportion; its limits follow from that size.
+void TestImageWindow::opensWithinTheScreen()
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize pixels(available.height() * 2, available.height() * 2);
+    const auto controller = open(pixels);
+    QVERIFY(controller);
+    ImageWindow *window = controller->window();
+    const QSize content = window->contentSize();
+    QVERIFY(content.height() + window->chromeHeight() < available.height());
+    QVERIFY(content.height() > available.height() / 2);
+    QVERIFY(qAbs(content.width() - content.height()) <= 1);
+    QCOMPARE(controller->defaultSize(), QSizeF(content));
+    QCOMPARE(window->contentMaxSize(), QSizeF(content) * 1.5);
 }
 
 void TestImageWindow::zoomCommands_data()
@@ -193,10 +212,16 @@ void TestImageWindow::commandsAreInToolbarAndMenu()
     QList<QAction *> menuCommands;
     for (QAction *menu : controller->window()->menuBar()->actions())
         menuCommands += menu->menu()->actions();
+    QSet<QKeyCombination> withoutShift;
     for (QAction *action : commands) {
         QVERIFY2(!action->shortcut().isEmpty(), qPrintable(action->text()));
         QVERIFY(toolbar->actions().contains(action));
         QVERIFY(menuCommands.contains(action));
+        // Where a symbol is typed with Shift, Ctrl+Shift+X and Ctrl+X are the same keys.
+        const QKeyCombination keys = action->shortcut()[0];
+        const QKeyCombination unshifted(keys.keyboardModifiers() & ~Qt::ShiftModifier, keys.key());
+        QVERIFY2(!withoutShift.contains(unshifted), qPrintable(action->text()));
+        withoutShift.insert(unshifted);
     }
     // The first command makes the window larger, with the usual "bigger" keys.
     QCOMPARE(commands.first()->shortcut(), QKeySequence(QKeySequence::ZoomIn));
@@ -233,6 +258,21 @@ void TestImageWindow::refreshLoadsThePictureAgain()
     controller->updateWithOpen(true);
     QVERIFY(window->imageView()->image().isNull());
     QVERIFY(window->isVisible());
+}
+
+void TestImageWindow::openingAgainBringsBackAMinimisedWindow()
+{
+    const auto controller = open(QSize(400, 300));
+    QVERIFY(controller);
+    ImageWindow *window = controller->window();
+    controller->miniaturizeWindow();
+    QVERIFY(window->isMinimized());
+    controller->updateWithOpen(false);
+    QVERIFY(window->isMinimized());
+    controller->updateWithOpen(true);
+    QVERIFY(!window->isMinimized());
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->contentSize(), QSize(400, 300));
 }
 
 void TestImageWindow::userResizeKeepsTheProportions()

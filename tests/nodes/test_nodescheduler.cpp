@@ -143,6 +143,23 @@ private Q_SLOTS:
         QVERIFY(node->downloadsAtStartup());
     }
 
+    // Opened again, for this node or another, the keyboard starts at the top.
+    void keyboardStartsAtTheFirstControl()
+    {
+        auto node = makeNode();
+        NodeScheduler sheet;
+        sheet.setMyNode(node.get());
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowActive(&sheet));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(sheet.downloadAtStartupButton()));
+        sheet.closeButton()->setFocus();
+        sheet.closeSheet();
+        sheet.setMyNode(node.get());
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowActive(&sheet));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(sheet.downloadAtStartupButton()));
+    }
+
     void closingWithoutChangesStoresNothing()
     {
         auto node = makeNode();
