@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
+
 #include <memory>
 
 const QString Toolbar::SeparatorItemIdentifier = QStringLiteral("Separator");
@@ -23,9 +24,6 @@ const QString Toolbar::CustomizeToolbarItemIdentifier = QStringLiteral("Customiz
 namespace {
 constexpr int kSpaceWidth = 24;
 constexpr int kIconSize = 32;
-} // namespace
-
-namespace {
 
 // An SVG picture as an icon, drawn at exactly the pixels each request asks for:
 // sharp at every scale, fractional ones included, where one picture drawn for
