@@ -35,6 +35,7 @@
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -93,6 +94,14 @@ int widthForNames(const QTreeView *list)
     return list->indentation() + widest + 2 * textMargin +
            list->header()->sectionSize(GroupOutlineModel::NodeStatusColumn) +
            style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) + 2 * list->frameWidth();
+}
+
+// A height for the description of `lines` lines in its own font, and no less
+// than `atLeast`: a large font gets as many lines as the usual one.
+int descriptionHeight(const QTextEdit *field, int lines, int atLeast)
+{
+    const int chrome = 2 * field->frameWidth() + 2 * qCeil(field->document()->documentMargin());
+    return std::max(atLeast, lines * field->fontMetrics().lineSpacing() + chrome);
 }
 
 } // namespace
@@ -225,8 +234,6 @@ void GroupView::buildLayout()
     _nodeDescriptionTextField = new QTextBrowser;
     _nodeDescriptionTextField->setDocument(new DescriptionDocument(_nodeDescriptionTextField));
     _nodeDescriptionTextField->setOpenLinks(false);
-    _nodeDescriptionTextField->setMinimumHeight(80);
-    _nodeDescriptionTextField->setMaximumHeight(150);
 
     auto *displayPane = new QWidget;
     auto *displayLayout = new QVBoxLayout(displayPane);
@@ -249,6 +256,9 @@ void GroupView::buildLayout()
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(_splitView);
+    // Measured in the view's font, which the field has once it is in the view.
+    _nodeDescriptionTextField->setMinimumHeight(descriptionHeight(_nodeDescriptionTextField, 4, 80));
+    _nodeDescriptionTextField->setMaximumHeight(descriptionHeight(_nodeDescriptionTextField, 8, 150));
 
     connect(_cancelDownloadButton, &QPushButton::clicked, this, &GroupView::cancelSelectedNodeDownload);
     connect(_refreshImageButton, &QPushButton::clicked, this, &GroupView::refreshSelectedNodeData);

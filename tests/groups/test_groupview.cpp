@@ -104,6 +104,7 @@ private Q_SLOTS:
     void listStartsAtItsUsualWidth();
     void listStartsWideEnoughForItsNames_data();
     void listStartsWideEnoughForItsNames();
+    void descriptionHoldsAsManyLinesInALargeFont();
     void storedPanesRestoreOnlyTheFirst();
     void cleanupTellsEveryNodeAndEmptiesTheQueue();
     void widgetsMadeOnFirstShow_data();
@@ -368,6 +369,29 @@ void TestGroupView::listStartsWideEnoughForItsNames()
         const int needed = list->fontMetrics().horizontalAdvance(name) + 2 * textMargin;
         QVERIFY2(list->visualRect(row).width() >= needed, qPrintable(name));
     }
+}
+
+// The description field is sized in lines of its font: a large font does not
+// leave it room for fewer lines than the usual one.
+void TestGroupView::descriptionHoldsAsManyLinesInALargeFont()
+{
+    GroupView *usual = fixture->load(twoDomains());
+    usual->show();
+    QVERIFY(QTest::qWaitForWindowExposed(usual));
+    const QTextBrowser *field = usual->nodeDescriptionTextField();
+    const int usualSpacing = field->fontMetrics().lineSpacing();
+    QVERIFY(field->maximumHeight() / usualSpacing >= 8);
+
+    GroupView *large = fixture->load(twoDomains());
+    QFont font = large->font();
+    font.setPointSizeF(20);
+    large->setFont(font);
+    large->show();
+    QVERIFY(QTest::qWaitForWindowExposed(large));
+    field = large->nodeDescriptionTextField();
+    QVERIFY(field->fontMetrics().lineSpacing() > usualSpacing);
+    QVERIFY(field->maximumHeight() / field->fontMetrics().lineSpacing() >= 8);
+    QVERIFY(field->minimumHeight() / field->fontMetrics().lineSpacing() >= 4);
 }
 
 void TestGroupView::storedPanesRestoreOnlyTheFirst()
