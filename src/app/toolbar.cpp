@@ -6,14 +6,13 @@
 
 #include <QActionGroup>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
-#include <algorithm>
-#include <cmath>
 
 #include <memory>
 
@@ -25,30 +24,90 @@ const QString Toolbar::CustomizeToolbarItemIdentifier = QStringLiteral("Customiz
 namespace {
 constexpr int kSpaceWidth = 24;
 constexpr int kIconSize = 32;
+
+// An SVG picture as an icon, drawn at exactly the pixels each request asks for:
+// sharp at every scale, fractional ones included, where one picture drawn for
+// the next whole ratio and resampled would be soft. The file is read when the
+// icon is first laid out, and each size and look is drawn once.
+class SvgPictureEngine : public QIconEngine
+{
+public:
+    explicit SvgPictureEngine(const QString &path) : _picture(std::make_shared<Picture>(path)) {}
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const QSize picture = renderer().defaultSize();
+        return picture.isEmpty() ? size : picture.scaled(size, Qt::KeepAspectRatio);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QSize pixels = actualSize(size, mode, state);
+        if (pixels.isEmpty())
+            return QPixmap();
+        const QString key = QStringLiteral("%1x%2/%3").arg(pixels.width()).arg(pixels.height()).arg(int(mode));
+        auto found = _picture->drawn.constFind(key);
+        if (found != _picture->drawn.constEnd())
+            return *found;
+        QPixmap drawn;
+        if (mode == QIcon::Normal) {
+            QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            renderer().render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+            painter.end();
+            drawn = QPixmap::fromImage(std::move(image));
+        } else {
+            // The disabled and selected looks come from the drawn picture, as
+            // the style derives them for any other icon.
+            drawn = QIcon(pixmap(pixels, QIcon::Normal, state)).pixmap(pixels, 1.0, mode, state);
+        }
+        _picture->drawn.insert(key, drawn);
+        return drawn;
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap drawn = pixmap(rect.size() * ratio, mode, state);
+        drawn.setDevicePixelRatio(ratio);
+        const QSizeF shown = drawn.deviceIndependentSize();
+        painter->drawPixmap(
+            QPointF(rect.x() + (rect.width() - shown.width()) / 2.0, rect.y() + (rect.height() - shown.height()) / 2.0),
+            drawn);
+    }
+
+    QIconEngine *clone() const override { return new SvgPictureEngine(*this); }
+    QString key() const override { return QStringLiteral("CorvaletSvgPicture"); }
+
+private:
+    struct Picture
+    {
+        explicit Picture(const QString &path) : path(path) {}
+        QString path;
+        std::unique_ptr<QSvgRenderer> renderer;
+        QHash<QString, QPixmap> drawn;
+    };
+
+    QSvgRenderer &renderer()
+    {
+        if (!_picture->renderer)
+            _picture->renderer = std::make_unique<QSvgRenderer>(_picture->path);
+        return *_picture->renderer;
+    }
+
+    // Shared by the copies of one icon.
+    std::shared_ptr<Picture> _picture;
+};
+
 } // namespace
 
 QIcon Toolbar::imageNamed(const QString &name)
 {
     const QString path = Resources::imagePath(name);
-    // An SVG icon left to QIcon is parsed again and drawn anew for every size,
-    // mode and state a tool button asks for; one pixmap drawn here serves them
-    // all (the disabled look is derived from it as from any other pixmap).
     if (!path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
         return QIcon(path);
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid())
-        return QIcon(path);
-    const qreal ratio = std::max<qreal>(1.0, std::ceil(qApp->devicePixelRatio()));
-    QSize size = renderer.defaultSize();
-    size.scale(QSize(kIconSize, kIconSize) * ratio, Qt::KeepAspectRatio);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    QPixmap pixmap = QPixmap::fromImage(std::move(image));
-    pixmap.setDevicePixelRatio(ratio);
-    return QIcon(pixmap);
+    return QIcon(new SvgPictureEngine(path));
 }
 
 ToolbarItem::ToolbarItem(const QString &itemIdentifier, QObject *parent)
@@ -69,7 +128,7 @@ Toolbar::Toolbar(const QString &identifier, QWidget *parent) : QToolBar(parent),
     setMovable(false);
     setFloatable(false);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    setIconSize(QSize(32, 32));
+    setIconSize(QSize(kIconSize, kIconSize));
     // Our own menu replaces the main window's list of bars to show or hide.
     setContextMenuPolicy(Qt::DefaultContextMenu);
 }

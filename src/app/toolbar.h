@@ -60,8 +60,8 @@ public:
     static const QString SpaceItemIdentifier;
     static const QString FlexibleSpaceItemIdentifier;
     static const QString CustomizeToolbarItemIdentifier;
-    // The picture named `name` as an item image, drawn once at the toolbar's
-    // icon size for the sharpest screen.
+    // The picture named `name` as an item image; an SVG one is drawn at the
+    // pixels of each size and screen it is shown at.
     static QIcon imageNamed(const QString &name);
     // Separator, space and flexible space may stand in a toolbar more than once.
     static bool isRepeatableItemIdentifier(const QString &itemIdentifier);

@@ -35,6 +35,7 @@
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -43,7 +44,8 @@ namespace {
 const QString kNoSelectionTitle = QStringLiteral("Please select an item from the list.");
 constexpr int kExpandedByUser = 1;
 constexpr int kCollapsedByUser = 2;
-// The list's width until the user sets one: room for the longer item names.
+// The list's width until the user sets one, at the least: room for the longer
+// item names at the usual font.
 constexpr int kListPaneWidth = 280;
 
 // A description comes from a definition file that users may edit: whatever it
@@ -70,6 +72,36 @@ int statusColumnWidth(const QTreeView *list)
     const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
     const int widestStatus = list->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 2 * textMargin;
     return std::max(list->header()->sectionSizeHint(GroupOutlineModel::NodeStatusColumn), widestStatus);
+}
+
+// Room for every row's name whole beside the status column, with the list's
+// frame and scroll bar: the names are in the list's font, which may be a large one.
+int widthForNames(const QTreeView *list)
+{
+    const QAbstractItemModel *model = list->model();
+    const QFontMetrics metrics = list->fontMetrics();
+    int widest = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex domain = model->index(row, GroupOutlineModel::ItemNameColumn);
+        widest = std::max(widest, metrics.horizontalAdvance(domain.data().toString()));
+        for (int child = 0; child < model->rowCount(domain); ++child) {
+            const QModelIndex node = model->index(child, GroupOutlineModel::ItemNameColumn, domain);
+            widest = std::max(widest, list->indentation() + metrics.horizontalAdvance(node.data().toString()));
+        }
+    }
+    const QStyle *style = list->style();
+    const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    return list->indentation() + widest + 2 * textMargin +
+           list->header()->sectionSize(GroupOutlineModel::NodeStatusColumn) +
+           style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) + 2 * list->frameWidth();
+}
+
+// A height for the description of `lines` lines in its own font, and no less
+// than `atLeast`: a large font gets as many lines as the usual one.
+int descriptionHeight(const QTextEdit *field, int lines, int atLeast)
+{
+    const int chrome = 2 * field->frameWidth() + 2 * qCeil(field->document()->documentMargin());
+    return std::max(atLeast, lines * field->fontMetrics().lineSpacing() + chrome);
 }
 
 } // namespace
@@ -209,8 +241,6 @@ void GroupView::buildLayout()
     _nodeDescriptionTextField = new QTextBrowser;
     _nodeDescriptionTextField->setDocument(new DescriptionDocument(_nodeDescriptionTextField));
     _nodeDescriptionTextField->setOpenLinks(false);
-    _nodeDescriptionTextField->setMinimumHeight(80);
-    _nodeDescriptionTextField->setMaximumHeight(150);
 
     auto *displayPane = new QWidget;
     auto *displayLayout = new QVBoxLayout(displayPane);
@@ -233,6 +263,9 @@ void GroupView::buildLayout()
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(_splitView);
+    // Measured in the view's font, which the field has once it is in the view.
+    _nodeDescriptionTextField->setMinimumHeight(descriptionHeight(_nodeDescriptionTextField, 4, 80));
+    _nodeDescriptionTextField->setMaximumHeight(descriptionHeight(_nodeDescriptionTextField, 8, 150));
 
     connect(_cancelDownloadButton, &QPushButton::clicked, this, &GroupView::cancelSelectedNodeDownload);
     connect(_refreshImageButton, &QPushButton::clicked, this, &GroupView::refreshSelectedNodeData);
@@ -423,7 +456,9 @@ void GroupView::showEvent(QShowEvent *event)
     // then; laid out at the view's real size, the list gets its usual width.
     if (!_wasShown && !_panesRestored) {
         layout()->activate();
-        _splitView->setSizes({kListPaneWidth, std::max(0, _splitView->width() - kListPaneWidth)});
+        // Wider for long names in a large font, but never more than half the view.
+        const int listWidth = std::max(kListPaneWidth, std::min(widthForNames(_domainsList), _splitView->width() / 2));
+        _splitView->setSizes({listWidth, std::max(0, _splitView->width() - listWidth)});
     }
     // The description goes in once the panes have their widths: laid out
     // once, rather than again at each width the panes pass through.

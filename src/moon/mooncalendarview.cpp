@@ -20,8 +20,11 @@ namespace {
 
 constexpr int kRows = 6;
 constexpr int kColumns = 7;
-// The smallest size a phase mark shrinks to in a narrow cell.
-constexpr qreal kSmallestMarkPoints = 5.0;
+// The smallest cell, whatever the font.
+constexpr int kSmallestCellWidth = 46;
+constexpr int kSmallestCellHeight = 50;
+// How far a phase mark shrinks in a narrow cell, against the small font.
+constexpr qreal kSmallestMarkScale = 0.75;
 
 const char *const kWeekdayNames[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
@@ -54,10 +57,31 @@ public:
     {
         setObjectName(QStringLiteral("monthGrid"));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        setMinimumSize(kColumns * 46, headerHeight() + kRows * 50);
     }
 
-    QSize sizeHint() const override { return {kColumns * 66, headerHeight() + kRows * 64}; }
+    QSize sizeHint() const override
+    {
+        return QSize(kColumns * 66, headerHeight() + kRows * 64).expandedTo(minimumSizeHint());
+    }
+
+    // Cells that hold the day number, a picture and a whole two-line mark in
+    // a font no smaller than the marks shrink to: figured from the fonts, so
+    // that larger desktop fonts get larger cells rather than cut marks.
+    QSize minimumSizeHint() const override
+    {
+        const QFontMetrics smallest(smallestMarkFont());
+        int widestMark = 0;
+        for (const QString &mark :
+             {QStringLiteral("New Moon"), QStringLiteral("First Qtr"), QStringLiteral("Full Moon"),
+              QStringLiteral("Last Qtr"), QStringLiteral("Blue Moon"), QStringLiteral("00:00 AM"),
+              QStringLiteral("00:00 PM")})
+            widestMark = qMax(widestMark, smallest.horizontalAdvance(mark));
+        const int cellWidth = qMax(kSmallestCellWidth, widestMark + 4 + 2);
+        const QFontMetrics small(smallFont());
+        const int cellHeight =
+            qMax(kSmallestCellHeight, 2 + fontMetrics().height() + 1 + smallestPictureSide() + 2 + 2 * small.height());
+        return {kColumns * cellWidth, headerHeight() + kRows * cellHeight};
+    }
 
     // The cell of a day of the shown month; empty for any other day.
     QRect cellRect(const QDate &day) const
@@ -116,8 +140,9 @@ public:
                 width = qMax(width, metrics.horizontalAdvance(line));
             return width;
         };
-        while (widest(font) > room && font.pointSizeF() > kSmallestMarkPoints)
-            font.setPointSizeF(qMax(kSmallestMarkPoints, font.pointSizeF() - 0.25));
+        const qreal smallest = smallestMarkFont().pointSizeF();
+        while (widest(font) > room && font.pointSizeF() > smallest)
+            font.setPointSizeF(qMax(smallest, font.pointSizeF() - 0.25));
         return font;
     }
 
@@ -178,6 +203,16 @@ private:
         return font;
     }
 
+    QFont smallestMarkFont() const
+    {
+        QFont font = smallFont();
+        font.setPointSizeF(font.pointSizeF() * kSmallestMarkScale);
+        return font;
+    }
+
+    // A phase picture no smaller than a line of its mark.
+    int smallestPictureSide() const { return qMax(12, QFontMetrics(smallFont()).height()); }
+
     // Days before the 1st in its week, counted from the locale's first weekday.
     int leadingBlanks() const
     {
@@ -213,7 +248,7 @@ private:
     {
         const QFontMetrics small(smallFont());
         const int room = cell.height() - fontMetrics().height() - 2 * small.height() - 6;
-        return qMax(12, qMin(cell.width() - 10, room));
+        return qMax(smallestPictureSide(), qMin(cell.width() - 10, room));
     }
 
     void paintDay(QPainter &painter, const MoonCalendarDay &day)

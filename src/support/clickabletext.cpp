@@ -4,6 +4,49 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The contrast asked of body text against its background.
+constexpr qreal kReadableContrast = 4.5;
+
+qreal relativeLuminance(const QColor &colour)
+{
+    auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+qreal contrast(const QColor &one, const QColor &other)
+{
+    const qreal a = relativeLuminance(one);
+    const qreal b = relativeLuminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// `colour` where it reads on `background`; otherwise the same hue made lighter
+// (on a dark background) or darker (on a light one) until it does.
+QColor readableOn(const QColor &colour, const QColor &background)
+{
+    if (contrast(colour, background) >= kReadableContrast)
+        return colour;
+    const bool lighten = relativeLuminance(background) < 0.18;
+    QColor shade = colour.toHsl();
+    for (int step = 0; step < 255; ++step) {
+        const int lightness = std::clamp(shade.lightness() + (lighten ? 1 : -1), 0, 255);
+        shade.setHsl(shade.hslHue(), shade.hslSaturation(), lightness, shade.alpha());
+        if (contrast(shade, background) >= kReadableContrast || lightness == 0 || lightness == 255)
+            break;
+    }
+    return shade.toRgb();
+}
+
+} // namespace
+
 ClickableText::ClickableText(const QColor &highlightColor, bool ignoresEmptyText, QWidget *parent)
     : QLabel(parent), _highlightColor(highlightColor), _ignoresEmptyText(ignoresEmptyText)
 {
@@ -16,6 +59,11 @@ ClickableText::ClickableText(const QColor &highlightColor, bool ignoresEmptyText
     // as they are) and followed with Space or Return, as a link on a web page.
     setFocusPolicy(Qt::TabFocus);
     showRestColor();
+}
+
+QColor ClickableText::highlightColor() const
+{
+    return readableOn(_highlightColor, palette().color(QPalette::Window));
 }
 
 QColor ClickableText::textColor() const
@@ -80,7 +128,7 @@ bool ClickableText::isInside(const QMouseEvent *event) const
 
 void ClickableText::enterEvent(QEnterEvent *event)
 {
-    setTextColor(_highlightColor);
+    setTextColor(highlightColor());
     QLabel::enterEvent(event);
 }
 
@@ -101,7 +149,7 @@ void ClickableText::mousePressEvent(QMouseEvent *event)
         return;
     _beingClicked = true;
     _inside = true;
-    setTextColor(_highlightColor);
+    setTextColor(highlightColor());
 }
 
 // The widget has the mouse while the button is down, so drags outside arrive here too.

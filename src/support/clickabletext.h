@@ -14,7 +14,10 @@ class ClickableText : public QLabel
     Q_OBJECT
 
 public:
-    QColor highlightColor() const { return _highlightColor; }
+    // The highlight as shown on this field's window: the field's own colour,
+    // or, on a background it would not read on (a dark desktop), the same
+    // hue made light enough to.
+    QColor highlightColor() const;
     QColor textColor() const;
     bool beingClicked() const { return _beingClicked; }
     // Set by the first completed click, never cleared.

@@ -11,7 +11,9 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QStackedWidget>
+#include <QSvgRenderer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -155,6 +157,42 @@ private Q_SLOTS:
         QVERIFY(!item->icon().pixmap(32, 32).isNull());
         QCOMPARE(controller->toolbarSelectableItemIdentifiers(controller->toolbar()).contains(identifier),
                  QStringList({"Sun", "Graphs", "Aurora", "Earth", "Alerts", "Moon"}).contains(identifier));
+    }
+
+    // A toolbar picture is drawn at the pixels of the screen it is shown on,
+    // fractional ratios included, never resampled from another size.
+    void itemImagesAreDrawnAtDevicePixels_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("1") << 1.0 << 32;
+        QTest::newRow("1.25") << 1.25 << 40;
+        QTest::newRow("1.5") << 1.5 << 48;
+        QTest::newRow("2") << 2.0 << 64;
+    }
+
+    void itemImagesAreDrawnAtDevicePixels()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(int, pixels);
+        const QIcon image = Toolbar::imageNamed(QStringLiteral("ToolbarGraphs"));
+        const QPixmap shown = image.pixmap(QSize(32, 32), ratio);
+        QCOMPARE(shown.size(), QSize(pixels, pixels));
+        QCOMPARE(shown.devicePixelRatio(), ratio);
+
+        QSvgRenderer renderer(Resources::imagePath(QStringLiteral("ToolbarGraphs")));
+        QImage direct(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+        direct.fill(Qt::transparent);
+        QPainter painter(&direct);
+        renderer.render(&painter);
+        painter.end();
+        direct.setDevicePixelRatio(ratio);
+        QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), direct);
+
+        // The disabled look is the same picture at the same pixels, toned down.
+        const QPixmap disabled = image.pixmap(QSize(32, 32), ratio, QIcon::Disabled);
+        QCOMPARE(disabled.size(), shown.size());
+        QVERIFY(disabled.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) != direct);
     }
 
     void enablingFollowsOnlineState()

@@ -49,6 +49,8 @@ private Q_SLOTS:
     void press();
     void staysBlackAfterAClickUntilTheNextEntry();
     void followsADarkWindowAtRest();
+    void highlightReadsOnADarkWindow_data();
+    void highlightReadsOnADarkWindow();
     void clicksThroughTheWindowSystem();
 };
 
@@ -191,6 +193,54 @@ void TestClickableText::followsADarkWindowAtRest()
     dark.setColor(QPalette::WindowText, QColor(200, 220, 200));
     window.setPalette(dark);
     QCOMPARE(field->textColor(), QColor(200, 220, 200));
+}
+
+// The contrast of two colours as the web's accessibility guidelines measure it.
+static qreal contrastRatio(const QColor &one, const QColor &other)
+{
+    auto luminance = [](const QColor &colour) {
+        auto linear = [](qreal c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const qreal a = luminance(one);
+    const qreal b = luminance(other);
+    return (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
+}
+
+void TestClickableText::highlightReadsOnADarkWindow_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QColor>("own");
+    QTest::newRow("blue") << "blue" << QColor::fromRgbF(0.0f, 0.0f, 0.75f, 1.0f);
+    QTest::newRow("orange") << "orange" << QColor::fromRgbF(0.7f, 0.2f, 0.0f, 1.0f);
+}
+
+// The dark blue and the dark orange barely show on a dark window: while the
+// pointer is over the field its text is the same hue, light enough to read.
+void TestClickableText::highlightReadsOnADarkWindow()
+{
+    QFETCH(QString, kind);
+    QFETCH(QColor, own);
+    QWidget window;
+    QPalette dark = window.palette();
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    window.setPalette(dark);
+    const auto field = makeField(kind, QStringLiteral("https://www.swpc.noaa.gov"), &window);
+    QVERIFY(contrastRatio(own, dark.color(QPalette::Window)) < 3.0);
+
+    QEnterEvent enter(QPointF(5, 5), QPointF(15, 15), field->mapToGlobal(QPointF(5, 5)));
+    QCoreApplication::sendEvent(field.get(), &enter);
+    const QColor shown = field->textColor();
+    QVERIFY2(contrastRatio(shown, dark.color(QPalette::Window)) >= 4.5, qPrintable(shown.name()));
+    QVERIFY(qAbs(shown.hslHue() - own.hslHue()) <= 2);
+
+    // On a light window the field's own colour reads and is shown as it is.
+    window.setPalette(QPalette(QColor(239, 239, 239)));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(field.get(), &leave);
+    QCoreApplication::sendEvent(field.get(), &enter);
+    QCOMPARE(field->textColor(), own);
 }
 
 // The same presses through QTest's own mouse events.

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -101,6 +102,9 @@ private Q_SLOTS:
     void userExpansionIsStored();
     void sizeAndPanesRoundTrip();
     void listStartsAtItsUsualWidth();
+    void listStartsWideEnoughForItsNames_data();
+    void listStartsWideEnoughForItsNames();
+    void descriptionHoldsAsManyLinesInALargeFont();
     void storedPanesRestoreOnlyTheFirst();
     void cleanupTellsEveryNodeAndEmptiesTheQueue();
     void widgetsMadeOnFirstShow_data();
@@ -331,6 +335,69 @@ void TestGroupView::listStartsAtItsUsualWidth()
     QVERIFY(QTest::qWaitForWindowExposed(view));
     QCOMPARE(view->splitView()->sizes().value(0), 280);
     QVERIFY(view->splitView()->sizes().value(1) > 500);
+}
+
+void TestGroupView::listStartsWideEnoughForItsNames_data()
+{
+    QTest::addColumn<qreal>("points");
+    QTest::newRow("usual font") << 0.0;
+    QTest::newRow("14 pt") << 14.0;
+    QTest::newRow("18 pt") << 18.0;
+}
+
+// Nothing stored: the list opens wide enough to show every name whole, in a
+// large desktop font too.
+void TestGroupView::listStartsWideEnoughForItsNames()
+{
+    QFETCH(qreal, points);
+    const QVariantMap definitions{
+        {QStringLiteral("Domain0"),
+         QVariantMap{{QStringLiteral("DomainName"), QStringLiteral("Geomagnetic Activity")},
+                     {QStringLiteral("Node0"), GroupFixture::node(QStringLiteral("HMI Colourised Magnetogram"))},
+                     {QStringLiteral("Node1"), GroupFixture::node(QStringLiteral("Energetic Particles"))}}},
+    };
+    GroupView *view = fixture->load(definitions);
+    if (points > 0) {
+        QFont large = view->font();
+        large.setPointSizeF(points);
+        view->setFont(large);
+    }
+    view->resize(1400, 700);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QTreeView *list = view->domainsList();
+    list->expandAll();
+    QVERIFY(view->splitView()->sizes().value(0) >= 280);
+    const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const QModelIndex domain = view->model()->index(0, 0);
+    for (const QModelIndex &row : {domain, view->model()->index(0, 0, domain), view->model()->index(1, 0, domain)}) {
+        const QString name = row.data().toString();
+        const int needed = list->fontMetrics().horizontalAdvance(name) + 2 * textMargin;
+        QVERIFY2(list->visualRect(row).width() >= needed, qPrintable(name));
+    }
+}
+
+// The description field is sized in lines of its font: a large font does not
+// leave it room for fewer lines than the usual one.
+void TestGroupView::descriptionHoldsAsManyLinesInALargeFont()
+{
+    GroupView *usual = fixture->load(twoDomains());
+    usual->show();
+    QVERIFY(QTest::qWaitForWindowExposed(usual));
+    const QTextBrowser *field = usual->nodeDescriptionTextField();
+    const int usualSpacing = field->fontMetrics().lineSpacing();
+    QVERIFY(field->maximumHeight() / usualSpacing >= 8);
+
+    GroupView *large = fixture->load(twoDomains());
+    QFont font = large->font();
+    font.setPointSizeF(20);
+    large->setFont(font);
+    large->show();
+    QVERIFY(QTest::qWaitForWindowExposed(large));
+    field = large->nodeDescriptionTextField();
+    QVERIFY(field->fontMetrics().lineSpacing() > usualSpacing);
+    QVERIFY(field->maximumHeight() / field->fontMetrics().lineSpacing() >= 8);
+    QVERIFY(field->minimumHeight() / field->fontMetrics().lineSpacing() >= 4);
 }
 
 void TestGroupView::storedPanesRestoreOnlyTheFirst()

@@ -355,23 +355,34 @@ private Q_SLOTS:
     }
 
     // December 2026 has all four principal phases: at the view's smallest size
-    // every mark is still drawn whole, in a font no smaller than needed.
+    // every mark is still drawn whole, in a font no smaller than needed, under
+    // a picture no smaller than a line of it; with a large desktop font too.
     void calendarMarksStayWhole_data()
     {
         QTest::addColumn<bool>("smallest");
-        QTest::newRow("smallest view") << true;
-        QTest::newRow("roomy view") << false;
+        QTest::addColumn<qreal>("points");
+        QTest::newRow("smallest view") << true << 0.0;
+        QTest::newRow("roomy view") << false << 0.0;
+        QTest::newRow("smallest view, 16 pt") << true << 16.0;
+        QTest::newRow("roomy view, 16 pt") << false << 16.0;
     }
 
     void calendarMarksStayWhole()
     {
         QFETCH(bool, smallest);
+        QFETCH(qreal, points);
         FixedClock clock(local(2026, 12, 18, 15, 16));
         MoonView view(nullptr);
+        if (points > 0) {
+            QFont large = view.font();
+            large.setPointSizeF(points);
+            view.setFont(large);
+        }
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        view.resize(smallest ? view.minimumSizeHint() : QSize(1400, 900));
-        QTRY_COMPARE(view.size(), smallest ? view.minimumSizeHint() : QSize(1400, 900));
+        const QSize size = smallest ? view.minimumSizeHint() : QSize(1400, 900).expandedTo(view.minimumSizeHint());
+        view.resize(size);
+        QTRY_COMPARE(view.size(), size);
         MoonCalendarView *calendar = view.calendar();
         QCOMPARE(calendar->title(), QStringLiteral("December 2026"));
 
@@ -385,12 +396,19 @@ private Q_SLOTS:
             const QFont font = calendar->markFont(day.day);
             const QFontMetrics metrics(font);
             // Inside the cell, clear of its border and a little margin.
-            const int room = calendar->cellRect(day.day).width() - 6;
+            const QRect cell = calendar->cellRect(day.day);
+            const int room = cell.width() - 6;
             for (const QString &line : lines)
                 QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(line));
             QVERIFY(font.pointSizeF() <= usual.pointSizeF());
+            QVERIFY(font.pointSizeF() >= usual.pointSizeF() * 0.75 - 0.01);
             if (!smallest)
                 QCOMPARE(font.pointSizeF(), usual.pointSizeF());
+            // Picture and mark lines, one under the other, end inside the cell.
+            const QRect picture = calendar->pictureRect(day.day);
+            QVERIFY(picture.height() >= QFontMetrics(usual).height());
+            const int marksEnd = picture.bottom() + 2 + int(lines.size()) * metrics.height();
+            QVERIFY2(marksEnd <= cell.bottom(), qPrintable(day.day.toString()));
         }
         QCOMPARE(marked, 5);
         QCOMPARE(calendar->markLines(QDate(2026, 12, 24)).first(), QStringLiteral("Full Moon"));
