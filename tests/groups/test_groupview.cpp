@@ -350,11 +350,18 @@ void TestGroupView::listStartsWideEnoughForItsNames_data()
 void TestGroupView::listStartsWideEnoughForItsNames()
 {
     QFETCH(qreal, points);
+    // Long names with spaces; the files' names have none, as addresses allow.
+    const auto namedNode = [](const QString &name, const QString &file) {
+        QVariantMap node = GroupFixture::node(name);
+        node.insert(QStringLiteral("SourceFileName"), file);
+        node.insert(QStringLiteral("DestFileName"), file);
+        return node;
+    };
     const QVariantMap definitions{
         {QStringLiteral("Domain0"),
          QVariantMap{{QStringLiteral("DomainName"), QStringLiteral("Geomagnetic Activity")},
-                     {QStringLiteral("Node0"), GroupFixture::node(QStringLiteral("HMI Colourised Magnetogram"))},
-                     {QStringLiteral("Node1"), GroupFixture::node(QStringLiteral("Energetic Particles"))}}},
+                     {QStringLiteral("Node0"), namedNode(QStringLiteral("HMI Colourised Magnetogram"), "hmi.png")},
+                     {QStringLiteral("Node1"), namedNode(QStringLiteral("Energetic Particles"), "particles.png")}}},
     };
     GroupView *view = fixture->load(definitions);
     if (points > 0) {
