@@ -779,7 +779,7 @@ void GroupView::saveNodeImage()
 {
     if (!showsImageFile(_selectedNode) || _savePanel)
         return;
-    _savePanel = new QFileDialog(window(), tr("Save Picture"), QDir::homePath());
+    _savePanel = new QFileDialog(window(), tr("Save Image"), QDir::homePath());
     _savePanel->setAcceptMode(QFileDialog::AcceptSave);
     _savePanel->setFileMode(QFileDialog::AnyFile);
     _savePanel->setWindowModality(Qt::WindowModal);
