@@ -108,12 +108,15 @@ bool HttpConnection::isRedirectAllowed(const QUrl &from, const QUrl &to)
 QNetworkAccessManager *HttpConnection::sharedManager()
 {
     // A child of the application object, so that it and any reply still
-    // pending go when the application does.
+    // pending go when the application does; deleted first thing in the
+    // application's destructor, while the application is still there for the
+    // network thread's last clean-up of a TLS connection.
     static QPointer<QNetworkAccessManager> manager;
     if (!manager) {
         // The desktop's proxy settings ($http_proxy and the like) apply.
         QNetworkProxyFactory::setUseSystemConfiguration(true);
         manager = new QNetworkAccessManager(QCoreApplication::instance());
+        qAddPostRoutine([] { delete manager.data(); });
     }
     return manager;
 }

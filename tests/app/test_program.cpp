@@ -216,6 +216,8 @@ private Q_SLOTS:
         const QString log = QString::fromLocal8Bit(program.readAllStandardOutput() + program.readAllStandardError());
         QVERIFY2(log.contains(QStringLiteral("Download of \"Secure\" Failed")), qPrintable(log));
         QVERIFY2(log.contains(QStringLiteral("self-signed")), qPrintable(log));
+        // Nothing but the log: no complaint of Qt's as the program ends.
+        QVERIFY2(!log.contains(QStringLiteral("QObject::")), qPrintable(log));
         QVERIFY(!QFileInfo::exists(home.dataFolder() + "/bulletin.txt"));
     }
 
