@@ -1,12 +1,13 @@
 #include "groups/imagewindow.h"
 
+#include "support/windowframe.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QScreen>
-#include <QStyle>
 #include <QtMath>
 
 #include <algorithm>
@@ -140,9 +141,7 @@ QSizeF ImageWindow::contentSizeFittingScreen(QSizeF size) const
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen || size.isEmpty())
         return size;
-    // The frame is not known before the window is shown: room for a title bar.
-    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-    const QSize room = screen->availableGeometry().size() - QSize(0, chromeHeight() + titleBar);
+    const QSize room = contentAreaOnScreen(this, screen).size() - QSize(0, chromeHeight());
     if (room.isEmpty())
         return size;
     const qreal scale = std::min({1.0, room.width() / size.width(), room.height() / size.height()});

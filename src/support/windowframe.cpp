@@ -18,10 +18,7 @@ void keepWindowOnScreen(QWidget *window)
         screen = window->screen();
     if (!screen)
         return;
-    // The frame is not known before the window is shown: room for a title bar
-    // above the content is kept.
-    const int titleBar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
-    const QRect area = screen->availableGeometry().adjusted(0, titleBar, 0, 0);
+    const QRect area = contentAreaOnScreen(window, screen);
     QRect fitted(geometry.topLeft(), geometry.size().boundedTo(area.size()).expandedTo(window->minimumSize()));
     fitted.moveLeft(qBound(area.left(), fitted.left(), qMax(area.left(), area.right() + 1 - fitted.width())));
     fitted.moveTop(qBound(area.top(), fitted.top(), qMax(area.top(), area.bottom() + 1 - fitted.height())));
@@ -29,6 +26,12 @@ void keepWindowOnScreen(QWidget *window)
         window->setGeometry(fitted);
 }
 } // namespace
+
+QRect contentAreaOnScreen(const QWidget *window, const QScreen *screen)
+{
+    const int titleBar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    return screen->availableGeometry().adjusted(0, titleBar, 0, 0);
+}
 
 bool restoreWindowFrame(QWidget *window, const QByteArray &frame)
 {

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+class QRect;
+class QScreen;
 class QWidget;
 
 // Restores a window's frame stored by saveGeometry(). Answers false when there
@@ -9,3 +11,8 @@ class QWidget;
 // rearranged, is brought onto the window's screen: as large as that allows and
 // with room for the title bar, so that the whole window can be seen and moved.
 bool restoreWindowFrame(QWidget *window, const QByteArray &frame);
+
+// The part of `screen` a window's content may take before the window is shown:
+// its available area less room for the title bar, whose height is not known
+// until the window manager has framed the window.
+QRect contentAreaOnScreen(const QWidget *window, const QScreen *screen);
