@@ -1,5 +1,6 @@
 #include "moon/mooncalc.h"
 #include "moon/moondisplay.h"
+#include "moonfigures.h"
 #include "support/testenvironment.h"
 
 #include <QFile>
@@ -834,13 +835,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("picture");
 
         // The hemisphere turns only the picture: both rows show the same figures.
-        const QStringList figures{"Moon Phase for January 01, 2000 12:00 AM",
-                                  "Phase Percent: 82.56%",
-                                  "Illumination: 27.14%",
-                                  "Distance: 398,596.29 km",
-                                  "Age: 24 days, 9 hours, 6 minutes",
-                                  "Next Full Moon: January 21, 2000 04:41 AM",
-                                  "Next New Moon: January 06, 2000 06:14 PM"};
+        const QStringList figures = moonFiguresForJanuaryFirst2000();
         QTest::newRow("northern") << false << figures << 7;
         QTest::newRow("southern") << true << figures << 7;
     }

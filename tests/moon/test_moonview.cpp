@@ -1,5 +1,6 @@
 #include "moon/mooncalendarview.h"
 #include "moon/moonview.h"
+#include "moonfigures.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "support/testenvironment.h"
@@ -78,13 +79,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("picture");
 
         // The hemisphere turns only the picture: both rows show the same figures.
-        const QStringList figures{"Moon Phase for January 01, 2000 12:00 AM",
-                                  "Phase Percent: 82.56%",
-                                  "Illumination: 27.14%",
-                                  "Distance: 398,596.29 km",
-                                  "Age: 24 days, 9 hours, 6 minutes",
-                                  "Next Full Moon: January 21, 2000 04:41 AM",
-                                  "Next New Moon: January 06, 2000 06:14 PM"};
+        const QStringList figures = moonFiguresForJanuaryFirst2000();
         QTest::newRow("northern") << 0 << figures << "MoonPhase7";
         QTest::newRow("southern shows the same figures") << 1 << figures << "MoonPhase7";
     }
