@@ -3,8 +3,10 @@
 #include "bulletins/bulletinfile.h"
 #include "bulletins/reformatting.h"
 #include "nodes/definitionreader.h"
+#include "nodes/freshness.h"
 #include "nodes/node.h"
 #include "nodes/nodescheduler.h"
+#include "platform/clock.h"
 #include "platform/geometrytext.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -184,8 +187,17 @@ void AlertsView::buildLayout()
     controls->addWidget(_cancelNodeDownloadButton);
     controls->addWidget(_scheduleNodeButton);
 
+    _nodeAgeField = new QLabel(this);
+    // The age of a bulletin on show moves on while it stays on show.
+    auto *ageClock = new QTimer(this);
+    ageClock->setInterval(60 * 1000);
+    connect(ageClock, &QTimer::timeout, this, &AlertsView::showFreshness);
+    ageClock->start();
+
     auto *statusLine = new QHBoxLayout;
     statusLine->addWidget(_nodeLastUpdateField);
+    statusLine->addSpacing(12);
+    statusLine->addWidget(_nodeAgeField);
     statusLine->addSpacing(12);
     statusLine->addWidget(_nodeStatusField, 1);
 
@@ -379,11 +391,7 @@ void AlertsView::updateInterfaceForSelection()
 {
     const bool selected = _selectedNode != nullptr;
     _refreshDailyWeatherAction->setEnabled(!_nodes.empty());
-    // A download that ended without a file (it failed or was cancelled) leaves
-    // nothing to wait for: the text says so. An earlier text stays.
-    if (selected && !_selectedNode->fileDownloaded() && !nodeIsInDownloadQueue(_selectedNode) &&
-        shownText() == downloadingText())
-        setTextViewText(notLoadedText());
+    showNotLoadedWhenFileIsGone();
     if (!widgetsMade())
         return;
     _nodeListMenu->setEnabled(!_nodes.empty());
@@ -393,14 +401,13 @@ void AlertsView::updateInterfaceForSelection()
     if (!selected) {
         _nodeStatusField->setText(QString());
         _nodeLastUpdateField->setText(QString());
+        showFreshness();
         return;
     }
     _nodeStatusField->setText(_selectedNode->longStatus());
-    _nodeStatusField->setToolTip(_selectedNode->longStatus());
-    _nodeLastUpdateField->setText(_selectedNode->autoUpdates()
-                                      ? QStringLiteral("Last Updated: %1, Next Update: %2")
-                                            .arg(_selectedNode->lastUpdate(), _selectedNode->nextUpdate())
-                                      : QStringLiteral("Last Updated: %1").arg(_selectedNode->lastUpdate()));
+    _nodeStatusField->setToolTip(statusToolTip(*_selectedNode));
+    _nodeLastUpdateField->setText(updateLineText(*_selectedNode));
+    showFreshness();
 }
 
 void AlertsView::refreshDailyWeatherNode()
@@ -563,4 +570,46 @@ void AlertsView::showTextContextMenu(const QPoint &position)
     reload->setEnabled(_selectedNode != nullptr);
     menu->addAction(_refreshDailyWeatherAction);
     menu->exec(_nodeDataTextView->viewport()->mapToGlobal(position));
+}
+
+// --- Freshness ----------------------------------------------------------------
+
+QString AlertsView::statusToolTip(const Node &node)
+{
+    if (!node.lastDownloadFailed())
+        return node.longStatus();
+    return node.longStatus() + QLatin1Char('\n') + failedAttemptText(node);
+}
+
+void AlertsView::showNotLoadedWhenFileIsGone()
+{
+    // A download that ended without a file (it failed or was cancelled), or a
+    // file deleted with the cache, leaves nothing to show or wait for. A text
+    // whose file is still there stays, however its refresh went.
+    if (_selectedNode && !_selectedNode->fileDownloaded() && !nodeIsInDownloadQueue(_selectedNode) &&
+        shownText() != notLoadedText())
+        setTextViewText(notLoadedText());
+}
+
+void AlertsView::showFreshness()
+{
+    if (!widgetsMade())
+        return;
+    if (!_selectedNode) {
+        _nodeAgeField->clear();
+        _nodeAgeField->setToolTip(QString());
+        _nodeLastUpdateField->setToolTip(QString());
+        return;
+    }
+    const QDateTime now = Clock::now();
+    const Freshness freshness = nodeFreshness(*_selectedNode, now);
+    // Without data there is no age; the status says why.
+    QString age;
+    if (freshness.ageSeconds)
+        age = freshness.stale ? tr("Age: %1 (stale)").arg(formatAge(*freshness.ageSeconds))
+                              : tr("Age: %1").arg(formatAge(*freshness.ageSeconds));
+    _nodeAgeField->setText(age);
+    _nodeAgeField->setToolTip(freshness.reason);
+    _nodeAgeField->setEnabled(!freshness.stale);
+    _nodeLastUpdateField->setToolTip(updateLineToolTip(*_selectedNode, now));
 }

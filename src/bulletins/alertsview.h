@@ -110,6 +110,7 @@ public:
     QLabel *nodeLastUpdateField() const { return madeWidgets()->_nodeLastUpdateField; }
     QPlainTextEdit *nodeDataTextView() const { return madeWidgets()->_nodeDataTextView; }
     QLabel *nodeStatusField() const { return madeWidgets()->_nodeStatusField; }
+    QLabel *nodeAgeField() const { return madeWidgets()->_nodeAgeField; }
     QPushButton *refreshNodeButton() const { return madeWidgets()->_refreshNodeButton; }
     QPushButton *cancelNodeDownloadButton() const { return madeWidgets()->_cancelNodeDownloadButton; }
     QPushButton *scheduleNodeButton() const { return madeWidgets()->_scheduleNodeButton; }
@@ -132,6 +133,11 @@ private:
     void showTextContextMenu(const QPoint &position);
     void findFromField(bool backwards);
     void selectNodeAtIndex(int index);
+    void showNotLoadedWhenFileIsGone();
+    // The age beside the update line, greyed with its reason when stale.
+    void showFreshness();
+    // The long status, with the time of the attempt after a failure.
+    static QString statusToolTip(const Node &node);
 
     QString _dataFolderPath;
     // Declared before the nodes, whose delegate it is, so that it outlives them.
@@ -145,6 +151,7 @@ private:
     QLabel *_nodeLastUpdateField = nullptr;
     QPlainTextEdit *_nodeDataTextView = nullptr;
     QLabel *_nodeStatusField = nullptr;
+    QLabel *_nodeAgeField = nullptr;
     int _lastAlertMenuIndex = 0;
     QPushButton *_refreshNodeButton = nullptr;
     QPushButton *_cancelNodeDownloadButton = nullptr;

@@ -6,9 +6,11 @@
 #include "nodes/definitionreader.h"
 #include "nodes/domain.h"
 #include "nodes/downloadqueue.h"
+#include "nodes/freshness.h"
 #include "nodes/node.h"
 #include "nodes/nodescheduler.h"
 #include "platform/atomicfile.h"
+#include "platform/clock.h"
 #include "platform/consolelog.h"
 #include "platform/desktoplinks.h"
 #include "platform/filebrowser.h"
@@ -74,7 +76,15 @@ int statusColumnWidth(const QTreeView *list)
     return std::max(list->header()->sectionSizeHint(GroupOutlineModel::NodeStatusColumn), widestStatus);
 }
 
-// Room for every row's name whole beside the status column, with the list's
+// Wide enough for the column's title and a two-digit age in its widest unit.
+int ageColumnWidth(const QTreeView *list)
+{
+    const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int widestAge = list->fontMetrics().horizontalAdvance(QStringLiteral("59 min")) + 2 * textMargin;
+    return std::max(list->header()->sectionSizeHint(GroupOutlineModel::ItemAgeColumn), widestAge);
+}
+
+// Room for every row's name whole beside the status and age columns, with the list's
 // frame and scroll bar: the names are in the list's font, which may be a large one.
 int widthForNames(const QTreeView *list)
 {
@@ -93,6 +103,7 @@ int widthForNames(const QTreeView *list)
     const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
     return list->indentation() + widest + 2 * textMargin +
            list->header()->sectionSize(GroupOutlineModel::NodeStatusColumn) +
+           list->header()->sectionSize(GroupOutlineModel::ItemAgeColumn) +
            style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) + 2 * list->frameWidth();
 }
 
@@ -144,7 +155,7 @@ void GroupView::setVisible(bool visible)
 void GroupView::ensureWidgets()
 {
     if (makeWidgets() && _launched)
-        clearDescriptionField();
+        displayDescriptionForNode(_selectedNode);
 }
 
 bool GroupView::makeWidgets()
@@ -159,6 +170,7 @@ bool GroupView::makeWidgets()
     // selection comes from.
     showNamedImage(_images.splash);
     updateInterfaceForSelection();
+    restoreLastNodeViewed();
     return true;
 }
 
@@ -185,6 +197,8 @@ void GroupView::buildLayout()
     _domainsList->header()->setSectionResizeMode(GroupOutlineModel::ItemNameColumn, QHeaderView::Stretch);
     _domainsList->header()->setSectionResizeMode(GroupOutlineModel::NodeStatusColumn, QHeaderView::Fixed);
     _domainsList->header()->resizeSection(GroupOutlineModel::NodeStatusColumn, statusColumnWidth(_domainsList));
+    _domainsList->header()->setSectionResizeMode(GroupOutlineModel::ItemAgeColumn, QHeaderView::Fixed);
+    _domainsList->header()->resizeSection(GroupOutlineModel::ItemAgeColumn, ageColumnWidth(_domainsList));
 
     _refreshDomainButton = new QPushButton(tr("Refresh Section"));
     _refreshDomainButton->setToolTip(tr("Fetch every item of the selected section again"));
@@ -300,6 +314,11 @@ void GroupView::connectList()
     connect(_domainsList, &QTreeView::collapsed, this,
             [this](const QModelIndex &index) { rememberExpansion(index, kCollapsedByUser); });
     connect(_domainsList, &QTreeView::doubleClicked, this, &GroupView::domainListDoubleClicked);
+    // The age in the update line's tooltip moves on with the list's.
+    connect(_model, &GroupOutlineModel::agesRefreshed, this, [this] {
+        if (_selectedNode)
+            showUpdateLine(_selectedNode);
+    });
     // Return does from the keyboard what a double click does.
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto *open = new QShortcut(QKeySequence(key), _domainsList, nullptr, nullptr, Qt::WidgetShortcut);
@@ -463,7 +482,7 @@ void GroupView::showEvent(QShowEvent *event)
     // The description goes in once the panes have their widths: laid out
     // once, rather than again at each width the panes pass through.
     if (madeNow && _launched)
-        clearDescriptionField();
+        displayDescriptionForNode(_selectedNode);
     _wasShown = true;
     QWidget::showEvent(event);
 }
@@ -472,7 +491,7 @@ void GroupView::applicationDidFinishLaunching()
 {
     _launched = true;
     updateInterfaceForSelection();
-    clearDescriptionField();
+    displayDescriptionForNode(_selectedNode);
 }
 
 void GroupView::cleanup()
@@ -644,23 +663,16 @@ void GroupView::updateInterfaceForSelection()
     _revealImageButton->setEnabled(hasFile);
     _scheduleNodeButton->setEnabled(node);
     _refreshDomainButton->setEnabled(_selectedDomain);
-    // A download that ended without a file (it failed or was cancelled) leaves
-    // nothing to wait for: the picture says so.
-    if (node && !hasFile && !nodeIsInDownloadQueue(node) && !_images.downloading.isEmpty() &&
-        _imageView->imageName() == _images.downloading)
-        showNamedImage(_images.noData);
+    showNoDataWhenFileIsGone(node);
     if (node) {
         _nodeTitleField->setText(node->nodeTitle());
         _dataSourceField->setText(node->dataSource());
-        if (node->autoUpdates())
-            _lastUpdatedField->setText(
-                QStringLiteral("Last Updated: %1, Next Update: %2").arg(node->lastUpdate(), node->nextUpdate()));
-        else
-            _lastUpdatedField->setText(QStringLiteral("Last Updated: %1").arg(node->lastUpdate()));
+        showUpdateLine(node);
     } else {
         _nodeTitleField->setText(kNoSelectionTitle);
         _dataSourceField->setText(QStringLiteral(""));
         _lastUpdatedField->setText(QStringLiteral(""));
+        _lastUpdatedField->setToolTip(QString());
     }
     // Tab passes over the link while it shows nothing.
     _dataSourceField->setFocusPolicy(_dataSourceField->text().isEmpty() ? Qt::NoFocus : Qt::TabFocus);
@@ -871,4 +883,48 @@ QList<ImageController *> GroupView::imageWindows() const
     for (const std::unique_ptr<ImageController> &controller : _imageWindows)
         list.append(controller.get());
     return list;
+}
+
+// What the view comes back to, and what it shows of a node's data.
+
+Node *GroupView::lastNodeViewed() const
+{
+    const QString name = Settings::standard().stringForKey(lastNodeViewedKey(_groupName));
+    if (name.isEmpty())
+        return nullptr;
+    const QList<Node *> nodes = allNodes();
+    const auto found =
+        std::find_if(nodes.cbegin(), nodes.cend(), [&name](const Node *node) { return node->itemName() == name; });
+    return found == nodes.cend() ? nullptr : *found;
+}
+
+void GroupView::restoreLastNodeViewed()
+{
+    Node *node = lastNodeViewed();
+    if (!node)
+        return;
+    const QModelIndex index = _model->indexForNode(node);
+    // Selected through the list, as a click would; its section keeps the
+    // expansion the user left it in.
+    _domainsList->selectionModel()->setCurrentIndex(index,
+                                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (_domainsList->isExpanded(index.parent()))
+        _domainsList->scrollTo(index);
+}
+
+void GroupView::showNoDataWhenFileIsGone(Node *node)
+{
+    // A download that ended without a file (it failed or was cancelled), or a
+    // file deleted with the cache, leaves nothing to show or wait for.
+    if (!node || node->fileDownloaded() || nodeIsInDownloadQueue(node) || _images.noData.isEmpty())
+        return;
+    const bool showsFilePicture = _imageView->imageName().isEmpty() && _imageView->hasImage();
+    if (showsFilePicture || _imageView->imageName() == _images.downloading)
+        showNamedImage(_images.noData);
+}
+
+void GroupView::showUpdateLine(Node *node)
+{
+    _lastUpdatedField->setText(updateLineText(*node));
+    _lastUpdatedField->setToolTip(updateLineToolTip(*node, Clock::now()));
 }

@@ -172,6 +172,11 @@ private:
     void rememberExpansion(const QModelIndex &index, int state);
     bool showsImageFile(const Node *node) const;
     void dropClosedImageWindows();
+    // The first node bearing the name stored under "%@ LastNodeViewed", or null.
+    Node *lastNodeViewed() const;
+    void restoreLastNodeViewed();
+    void showNoDataWhenFileIsGone(Node *node);
+    void showUpdateLine(Node *node);
 
     std::vector<std::unique_ptr<Domain>> _domains;
     std::unique_ptr<DownloadQueue> _downloadNodeQueue;

@@ -130,7 +130,7 @@ void DownloadQueue::emptyGroupCache()
     for (Node *node : viewNodes()) {
         if (nodeIsInDownloadQueue(node))
             cancelAndRemove(node);
-        node->removeDataFile();
+        node->emptyCache();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "nodes/node.h"
 
 #include "nodes/definitionreader.h"
+#include "nodes/definitionschedule.h"
 #include "nodes/nodedelegate.h"
 #include "platform/atomicfile.h"
 #include "platform/calendardate.h"
@@ -10,6 +11,7 @@
 #include "platform/textvalue.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <array>
 
@@ -23,6 +25,16 @@ constexpr std::array<int, 8> kRateMinutes = {5, 10, 30, 60, 120, 360, 720, 1440}
 QString checkMark()
 {
     return QString(QChar(0x221A));
+}
+
+QString noFileStatus()
+{
+    return QStringLiteral("!");
+}
+
+QString noFileLongStatus()
+{
+    return QStringLiteral("Press \"Reload\" to begin");
 }
 
 QString errorLongStatus()
@@ -92,20 +104,16 @@ Node::Node(const QVariantMap &dictionary, NodeDelegate *delegate, const QString 
         _lastUpdateDate = Clock::now();
     }
 
-    _autoUpdates = settings.integerForKey(autoUpdateKey(_destFileName)) != 0;
-    const qint64 rate = settings.integerForKey(autoUpdateRateKey(_destFileName));
-    _autoUpdateRate = rate >= std::numeric_limits<int>::min() && rate <= std::numeric_limits<int>::max()
-                          ? static_cast<int>(rate)
-                          : -1;
-    _downloadsAtStartup = settings.integerForKey(downloadAtStartupKey(_destFileName)) != 0;
+    loadSchedule(settings);
+    loadLastSuccess(settings);
 
     // Set directly: creation tells the delegate nothing.
     if (fileDownloaded()) {
         _statusMessage = checkMark();
         _longStatusMessage = QString();
     } else {
-        _statusMessage = QStringLiteral("!");
-        _longStatusMessage = QStringLiteral("Press \"Reload\" to begin");
+        _statusMessage = noFileStatus();
+        _longStatusMessage = noFileLongStatus();
     }
 
     calculateNextUpdate();
@@ -132,6 +140,11 @@ QString Node::autoUpdateRateKey(const QString &fileName)
 QString Node::downloadAtStartupKey(const QString &fileName)
 {
     return QStringLiteral("downloadAtStartupNode") + fileName;
+}
+
+QString Node::lastSuccessKey(const QString &fileName)
+{
+    return QStringLiteral("lastSuccessForNode") + fileName;
 }
 
 QString Node::maximumDownloadMegabytesKey()
@@ -217,6 +230,7 @@ void Node::cleanup()
 {
     Settings::standard().setString(lastUpdateKey(_dict.value(QStringLiteral("DestFileName")).toString()),
                                    _lastUpdateString);
+    storeLastSuccess(Settings::standard());
 }
 
 // --- Download ---------------------------------------------------------------
@@ -235,6 +249,7 @@ void Node::beginDownloadingData()
     _receivedLength = 0;
 
     if (!_download) {
+        noteFailedDownload();
         if (_delegate)
             _delegate->nodeDidFailWithError(
                 this, QStringLiteral("Unable to allocate enough memory to download data for \"%1\"").arg(_itemName));
@@ -373,6 +388,7 @@ void Node::connectionDidFinishLoading(HttpConnection *connection)
         return;
     }
 
+    noteSuccessfulDownload();
     setStatusMessage(checkMark(), QString());
     if (_delegate)
         _delegate->nodeFileDidLoad(this);
@@ -390,6 +406,7 @@ void Node::connectionDidFailWithError(HttpConnection *connection, const HttpErro
 
 void Node::failDownload(const QString &message)
 {
+    noteFailedDownload();
     // Stop the transfer first (a connection that failed by itself is already
     // stopped), so that nothing more of it arrives while the owner handles it.
     cancelConnection();
@@ -406,6 +423,7 @@ void Node::failDownload(const QString &message)
 
 void Node::failFinishedDownload(const QString &message)
 {
+    noteFailedDownload();
     _receivedData.reset();
     setStatusMessage(QStringLiteral("Err"), errorLongStatus());
     if (_delegate)
@@ -472,4 +490,73 @@ bool Node::checkAutoUpdate() const
     if (_nextUpdateDate == now)
         return true;
     return now > _nextUpdateDate;
+}
+
+// --- Stored schedule and last success -----------------------------------------
+
+void Node::loadSchedule(const Settings &settings)
+{
+    // Key by key, what the user chose wins; the definition fills in the rest.
+    const DefinitionSchedule proposed = definitionSchedule(_dict);
+    const auto storedOr = [&settings](const QString &key, qint64 proposedValue) {
+        return settings.hasStoredValue(key) ? settings.integerForKey(key) : proposedValue;
+    };
+    _autoUpdates = storedOr(autoUpdateKey(_destFileName), proposed.autoUpdates ? 1 : 0) != 0;
+    const qint64 rate = storedOr(autoUpdateRateKey(_destFileName), proposed.rateCode);
+    _autoUpdateRate = rate >= std::numeric_limits<int>::min() && rate <= std::numeric_limits<int>::max()
+                          ? static_cast<int>(rate)
+                          : -1;
+    _downloadsAtStartup = storedOr(downloadAtStartupKey(_destFileName), proposed.downloadsAtStartup ? 1 : 0) != 0;
+}
+
+void Node::loadLastSuccess(const Settings &settings)
+{
+    // The moment describes the file held: without a file there is none.
+    _lastSuccessDate = QDateTime();
+    if (!fileDownloaded())
+        return;
+    const QString stored = settings.stringForKey(lastSuccessKey(_destFileName));
+    if (const std::optional<QDateTime> date = stored.isEmpty() ? std::nullopt : parseLongCalendarDate(stored)) {
+        _lastSuccessDate = *date;
+        return;
+    }
+    // A file fetched before the moment was kept: its own time tells when.
+    _lastSuccessDate = QFileInfo(_filePath).lastModified().toLocalTime();
+}
+
+void Node::storeLastSuccess(Settings &settings) const
+{
+    settings.setString(lastSuccessKey(_destFileName),
+                       _lastSuccessDate.isValid()
+                           ? formatCalendarDate(_lastSuccessDate, QString::fromLatin1(kLongDateFormat))
+                           : QString());
+}
+
+QString Node::lastSuccess() const
+{
+    return _lastSuccessDate.isValid() ? formatCalendarDate(_lastSuccessDate, QString::fromLatin1(kLongDateFormat))
+                                      : QStringLiteral("Unknown");
+}
+
+void Node::noteSuccessfulDownload()
+{
+    _lastSuccessDate = Clock::now();
+    _lastDownloadFailed = false;
+}
+
+void Node::noteFailedDownload()
+{
+    _lastDownloadFailed = true;
+}
+
+void Node::emptyCache()
+{
+    removeDataFile();
+    // A download under way brings a file of its own; a file that could not be
+    // deleted is still what the node holds.
+    if (_isDownloading || fileDownloaded())
+        return;
+    _lastSuccessDate = QDateTime();
+    _lastDownloadFailed = false;
+    setStatusMessage(noFileStatus(), noFileLongStatus());
 }

@@ -11,6 +11,7 @@
 #include <memory>
 
 class AtomicFileWriter;
+class Settings;
 class NodeDelegate;
 
 // One downloadable item: its definition, its persisted schedule settings, its
@@ -36,6 +37,8 @@ public:
     static QString autoUpdateKey(const QString &fileName);
     static QString autoUpdateRateKey(const QString &fileName);
     static QString downloadAtStartupKey(const QString &fileName);
+    // The moment of the last successful download, in the last update's form.
+    static QString lastSuccessKey(const QString &fileName);
     // The setting that caps a body's size, and its value in force (default 256).
     static QString maximumDownloadMegabytesKey();
     static qint64 maximumDownloadMegabytes();
@@ -60,6 +63,14 @@ public:
     QString shortLastUpdate() const;
     QString nextUpdate() const;
     QString shortNextUpdate() const;
+    // When the file the node holds was fetched: the last successful download
+    // (the file's own time for a file from before that was kept), none without
+    // a file. The last update, by contrast, is the last attempt of any outcome.
+    QDateTime lastSuccessDate() const { return _lastSuccessDate; }
+    // That moment in the last update's long form, or "Unknown".
+    QString lastSuccess() const;
+    // The last download of this run failed (it is not kept across runs).
+    bool lastDownloadFailed() const { return _lastDownloadFailed; }
     bool fileDownloaded() const;
     bool isDownloading() const { return _isDownloading; }
     bool autoUpdates() const { return _autoUpdates; }
@@ -83,6 +94,9 @@ public:
     void setStatusMessage(const QString &shortStatus, const QString &longStatus);
     // Deletes the node's file when there is one; the outcome is not checked.
     void removeDataFile();
+    // Deletes the file and shows what is left: no file, no last success, the
+    // status of a node never fetched (told to the delegate).
+    void emptyCache();
     // Stores the last update text; called once, at termination.
     void cleanup();
 
@@ -113,6 +127,12 @@ public:
     bool checkAutoUpdate() const;
 
 private:
+    // The three schedule settings: the stored ones, else the definition's.
+    void loadSchedule(const Settings &settings);
+    void loadLastSuccess(const Settings &settings);
+    void storeLastSuccess(Settings &settings) const;
+    void noteSuccessfulDownload();
+    void noteFailedDownload();
     // Ends a running download with a failure found by the node itself (HTTP
     // status, size limit): the same order as a connection failure.
     void failDownload(const QString &message);
@@ -155,4 +175,6 @@ private:
     // 64-bit so that neither counter can overflow on a large body.
     qint64 _bytesReceived = 0;
     qint64 _expectedContentLength = 0;
+    QDateTime _lastSuccessDate;
+    bool _lastDownloadFailed = false;
 };

@@ -64,6 +64,13 @@ QByteArray fixture(const QString &name)
 
 // A private HOME, a resource folder holding only the bulletin definition, a
 // local server the definitions point at, and preferences of the test's own.
+void setModificationTime(const QString &path, const QDateTime &moment)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(moment, QFileDevice::FileModificationTime));
+}
+
 class BulletinEnvironment
 {
 public:
@@ -431,9 +438,12 @@ private Q_SLOTS:
         BulletinEnvironment env;
         env.writeStalledPair();
         env.writeData(QStringLiteral("RSGA.txt"), "text");
+        // A file from before the last success was kept: its own time is shown.
+        setModificationTime(env.dataFile(QStringLiteral("RSGA.txt")),
+                            QDateTime(QDate(2026, 12, 18), QTime(13, 30), Qt::UTC));
         auto view = env.loadedView();
         Node *node = view->nodes().first();
-        QCOMPARE(view->nodeLastUpdateField()->text(), QStringLiteral("Last Updated: Unknown"));
+        QCOMPARE(view->nodeLastUpdateField()->text(), QStringLiteral("Last Updated: Friday, Dec 18 2026 at 01:30 PM"));
 
         QTest::mouseClick(view->scheduleNodeButton(), Qt::LeftButton);
         NodeScheduler *sheet = view->nodeSchedulerWindow();
@@ -443,19 +453,19 @@ private Q_SLOTS:
         QTest::mouseClick(sheet->autoUpdatesButton(), Qt::LeftButton);
         QVERIFY(node->autoUpdates());
         QCOMPARE(view->nodeLastUpdateField()->text(),
-                 QStringLiteral("Last Updated: Unknown, Next Update: 12/18 at 02:05 PM"));
+                 QStringLiteral("Last Updated: Friday, Dec 18 2026 at 01:30 PM, Next Update: 12/18 at 02:05 PM"));
 
         sheet->autoUpdateTimeMenu()->setCurrentIndex(3);
         Q_EMIT sheet->autoUpdateTimeMenu()->activated(3);
         QCOMPARE(node->autoUpdateRate(), 3);
         QCOMPARE(view->nodeLastUpdateField()->text(),
-                 QStringLiteral("Last Updated: Unknown, Next Update: 12/18 at 03:00 PM"));
+                 QStringLiteral("Last Updated: Friday, Dec 18 2026 at 01:30 PM, Next Update: 12/18 at 03:00 PM"));
         QCOMPARE(env.stored().value("autoUpdateRateNodeRSGA.txt").toString(), QStringLiteral("3"));
 
         QTest::mouseClick(sheet->closeButton(), Qt::LeftButton);
         QVERIFY(!sheet->isVisible());
         node->setAutoUpdates(false);
-        QCOMPARE(view->nodeLastUpdateField()->text(), QStringLiteral("Last Updated: Unknown"));
+        QCOMPARE(view->nodeLastUpdateField()->text(), QStringLiteral("Last Updated: Friday, Dec 18 2026 at 01:30 PM"));
     }
 
     void refreshDailyWeatherNodeQueuesTheFirst()
@@ -575,8 +585,10 @@ private Q_SLOTS:
         QVERIFY(view->downloadQueue().isEmpty());
         QVERIFY(!QFile::exists(env.dataFile(QStringLiteral("RSGA.txt"))));
         QVERIFY(!QFile::exists(env.dataFile(QStringLiteral("3-day-forecast.txt"))));
-        // The display is left as it was.
-        QCOMPARE(shownText(*view), QStringLiteral("one"));
+        // The display shows what is left: nothing.
+        QCOMPARE(shownText(*view), AlertsView::notLoadedText());
+        QCOMPARE(nodes[0]->itemStatus(), QStringLiteral("!"));
+        QCOMPARE(view->nodeStatusField()->text(), QStringLiteral("Press \"Reload\" to begin"));
     }
 
     void textIsFixedWidthSelectableAndFindable()
