@@ -27,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
@@ -240,7 +241,6 @@ void GroupView::buildLayout()
     _revealImageButton = new QPushButton(tr("Show File"));
     _revealImageButton->setToolTip(tr("Show the picture's file in the file manager"));
     _scheduleNodeButton = new QPushButton(tr("Schedule…"));
-    _scheduleNodeButton->setToolTip(tr("When this item is fetched"));
 
     auto *buttons = new QHBoxLayout;
     for (QPushButton *button :
@@ -314,6 +314,8 @@ void GroupView::connectList()
     connect(_domainsList, &QTreeView::collapsed, this,
             [this](const QModelIndex &index) { rememberExpansion(index, kCollapsedByUser); });
     connect(_domainsList, &QTreeView::doubleClicked, this, &GroupView::domainListDoubleClicked);
+    _domainsList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(_domainsList, &QWidget::customContextMenuRequested, this, &GroupView::showListMenu);
     // The age in the update line's tooltip moves on with the list's.
     connect(_model, &GroupOutlineModel::agesRefreshed, this, [this] {
         if (_selectedNode)
@@ -586,12 +588,13 @@ bool GroupView::nodeIsInDownloadQueue(const Node *node) const
 
 void GroupView::openScheduleWindowForNode()
 {
-    if (!_selectedNode)
+    if (!_selectedNode) {
+        // A section selected: the sheet sets the schedule of all its items.
+        if (_selectedDomain)
+            openScheduleWindowForDomain(_selectedDomain);
         return;
-    if (!_nodeSchedulerWindow) {
-        _nodeSchedulerWindow = new NodeScheduler(this);
-        connect(_nodeSchedulerWindow, &QDialog::finished, this, &GroupView::schedulerDidEnd);
     }
+    makeScheduler();
     _nodeSchedulerWindow->setMyNode(_selectedNode);
     _nodeSchedulerWindow->open();
 }
@@ -661,7 +664,9 @@ void GroupView::updateInterfaceForSelection()
     _refreshImageButton->setEnabled(node);
     _zoomImageButton->setEnabled(hasFile);
     _revealImageButton->setEnabled(hasFile);
-    _scheduleNodeButton->setEnabled(node);
+    _scheduleNodeButton->setEnabled(node || (_selectedDomain && _selectedDomain->expandable()));
+    _scheduleNodeButton->setToolTip(node ? tr("When this item is fetched")
+                                         : tr("When the items of this section are fetched"));
     _refreshDomainButton->setEnabled(_selectedDomain);
     showNoDataWhenFileIsGone(node);
     if (node) {
@@ -927,4 +932,57 @@ void GroupView::showUpdateLine(Node *node)
 {
     _lastUpdatedField->setText(updateLineText(*node));
     _lastUpdatedField->setToolTip(updateLineToolTip(*node, Clock::now()));
+}
+
+// A whole section's schedule, and the list's own menu.
+
+void GroupView::makeScheduler()
+{
+    if (_nodeSchedulerWindow)
+        return;
+    _nodeSchedulerWindow = new NodeScheduler(this);
+    connect(_nodeSchedulerWindow, &QDialog::finished, this, &GroupView::schedulerDidEnd);
+    // Whether an item's data counts as stale follows from its schedule.
+    connect(_nodeSchedulerWindow, &NodeScheduler::scheduleChanged, _model, &GroupOutlineModel::refreshAges);
+}
+
+void GroupView::openScheduleWindowForDomain(Domain *domain)
+{
+    if (!domain || !domain->expandable())
+        return;
+    makeScheduler();
+    _nodeSchedulerWindow->setSectionNodes(domain->itemName(), domain->nodes());
+    _nodeSchedulerWindow->open();
+}
+
+std::unique_ptr<QMenu> GroupView::listMenuForItem(OutlineItem *item)
+{
+    auto menu = std::make_unique<QMenu>();
+    if (!item)
+        return menu;
+    if (item->isNode()) {
+        auto *node = static_cast<Node *>(item);
+        menu->addAction(tr("Refresh"), this, [this, node] { addNodeToDownloadQueue(node); });
+        menu->addAction(tr("Schedule…"), this, [this, node] {
+            makeScheduler();
+            _nodeSchedulerWindow->setMyNode(node);
+            _nodeSchedulerWindow->open();
+        });
+        return menu;
+    }
+    auto *domain = static_cast<Domain *>(item);
+    QAction *refresh = menu->addAction(tr("Refresh Section"), this,
+                                       [this, domain] { _downloadNodeQueue->refreshNodes(domain->nodes()); });
+    QAction *schedule =
+        menu->addAction(tr("Schedule Section…"), this, [this, domain] { openScheduleWindowForDomain(domain); });
+    refresh->setEnabled(domain->expandable());
+    schedule->setEnabled(domain->expandable());
+    return menu;
+}
+
+void GroupView::showListMenu(const QPoint &position)
+{
+    std::unique_ptr<QMenu> menu = listMenuForItem(_model->itemForIndex(_domainsList->indexAt(position)));
+    if (!menu->isEmpty())
+        menu->exec(_domainsList->viewport()->mapToGlobal(position));
 }

@@ -20,6 +20,7 @@ class NodeScheduler;
 class OutlineItem;
 class QFileDialog;
 class QLabel;
+class QMenu;
 class QModelIndex;
 class QPushButton;
 class QSplitter;
@@ -69,7 +70,12 @@ public:
     bool nodeIsInDownloadQueue(const Node *node) const;
 
     // The schedule sheet.
+    // The selected node's sheet, or the selected section's for all its items.
     void openScheduleWindowForNode();
+    void openScheduleWindowForDomain(Domain *domain);
+    // The list's own menu for a row (`item` null: no row): fetch and schedule
+    // the item, or the whole section.
+    std::unique_ptr<QMenu> listMenuForItem(OutlineItem *item);
     void schedulerDidEnd();
 
     // The browser.
@@ -177,6 +183,8 @@ private:
     void restoreLastNodeViewed();
     void showNoDataWhenFileIsGone(Node *node);
     void showUpdateLine(Node *node);
+    void makeScheduler();
+    void showListMenu(const QPoint &position);
 
     std::vector<std::unique_ptr<Domain>> _domains;
     std::unique_ptr<DownloadQueue> _downloadNodeQueue;

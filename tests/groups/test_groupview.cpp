@@ -607,7 +607,8 @@ void TestGroupView::selectingADomainShowsTheSplash()
     QCOMPARE(view->nodeTitleField()->text(), QStringLiteral("Please select an item from the list."));
     QCOMPARE(view->dataSourceField()->text(), QString());
     QCOMPARE(view->lastUpdatedField()->text(), QString());
-    QCOMPARE(buttonStates(*view), QStringLiteral("0 0 0 0 0 1"));
+    // Schedule… sets the schedule of the section's items.
+    QCOMPARE(buttonStates(*view), QStringLiteral("0 0 0 0 1 1"));
 }
 
 void TestGroupView::pressingTheSelectedNodeOnlyRefreshes()
