@@ -62,8 +62,6 @@ QByteArray fixture(const QString &name)
     return readBytes(QStringLiteral(CORVALET_FIXTURES "/bulletins/") + name);
 }
 
-// A private HOME, a resource folder holding only the bulletin definition, a
-// local server the definitions point at, and preferences of the test's own.
 void setModificationTime(const QString &path, const QDateTime &moment)
 {
     QFile file(path);
@@ -71,6 +69,8 @@ void setModificationTime(const QString &path, const QDateTime &moment)
     QVERIFY(file.setFileTime(moment, QFileDevice::FileModificationTime));
 }
 
+// A private HOME, a resource folder holding only the bulletin definition, a
+// local server the definitions point at, and preferences of the test's own.
 class BulletinEnvironment
 {
 public:
@@ -392,6 +392,74 @@ private Q_SLOTS:
         QCOMPARE(env.log.entries.size(), 1);
         QVERIFY(env.log.entries.first().startsWith(QLatin1String("error ")));
         QVERIFY(!view->cancelNodeDownloadButton()->isEnabled());
+    }
+
+    // A failure shows as the status, with the time of the attempt; the update
+    // line keeps the last success, and the age beside it says the data is stale.
+    void failureShowsWhatIsTrue_data()
+    {
+        QTest::addColumn<bool>("hadFile");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("age");
+        QTest::newRow("never fetched") << false << "Last Updated: Unknown" << QString();
+        QTest::newRow("fetched before") << true << "Last Updated: Friday, Dec 18 2026 at 01:30 PM"
+                                        << "Age: 30 min (stale)";
+    }
+    void failureShowsWhatIsTrue()
+    {
+        QFETCH(bool, hadFile);
+        QFETCH(QString, line);
+        QFETCH(QString, age);
+        TimeZoneScope zone("UTC");
+        FixedClock clock(QDateTime(QDate(2026, 12, 18), QTime(14, 0), Qt::UTC));
+        BulletinEnvironment env;
+        env.writeDefinition({{0, "Daily Report", "Solar and Geophysical Activity Report", "fail", "RSGA.txt"}});
+        if (hadFile) {
+            env.writeData(QStringLiteral("RSGA.txt"), ":Product: Kept\n");
+            Settings::standard().setString(Node::lastSuccessKey(QStringLiteral("RSGA.txt")),
+                                           QStringLiteral("Friday, Dec 18 2026 at 01:30 PM"));
+        }
+        auto view = env.loadedView();
+        if (hadFile)
+            QTest::mouseClick(view->refreshNodeButton(), Qt::LeftButton);
+        QTRY_COMPARE(view->nodeStatusField()->text(), kDownloadFailed);
+        QCOMPARE(view->nodeLastUpdateField()->text(), line);
+        QCOMPARE(view->nodeStatusField()->toolTip(),
+                 kDownloadFailed + QStringLiteral("\nLast attempt: Friday, Dec 18 2026 at 02:00 PM"));
+        QCOMPARE(view->nodeAgeField()->text(), age);
+        QVERIFY(!view->nodeAgeField()->isEnabled());
+        QVERIFY(view->nodeAgeField()->toolTip().startsWith(QStringLiteral("The last download failed")));
+        QVERIFY(view->nodeLastUpdateField()->toolTip().contains(QStringLiteral("The last download failed")));
+    }
+
+    void ageBesideTheUpdateLine()
+    {
+        TimeZoneScope zone("UTC");
+        FixedClock clock(QDateTime(QDate(2026, 12, 18), QTime(14, 0), Qt::UTC));
+        BulletinEnvironment env;
+        env.writeStalledPair();
+        env.writeData(QStringLiteral("RSGA.txt"), "text");
+        Settings::standard().setString(Node::lastSuccessKey(QStringLiteral("RSGA.txt")),
+                                       QStringLiteral("Friday, Dec 18 2026 at 01:56 PM"));
+        auto view = env.loadedView();
+        Node *node = view->nodes().first();
+        node->setAutoUpdates(true);
+        QCOMPARE(view->nodeAgeField()->text(), QStringLiteral("Age: 4 min"));
+        QVERIFY(view->nodeAgeField()->isEnabled());
+        QCOMPARE(view->nodeLastUpdateField()->toolTip(), QStringLiteral("Age: 4 min"));
+        // Beyond twice its five minutes.
+        Clock::advanceSeconds(7 * 60);
+        view->updateInterfaceForSelection();
+        QCOMPARE(view->nodeAgeField()->text(), QStringLiteral("Age: 11 min (stale)"));
+        QVERIFY(!view->nodeAgeField()->isEnabled());
+        QVERIFY(view->nodeAgeField()->toolTip().contains(QStringLiteral("twice its update interval of 5 min")));
+        QCOMPARE(view->nodeLastUpdateField()->text(),
+                 QStringLiteral("Last Updated: Friday, Dec 18 2026 at 01:56 PM, Next Update: %1").arg(node->nextUpdate()));
+        // The second bulletin has no data: no age at all.
+        view->nodeListMenu()->setCurrentIndex(1);
+        view->selectNodeFromList();
+        QCOMPARE(view->nodeAgeField()->text(), QString());
+        QCOMPARE(view->nodeLastUpdateField()->toolTip(), QStringLiteral("No data held"));
     }
 
     void cancelButton()
