@@ -453,8 +453,9 @@ private Q_SLOTS:
         QCOMPARE(view->nodeAgeField()->text(), QStringLiteral("Age: 11 min (stale)"));
         QVERIFY(!view->nodeAgeField()->isEnabled());
         QVERIFY(view->nodeAgeField()->toolTip().contains(QStringLiteral("twice its update interval of 5 min")));
-        QCOMPARE(view->nodeLastUpdateField()->text(),
-                 QStringLiteral("Last Updated: Friday, Dec 18 2026 at 01:56 PM, Next Update: %1").arg(node->nextUpdate()));
+        QCOMPARE(
+            view->nodeLastUpdateField()->text(),
+            QStringLiteral("Last Updated: Friday, Dec 18 2026 at 01:56 PM, Next Update: %1").arg(node->nextUpdate()));
         // The second bulletin has no data: no age at all.
         view->nodeListMenu()->setCurrentIndex(1);
         view->selectNodeFromList();

@@ -27,13 +27,15 @@ QVariantMap sections(const QString &url = QStringLiteral("http://127.0.0.1:9/"))
     QVariantMap a = GroupFixture::node(QStringLiteral("a"), url);
     a.insert(QStringLiteral("UpdateMinutes"), 30);
     return {
-        {QStringLiteral("Domain0"), QVariantMap{{QStringLiteral("DomainName"), QStringLiteral("Imagers")},
-                                                {QStringLiteral("Node0"), a},
-                                                {QStringLiteral("Node1"), GroupFixture::node(QStringLiteral("b"), url)}}},
-        {QStringLiteral("Domain1"), QVariantMap{{QStringLiteral("DomainName"), QStringLiteral("Plots")},
-                                                {QStringLiteral("Node0"), GroupFixture::node(QStringLiteral("c"), url, 0,
-                                                                                             QStringLiteral("<p>Coronagraph</p>"))},
-                                                {QStringLiteral("Node1"), GroupFixture::node(QStringLiteral("b"), url)}}},
+        {QStringLiteral("Domain0"),
+         QVariantMap{{QStringLiteral("DomainName"), QStringLiteral("Imagers")},
+                     {QStringLiteral("Node0"), a},
+                     {QStringLiteral("Node1"), GroupFixture::node(QStringLiteral("b"), url)}}},
+        {QStringLiteral("Domain1"),
+         QVariantMap{{QStringLiteral("DomainName"), QStringLiteral("Plots")},
+                     {QStringLiteral("Node0"),
+                      GroupFixture::node(QStringLiteral("c"), url, 0, QStringLiteral("<p>Coronagraph</p>"))},
+                     {QStringLiteral("Node1"), GroupFixture::node(QStringLiteral("b"), url)}}},
     };
 }
 
@@ -51,10 +53,7 @@ class TestGroupViewState : public QObject
     std::unique_ptr<TimeZoneScope> zone;
     std::unique_ptr<FixedClock> clock;
 
-    QModelIndex cell(const Node *node, int column) const
-    {
-        return fixture->view->model()->indexForNode(node, column);
-    }
+    QModelIndex cell(const Node *node, int column) const { return fixture->view->model()->indexForNode(node, column); }
     QString shown(const Node *node, int column, int role = Qt::DisplayRole) const
     {
         return cell(node, column).data(role).toString();
