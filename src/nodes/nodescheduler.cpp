@@ -14,7 +14,7 @@
 #include <array>
 
 NodeScheduler::NodeScheduler(QWidget *parent)
-    : QDialog(parent), _nodeTitleField(new QLabel(this)),
+    : QDialog(parent), _nodeTitleField(new QLabel(this)), _sectionNoteField(new QLabel(this)),
       _downloadAtStartupButton(new QCheckBox(tr("Download at startup"), this)),
       _autoUpdatesButton(new QCheckBox(tr("Update automatically"), this)), _autoUpdateTimeMenu(new QComboBox(this)),
       _closeButton(new QPushButton(tr("Close"), this))
@@ -44,6 +44,9 @@ NodeScheduler::NodeScheduler(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(_nodeTitleField);
+    layout->addWidget(_sectionNoteField);
+    _sectionNoteField->setWordWrap(true);
+    _sectionNoteField->hide();
     layout->addWidget(_downloadAtStartupButton);
     layout->addWidget(_autoUpdatesButton);
     layout->addLayout(intervalRow);
@@ -90,6 +93,7 @@ void NodeScheduler::setMyNode(Node *node)
     _sectionNodes.clear();
     if (!node)
         return;
+    _sectionNoteField->hide();
     showSchedule(node->nodeTitle(), {node});
 }
 
@@ -97,6 +101,8 @@ void NodeScheduler::setSectionNodes(const QString &sectionName, const QList<Node
 {
     _myNode = nullptr;
     _sectionNodes = nodes;
+    _sectionNoteField->setText(tr("Each change applies to all %n items of this section.", nullptr, int(nodes.size())));
+    _sectionNoteField->setVisible(true);
     showSchedule(sectionName, nodes);
 }
 

@@ -36,6 +36,8 @@ public:
     void closeSheet();
 
     QLabel *nodeTitleField() const { return _nodeTitleField; }
+    // Says, for a section, that every item of it takes the settings.
+    QLabel *sectionNoteField() const { return _sectionNoteField; }
     QCheckBox *downloadAtStartupButton() const { return _downloadAtStartupButton; }
     QCheckBox *autoUpdatesButton() const { return _autoUpdatesButton; }
     QComboBox *autoUpdateTimeMenu() const { return _autoUpdateTimeMenu; }
@@ -53,6 +55,7 @@ private:
     Node *_myNode = nullptr;
     QList<Node *> _sectionNodes;
     QLabel *_nodeTitleField;
+    QLabel *_sectionNoteField;
     QCheckBox *_downloadAtStartupButton;
     QCheckBox *_autoUpdatesButton;
     QComboBox *_autoUpdateTimeMenu;

@@ -216,6 +216,9 @@ private Q_SLOTS:
         QCOMPARE(sheet.myNode(), nullptr);
         QCOMPARE(sheet.sectionNodes(), section);
         QCOMPARE(sheet.nodeTitleField()->text(), QStringLiteral("Scheduled Updating for \"SDO AIA\""));
+        QCOMPARE(sheet.sectionNoteField()->text(),
+                 QStringLiteral("Each change applies to all 3 items of this section."));
+        QVERIFY(!sheet.sectionNoteField()->isHidden());
         QCOMPARE(int(sheet.downloadAtStartupButton()->checkState()), startupState);
         QCOMPARE(int(sheet.autoUpdatesButton()->checkState()), updatesState);
         QCOMPARE(sheet.autoUpdateTimeMenu()->currentIndex(), selected);
@@ -259,6 +262,7 @@ private Q_SLOTS:
         // A single item again: the section is let go.
         sheet.setMyNode(nodes[0].get());
         QVERIFY(sheet.sectionNodes().isEmpty());
+        QVERIFY(sheet.sectionNoteField()->isHidden());
         QCOMPARE(sheet.downloadAtStartupButton()->checkState(), Qt::Unchecked);
         QVERIFY(!sheet.downloadAtStartupButton()->isTristate());
     }
