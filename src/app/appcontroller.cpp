@@ -760,8 +760,8 @@ void AppController::runAllScheduledUpdates()
     if (!_isOnline)
         return;
     for (GroupView *group : {_sunView, _auroraView, _graphView, _earthView})
-        group->runScheduledUpdates();
-    _alertsView->runScheduledUpdates();
+        group->downloadQueue()->runScheduledUpdates();
+    _alertsView->downloadQueue()->runScheduledUpdates();
 }
 
 void AppController::runStartupDownloads()
@@ -769,22 +769,22 @@ void AppController::runStartupDownloads()
     if (!_isOnline)
         return;
     for (GroupView *group : {_sunView, _auroraView, _graphView, _earthView})
-        group->runStartupDownloads();
-    _alertsView->runStartupDownloads();
+        group->downloadQueue()->runStartupDownloads();
+    _alertsView->downloadQueue()->runStartupDownloads();
 }
 
 void AppController::updateAllNodes()
 {
     for (GroupView *group : groupViewsInLoadOrder())
-        group->refreshAllNodeData();
-    _alertsView->refreshAllNodeData();
+        group->downloadQueue()->refreshAllNodeData();
+    _alertsView->downloadQueue()->refreshAllNodeData();
 }
 
 void AppController::cancelAllDownloads()
 {
     for (GroupView *group : {_sunView, _auroraView, _graphView, _earthView})
-        group->cancelAllDownloads();
-    _alertsView->cancelAllDownloads();
+        group->downloadQueue()->cancelAllDownloads();
+    _alertsView->downloadQueue()->cancelAllDownloads();
 }
 
 void AppController::emptyCache()
@@ -801,7 +801,7 @@ void AppController::emptyCache()
         return;
     for (GroupView *group : {_sunView, _auroraView, _graphView, _earthView})
         group->emptyGroupCache();
-    _alertsView->emptyGroupCache();
+    _alertsView->downloadQueue()->emptyGroupCache();
 }
 
 void AppController::zoomSelectedNodeData()

@@ -1,23 +1,22 @@
 #include "nodes/node.h"
 
 #include "nodes/definitionreader.h"
-#include "nodes/nodedelegate.h"
+#include "nodes/nodekeys.h"
 #include "platform/atomicfile.h"
 #include "platform/calendardate.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
-#include "platform/settings.h"
 #include "platform/textvalue.h"
 
 #include <QFile>
 
 #include <array>
+#include <limits>
 
 namespace {
 
 const char *const kShortDateFormat = "%m/%d @ %I:%M%p";
 const char *const kNextUpdateFormat = "%m/%d at %I:%M %p";
-constexpr qint64 kDefaultMaximumDownloadMegabytes = 256;
 constexpr std::array<int, 8> kRateMinutes = {5, 10, 30, 60, 120, 360, 720, 1440};
 
 QString checkMark()
@@ -61,9 +60,8 @@ QString appendPathComponent(const QString &folder, const QString &name)
 
 } // namespace
 
-Node::Node(const QVariantMap &dictionary, NodeDelegate *delegate, const QString &dataFolderPath,
-           bool overrideDataMismatch, QObject *parent)
-    : QObject(parent), _delegate(delegate), _dict(dictionary), _dataFolderPath(dataFolderPath)
+Node::Node(const QVariantMap &dictionary, const QString &dataFolderPath, bool overrideDataMismatch)
+    : _dict(dictionary), _dataFolderPath(dataFolderPath)
 {
     _destFileName = _dict.value(QStringLiteral("DestFileName")).toString();
     _itemName = _dict.value(QStringLiteral("NodeName")).toString();
@@ -80,8 +78,7 @@ Node::Node(const QVariantMap &dictionary, NodeDelegate *delegate, const QString 
     _fileType = integerValue(_dict.value(QStringLiteral("FileType")));
     _overrideDataMismatch = overrideDataMismatch;
 
-    Settings &settings = Settings::standard();
-    const QString stored = settings.stringForKey(lastUpdateKey(_destFileName));
+    const QString stored = NodeKeys::lastUpdate.read(_destFileName);
     const std::optional<QDateTime> storedDate = stored.isEmpty() ? std::nullopt : parseLongCalendarDate(stored);
     if (storedDate) {
         _lastUpdateString = stored;
@@ -92,14 +89,11 @@ Node::Node(const QVariantMap &dictionary, NodeDelegate *delegate, const QString 
         _lastUpdateDate = Clock::now();
     }
 
-    _autoUpdates = settings.integerForKey(autoUpdateKey(_destFileName)) != 0;
-    const qint64 rate = settings.integerForKey(autoUpdateRateKey(_destFileName));
-    _autoUpdateRate = rate >= std::numeric_limits<int>::min() && rate <= std::numeric_limits<int>::max()
-                          ? static_cast<int>(rate)
-                          : -1;
-    _downloadsAtStartup = settings.integerForKey(downloadAtStartupKey(_destFileName)) != 0;
+    _autoUpdates = NodeKeys::autoUpdate.read(_destFileName);
+    _autoUpdateRate = NodeKeys::autoUpdateRate.read(_destFileName);
+    _downloadsAtStartup = NodeKeys::downloadAtStartup.read(_destFileName);
 
-    // Set directly: creation tells the delegate nothing.
+    // Set directly: creation tells nobody anything.
     if (fileDownloaded()) {
         _statusMessage = checkMark();
         _longStatusMessage = QString();
@@ -114,37 +108,12 @@ Node::Node(const QVariantMap &dictionary, NodeDelegate *delegate, const QString 
 
 Node::~Node() = default;
 
-QString Node::lastUpdateKey(const QString &fileName)
-{
-    return QStringLiteral("lastUpdateForNode") + fileName;
-}
-
-QString Node::autoUpdateKey(const QString &fileName)
-{
-    return QStringLiteral("autoUpdateNode") + fileName;
-}
-
-QString Node::autoUpdateRateKey(const QString &fileName)
-{
-    return QStringLiteral("autoUpdateRateNode") + fileName;
-}
-
-QString Node::downloadAtStartupKey(const QString &fileName)
-{
-    return QStringLiteral("downloadAtStartupNode") + fileName;
-}
-
-QString Node::maximumDownloadMegabytesKey()
-{
-    return QStringLiteral("maximumDownloadMegabytes");
-}
-
 qint64 Node::maximumDownloadMegabytes()
 {
-    const qint64 value = Settings::standard().integerForKey(maximumDownloadMegabytesKey());
+    const qint64 value = NodeKeys::maximumDownloadMegabytes.read();
     // Beyond this the byte count would overflow; treat nonsense as the default.
     if (value <= 0 || value > (std::numeric_limits<qint64>::max() >> 20))
-        return kDefaultMaximumDownloadMegabytes;
+        return NodeKeys::maximumDownloadMegabytes.defaultValue();
     return value;
 }
 
@@ -203,8 +172,7 @@ void Node::setStatusMessage(const QString &shortStatus, const QString &longStatu
 {
     _statusMessage = shortStatus;
     _longStatusMessage = longStatus;
-    if (_delegate)
-        _delegate->nodeHasMessage(this);
+    Q_EMIT messageChanged(this);
 }
 
 void Node::removeDataFile()
@@ -215,8 +183,7 @@ void Node::removeDataFile()
 
 void Node::cleanup()
 {
-    Settings::standard().setString(lastUpdateKey(_dict.value(QStringLiteral("DestFileName")).toString()),
-                                   _lastUpdateString);
+    NodeKeys::lastUpdate.write(_destFileName, _lastUpdateString);
 }
 
 // --- Download ---------------------------------------------------------------
@@ -235,14 +202,20 @@ void Node::beginDownloadingData()
     _receivedLength = 0;
 
     if (!_download) {
-        if (_delegate)
-            _delegate->nodeDidFailWithError(
-                this, QStringLiteral("Unable to allocate enough memory to download data for \"%1\"").arg(_itemName));
+        Q_EMIT downloadFailed(
+            this, QStringLiteral("Unable to allocate enough memory to download data for \"%1\"").arg(_itemName));
         setStatusMessage(QStringLiteral("Err"), errorLongStatus());
         resetDownload();
         return;
     }
 
+    // Direct: the node's order of events is the connection's, and a handler
+    // may end the download from within the emission.
+    connect(_download, &HttpConnection::responseReceived, this, &Node::connectionDidReceiveResponse,
+            Qt::DirectConnection);
+    connect(_download, &HttpConnection::dataReceived, this, &Node::connectionDidReceiveData, Qt::DirectConnection);
+    connect(_download, &HttpConnection::finished, this, &Node::connectionDidFinishLoading, Qt::DirectConnection);
+    connect(_download, &HttpConnection::failed, this, &Node::connectionDidFailWithError, Qt::DirectConnection);
     _isDownloading = true;
     setStatusMessage(QStringLiteral("."), QStringLiteral("Connecting..."));
 }
@@ -266,7 +239,7 @@ void Node::beginOrCancelDownload()
 
 void Node::resetDownload()
 {
-    _download.reset();
+    dropConnection();
     _receivedData.reset();
     _receivedLength = 0;
     _bytesReceived = 0;
@@ -280,19 +253,20 @@ void Node::cancelConnection()
         _download->cancel();
 }
 
-bool Node::connectionWillSendRequest(HttpConnection *connection, const QUrl &request, const QUrl &redirectFrom)
+void Node::dropConnection()
 {
-    Q_UNUSED(connection);
-    Q_UNUSED(request);
-    Q_UNUSED(redirectFrom);
-    // Every request and redirect goes out as proposed; the connection has
-    // already refused the unsafe ones.
-    return true;
+    if (!_download)
+        return;
+    // Cancelled, it emits nothing more; it may be the sender of the signal
+    // being handled, so it goes from the event loop.
+    _download->cancel();
+    disconnect(_download, nullptr, this, nullptr);
+    _download->deleteLater();
+    _download = nullptr;
 }
 
-void Node::connectionDidReceiveResponse(HttpConnection *connection, const HttpResponse &response)
+void Node::connectionDidReceiveResponse(const HttpResponse &response)
 {
-    Q_UNUSED(connection);
     // An error page must never replace good data, nor be logged as a success.
     if (response.statusCode < 200 || response.statusCode > 299) {
         const QString description =
@@ -308,9 +282,8 @@ void Node::connectionDidReceiveResponse(HttpConnection *connection, const HttpRe
     setStatusMessage(QStringLiteral("..."), QStringLiteral("Connected..."));
 }
 
-void Node::connectionDidReceiveData(HttpConnection *connection, QByteArrayView piece)
+void Node::connectionDidReceiveData(QByteArrayView piece)
 {
-    Q_UNUSED(connection);
     const qint64 megabytes = maximumDownloadMegabytes();
     if (_receivedLength + piece.size() > (megabytes << 20)) {
         failDownload(QStringLiteral("Download of \"%1\" Failed: data exceeds %2 MB").arg(_itemName).arg(megabytes));
@@ -340,16 +313,8 @@ void Node::storePiece(QByteArrayView piece)
         _receivedData->write(piece);
 }
 
-bool Node::connectionWillCacheResponse(HttpConnection *connection, const HttpResponse &response)
+void Node::connectionDidFinishLoading()
 {
-    Q_UNUSED(connection);
-    Q_UNUSED(response);
-    return false;
-}
-
-void Node::connectionDidFinishLoading(HttpConnection *connection)
-{
-    Q_UNUSED(connection);
     setLastUpdateNow();
     calculateNextUpdate();
 
@@ -374,14 +339,12 @@ void Node::connectionDidFinishLoading(HttpConnection *connection)
     }
 
     setStatusMessage(checkMark(), QString());
-    if (_delegate)
-        _delegate->nodeFileDidLoad(this);
+    Q_EMIT fileLoaded(this);
     resetDownload();
 }
 
-void Node::connectionDidFailWithError(HttpConnection *connection, const HttpError &error)
+void Node::connectionDidFailWithError(const HttpError &error)
 {
-    Q_UNUSED(connection);
     const QString address =
         error.failingURLString.isEmpty() ? HttpConnection::displayString(QUrl(_sourceURL)) : error.failingURLString;
     failDownload(
@@ -396,8 +359,7 @@ void Node::failDownload(const QString &message)
     // The partial body goes before the owner hears: the data folder then
     // holds the earlier file only.
     _receivedData.reset();
-    if (_delegate)
-        _delegate->nodeDidFailWithError(this, message);
+    Q_EMIT downloadFailed(this, message);
     setLastUpdateNow();
     calculateNextUpdate();
     setStatusMessage(QStringLiteral("Err"), errorLongStatus());
@@ -408,8 +370,7 @@ void Node::failFinishedDownload(const QString &message)
 {
     _receivedData.reset();
     setStatusMessage(QStringLiteral("Err"), errorLongStatus());
-    if (_delegate)
-        _delegate->nodeDidFailWithError(this, message);
+    Q_EMIT downloadFailed(this, message);
     resetDownload();
 }
 
@@ -418,25 +379,23 @@ void Node::failFinishedDownload(const QString &message)
 void Node::setAutoUpdates(bool autoUpdates)
 {
     _autoUpdates = autoUpdates;
-    Settings::standard().setInteger(autoUpdateKey(_destFileName), autoUpdates ? 1 : 0);
+    NodeKeys::autoUpdate.write(_destFileName, autoUpdates);
     calculateNextUpdate();
-    if (_delegate)
-        _delegate->nodeDidChangeUpdateSettings(this);
+    Q_EMIT updateSettingsChanged(this);
 }
 
 void Node::setAutoUpdateRate(int rateCode)
 {
     _autoUpdateRate = rateCode;
-    Settings::standard().setInteger(autoUpdateRateKey(_destFileName), rateCode);
+    NodeKeys::autoUpdateRate.write(_destFileName, rateCode);
     calculateNextUpdate();
-    if (_delegate)
-        _delegate->nodeDidChangeUpdateSettings(this);
+    Q_EMIT updateSettingsChanged(this);
 }
 
 void Node::setDownloadsAtStartup(bool downloadsAtStartup)
 {
     _downloadsAtStartup = downloadsAtStartup;
-    Settings::standard().setInteger(downloadAtStartupKey(_destFileName), downloadsAtStartup ? 1 : 0);
+    NodeKeys::downloadAtStartup.write(_destFileName, downloadsAtStartup);
 }
 
 int Node::nextUpdateInMinutes() const

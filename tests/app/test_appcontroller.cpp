@@ -524,7 +524,7 @@ private Q_SLOTS:
         QTRY_VERIFY(QFile::exists(dataFolder + "b.txt"));
         QVERIFY(!QFile::exists(dataFolder + "a.txt"));
         controller->updateAllNodes();
-        QTRY_VERIFY(QFile::exists(dataFolder + "a.txt") && alerts->downloadQueue().isEmpty());
+        QTRY_VERIFY(QFile::exists(dataFolder + "a.txt") && alerts->downloadQueue()->isEmpty());
         const QString log = controller->activityLog()->plainText();
         QVERIFY2(log.contains("Download of \"B\" Successful"), qPrintable(log));
         QVERIFY2(log.contains("Download of \"A\" Successful"), qPrintable(log));
@@ -577,9 +577,9 @@ private Q_SLOTS:
         QTest::qWait(50);
         QVERIFY(moonPaints.paints > 0);
         PaintCounter sunPaints(sun);
-        sun->refreshAllNodeData();
+        sun->downloadQueue()->refreshAllNodeData();
         QCOMPARE(item->itemStatus(), QStringLiteral("."));
-        sun->cancelAllDownloads();
+        sun->downloadQueue()->cancelAllDownloads();
         QTest::qWait(50);
         QCOMPARE(item->itemStatus(), QString());
         QCOMPARE(sunPaints.paints, 0);

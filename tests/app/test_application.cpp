@@ -138,7 +138,7 @@ private:
             if (!controller->groupView(index)->downloadQueue()->isEmpty())
                 return false;
         }
-        return controller->alertsView()->downloadQueue().isEmpty();
+        return controller->alertsView()->downloadQueue()->isEmpty();
     }
 
     static QByteArray readFile(const QString &path)
@@ -198,7 +198,7 @@ private Q_SLOTS:
         QVERIFY(!log.contains(QStringLiteral("Failed")));
         // The bulletin on show is the one just fetched.
         QCOMPARE(app->alertsView()->selectedNode()->fileName(), QStringLiteral("RSGA.txt"));
-        QVERIFY(app->alertsView()->nodeDataTextView()->toPlainText().contains(
+        QVERIFY(app->alertsView()->shownText().contains(
             QStringLiteral("Solar-Geophysical Activity")));
 
         // The ticks of the update timer fetch nothing until an update falls due.
