@@ -73,9 +73,8 @@ QList<ToolbarItemDescription> toolbarItemDescriptions()
     QList<ToolbarItemDescription> descriptions;
     for (int row = 0; row < int(kToolbarItems.size()); ++row) {
         const ToolbarItemRow &item = kToolbarItems[row];
-        descriptions.append({toolbarIdentifier(row), QLatin1String(item.image),
-                             MainWindow::tr(item.label), MainWindow::tr(item.paletteLabel),
-                             row < MainWindow::ViewCount});
+        descriptions.append({toolbarIdentifier(row), QLatin1String(item.image), MainWindow::tr(item.label),
+                             MainWindow::tr(item.paletteLabel), row < MainWindow::ViewCount});
     }
     return descriptions;
 }
@@ -133,8 +132,8 @@ void MainWindow::buildViews(ActivityLog *log)
     // The data-source field opens web and mail addresses only.
     for (GroupView *group : groupViews())
         connect(group, &GroupView::dataSourceLinkClicked, this, &DesktopLinks::openLinkText);
-    for (QWidget *view : std::initializer_list<QWidget *>{_sunView, _graphView, _auroraView, _earthView,
-                                                          _alertsView, _moonPage})
+    for (QWidget *view :
+         std::initializer_list<QWidget *>{_sunView, _graphView, _auroraView, _earthView, _alertsView, _moonPage})
         _viewStack->addWidget(view);
     setCentralWidget(_viewStack);
     resize(900, 640);

@@ -36,9 +36,8 @@ inline constexpr std::array<SettingEntry, 7> kPreferences = {
 };
 
 inline constexpr std::array<SettingEntry, 14> kAll = {
-    LastView,    IsOnline,       LogErrorsOnly, BeepOnErrors, DownloadMissingData, TimeoutSeconds,
-    SouthernHemisphere, HomePageUrl, MailtoUrl, DonationUrl,  PlanetariumUrl,      SpaceNewsUrl,
-    MainWindowFrame, ToolbarArrangement,
+    LastView,    IsOnline,  LogErrorsOnly, BeepOnErrors,   DownloadMissingData, TimeoutSeconds,  SouthernHemisphere,
+    HomePageUrl, MailtoUrl, DonationUrl,   PlanetariumUrl, SpaceNewsUrl,        MainWindowFrame, ToolbarArrangement,
 };
 
 } // namespace PreferenceKeys

@@ -9,8 +9,7 @@
 #include <QVBoxLayout>
 
 PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, QWidget *parent)
-    : QDialog(parent), _preferences(preferences),
-      _logErrorsOnlyButton(new QCheckBox(tr("&Log errors only"), this)),
+    : QDialog(parent), _preferences(preferences), _logErrorsOnlyButton(new QCheckBox(tr("&Log errors only"), this)),
       _beepOnErrorsButton(new QCheckBox(tr("&Beep on errors"), this)),
       _downloadMissingDataButton(new QCheckBox(tr("&Download missing data when shown"), this)),
       _southernHemisphereButton(new QCheckBox(tr("Show the Moon as seen from the &southern hemisphere"), this)),

@@ -19,7 +19,9 @@ int clampedInt(qint64 value)
 
 } // namespace
 
-PreferenceStore::PreferenceStore(QObject *parent) : QObject(parent) {}
+PreferenceStore::PreferenceStore(QObject *parent) : QObject(parent)
+{
+}
 
 void PreferenceStore::load(Settings &settings)
 {

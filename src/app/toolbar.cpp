@@ -121,8 +121,7 @@ bool Toolbar::isRepeatableItemIdentifier(const QString &itemIdentifier)
            itemIdentifier == FlexibleSpaceItemIdentifier;
 }
 
-Toolbar::Toolbar(StringListSetting arrangementKey, QWidget *parent)
-    : QToolBar(parent), _arrangementKey(arrangementKey)
+Toolbar::Toolbar(StringListSetting arrangementKey, QWidget *parent) : QToolBar(parent), _arrangementKey(arrangementKey)
 {
     setObjectName(identifier());
     setWindowTitle(tr("Toolbar"));

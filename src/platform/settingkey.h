@@ -25,8 +25,7 @@ struct SettingEntry
 // as constants of these types; they are read and written only through
 // readSetting and writeSetting, so a misspelt setting does not compile and a
 // value of the wrong type cannot be stored under it.
-template <SettingType Type>
-struct SettingKey
+template <SettingType Type> struct SettingKey
 {
     const char *name;
     const char *defaultText = nullptr;

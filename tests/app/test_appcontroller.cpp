@@ -90,7 +90,8 @@ private Q_SLOTS:
         QCOMPARE(controller->mainWindow()->selectedGroupView(), controller->groupView(MainWindow::SunView));
         QVERIFY(controller->schedulerRunning());
         QCOMPARE(controller->mainWindow()->timeoutValueField()->text(), QStringLiteral("60"));
-        QCOMPARE(controller->mainWindow()->windowTitle(), QStringLiteral("Corvalet version ") + QStringLiteral(CORVALET_VERSION));
+        QCOMPARE(controller->mainWindow()->windowTitle(),
+                 QStringLiteral("Corvalet version ") + QStringLiteral(CORVALET_VERSION));
         QCOMPARE(controller->mainWindow()->aboutBoxVersionText(), QStringLiteral("Version Number ") + CORVALET_VERSION);
         QCOMPARE(Preferences::current(), static_cast<Preferences *>(&controller->preferences()));
         QVERIFY(QFileInfo(home.dataFolder()).isDir());
@@ -237,7 +238,8 @@ private Q_SLOTS:
         // At a usual size the Moon view fills its page without scrolling.
         controller->mainWindow()->resize(1000, 760);
         QCoreApplication::processEvents();
-        QCOMPARE(controller->mainWindow()->moonView()->size(), controller->mainWindow()->findChild<QStackedWidget *>()->size());
+        QCOMPARE(controller->mainWindow()->moonView()->size(),
+                 controller->mainWindow()->findChild<QStackedWidget *>()->size());
     }
 
     void closingMainWindowQuits()
@@ -351,7 +353,8 @@ private Q_SLOTS:
         auto controller = startedController();
         const auto preferences = [&controller] {
             return QList<bool>{controller->preferences().logErrorsOnly(), controller->preferences().beepOnErrors(),
-                               controller->preferences().downloadMissingData(), controller->preferences().southernHemisphere()};
+                               controller->preferences().downloadMissingData(),
+                               controller->preferences().southernHemisphere()};
         };
         const QList<bool> before = preferences();
         controller->mainWindow()->openPreferencesPanel();

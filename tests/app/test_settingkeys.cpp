@@ -49,9 +49,7 @@ private Q_SLOTS:
             const QVariant text = QString::fromLatin1(entry.defaultText);
             switch (entry.type) {
             case SettingType::Bool:
-            case SettingType::Integer:
-                QVERIFY2(SettingsConversion::toInteger(text).has_value(), entry.name);
-                break;
+            case SettingType::Integer: QVERIFY2(SettingsConversion::toInteger(text).has_value(), entry.name); break;
             case SettingType::Float: QVERIFY2(SettingsConversion::toDouble(text).has_value(), entry.name); break;
             case SettingType::String: break;
             case SettingType::StringList:

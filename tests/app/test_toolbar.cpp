@@ -219,7 +219,8 @@ private Q_SLOTS:
             QCOMPARE(enabled("Update"), online);
             for (const char *always : {"Sun", "Moon", "Cancel", "Prefs", "Customize"})
                 QVERIFY2(enabled(always), always);
-            QCOMPARE(controller->mainWindow()->onlineStatusField()->text(), online ? QStringLiteral("Online") : "Offline");
+            QCOMPARE(controller->mainWindow()->onlineStatusField()->text(),
+                     online ? QStringLiteral("Online") : "Offline");
             QCOMPARE(menuItem(controller.get(), online ? "Go Offline" : "Go Online") != nullptr, true);
         }
     }
@@ -328,7 +329,8 @@ private Q_SLOTS:
         {
             auto controller = startedController();
             controller->mainWindow()->runToolbarConfig();
-            auto *dialog = qobject_cast<ToolbarCustomizer *>(controller->mainWindow()->toolbar()->customizationPalette());
+            auto *dialog =
+                qobject_cast<ToolbarCustomizer *>(controller->mainWindow()->toolbar()->customizationPalette());
             QVERIFY(dialog && dialog->isVisible());
             // Moon off the toolbar; Update in at the front.
             dialog->currentList()->setCurrentRow(5);
@@ -356,7 +358,8 @@ private Q_SLOTS:
             auto controller = startedController();
             QCOMPARE(controller->mainWindow()->toolbar()->itemIdentifiers(), arranged);
             controller->mainWindow()->runToolbarConfig();
-            auto *dialog = qobject_cast<ToolbarCustomizer *>(controller->mainWindow()->toolbar()->customizationPalette());
+            auto *dialog =
+                qobject_cast<ToolbarCustomizer *>(controller->mainWindow()->toolbar()->customizationPalette());
             dialog->restoreDefault();
             QCOMPARE(controller->mainWindow()->toolbar()->itemIdentifiers(), kDefaultToolbar);
             controller->applicationWillTerminate();
@@ -371,8 +374,9 @@ private Q_SLOTS:
         auto controller = startedController();
         controller->mainWindow()->runToolbarConfig();
         controller->mainWindow()->openPreferencesPanel();
-        for (QWidget *window : std::initializer_list<QWidget *>{controller->mainWindow()->toolbar()->customizationPalette(),
-                                                                controller->mainWindow()->preferencesPanel()}) {
+        for (QWidget *window :
+             std::initializer_list<QWidget *>{controller->mainWindow()->toolbar()->customizationPalette(),
+                                              controller->mainWindow()->preferencesPanel()}) {
             const QStringList letters = mnemonics(window);
             QVERIFY2(letters.size() >= 4, qPrintable(window->windowTitle()));
             QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
@@ -446,7 +450,8 @@ private Q_SLOTS:
         TemporaryHome home;
         auto controller = startedController();
         for (int index : {4, 1, 5, 0}) {
-            QAction *item = menuItem(controller.get(), controller->mainWindow()->toolbar()->selectableItemIdentifiers()[index]);
+            QAction *item =
+                menuItem(controller.get(), controller->mainWindow()->toolbar()->selectableItemIdentifiers()[index]);
             QCOMPARE(item->data().toInt(), index);
             item->trigger();
             QCOMPARE(controller->preferences().lastView(), index);
@@ -469,21 +474,25 @@ private Q_SLOTS:
         QTest::newRow("mail, shipped") << int(AboutLinks::Mail) << QByteArray() << none << none;
         QTest::newRow("donation, shipped") << int(AboutLinks::Donation) << QByteArray() << none << none;
         QTest::newRow("planetarium, shipped")
-            << int(AboutLinks::Planetarium) << QByteArray() << "https://stellarium.org/" << "stellarium.org";
-        QTest::newRow("space news, shipped") << int(AboutLinks::SpaceNews) << QByteArray()
-                                             << "https://www.spaceweather.com/" << "www.spaceweather.com";
+            << int(AboutLinks::Planetarium) << QByteArray() << "https://stellarium.org/"
+            << "stellarium.org";
+        QTest::newRow("space news, shipped")
+            << int(AboutLinks::SpaceNews) << QByteArray() << "https://www.spaceweather.com/"
+            << "www.spaceweather.com";
         QTest::newRow("home page, set") << int(AboutLinks::HomePage)
                                         << QByteArray("homePageURL=https://corvalet.example/")
-                                        << "https://corvalet.example/" << "corvalet.example";
+                                        << "https://corvalet.example/"
+                                        << "corvalet.example";
         QTest::newRow("mail, set") << int(AboutLinks::Mail)
                                    << QByteArray("mailtoURL=\"mailto:someone@corvalet.example?subject=Corvalet\"")
                                    << "mailto:someone@corvalet.example?subject=Corvalet"
                                    << "someone@corvalet.example";
         QTest::newRow("donation, set") << int(AboutLinks::Donation)
                                        << QByteArray("donationURL=https://give.example/corvalet?currency=USD")
-                                       << "https://give.example/corvalet?currency=USD" << "give.example";
-        QTest::newRow("planetarium, emptied") << int(AboutLinks::Planetarium) << QByteArray("planetariumURL=")
-                                              << none << none;
+                                       << "https://give.example/corvalet?currency=USD"
+                                       << "give.example";
+        QTest::newRow("planetarium, emptied")
+            << int(AboutLinks::Planetarium) << QByteArray("planetariumURL=") << none << none;
     }
 
     void aboutBoxLinks()
