@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/settingkey.h"
+#include "platform/typedsetting.h"
 
 #include <array>
 

@@ -25,7 +25,7 @@ struct SettingEntry
 // as constants of these types; they are read and written only through
 // readSetting and writeSetting, so a misspelt setting does not compile and a
 // value of the wrong type cannot be stored under it.
-template <SettingType Type> struct SettingKey
+template <SettingType Type> struct TypedSetting
 {
     const char *name;
     const char *defaultText = nullptr;
@@ -34,12 +34,12 @@ template <SettingType Type> struct SettingKey
     constexpr operator SettingEntry() const { return {name, Type, defaultText}; }
 };
 
-using BoolSetting = SettingKey<SettingType::Bool>;
-using IntegerSetting = SettingKey<SettingType::Integer>;
-using FloatSetting = SettingKey<SettingType::Float>;
-using StringSetting = SettingKey<SettingType::String>;
-using StringListSetting = SettingKey<SettingType::StringList>;
-using DataSetting = SettingKey<SettingType::Data>;
+using BoolSetting = TypedSetting<SettingType::Bool>;
+using IntegerSetting = TypedSetting<SettingType::Integer>;
+using FloatSetting = TypedSetting<SettingType::Float>;
+using StringSetting = TypedSetting<SettingType::String>;
+using StringListSetting = TypedSetting<SettingType::StringList>;
+using DataSetting = TypedSetting<SettingType::Data>;
 
 // Booleans are stored as the integers 1 and 0.
 inline bool readSetting(const Settings &settings, BoolSetting key)
