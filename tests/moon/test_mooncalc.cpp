@@ -332,7 +332,8 @@ private Q_SLOTS:
             for (int i = 0; i < 4; ++i) {
                 QVERIFY2(last[i] <= date, qPrintable(where + " last " + stamp(last[i])));
                 QVERIFY2(next[i] > date, qPrintable(where + " next " + stamp(next[i])));
-                QVERIFY2(isOneLunation(last[i], next[i]), qPrintable(where + " " + stamp(last[i]) + " " + stamp(next[i])));
+                QVERIFY2(isOneLunation(last[i], next[i]),
+                         qPrintable(where + " " + stamp(last[i]) + " " + stamp(next[i])));
             }
         }
     }
@@ -753,12 +754,9 @@ private Q_SLOTS:
             const char *name;
             int offsetMs;
             bool reached;
-        } offsets[] = {{"a minute before", -60000, false},
-                       {"a second before", -1000, false},
-                       {"a millisecond before", -1, false},
-                       {"at the instant", 0, true},
-                       {"late in its second", 999, true},
-                       {"a minute after", 60000, true}};
+        } offsets[] = {{"a minute before", -60000, false},  {"a second before", -1000, false},
+                       {"a millisecond before", -1, false}, {"at the instant", 0, true},
+                       {"late in its second", 999, true},   {"a minute after", 60000, true}};
         for (const auto &phase : phases) {
             for (const auto &offset : offsets)
                 QTest::addRow("Greenwich, %s, %s", phase.name, offset.name)

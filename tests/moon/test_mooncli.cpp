@@ -269,30 +269,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("nextFullMoon");
         QTest::addColumn<QString>("shown");
 
-        QTest::newRow("Greenwich, 18 minutes before")
-            << "UTC"
-            << "2027-01-22 12:00"
-            << "2026-12-24 01:29:47"
-            << "2027-01-22 12:18:32"
-            << "Next Full Moon: January 22, 2027 12:18 PM";
-        QTest::newRow("Sydney, 13 hours before")
-            << "Australia/Sydney"
-            << "2027-10-15 12:00"
-            << "2027-09-16 09:05:23"
-            << "2027-10-16 00:48:56"
-            << "Next Full Moon: October 16, 2027 12:48 AM";
-        QTest::newRow("Greenwich, at the full Moon's minute")
-            << "UTC"
-            << "2027-01-22 12:18"
-            << "2026-12-24 01:29:47"
-            << "2027-01-22 12:18:32"
-            << "Next Full Moon: January 22, 2027 12:18 PM";
-        QTest::newRow("Greenwich, a minute after")
-            << "UTC"
-            << "2027-01-22 12:19"
-            << "2027-01-22 12:18:32"
-            << "2027-02-20 23:24:11"
-            << "Next Full Moon: February 20, 2027 11:24 PM";
+        QTest::newRow("Greenwich, 18 minutes before") << "UTC"
+                                                      << "2027-01-22 12:00"
+                                                      << "2026-12-24 01:29:47"
+                                                      << "2027-01-22 12:18:32"
+                                                      << "Next Full Moon: January 22, 2027 12:18 PM";
+        QTest::newRow("Sydney, 13 hours before") << "Australia/Sydney"
+                                                 << "2027-10-15 12:00"
+                                                 << "2027-09-16 09:05:23"
+                                                 << "2027-10-16 00:48:56"
+                                                 << "Next Full Moon: October 16, 2027 12:48 AM";
+        QTest::newRow("Greenwich, at the full Moon's minute") << "UTC"
+                                                              << "2027-01-22 12:18"
+                                                              << "2026-12-24 01:29:47"
+                                                              << "2027-01-22 12:18:32"
+                                                              << "Next Full Moon: January 22, 2027 12:18 PM";
+        QTest::newRow("Greenwich, a minute after") << "UTC"
+                                                   << "2027-01-22 12:19"
+                                                   << "2027-01-22 12:18:32"
+                                                   << "2027-02-20 23:24:11"
+                                                   << "Next Full Moon: February 20, 2027 11:24 PM";
     }
 
     void nextFullMoonIsTonights()

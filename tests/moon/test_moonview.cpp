@@ -259,7 +259,8 @@ private Q_SLOTS:
         // The full Moon of 12:18 the same day, not next month's.
         QTest::newRow("18 minutes before") << local(2027, 1, 22, 12) << "Moon Phase for January 22, 2027 12:18 PM";
         // Shown at a full Moon, the command moves on to the one after.
-        QTest::newRow("at the full Moon") << local(2000, 1, 21, 4, 41, 45) << "Moon Phase for February 19, 2000 04:27 PM";
+        QTest::newRow("at the full Moon")
+            << local(2000, 1, 21, 4, 41, 45) << "Moon Phase for February 19, 2000 04:27 PM";
     }
 
     void nextFullMoonFromAPickedDate()
