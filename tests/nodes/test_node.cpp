@@ -515,7 +515,8 @@ private Q_SLOTS:
         node->connectionDidReceiveData(nullptr, "data");
         _delegate.clear();
         node->connectionDidFinishLoading(nullptr);
-        QCOMPARE(_delegate.failures, QStringList({"Download of \"Sun Spots\" Failed: unable to write file"}));
+        QCOMPARE(_delegate.failures,
+                 QStringList({"Download of \"Sun Spots\" Failed: unable to write file (Not a directory)"}));
         QCOMPARE(node->itemStatus(), QStringLiteral("Err"));
         QCOMPARE(readFile(blocker), QByteArrayLiteral("x"));
     }
