@@ -108,7 +108,8 @@ QString nodeDefinitionProblem(const QVariantMap &definition)
     const QVariant dest = definition.value(QStringLiteral("DestFileName"));
     if (!isText(dest))
         return QStringLiteral("no \"DestFileName\" text");
-    // Checked first: the name is shown escaped, so that the line stays one line.
+    // Before the plain-name check, a NUL included: the name is shown escaped,
+    // so that the console line stays one line.
     if (hasControlCharacter(dest.toString()))
         return QStringLiteral("\"DestFileName\" \"%1\" holds a control character")
             .arg(withControlCharactersEscaped(dest.toString()));
