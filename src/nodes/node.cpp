@@ -334,7 +334,9 @@ void Node::connectionDidFinishLoading()
     // Written beside the target and renamed over it: an earlier file is
     // replaced in one step or not at all.
     if (!_receivedData || !_receivedData->commit()) {
-        failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: unable to write file").arg(_itemName));
+        failFinishedDownload(
+            QStringLiteral("Download of \"%1\" Failed: unable to write file%2")
+                .arg(_itemName, _receivedData ? " (" + _receivedData->errorString() + ")" : QString()));
         return;
     }
 

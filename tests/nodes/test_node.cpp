@@ -522,7 +522,8 @@ private Q_SLOTS:
         node->connectionDidReceiveData("data");
         _recorder.clear();
         node->connectionDidFinishLoading();
-        QCOMPARE(_recorder.failures, QStringList({"Download of \"Sun Spots\" Failed: unable to write file"}));
+        QCOMPARE(_recorder.failures,
+                 QStringList({"Download of \"Sun Spots\" Failed: unable to write file (Not a directory)"}));
         QCOMPARE(node->itemStatus(), QStringLiteral("Err"));
         QCOMPARE(readFile(blocker), QByteArrayLiteral("x"));
     }

@@ -329,10 +329,16 @@ private Q_SLOTS:
                                                   << "^" + failed + "data exceeds 1 MB$";
         QTest::newRow("disk full in the body")
             << "diskFull"
-            << "^" + QRegularExpression::escape("Download of \"Test Item\" Failed: unable to write file") + "$";
+            << "^" +
+                   QRegularExpression::escape(
+                       "Download of \"Test Item\" Failed: unable to write file (File too large)") +
+                   "$";
         QTest::newRow("data folder cannot be written")
             << "unwritable"
-            << "^" + QRegularExpression::escape("Download of \"Test Item\" Failed: unable to write file") + "$";
+            << "^" +
+                   QRegularExpression::escape(
+                       "Download of \"Test Item\" Failed: unable to write file (Not a directory)") +
+                   "$";
     }
 
     void faults()
