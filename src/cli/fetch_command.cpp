@@ -9,7 +9,6 @@
 #include "nodes/definitionreader.h"
 #include "nodes/downloadqueue.h"
 #include "nodes/node.h"
-#include "nodes/nodedelegate.h"
 #include "platform/consolelog.h"
 #include "platform/preferences.h"
 #include "platform/resources.h"
@@ -23,7 +22,6 @@
 #include <QStringList>
 
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -85,40 +83,11 @@ std::optional<Arguments> parseArguments(int argc, char **argv)
     return arguments;
 }
 
-// Hands each node event to the file's queue, then tells the run whether there
-// is still work: the run ends when every queue is empty.
-class FetchDelegate : public NodeDelegate
-{
-public:
-    FetchDelegate(DownloadQueue &queue, std::function<void()> queueChanged)
-        : _queue(queue), _queueChanged(std::move(queueChanged))
-    {
-    }
-
-    void nodeHasMessage(Node *node) override { _queue.nodeHasMessage(node); }
-    void nodeFileDidLoad(Node *node) override
-    {
-        _queue.nodeFileDidLoad(node);
-        _queueChanged();
-    }
-    void nodeDidFailWithError(Node *node, const QString &message) override
-    {
-        _queue.nodeDidFailWithError(node, message);
-        _queueChanged();
-    }
-    void nodeDidChangeUpdateSettings(Node *node) override { _queue.nodeDidChangeUpdateSettings(node); }
-
-private:
-    DownloadQueue &_queue;
-    std::function<void()> _queueChanged;
-};
-
 // One definition file: its own queue, as each view of the application has.
 struct DefinitionRun
 {
     std::unique_ptr<DownloadQueue> queue;
-    std::unique_ptr<FetchDelegate> delegate;
-    // Last, so that the nodes go before the queue and delegate they refer to.
+    // Last, so that the nodes go before the queue that watches them.
     std::vector<std::unique_ptr<Node>> nodes;
 };
 
@@ -131,7 +100,7 @@ QString dataFolderPath()
 }
 
 // The node definitions of one file, or nothing when it cannot be read.
-std::optional<QList<QVariantMap>> readDefinitions(const QString &path, DownloadQueue::ViewHooks *hooks)
+std::optional<QList<QVariantMap>> readDefinitions(const QString &path, DownloadQueue::QueuedStatus *queuedStatus)
 {
     const std::optional<QVariantMap> read = readDefinitionRoot(path);
     if (!read)
@@ -139,10 +108,10 @@ std::optional<QList<QVariantMap>> readDefinitions(const QString &path, DownloadQ
     const QVariantMap &root = *read;
     const QString label = QFileInfo(path).fileName();
     if (!isGroupDefinition(root)) {
-        *hooks = DownloadQueue::alertsViewHooks();
+        *queuedStatus = DownloadQueue::bulletinQueuedStatus();
         return bulletinDefinitionFromDictionary(root, label);
     }
-    *hooks = DownloadQueue::groupViewHooks();
+    *queuedStatus = DownloadQueue::groupQueuedStatus();
     QList<QVariantMap> definitions;
     for (const DomainDefinition &domain : groupDefinitionFromDictionary(root, label))
         definitions += domain.nodes;
@@ -207,28 +176,31 @@ int runFetchCommand(int argc, char **argv)
         }
         return true;
     };
-    const auto queueChanged = [&] {
+    // The run ends when every file's queue has emptied.
+    const auto queueEmptied = [&] {
         if (looping && allQueuesEmpty())
             loop.quit();
     };
 
     for (const QString &path : definitionPaths) {
-        DownloadQueue::ViewHooks hooks;
-        const std::optional<QList<QVariantMap>> definitions = readDefinitions(path, &hooks);
+        DownloadQueue::QueuedStatus queuedStatus;
+        const std::optional<QList<QVariantMap>> definitions = readDefinitions(path, &queuedStatus);
         if (!definitions)
             continue;
         auto run = std::make_unique<DefinitionRun>();
         DefinitionRun *current = run.get();
-        hooks.nodes = [current] {
-            QList<Node *> nodes;
+        const auto nodes = [current] {
+            QList<Node *> list;
             for (const std::unique_ptr<Node> &node : current->nodes)
-                nodes.append(node.get());
-            return nodes;
+                list.append(node.get());
+            return list;
         };
-        run->queue = std::make_unique<DownloadQueue>(std::move(hooks), &log);
-        run->delegate = std::make_unique<FetchDelegate>(*run->queue, queueChanged);
-        for (const QVariantMap &definition : *definitions)
-            run->nodes.push_back(std::make_unique<Node>(definition, run->delegate.get(), dataFolder, false));
+        run->queue = std::make_unique<DownloadQueue>(queuedStatus, nodes, nullptr, &log);
+        QObject::connect(run->queue.get(), &DownloadQueue::emptied, run->queue.get(), queueEmptied);
+        for (const QVariantMap &definition : *definitions) {
+            run->nodes.push_back(std::make_unique<Node>(definition, dataFolder, false));
+            run->queue->watchNode(run->nodes.back().get());
+        }
         runs.push_back(std::move(run));
     }
 

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 const QString kDomainNameKey = QStringLiteral("DomainName");
@@ -22,6 +24,38 @@ bool isText(const QVariant &value)
 bool isDictionary(const QVariant &value)
 {
     return value.typeId() == QMetaType::QVariantMap;
+}
+
+// Below U+0020, and DEL.
+bool isControlCharacter(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() == 0x7f;
+}
+
+bool hasControlCharacter(const QString &name)
+{
+    return std::any_of(name.cbegin(), name.cend(), isControlCharacter);
+}
+
+// Line breaks and tabs as in C, the other control characters as \x1B.
+QString withControlCharactersEscaped(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n'))
+            escaped += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r'))
+            escaped += QLatin1String("\\r");
+        else if (c == QLatin1Char('\t'))
+            escaped += QLatin1String("\\t");
+        else if (isControlCharacter(c))
+            escaped +=
+                QLatin1String("\\x") + QString::number(c.unicode(), 16).rightJustified(2, QLatin1Char('0')).toUpper();
+        else
+            escaped += c;
+    }
+    return escaped;
 }
 
 // Probes "Node0" .. "Node<count - 1>" of `container` and keeps the usable ones.
@@ -74,6 +108,11 @@ QString nodeDefinitionProblem(const QVariantMap &definition)
     const QVariant dest = definition.value(QStringLiteral("DestFileName"));
     if (!isText(dest))
         return QStringLiteral("no \"DestFileName\" text");
+    // Before the plain-name check, a NUL included: the name is shown escaped,
+    // so that the console line stays one line.
+    if (hasControlCharacter(dest.toString()))
+        return QStringLiteral("\"DestFileName\" \"%1\" holds a control character")
+            .arg(withControlCharactersEscaped(dest.toString()));
     if (!isPlainFileName(dest.toString()))
         return QStringLiteral("\"DestFileName\" \"%1\" is not a plain file name").arg(dest.toString());
     // No folder entry has a longer name (NAME_MAX): every download would fail.

@@ -40,7 +40,8 @@ bool isGroupDefinition(const QVariantMap &root);
 
 // Why a node definition cannot make a node (an empty text when it can): "URL"
 // or "SourceFileName" missing or together not an http or https address, or a
-// "DestFileName" that is not a plain file name inside the data folder.
+// "DestFileName" that holds a control character (below U+0020, or U+007F) or
+// is not a plain file name inside the data folder.
 QString nodeDefinitionProblem(const QVariantMap &definition);
 
 // Whether `name` names a file directly inside a folder: not empty, not "." or

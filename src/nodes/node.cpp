@@ -2,24 +2,23 @@
 
 #include "nodes/definitionreader.h"
 #include "nodes/definitionschedule.h"
-#include "nodes/nodedelegate.h"
+#include "nodes/nodekeys.h"
 #include "platform/atomicfile.h"
 #include "platform/calendardate.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
-#include "platform/settings.h"
 #include "platform/textvalue.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <array>
+#include <limits>
 
 namespace {
 
 const char *const kShortDateFormat = "%m/%d @ %I:%M%p";
 const char *const kNextUpdateFormat = "%m/%d at %I:%M %p";
-constexpr qint64 kDefaultMaximumDownloadMegabytes = 256;
 constexpr std::array<int, 8> kRateMinutes = {5, 10, 30, 60, 120, 360, 720, 1440};
 
 QString checkMark()
@@ -59,6 +58,12 @@ int integerValue(const QVariant &value)
     return static_cast<int>(number);
 }
 
+// The stored value of a key formed with `part`, or `proposed` while nothing is stored.
+template <typename T> T storedOr(const SettingKey<T> &key, const QString &part, T proposed)
+{
+    return Settings::standard().hasStoredValue(key.name(part)) ? key.read(part) : proposed;
+}
+
 QString appendPathComponent(const QString &folder, const QString &name)
 {
     if (folder.isEmpty())
@@ -73,9 +78,8 @@ QString appendPathComponent(const QString &folder, const QString &name)
 
 } // namespace
 
-Node::Node(const QVariantMap &dictionary, NodeDelegate *delegate, const QString &dataFolderPath,
-           bool overrideDataMismatch, QObject *parent)
-    : QObject(parent), _delegate(delegate), _dict(dictionary), _dataFolderPath(dataFolderPath)
+Node::Node(const QVariantMap &dictionary, const QString &dataFolderPath, bool overrideDataMismatch)
+    : _dict(dictionary), _dataFolderPath(dataFolderPath)
 {
     _destFileName = _dict.value(QStringLiteral("DestFileName")).toString();
     _itemName = _dict.value(QStringLiteral("NodeName")).toString();
@@ -92,8 +96,7 @@ Node::Node(const QVariantMap &dictionary, NodeDelegate *delegate, const QString 
     _fileType = integerValue(_dict.value(QStringLiteral("FileType")));
     _overrideDataMismatch = overrideDataMismatch;
 
-    Settings &settings = Settings::standard();
-    const QString stored = settings.stringForKey(lastUpdateKey(_destFileName));
+    const QString stored = NodeKeys::lastUpdate.read(_destFileName);
     const std::optional<QDateTime> storedDate = stored.isEmpty() ? std::nullopt : parseLongCalendarDate(stored);
     if (storedDate) {
         _lastUpdateString = stored;
@@ -104,10 +107,10 @@ Node::Node(const QVariantMap &dictionary, NodeDelegate *delegate, const QString 
         _lastUpdateDate = Clock::now();
     }
 
-    loadSchedule(settings);
-    loadLastSuccess(settings);
+    loadSchedule();
+    loadLastSuccess();
 
-    // Set directly: creation tells the delegate nothing.
+    // Set directly: creation tells nobody anything.
     if (fileDownloaded()) {
         _statusMessage = checkMark();
         _longStatusMessage = QString();
@@ -122,42 +125,12 @@ Node::Node(const QVariantMap &dictionary, NodeDelegate *delegate, const QString 
 
 Node::~Node() = default;
 
-QString Node::lastUpdateKey(const QString &fileName)
-{
-    return QStringLiteral("lastUpdateForNode") + fileName;
-}
-
-QString Node::autoUpdateKey(const QString &fileName)
-{
-    return QStringLiteral("autoUpdateNode") + fileName;
-}
-
-QString Node::autoUpdateRateKey(const QString &fileName)
-{
-    return QStringLiteral("autoUpdateRateNode") + fileName;
-}
-
-QString Node::downloadAtStartupKey(const QString &fileName)
-{
-    return QStringLiteral("downloadAtStartupNode") + fileName;
-}
-
-QString Node::lastSuccessKey(const QString &fileName)
-{
-    return QStringLiteral("lastSuccessForNode") + fileName;
-}
-
-QString Node::maximumDownloadMegabytesKey()
-{
-    return QStringLiteral("maximumDownloadMegabytes");
-}
-
 qint64 Node::maximumDownloadMegabytes()
 {
-    const qint64 value = Settings::standard().integerForKey(maximumDownloadMegabytesKey());
+    const qint64 value = NodeKeys::maximumDownloadMegabytes.read();
     // Beyond this the byte count would overflow; treat nonsense as the default.
     if (value <= 0 || value > (std::numeric_limits<qint64>::max() >> 20))
-        return kDefaultMaximumDownloadMegabytes;
+        return NodeKeys::maximumDownloadMegabytes.defaultValue();
     return value;
 }
 
@@ -216,8 +189,7 @@ void Node::setStatusMessage(const QString &shortStatus, const QString &longStatu
 {
     _statusMessage = shortStatus;
     _longStatusMessage = longStatus;
-    if (_delegate)
-        _delegate->nodeHasMessage(this);
+    Q_EMIT messageChanged(this);
 }
 
 void Node::removeDataFile()
@@ -228,9 +200,8 @@ void Node::removeDataFile()
 
 void Node::cleanup()
 {
-    Settings::standard().setString(lastUpdateKey(_dict.value(QStringLiteral("DestFileName")).toString()),
-                                   _lastUpdateString);
-    storeLastSuccess(Settings::standard());
+    NodeKeys::lastUpdate.write(_destFileName, _lastUpdateString);
+    storeLastSuccess();
 }
 
 // --- Download ---------------------------------------------------------------
@@ -250,14 +221,20 @@ void Node::beginDownloadingData()
 
     if (!_download) {
         noteFailedDownload();
-        if (_delegate)
-            _delegate->nodeDidFailWithError(
-                this, QStringLiteral("Unable to allocate enough memory to download data for \"%1\"").arg(_itemName));
+        Q_EMIT downloadFailed(
+            this, QStringLiteral("Unable to allocate enough memory to download data for \"%1\"").arg(_itemName));
         setStatusMessage(QStringLiteral("Err"), errorLongStatus());
         resetDownload();
         return;
     }
 
+    // Direct: the node's order of events is the connection's, and a handler
+    // may end the download from within the emission.
+    connect(_download, &HttpConnection::responseReceived, this, &Node::connectionDidReceiveResponse,
+            Qt::DirectConnection);
+    connect(_download, &HttpConnection::dataReceived, this, &Node::connectionDidReceiveData, Qt::DirectConnection);
+    connect(_download, &HttpConnection::finished, this, &Node::connectionDidFinishLoading, Qt::DirectConnection);
+    connect(_download, &HttpConnection::failed, this, &Node::connectionDidFailWithError, Qt::DirectConnection);
     _isDownloading = true;
     setStatusMessage(QStringLiteral("."), QStringLiteral("Connecting..."));
 }
@@ -281,7 +258,7 @@ void Node::beginOrCancelDownload()
 
 void Node::resetDownload()
 {
-    _download.reset();
+    dropConnection();
     _receivedData.reset();
     _receivedLength = 0;
     _bytesReceived = 0;
@@ -295,19 +272,20 @@ void Node::cancelConnection()
         _download->cancel();
 }
 
-bool Node::connectionWillSendRequest(HttpConnection *connection, const QUrl &request, const QUrl &redirectFrom)
+void Node::dropConnection()
 {
-    Q_UNUSED(connection);
-    Q_UNUSED(request);
-    Q_UNUSED(redirectFrom);
-    // Every request and redirect goes out as proposed; the connection has
-    // already refused the unsafe ones.
-    return true;
+    if (!_download)
+        return;
+    // Cancelled, it emits nothing more; it may be the sender of the signal
+    // being handled, so it goes from the event loop.
+    _download->cancel();
+    disconnect(_download, nullptr, this, nullptr);
+    _download->deleteLater();
+    _download = nullptr;
 }
 
-void Node::connectionDidReceiveResponse(HttpConnection *connection, const HttpResponse &response)
+void Node::connectionDidReceiveResponse(const HttpResponse &response)
 {
-    Q_UNUSED(connection);
     // An error page must never replace good data, nor be logged as a success.
     if (response.statusCode < 200 || response.statusCode > 299) {
         const QString description =
@@ -323,9 +301,8 @@ void Node::connectionDidReceiveResponse(HttpConnection *connection, const HttpRe
     setStatusMessage(QStringLiteral("..."), QStringLiteral("Connected..."));
 }
 
-void Node::connectionDidReceiveData(HttpConnection *connection, QByteArrayView piece)
+void Node::connectionDidReceiveData(QByteArrayView piece)
 {
-    Q_UNUSED(connection);
     const qint64 megabytes = maximumDownloadMegabytes();
     if (_receivedLength + piece.size() > (megabytes << 20)) {
         failDownload(QStringLiteral("Download of \"%1\" Failed: data exceeds %2 MB").arg(_itemName).arg(megabytes));
@@ -355,16 +332,8 @@ void Node::storePiece(QByteArrayView piece)
         _receivedData->write(piece);
 }
 
-bool Node::connectionWillCacheResponse(HttpConnection *connection, const HttpResponse &response)
+void Node::connectionDidFinishLoading()
 {
-    Q_UNUSED(connection);
-    Q_UNUSED(response);
-    return false;
-}
-
-void Node::connectionDidFinishLoading(HttpConnection *connection)
-{
-    Q_UNUSED(connection);
     setLastUpdateNow();
     calculateNextUpdate();
 
@@ -384,20 +353,20 @@ void Node::connectionDidFinishLoading(HttpConnection *connection)
     // Written beside the target and renamed over it: an earlier file is
     // replaced in one step or not at all.
     if (!_receivedData || !_receivedData->commit()) {
-        failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: unable to write file").arg(_itemName));
+        failFinishedDownload(
+            QStringLiteral("Download of \"%1\" Failed: unable to write file%2")
+                .arg(_itemName, _receivedData ? " (" + _receivedData->errorString() + ")" : QString()));
         return;
     }
 
     noteSuccessfulDownload();
     setStatusMessage(checkMark(), QString());
-    if (_delegate)
-        _delegate->nodeFileDidLoad(this);
+    Q_EMIT fileLoaded(this);
     resetDownload();
 }
 
-void Node::connectionDidFailWithError(HttpConnection *connection, const HttpError &error)
+void Node::connectionDidFailWithError(const HttpError &error)
 {
-    Q_UNUSED(connection);
     const QString address =
         error.failingURLString.isEmpty() ? HttpConnection::displayString(QUrl(_sourceURL)) : error.failingURLString;
     failDownload(
@@ -413,8 +382,7 @@ void Node::failDownload(const QString &message)
     // The partial body goes before the owner hears: the data folder then
     // holds the earlier file only.
     _receivedData.reset();
-    if (_delegate)
-        _delegate->nodeDidFailWithError(this, message);
+    Q_EMIT downloadFailed(this, message);
     setLastUpdateNow();
     calculateNextUpdate();
     setStatusMessage(QStringLiteral("Err"), errorLongStatus());
@@ -426,8 +394,7 @@ void Node::failFinishedDownload(const QString &message)
     noteFailedDownload();
     _receivedData.reset();
     setStatusMessage(QStringLiteral("Err"), errorLongStatus());
-    if (_delegate)
-        _delegate->nodeDidFailWithError(this, message);
+    Q_EMIT downloadFailed(this, message);
     resetDownload();
 }
 
@@ -436,25 +403,23 @@ void Node::failFinishedDownload(const QString &message)
 void Node::setAutoUpdates(bool autoUpdates)
 {
     _autoUpdates = autoUpdates;
-    Settings::standard().setInteger(autoUpdateKey(_destFileName), autoUpdates ? 1 : 0);
+    NodeKeys::autoUpdate.write(_destFileName, autoUpdates);
     calculateNextUpdate();
-    if (_delegate)
-        _delegate->nodeDidChangeUpdateSettings(this);
+    Q_EMIT updateSettingsChanged(this);
 }
 
 void Node::setAutoUpdateRate(int rateCode)
 {
     _autoUpdateRate = rateCode;
-    Settings::standard().setInteger(autoUpdateRateKey(_destFileName), rateCode);
+    NodeKeys::autoUpdateRate.write(_destFileName, rateCode);
     calculateNextUpdate();
-    if (_delegate)
-        _delegate->nodeDidChangeUpdateSettings(this);
+    Q_EMIT updateSettingsChanged(this);
 }
 
 void Node::setDownloadsAtStartup(bool downloadsAtStartup)
 {
     _downloadsAtStartup = downloadsAtStartup;
-    Settings::standard().setInteger(downloadAtStartupKey(_destFileName), downloadsAtStartup ? 1 : 0);
+    NodeKeys::downloadAtStartup.write(_destFileName, downloadsAtStartup);
 }
 
 int Node::nextUpdateInMinutes() const
@@ -494,28 +459,22 @@ bool Node::checkAutoUpdate() const
 
 // --- Stored schedule and last success -----------------------------------------
 
-void Node::loadSchedule(const Settings &settings)
+void Node::loadSchedule()
 {
     // Key by key, what the user chose wins; the definition fills in the rest.
     const DefinitionSchedule proposed = definitionSchedule(_dict);
-    const auto storedOr = [&settings](const QString &key, qint64 proposedValue) {
-        return settings.hasStoredValue(key) ? settings.integerForKey(key) : proposedValue;
-    };
-    _autoUpdates = storedOr(autoUpdateKey(_destFileName), proposed.autoUpdates ? 1 : 0) != 0;
-    const qint64 rate = storedOr(autoUpdateRateKey(_destFileName), proposed.rateCode);
-    _autoUpdateRate = rate >= std::numeric_limits<int>::min() && rate <= std::numeric_limits<int>::max()
-                          ? static_cast<int>(rate)
-                          : -1;
-    _downloadsAtStartup = storedOr(downloadAtStartupKey(_destFileName), proposed.downloadsAtStartup ? 1 : 0) != 0;
+    _autoUpdates = storedOr(NodeKeys::autoUpdate, _destFileName, proposed.autoUpdates);
+    _autoUpdateRate = storedOr(NodeKeys::autoUpdateRate, _destFileName, proposed.rateCode);
+    _downloadsAtStartup = storedOr(NodeKeys::downloadAtStartup, _destFileName, proposed.downloadsAtStartup);
 }
 
-void Node::loadLastSuccess(const Settings &settings)
+void Node::loadLastSuccess()
 {
     // The moment describes the file held: without a file there is none.
     _lastSuccessDate = QDateTime();
     if (!fileDownloaded())
         return;
-    const QString stored = settings.stringForKey(lastSuccessKey(_destFileName));
+    const QString stored = NodeKeys::lastSuccess.read(_destFileName);
     if (const std::optional<QDateTime> date = stored.isEmpty() ? std::nullopt : parseLongCalendarDate(stored)) {
         _lastSuccessDate = *date;
         return;
@@ -524,12 +483,12 @@ void Node::loadLastSuccess(const Settings &settings)
     _lastSuccessDate = QFileInfo(_filePath).lastModified().toLocalTime();
 }
 
-void Node::storeLastSuccess(Settings &settings) const
+void Node::storeLastSuccess() const
 {
-    settings.setString(lastSuccessKey(_destFileName),
-                       _lastSuccessDate.isValid()
-                           ? formatCalendarDate(_lastSuccessDate, QString::fromLatin1(kLongDateFormat))
-                           : QString());
+    NodeKeys::lastSuccess.write(_destFileName,
+                                _lastSuccessDate.isValid()
+                                    ? formatCalendarDate(_lastSuccessDate, QString::fromLatin1(kLongDateFormat))
+                                    : QString());
 }
 
 QString Node::lastSuccess() const

@@ -30,11 +30,17 @@ public:
     // Renames the temporary file over the target; false when any step failed.
     bool commit();
     bool failed() const { return _failed; }
+    // Why the first failing step failed, as the system words it ("No space
+    // left on device"); empty while nothing failed.
+    QString errorString() const { return _errorString; }
 
 private:
+    void fail(const QString &reason);
+
     QString _path;
     std::unique_ptr<QTemporaryFile> _temporary;
     bool _failed = false;
+    QString _errorString;
 };
 
 // The whole of `data` through an AtomicFileWriter.

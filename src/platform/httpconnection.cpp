@@ -8,6 +8,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -47,12 +48,11 @@ bool isFollowedRedirect(int status)
 
 } // namespace
 
-std::unique_ptr<HttpConnection> HttpConnection::start(const QUrl &url, double timeoutSeconds,
-                                                      HttpConnectionClient *client)
+HttpConnection *HttpConnection::start(const QUrl &url, double timeoutSeconds, QObject *parent)
 {
-    if (!client || !isValidHttpUrl(url))
+    if (!isValidHttpUrl(url))
         return nullptr;
-    std::unique_ptr<HttpConnection> connection(new HttpConnection(url, timeoutSeconds, client));
+    auto *connection = new HttpConnection(url, timeoutSeconds, parent);
     connection->scheduleBegin();
     return connection;
 }
@@ -126,8 +126,7 @@ QByteArray HttpConnection::userAgent()
     return (AppInfo::applicationName() + QLatin1Char('/') + AppInfo::applicationVersion()).toUtf8();
 }
 
-HttpConnection::HttpConnection(const QUrl &url, double timeoutSeconds, HttpConnectionClient *client)
-    : _url(url), _client(client)
+HttpConnection::HttpConnection(const QUrl &url, double timeoutSeconds, QObject *parent) : QObject(parent), _url(url)
 {
     if (timeoutSeconds > 0) {
         const double ms = timeoutSeconds * 1000.0;
@@ -143,11 +142,9 @@ HttpConnection::~HttpConnection()
     detachReply();
 }
 
-void HttpConnection::begin()
+QNetworkRequest HttpConnection::request(const QUrl &url)
 {
-    if (_done)
-        return;
-    QNetworkRequest request(_url);
+    QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     // Unencoded, so that the announced length is the length of what we get.
@@ -156,9 +153,15 @@ void HttpConnection::begin()
     // Qt follows redirects itself, never to a less safe address (https to
     // http) nor to another scheme; onRedirected checks each one again.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    return request;
+}
 
+void HttpConnection::begin()
+{
+    if (_done)
+        return;
     _currentUrl = _url;
-    _reply = sharedManager()->get(request);
+    _reply = sharedManager()->get(request(_url));
     _reply->setReadBufferSize(kReadBufferSize);
     connect(_reply, &QNetworkReply::redirected, this, &HttpConnection::onRedirected);
     connect(_reply, &QNetworkReply::readyRead, this, &HttpConnection::onReadyRead);
@@ -216,14 +219,6 @@ void HttpConnection::onRedirected(const QUrl &target)
         fail(QStringLiteral("Redirect to a less safe address refused:"), to);
         return;
     }
-    QPointer<HttpConnection> self(this);
-    const bool follow = _client->connectionWillSendRequest(this, to, from);
-    if (!self || _done)
-        return;
-    if (!follow) {
-        fail(QStringLiteral("Redirect not followed:"), to);
-        return;
-    }
     _currentUrl = to;
 }
 
@@ -256,13 +251,7 @@ void HttpConnection::deliverResponse()
     const qint64 announced = length.toLongLong(&ok);
     response.expectedContentLength = length.isValid() && ok && announced >= 0 ? announced : -1;
 
-    QPointer<HttpConnection> self(this);
-    _client->connectionDidReceiveResponse(this, response);
-    if (!self || _done)
-        return;
-    // No cache is installed and the request is never saved; the answer only
-    // confirms that.
-    _client->connectionWillCacheResponse(this, response);
+    Q_EMIT responseReceived(response);
 }
 
 void HttpConnection::readAvailable()
@@ -274,7 +263,7 @@ void HttpConnection::readAvailable()
         const qint64 read = _reply->read(_readChunk.data(), _readChunk.size());
         if (read <= 0)
             break;
-        _client->connectionDidReceiveData(this, QByteArrayView(_readChunk.constData(), read));
+        Q_EMIT dataReceived(QByteArrayView(_readChunk.constData(), read));
         if (!self)
             return;
     }
@@ -314,7 +303,7 @@ void HttpConnection::onFinished()
             return;
         _done = true;
         detachReply();
-        _client->connectionDidFinishLoading(this);
+        Q_EMIT finished();
         return;
     }
     fail(_reply->errorString(), _reply->url().isEmpty() ? _currentUrl : _reply->url());
@@ -325,5 +314,5 @@ void HttpConnection::fail(const QString &description, const QUrl &failingUrl)
     _done = true;
     _inactivityTimer.stop();
     detachReply();
-    _client->connectionDidFailWithError(this, HttpError{description, displayString(failingUrl)});
+    Q_EMIT failed(HttpError{description, displayString(failingUrl)});
 }

@@ -1,6 +1,8 @@
 #include "groupfixture.h"
+#include "groups/groupkeys.h"
 #include "groups/imagepane.h"
 #include "nodes/downloadqueue.h"
+#include "nodes/nodekeys.h"
 #include "nodes/nodescheduler.h"
 #include "scriptedhttpserver.h"
 
@@ -100,18 +102,18 @@ private Q_SLOTS:
         server.route(QStringLiteral("/a.png"), ScriptedHttpServer::Script::status(404, "gone"));
         if (hadFile) {
             GroupFixture::writeFile(fixture->dataFile("a.png"), pngBytes(QSize(8, 8)));
-            Settings::standard().setString(Node::lastSuccessKey("a.png"), "Monday, Jan 05 2009 at 02:50 PM");
+            Settings::standard().setString(NodeKeys::lastSuccess.name("a.png"), "Monday, Jan 05 2009 at 02:50 PM");
         }
         GroupView *view = fixture->load(sections(server.url(QStringLiteral("/")).toString()));
         Node *a = fixture->nodeNamed("a");
         fixture->select(a);
         Clock::advanceSeconds(10 * 60);
-        view->refreshSelectedNodeData();
+        view->downloadQueue()->refreshSelectedNodeData();
         QTRY_VERIFY(view->downloadQueue()->isEmpty());
 
         QCOMPARE(a->itemStatus(), QStringLiteral("Err"));
-        QCOMPARE(view->lastUpdatedField()->text(), line);
-        QCOMPARE(view->imageView()->imageName(), picture);
+        QCOMPARE(part<QLabel>(view, "lastUpdatedField")->text(), line);
+        QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), picture);
         QCOMPARE(shown(a, GroupOutlineModel::NodeStatusColumn, Qt::ToolTipRole),
                  QStringLiteral("Error, please see Activity Window for details\n"
                                 "Last attempt: Monday, Jan 05 2009 at 03:14 PM"));
@@ -119,48 +121,50 @@ private Q_SLOTS:
         QVERIFY(!greyed(fixture->nodeNamed("b")));
         QVERIFY(shown(a, GroupOutlineModel::ItemNameColumn, Qt::ToolTipRole).contains("The last download failed"));
         QCOMPARE(shown(a, GroupOutlineModel::ItemAgeColumn), hadFile ? QStringLiteral("24 min") : QString());
-        QVERIFY(view->lastUpdatedField()->toolTip().contains("Last attempt: Monday, Jan 05 2009 at 03:14 PM"));
+        QVERIFY(part<QLabel>(view, "lastUpdatedField")
+                    ->toolTip()
+                    .contains("Last attempt: Monday, Jan 05 2009 at 03:14 PM"));
     }
 
     void emptyCacheShowsWhatIsLeft()
     {
         for (const char *name : {"a.png", "b.png", "c.png"})
             GroupFixture::writeFile(fixture->dataFile(name), pngBytes(QSize(8, 8)));
-        Settings::standard().setString(Node::lastSuccessKey("a.png"), "Monday, Jan 05 2009 at 03:00 PM");
+        Settings::standard().setString(NodeKeys::lastSuccess.name("a.png"), "Monday, Jan 05 2009 at 03:00 PM");
         GroupView *view = fixture->load(sections());
         Node *a = fixture->nodeNamed("a");
         fixture->select(a);
-        QVERIFY(view->imageView()->hasImage());
-        QCOMPARE(view->imageView()->imageName(), QString());
+        QVERIFY(part<ImagePane>(view, "imageView")->hasImage());
+        QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QString());
         QCOMPARE(shown(a, GroupOutlineModel::NodeStatusColumn), kCheckMark);
-        QVERIFY(view->lastUpdatedField()->text().startsWith("Last Updated: Monday, Jan 05 2009"));
+        QVERIFY(part<QLabel>(view, "lastUpdatedField")->text().startsWith("Last Updated: Monday, Jan 05 2009"));
 
         view->emptyGroupCache();
         for (const Node *node : view->allNodes()) {
             QCOMPARE(shown(node, GroupOutlineModel::NodeStatusColumn), QStringLiteral("!"));
             QCOMPARE(shown(node, GroupOutlineModel::ItemAgeColumn), QString());
         }
-        QCOMPARE(view->imageView()->imageName(), QStringLiteral("DataNotLoadedSolar"));
-        QVERIFY(!view->zoomImageButton()->isEnabled());
-        QVERIFY(!view->revealImageButton()->isEnabled());
-        QCOMPARE(view->lastUpdatedField()->text(),
+        QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QStringLiteral("DataNotLoadedSolar"));
+        QVERIFY(!part<QPushButton>(view, "zoomImageButton")->isEnabled());
+        QVERIFY(!part<QPushButton>(view, "revealImageButton")->isEnabled());
+        QCOMPARE(part<QLabel>(view, "lastUpdatedField")->text(),
                  QStringLiteral("Last Updated: Unknown, Next Update: %1").arg(a->nextUpdate()));
-        QCOMPARE(view->lastUpdatedField()->toolTip(), QStringLiteral("No data held"));
+        QCOMPARE(part<QLabel>(view, "lastUpdatedField")->toolTip(), QStringLiteral("No data held"));
     }
 
     void ageAndStaleness()
     {
         GroupFixture::writeFile(fixture->dataFile("a.png"), pngBytes(QSize(8, 8)));
         GroupFixture::writeFile(fixture->dataFile("b.png"), pngBytes(QSize(8, 8)));
-        Settings::standard().setString(Node::lastSuccessKey("a.png"), "Monday, Jan 05 2009 at 03:00 PM");
-        Settings::standard().setString(Node::lastSuccessKey("b.png"), "Monday, Jan 05 2009 at 03:00 PM");
+        Settings::standard().setString(NodeKeys::lastSuccess.name("a.png"), "Monday, Jan 05 2009 at 03:00 PM");
+        Settings::standard().setString(NodeKeys::lastSuccess.name("b.png"), "Monday, Jan 05 2009 at 03:00 PM");
         GroupView *view = fixture->load(sections());
         Node *a = fixture->nodeNamed("a");
         Node *b = fixture->nodeNamed("b");
         fixture->select(a);
         QCOMPARE(shown(a, GroupOutlineModel::ItemAgeColumn), QStringLiteral("4 min"));
         QCOMPARE(shown(a, GroupOutlineModel::ItemAgeColumn, Qt::ToolTipRole), QStringLiteral("Fetched 4 min ago"));
-        QCOMPARE(view->lastUpdatedField()->toolTip(), QStringLiteral("Age: 4 min"));
+        QCOMPARE(part<QLabel>(view, "lastUpdatedField")->toolTip(), QStringLiteral("Age: 4 min"));
         QVERIFY(!greyed(a));
 
         // Past twice its 30 minutes `a` is stale; `b`, fetched by hand, is only old.
@@ -175,9 +179,9 @@ private Q_SLOTS:
         const QString why = QStringLiteral("Older than twice its update interval of 30 min");
         QVERIFY(shown(a, GroupOutlineModel::ItemAgeColumn, Qt::ToolTipRole).contains(why));
         QVERIFY(shown(a, GroupOutlineModel::ItemNameColumn, Qt::ToolTipRole).startsWith("a\n" + why));
-        QVERIFY(view->lastUpdatedField()->toolTip().startsWith("Age: 2 h\n" + why));
+        QVERIFY(part<QLabel>(view, "lastUpdatedField")->toolTip().startsWith("Age: 2 h\n" + why));
         // The line itself keeps its form.
-        QCOMPARE(view->lastUpdatedField()->text(),
+        QCOMPARE(part<QLabel>(view, "lastUpdatedField")->text(),
                  QStringLiteral("Last Updated: Monday, Jan 05 2009 at 03:00 PM, Next Update: %1").arg(a->nextUpdate()));
 
         // Updated by hand, even data days old is not stale.
@@ -205,26 +209,26 @@ private Q_SLOTS:
         QFETCH(int, domain);
         QFETCH(int, row);
         GroupFixture::writeFile(fixture->dataFile("c.png"), pngBytes(QSize(8, 8)));
-        Settings::standard().setString(GroupView::lastNodeViewedKey("Sun"), stored);
+        Settings::standard().setString(GroupKeys::lastNodeViewed.name("Sun"), stored);
         // The user had collapsed the section: it stays so.
-        Settings::standard().setInteger(GroupView::expandedKey("Plots"), 2);
+        Settings::standard().setInteger(GroupKeys::domainExpanded.name("Plots"), 2);
         GroupView *view = fixture->load(sections());
-        QTreeView *list = view->domainsList();
+        QTreeView *list = part<QTreeView>(view, "domainsList");
         QCOMPARE(list->isExpanded(view->model()->indexForDomain(view->domains().at(1))), false);
         QCOMPARE(list->isExpanded(view->model()->indexForDomain(view->domains().at(0))), true);
         if (domain < 0) {
             QCOMPARE(view->selectedNode(), nullptr);
-            QCOMPARE(view->imageView()->imageName(), QStringLiteral("SplashSolar"));
+            QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QStringLiteral("SplashSolar"));
             return;
         }
         Node *node = view->selectedNode();
         QCOMPARE(node, view->domains().at(domain)->nodes().at(row));
         QCOMPARE(list->currentIndex(), view->model()->indexForNode(node));
-        QCOMPARE(view->nodeTitleField()->text(), stored + " title");
-        QCOMPARE(view->imageView()->hasImage(), true);
-        QCOMPARE(view->refreshImageButton()->isEnabled(), true);
-        QCOMPARE(Settings::standard().stringForKey(GroupView::lastNodeViewedKey("Sun")), stored);
-        QCOMPARE(Settings::standard().integerForKey(GroupView::expandedKey("Plots")), 2);
+        QCOMPARE(part<QLabel>(view, "nodeTitleField")->text(), stored + " title");
+        QCOMPARE(part<ImagePane>(view, "imageView")->hasImage(), true);
+        QCOMPARE(part<QPushButton>(view, "refreshImageButton")->isEnabled(), true);
+        QCOMPARE(Settings::standard().stringForKey(GroupKeys::lastNodeViewed.name("Sun")), stored);
+        QCOMPARE(Settings::standard().integerForKey(GroupKeys::domainExpanded.name("Plots")), 2);
     }
 
     void restartAfterAShutdown()
@@ -238,7 +242,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(view));
         QVERIFY(view->selectedNode());
         QCOMPARE(view->selectedNode()->itemName(), QStringLiteral("c"));
-        QCOMPARE(view->nodeDescriptionTextField()->toPlainText().trimmed(), QStringLiteral("Coronagraph"));
+        QCOMPARE(part<QTextBrowser>(view, "nodeDescriptionTextField")->toPlainText().trimmed(),
+                 QStringLiteral("Coronagraph"));
     }
 
     void sectionSchedule()
@@ -248,9 +253,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(view));
         Domain *imagers = view->domains().at(0);
         fixture->select(imagers);
-        QVERIFY(view->scheduleNodeButton()->isEnabled());
-        view->scheduleNodeButton()->click();
-        NodeScheduler *sheet = view->nodeSchedulerWindow();
+        QVERIFY(part<QPushButton>(view, "scheduleNodeButton")->isEnabled());
+        part<QPushButton>(view, "scheduleNodeButton")->click();
+        NodeScheduler *sheet = part<NodeScheduler>(view, "nodeScheduler");
         QVERIFY(sheet && sheet->isVisible());
         QCOMPARE(sheet->myNode(), nullptr);
         QCOMPARE(sheet->sectionNodes(), imagers->nodes());

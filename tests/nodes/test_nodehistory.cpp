@@ -1,9 +1,10 @@
+#include "noderecorder.h"
 #include "nodes/definitionschedule.h"
 #include "nodes/freshness.h"
 #include "nodes/node.h"
+#include "nodes/nodekeys.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
-#include "recordingdelegate.h"
 #include "scriptedhttpserver.h"
 #include "support/testenvironment.h"
 
@@ -49,7 +50,9 @@ private:
 
     std::unique_ptr<Node> makeNode(const QVariantMap &dict = definition())
     {
-        return std::make_unique<Node>(dict, &_delegate, _home->dataFolder(), false);
+        auto node = std::make_unique<Node>(dict, _home->dataFolder(), false);
+        _recorder.watch(node.get());
+        return node;
     }
 
     // A download under way against a server that never answers, so that the
@@ -60,7 +63,7 @@ private:
         dict["URL"] = _server->url("/stall/").toString();
         auto node = makeNode(dict);
         node->beginDownloadingData();
-        _delegate.clear();
+        _recorder.clear();
         return node;
     }
 
@@ -70,14 +73,14 @@ private:
         response.url = QUrl("http://127.0.0.1:1/data/latest.gif");
         response.statusCode = 200;
         response.expectedContentLength = 4;
-        node.connectionDidReceiveResponse(nullptr, response);
-        node.connectionDidReceiveData(nullptr, QByteArrayLiteral("GIF8"));
-        node.connectionDidFinishLoading(nullptr);
+        node.connectionDidReceiveResponse(response);
+        node.connectionDidReceiveData(QByteArrayLiteral("GIF8"));
+        node.connectionDidFinishLoading();
     }
 
     static void fail(Node &node)
     {
-        node.connectionDidFailWithError(nullptr, {"Connection refused", "http://127.0.0.1:1/data/latest.gif"});
+        node.connectionDidFailWithError({"Connection refused", "http://127.0.0.1:1/data/latest.gif"});
     }
 
     std::unique_ptr<TemporaryHome> _home;
@@ -85,7 +88,7 @@ private:
     std::unique_ptr<FixedClock> _clock;
     std::unique_ptr<ScriptedHttpServer> _server;
     FixedPreferences _preferences;
-    RecordingDelegate _delegate;
+    NodeRecorder _recorder;
 
 private Q_SLOTS:
     void initTestCase()
@@ -109,7 +112,7 @@ private Q_SLOTS:
         _server = std::make_unique<ScriptedHttpServer>();
         QVERIFY(_server->listen());
         _server->route("/stall/latest.gif", ScriptedHttpServer::Script().stall());
-        _delegate = RecordingDelegate();
+        _recorder = NodeRecorder();
     }
 
     void cleanup()
@@ -186,7 +189,7 @@ private Q_SLOTS:
         QCOMPARE(node->autoUpdates(), autoUpdates);
         QCOMPARE(node->autoUpdateRate(), rateCode);
         // Nothing is stored for a choice the user never made.
-        QVERIFY(!Settings::standard().hasStoredValue(Node::autoUpdateKey("image.gif")));
+        QVERIFY(!Settings::standard().hasStoredValue(NodeKeys::autoUpdate.name("image.gif")));
     }
 
     void proposedScheduleFallsDueByItself()
@@ -207,9 +210,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("autoUpdates");
         QTest::addColumn<int>("rateCode");
 
-        QTest::newRow("start-up off") << Node::downloadAtStartupKey("image.gif") << "0" << false << true << 4;
-        QTest::newRow("updates off") << Node::autoUpdateKey("image.gif") << "0" << true << false << 4;
-        QTest::newRow("another rate") << Node::autoUpdateRateKey("image.gif") << "1" << true << true << 1;
+        QTest::newRow("start-up off") << NodeKeys::downloadAtStartup.name("image.gif") << "0" << false << true << 4;
+        QTest::newRow("updates off") << NodeKeys::autoUpdate.name("image.gif") << "0" << true << false << 4;
+        QTest::newRow("another rate") << NodeKeys::autoUpdateRate.name("image.gif") << "1" << true << true << 1;
     }
 
     void storedChoiceWinsKeyByKey()
@@ -273,7 +276,7 @@ private Q_SLOTS:
         QFETCH(QString, lastSuccess);
         QFETCH(bool, failed);
         if (hadFile)
-            Settings::standard().setString(Node::lastSuccessKey("image.gif"), "Monday, Jan 05 2009 at 03:04 PM");
+            Settings::standard().setString(NodeKeys::lastSuccess.name("image.gif"), "Monday, Jan 05 2009 at 03:04 PM");
         if (hadFile)
             writeDataFile("old");
         auto node = downloadingNode();
@@ -302,18 +305,16 @@ private Q_SLOTS:
 
     void failureIsKnownWhenTheOwnerHears()
     {
-        // The owner redraws on the failed status: by then the node says it failed.
-        struct Owner : RecordingDelegate
-        {
-            bool failedOnMessage = false;
-            void nodeHasMessage(Node *node) override { failedOnMessage = node->lastDownloadFailed(); }
-        } owner;
-        QVariantMap dict = definition();
-        dict["URL"] = _server->url("/stall/").toString();
-        Node node(dict, &owner, _home->dataFolder(), false);
-        node.beginDownloadingData();
-        fail(node);
-        QVERIFY(owner.failedOnMessage);
+        // The queue hears of the failure, and the view redraws on the failed
+        // status: by then the node says it failed.
+        auto node = downloadingNode();
+        QList<bool> failedWhenTold;
+        connect(node.get(), &Node::downloadFailed, this,
+                [&failedWhenTold](Node *sender) { failedWhenTold << sender->lastDownloadFailed(); });
+        connect(node.get(), &Node::messageChanged, this,
+                [&failedWhenTold](Node *sender) { failedWhenTold << sender->lastDownloadFailed(); });
+        fail(*node);
+        QCOMPARE(failedWhenTold, (QList<bool>{true, true}));
     }
 
     void lastSuccessKeptAcrossARestart()
@@ -327,9 +328,9 @@ private Q_SLOTS:
             fail(*node);
             node->cleanup();
         }
-        QCOMPARE(Settings::standard().stringForKey(Node::lastSuccessKey("image.gif")),
+        QCOMPARE(Settings::standard().stringForKey(NodeKeys::lastSuccess.name("image.gif")),
                  QStringLiteral("Monday, Jan 05 2009 at 03:05 PM"));
-        QCOMPARE(Settings::standard().stringForKey(Node::lastUpdateKey("image.gif")),
+        QCOMPARE(Settings::standard().stringForKey(NodeKeys::lastUpdate.name("image.gif")),
                  QStringLiteral("Monday, Jan 05 2009 at 03:06 PM"));
         auto again = makeNode();
         QCOMPARE(again->lastSuccessDate(), local(2009, 1, 5, 15, 5));
@@ -350,7 +351,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, stored);
         if (!stored.isNull())
-            Settings::standard().setString(Node::lastSuccessKey("image.gif"), stored);
+            Settings::standard().setString(NodeKeys::lastSuccess.name("image.gif"), stored);
         writeDataFile("old");
         const QDateTime modified = local(2008, 12, 24, 18, 30);
         {
@@ -365,11 +366,11 @@ private Q_SLOTS:
 
     void storedSuccessWithoutItsFileIsForgotten()
     {
-        Settings::standard().setString(Node::lastSuccessKey("image.gif"), "Monday, Jan 05 2009 at 03:04 PM");
+        Settings::standard().setString(NodeKeys::lastSuccess.name("image.gif"), "Monday, Jan 05 2009 at 03:04 PM");
         auto node = makeNode();
         QCOMPARE(node->lastSuccess(), QStringLiteral("Unknown"));
         node->cleanup();
-        QCOMPARE(Settings::standard().stringForKey(Node::lastSuccessKey("image.gif")), QString());
+        QCOMPARE(Settings::standard().stringForKey(NodeKeys::lastSuccess.name("image.gif")), QString());
     }
 
     // --- Empty Cache ---------------------------------------------------------------
@@ -382,13 +383,13 @@ private Q_SLOTS:
         node->beginDownloadingData();
         fail(*node);
         node->cancelDownloading();
-        _delegate.clear();
+        _recorder.clear();
 
         node->emptyCache();
         QVERIFY(!QFile::exists(dataFile()));
         QCOMPARE(node->itemStatus(), QStringLiteral("!"));
         QCOMPARE(node->longStatus(), QStringLiteral("Press \"Reload\" to begin"));
-        QCOMPARE(_delegate.events, QStringList{"message !|Press \"Reload\" to begin"});
+        QCOMPARE(_recorder.events, QStringList{"message !|Press \"Reload\" to begin"});
         QCOMPARE(node->lastSuccess(), QStringLiteral("Unknown"));
         QVERIFY(!node->lastDownloadFailed());
         // The schedule keeps its pace.
@@ -402,7 +403,7 @@ private Q_SLOTS:
         node->emptyCache();
         QVERIFY(!QFile::exists(dataFile()));
         QCOMPARE(node->itemStatus(), QStringLiteral("."));
-        QVERIFY(_delegate.events.isEmpty());
+        QVERIFY(_recorder.events.isEmpty());
         succeed(*node);
         QVERIFY(node->fileDownloaded());
         QCOMPARE(node->lastSuccessDate(), local(2009, 1, 5, 15, 4));

@@ -1,7 +1,8 @@
+#include "noderecorder.h"
 #include "nodes/node.h"
+#include "nodes/nodekeys.h"
 #include "nodes/nodescheduler.h"
 #include "platform/settings.h"
-#include "recordingdelegate.h"
 #include "support/testenvironment.h"
 
 #include <QCheckBox>
@@ -27,13 +28,15 @@ private:
                                   {"DestFileName", "RSGA.txt"},
                                   {"NodeName", "RSGA"},
                                   {"NodeTitle", "Solar and Geophysical Activity"}};
-        return std::make_unique<Node>(dict, &_delegate, _home->dataFolder(), false);
+        auto node = std::make_unique<Node>(dict, _home->dataFolder(), false);
+        _recorder.watch(node.get());
+        return node;
     }
 
     std::unique_ptr<TemporaryHome> _home;
     std::unique_ptr<TimeZoneScope> _zone;
     std::unique_ptr<FixedClock> _clock;
-    RecordingDelegate _delegate;
+    NodeRecorder _recorder;
 
 private Q_SLOTS:
     void init()
@@ -41,7 +44,7 @@ private Q_SLOTS:
         _home = std::make_unique<TemporaryHome>();
         _zone = std::make_unique<TimeZoneScope>("UTC");
         _clock = std::make_unique<FixedClock>(QDateTime(QDate(2009, 1, 5), QTime(15, 4), Qt::LocalTime));
-        _delegate = RecordingDelegate();
+        _recorder = NodeRecorder();
     }
 
     void cleanup()
@@ -82,7 +85,7 @@ private Q_SLOTS:
         QCOMPARE(sheet.autoUpdatesButton()->isChecked(), autoUpdate == 1);
         QCOMPARE(sheet.autoUpdateTimeMenu()->isEnabled(), autoUpdate == 1);
         QCOMPARE(sheet.autoUpdateTimeMenu()->currentIndex(), selected);
-        QVERIFY(_delegate.events.isEmpty());
+        QVERIFY(_recorder.events.isEmpty());
         QCOMPARE(Settings::standard().integerForKey("autoUpdateRateNodeRSGA.txt"), qint64(rate));
     }
 
@@ -112,7 +115,7 @@ private Q_SLOTS:
         QTest::mouseClick(sheet.autoUpdatesButton(), Qt::LeftButton);
         QVERIFY(node->autoUpdates());
         QVERIFY(sheet.autoUpdateTimeMenu()->isEnabled());
-        QCOMPARE(_delegate.events, QStringList({"settings 01/05 @ 03:09PM"}));
+        QCOMPARE(_recorder.events, QStringList({"settings 01/05 @ 03:09PM"}));
         QCOMPARE(Settings::standard().integerForKey("autoUpdateNodeRSGA.txt"), qint64(1));
 
         // The fourth item: code 3, one hour.
@@ -125,11 +128,11 @@ private Q_SLOTS:
         QCOMPARE(Settings::standard().integerForKey("autoUpdateRateNodeRSGA.txt"), qint64(3));
 
         // Start-up: stored at once, nothing sent to the view.
-        _delegate.clear();
+        _recorder.clear();
         QTest::mouseClick(sheet.downloadAtStartupButton(), Qt::LeftButton);
         QVERIFY(node->downloadsAtStartup());
         QCOMPARE(Settings::standard().integerForKey("downloadAtStartupNodeRSGA.txt"), qint64(1));
-        QVERIFY(_delegate.events.isEmpty());
+        QVERIFY(_recorder.events.isEmpty());
 
         // Off again: the menu goes quiet.
         QTest::mouseClick(sheet.autoUpdatesButton(), Qt::LeftButton);
@@ -172,7 +175,7 @@ private Q_SLOTS:
         QVERIFY(!Settings::standard().hasStoredValue("autoUpdateNodeRSGA.txt"));
         QVERIFY(!Settings::standard().hasStoredValue("autoUpdateRateNodeRSGA.txt"));
         QVERIFY(!Settings::standard().hasStoredValue("downloadAtStartupNodeRSGA.txt"));
-        QVERIFY(_delegate.events.isEmpty());
+        QVERIFY(_recorder.events.isEmpty());
     }
 
     // A section's sheet: the settings its items share, and each change to all of them.
@@ -246,7 +249,7 @@ private Q_SLOTS:
         sheet.downloadAtStartupButton()->click();
         QCOMPARE(sheet.downloadAtStartupButton()->checkState(), Qt::Unchecked);
         for (const std::unique_ptr<Node> &node : nodes)
-            QVERIFY(!Settings::standard().boolForKey(Node::downloadAtStartupKey(node->fileName())));
+            QVERIFY(!Settings::standard().boolForKey(NodeKeys::downloadAtStartup.name(node->fileName())));
 
         sheet.autoUpdatesButton()->click();
         QVERIFY(sheet.autoUpdateTimeMenu()->isEnabled());
@@ -255,7 +258,7 @@ private Q_SLOTS:
         for (const std::unique_ptr<Node> &node : nodes) {
             QVERIFY(node->autoUpdates());
             QCOMPARE(node->autoUpdateRate(), 4);
-            QCOMPARE(Settings::standard().integerForKey(Node::autoUpdateRateKey(node->fileName())), 4);
+            QCOMPARE(Settings::standard().integerForKey(NodeKeys::autoUpdateRate.name(node->fileName())), 4);
         }
         QCOMPARE(changed.count(), 4);
 
@@ -278,7 +281,7 @@ private:
                                       {"DestFileName", name + ".png"},
                                       {"NodeName", name},
                                       {"NodeTitle", name}};
-            nodes.push_back(std::make_unique<Node>(dict, &_delegate, _home->dataFolder(), false));
+            nodes.push_back(std::make_unique<Node>(dict, _home->dataFolder(), false));
         }
         return nodes;
     }
