@@ -31,6 +31,15 @@ QString fixturesFolder()
     return QStringLiteral(CORVALET_FIXTURES "/bulletins");
 }
 
+// The real bulletins kept with the tests; the tables built from them must not
+// silently lose their rows when the folder is missing or moved.
+constexpr qsizetype kFixtureCount = 19;
+
+QStringList fixtureNames()
+{
+    return QDir(fixturesFolder()).entryList({QStringLiteral("*.txt")}, QDir::Files);
+}
+
 } // namespace
 
 class TestReformatting : public QObject
@@ -185,7 +194,9 @@ private Q_SLOTS:
         QTest::newRow("every heading, twice, close together")
             << "x\nIA.\nIIA.\nIIIA.\nIVA.\nIB.\nVIII.\nVII.\nVI.\nV.\nIV.\nIII.\nII.\nI.\nIIID.\nIVD.\n\nI.\nIA.";
         QTest::newRow("near misses") << "\nI\nI.\n.I.\nIIII.\nIVE.\nIX.\nVV.\nV\nIA\n";
-        for (const QString &name : QDir(fixturesFolder()).entryList({QStringLiteral("*.txt")}, QDir::Files))
+        const QStringList names = fixtureNames();
+        QVERIFY2(names.size() >= kFixtureCount, qPrintable(fixturesFolder()));
+        for (const QString &name : names)
             QTest::newRow(qPrintable(name)) << *readBulletinFile(fixturesFolder() + QLatin1Char('/') + name);
     }
     void dailyReportHeadingsAsSeparateSteps()
@@ -230,14 +241,17 @@ private Q_SLOTS:
     // The real bulletins against outputs that were checked by eye once.
     void fixtures_data()
     {
+        const QStringList names = fixtureNames();
+        QVERIFY2(names.size() >= kFixtureCount, qPrintable(fixturesFolder()));
         QTest::addColumn<QString>("fixture");
-        const QStringList names = QDir(fixturesFolder()).entryList({QStringLiteral("*.txt")}, QDir::Files);
-        QVERIFY2(names.size() >= 19, qPrintable(fixturesFolder()));
         for (const QString &name : names)
             QTest::newRow(qPrintable(name)) << name;
     }
     void fixtures()
     {
+        // QtTest runs a test whose table came out empty once without data.
+        if (!QTest::currentDataTag())
+            QFAIL("no fixtures to compare");
         QFETCH(QString, fixture);
         const std::optional<QString> text = readBulletinFile(fixturesFolder() + QLatin1Char('/') + fixture);
         QVERIFY(text);
