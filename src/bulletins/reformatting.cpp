@@ -17,7 +17,7 @@ struct Replacement
 // two forms cannot make or hide one another, so two steps give what one would.
 constexpr Replacement kPlainSteps[] = {
     {u":Product: ", u""}, {u":Issued:", u"Issued:"}, {u"\n# ", u"\n"},
-    {u"\n#", u"\n"},      {u"\u00F1", u"-"},        {u"n\u0303", u"-"},
+    {u"\n#", u"\n"},      {u"\u00F1", u"-"},         {u"n\u0303", u"-"},
 };
 
 // Tab and carriage return are temporary marks: a tab for "start a new line
@@ -25,9 +25,10 @@ constexpr Replacement kPlainSteps[] = {
 // that begin with "#" or ":"; ":Issued:" has lost its colon by then, so the
 // issue line runs on after the product line.
 constexpr Replacement kHighlightsSteps[] = {
-    {u":Product: ", u""}, {u":Issued:", u"Issued:"}, {u"\n# ", u"\t"},  {u"\n#", u"\t"},
-    {u"\n: ", u"\t"},     {u"\n:", u"\t"},           {u"\u00F1", u"-"}, {u"n\u0303", u"-"},
-    {u"\n\n", u"\r"},     {u"\n", u" "},              {u"\r", u"\n\n"},  {u"\t", u"\n"},
+    {u":Product: ", u""}, {u":Issued:", u"Issued:"}, {u"\n# ", u"\t"},
+    {u"\n#", u"\t"},      {u"\n: ", u"\t"},          {u"\n:", u"\t"},
+    {u"\u00F1", u"-"},    {u"n\u0303", u"-"},        {u"\n\n", u"\r"},
+    {u"\n", u" "},        {u"\r", u"\n\n"},          {u"\t", u"\n"},
 };
 
 // Each target ends with the full stop after the numeral, so no step touches a
