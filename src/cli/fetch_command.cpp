@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "cli/standardoutput.h"
+#include "cli/subcommandhelp.h"
 
 #include "app/datafolder.h"
 #include "app/preferencedefaults.h"
@@ -16,6 +17,7 @@
 #include "platform/settings.h"
 #include "support/activitylogsink.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -23,6 +25,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,9 +33,16 @@
 
 namespace {
 
-const char *const kUsage = "usage: corvalet fetch [--resource-dir DIR] [--definition FILE]...\n"
-                           "Fetches every item of the definition files (by default those of the\n"
-                           "resource folder) into the data folder, one download at a time per file.\n";
+// The exit statuses, as the README lists them.
+enum ExitStatus {
+    Fetched = 0,
+    // A download failed, or the log on standard output did not arrive.
+    Failed = 1,
+    // Arguments, or definition files or items, that cannot be used.
+    BadInput = 2,
+    // Corvalet runs and keeps the files itself.
+    ProgramRunning = 3,
+};
 
 const char *const kDefaultDefinitions[] = {"DataSun.plist", "DataGraphs.plist", "DataAurora.plist", "DataEarth.plist",
                                            "DataAlerts.plist"};
@@ -50,40 +60,76 @@ struct Arguments
     bool help = false;
 };
 
-// Answers nothing (after saying why) for anything it does not know.
-std::optional<Arguments> parseArguments(int argc, char **argv)
+// Answers nothing (after saying why) for anything it cannot use.
+std::optional<Arguments> parseArguments(int argc, char **argv, QCommandLineParser &parser)
 {
+    parser.setApplicationDescription(
+        QStringLiteral("Fetches every item of the definition files (by default those of the\n"
+                       "resource folder) into the data folder, one download at a time per file."));
+    const QCommandLineOption helpOption = addSubcommandHelpOption(parser);
+    const QCommandLineOption resourceDirOption(QStringLiteral("resource-dir"),
+                                               QStringLiteral("The resource folder to take the definition files from."),
+                                               QStringLiteral("dir"));
+    const QCommandLineOption definitionOption(
+        QStringLiteral("definition"),
+        QStringLiteral("A definition file to fetch, in place of the resource folder's (repeatable)."),
+        QStringLiteral("file"));
+    parser.addOptions({resourceDirOption, definitionOption});
+
+    QStringList words;
+    for (int i = 0; i < argc; ++i)
+        words.append(QString::fromLocal8Bit(argv[i]));
+    if (!parser.parse(words)) {
+        writeError(parser.errorText());
+        return std::nullopt;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        writeError(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
+        return std::nullopt;
+    }
     Arguments arguments;
-    for (int i = 1; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
-            arguments.help = true;
-            continue;
-        }
-        QString value;
-        QString option = argument;
-        const qsizetype equals = argument.indexOf(QLatin1Char('='));
-        if (argument.startsWith(QLatin1String("--")) && equals > 0) {
-            option = argument.left(equals);
-            value = argument.mid(equals + 1);
-        } else if (argument == QLatin1String("--resource-dir") || argument == QLatin1String("--definition")) {
-            if (i + 1 >= argc) {
-                writeError(QStringLiteral("%1 needs a value").arg(argument));
-                return std::nullopt;
-            }
-            value = QString::fromLocal8Bit(argv[++i]);
-        }
-        if (option == QLatin1String("--resource-dir") && !value.isEmpty()) {
-            arguments.resourceDir = value;
-        } else if (option == QLatin1String("--definition") && !value.isEmpty()) {
-            arguments.definitions.append(value);
-        } else {
-            writeError(QStringLiteral("unknown argument \"%1\"").arg(argument));
+    arguments.help = parser.isSet(helpOption);
+    arguments.resourceDir = parser.value(resourceDirOption);
+    arguments.definitions = parser.values(definitionOption);
+    // "--definition=" names no file at all.
+    for (const QCommandLineOption &option : {resourceDirOption, definitionOption}) {
+        if (parser.values(option).contains(QString())) {
+            writeError(QStringLiteral("--%1 needs a value").arg(option.names().constFirst()));
             return std::nullopt;
         }
     }
     return arguments;
 }
+
+// Counts the console lines written while it lives, and passes them on. The
+// definition reader says on the console what it skips and why, so each line
+// written while the files are read is input that this run cannot use.
+class ConsoleLineCounter
+{
+public:
+    ConsoleLineCounter()
+    {
+        s_count = 0;
+        s_previous = qInstallMessageHandler(&ConsoleLineCounter::handle);
+    }
+    ~ConsoleLineCounter() { qInstallMessageHandler(s_previous); }
+    ConsoleLineCounter(const ConsoleLineCounter &) = delete;
+    ConsoleLineCounter &operator=(const ConsoleLineCounter &) = delete;
+
+    int count() const { return s_count; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (context.category && std::strcmp(context.category, lcConsole().categoryName()) == 0)
+            ++s_count;
+        s_previous(type, context, message);
+    }
+
+    // A message handler is a plain function, so its state is the class's.
+    static inline int s_count = 0;
+    static inline QtMessageHandler s_previous = nullptr;
+};
 
 // Hands each node event to the file's queue, then tells the run whether there
 // is still work: the run ends when every queue is empty.
@@ -153,16 +199,6 @@ std::optional<QList<QVariantMap>> readDefinitions(const QString &path, DownloadQ
 
 int runFetchCommand(int argc, char **argv)
 {
-    const std::optional<Arguments> arguments = parseArguments(argc, argv);
-    if (!arguments) {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
-    if (arguments->help) {
-        std::fputs(kUsage, stdout);
-        return standardOutputWritten("corvalet fetch") ? 0 : 1;
-    }
-
     std::unique_ptr<QCoreApplication> application;
     if (!QCoreApplication::instance()) {
         static int applicationArgc = 1;
@@ -171,10 +207,17 @@ int runFetchCommand(int argc, char **argv)
         application = std::make_unique<QCoreApplication>(applicationArgc, applicationArgv);
     }
 
+    QCommandLineParser parser;
+    const std::optional<Arguments> arguments = parseArguments(argc, argv, parser);
+    if (!arguments)
+        return BadInput;
+    if (arguments->help)
+        return writeSubcommandHelp(parser, "corvalet fetch");
+
     // The running program keeps these files and settings itself.
     if (SingleInstance::isHeld(QFileInfo(Settings::standardFilePath()).absolutePath())) {
-        std::fputs("corvalet fetch: Corvalet is running and fetches its items itself; quit it first.\n", stderr);
-        return 1;
+        writeError(QStringLiteral("Corvalet is running and fetches its items itself; quit it first."));
+        return ProgramRunning;
     }
 
     if (!arguments->resourceDir.isEmpty())
@@ -212,9 +255,15 @@ int runFetchCommand(int argc, char **argv)
             loop.quit();
     };
 
+    int unusableDefinitions = 0;
     for (const QString &path : definitionPaths) {
         DownloadQueue::ViewHooks hooks;
-        const std::optional<QList<QVariantMap>> definitions = readDefinitions(path, &hooks);
+        std::optional<QList<QVariantMap>> definitions;
+        {
+            const ConsoleLineCounter complaints;
+            definitions = readDefinitions(path, &hooks);
+            unusableDefinitions += complaints.count();
+        }
         if (!definitions)
             continue;
         auto run = std::make_unique<DefinitionRun>();
@@ -235,7 +284,7 @@ int runFetchCommand(int argc, char **argv)
     if (runs.empty()) {
         writeError(QStringLiteral("no definition file could be read"));
         Preferences::setCurrent(nullptr);
-        return 2;
+        return BadInput;
     }
 
     // Every file's first node starts at once, so up to one download per file runs.
@@ -258,5 +307,7 @@ int runFetchCommand(int argc, char **argv)
     Preferences::setCurrent(nullptr);
     // A log that could not be written is a failure too, even when every download worked.
     const bool logWritten = standardOutputWritten("corvalet fetch");
-    return log.errorCount() > 0 || !logWritten ? 1 : 0;
+    if (log.errorCount() > 0 || !logWritten)
+        return Failed;
+    return unusableDefinitions > 0 ? BadInput : Fetched;
 }
