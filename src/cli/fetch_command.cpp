@@ -60,7 +60,8 @@ struct Arguments
     bool help = false;
 };
 
-// Answers nothing (after saying why) for anything it cannot use.
+// Answers nothing (after saying why) for anything it cannot use. `parser` is
+// left set up for the help text.
 std::optional<Arguments> parseArguments(int argc, char **argv, QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
@@ -70,10 +71,9 @@ std::optional<Arguments> parseArguments(int argc, char **argv, QCommandLineParse
     const QCommandLineOption resourceDirOption(QStringLiteral("resource-dir"),
                                                QStringLiteral("The resource folder to take the definition files from."),
                                                QStringLiteral("dir"));
-    const QCommandLineOption definitionOption(
-        QStringLiteral("definition"),
-        QStringLiteral("A definition file to fetch, in place of the resource folder's (repeatable)."),
-        QStringLiteral("file"));
+    const QCommandLineOption definitionOption(QStringLiteral("definition"),
+                                              QStringLiteral("A definition file to fetch (repeatable)."),
+                                              QStringLiteral("file"));
     parser.addOptions({resourceDirOption, definitionOption});
 
     QStringList words;
@@ -83,12 +83,14 @@ std::optional<Arguments> parseArguments(int argc, char **argv, QCommandLineParse
         writeError(parser.errorText());
         return std::nullopt;
     }
+    Arguments arguments;
+    arguments.help = parser.isSet(helpOption);
+    if (arguments.help)
+        return arguments;
     if (!parser.positionalArguments().isEmpty()) {
         writeError(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
         return std::nullopt;
     }
-    Arguments arguments;
-    arguments.help = parser.isSet(helpOption);
     arguments.resourceDir = parser.value(resourceDirOption);
     arguments.definitions = parser.values(definitionOption);
     // "--definition=" names no file at all.
