@@ -167,6 +167,9 @@ QVariant GroupOutlineModel::nodeData(const Node *node, int column, int role) con
 {
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::ForegroundRole)
         return QVariant();
+    // Every row is drawn often: only what depends on the age is worked out.
+    if (role == Qt::DisplayRole && column != ItemAgeColumn)
+        return QVariant();
     const Freshness freshness = nodeFreshness(*node, Clock::now());
     if (role == Qt::ForegroundRole)
         return freshness.stale ? QVariant(QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text))
