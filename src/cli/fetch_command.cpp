@@ -41,8 +41,8 @@ enum ExitStatus {
     ProgramRunning = 3,
 };
 
-const char *const kDefaultDefinitions[] = {"DataSun.plist", "DataGraphs.plist", "DataAurora.plist", "DataEarth.plist",
-                                           "DataAlerts.plist"};
+const char *const kDefaultDefinitions[] = {"DataSun.plist",   "DataGraphs.plist", "DataAurora.plist",
+                                           "DataEarth.plist", "DataAlerts.plist", "DataNow.plist"};
 
 void writeError(const QString &text)
 {

@@ -216,6 +216,9 @@ void Node::beginDownloadingData()
     // Without a file path there is nowhere to put the body: never start.
     if (!_filePath.isEmpty())
         _download = HttpConnection::start(url, timeout, this);
+    // A definition may ask for an encoded body ("AcceptEncoding" "gzip").
+    if (_download && _dict.contains(QStringLiteral("AcceptEncoding")))
+        _download->setAcceptEncoding(_dict.value(QStringLiteral("AcceptEncoding")).toString().toLatin1());
     _receivedData.reset();
     _receivedLength = 0;
 

@@ -142,13 +142,14 @@ HttpConnection::~HttpConnection()
     detachReply();
 }
 
-QNetworkRequest HttpConnection::request(const QUrl &url)
+QNetworkRequest HttpConnection::request(const QUrl &url, const QByteArray &acceptEncoding)
 {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    // Unencoded, so that the announced length is the length of what we get.
-    request.setRawHeader("Accept-Encoding", "identity");
+    // Unencoded unless asked, so that the announced length is the length of
+    // what we get. Set by hand, Qt leaves an encoded body to the receiver.
+    request.setRawHeader("Accept-Encoding", acceptEncoding);
     request.setHeader(QNetworkRequest::UserAgentHeader, userAgent());
     // Qt follows redirects itself, never to a less safe address (https to
     // http) nor to another scheme; onRedirected checks each one again.
@@ -161,7 +162,7 @@ void HttpConnection::begin()
     if (_done)
         return;
     _currentUrl = _url;
-    _reply = sharedManager()->get(request(_url));
+    _reply = sharedManager()->get(request(_url, _acceptEncoding));
     _reply->setReadBufferSize(kReadBufferSize);
     connect(_reply, &QNetworkReply::redirected, this, &HttpConnection::onRedirected);
     connect(_reply, &QNetworkReply::readyRead, this, &HttpConnection::onReadyRead);

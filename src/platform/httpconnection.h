@@ -54,8 +54,13 @@ public:
     static HttpConnection *start(const QUrl &url, double timeoutSeconds, QObject *parent);
 
     // The request a connection sends for `url`: never from or into a cache,
-    // the body unencoded, redirects followed only to an address as safe.
-    static QNetworkRequest request(const QUrl &url);
+    // the body unencoded unless `acceptEncoding` asks for more, redirects
+    // followed only to an address as safe.
+    static QNetworkRequest request(const QUrl &url, const QByteArray &acceptEncoding = QByteArrayLiteral("identity"));
+
+    // The Accept-Encoding of the request, "identity" unless set before the
+    // request is sent (the node's definition may ask for "gzip").
+    void setAcceptEncoding(const QByteArray &acceptEncoding) { _acceptEncoding = acceptEncoding; }
 
     // The address text as a URL, strictly parsed; answers whether it is a valid
     // http or https address with a host.
@@ -117,6 +122,7 @@ private:
     QUrl _url;
     QUrl _currentUrl;
     QPointer<QNetworkReply> _reply;
+    QByteArray _acceptEncoding = QByteArrayLiteral("identity");
     QTimer _inactivityTimer;
     int _timeoutMilliseconds = 0;
     bool _responseDelivered = false;

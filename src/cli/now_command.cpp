@@ -1,0 +1,210 @@
+#include "cli/commands.h"
+
+#include "cli/standardoutput.h"
+#include "cli/subcommandhelp.h"
+
+#include "app/datafolder.h"
+#include "app/preferencedefaults.h"
+#include "app/singleinstance.h"
+
+#include "feeds/conditions.h"
+#include "feeds/conditionsummary.h"
+#include "feeds/feedcatalog.h"
+#include "feeds/feedset.h"
+#include "nodes/downloadqueue.h"
+#include "nodes/node.h"
+#include "platform/clock.h"
+#include "platform/consolelog.h"
+#include "platform/preferences.h"
+#include "platform/resources.h"
+#include "platform/settings.h"
+#include "support/activitylogsink.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QJsonDocument>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+namespace {
+
+enum ExitStatus {
+    // Printed, failed feeds included: a status bar wants its line.
+    Printed = 0,
+    // The output did not arrive.
+    Failed = 1,
+    BadInput = 2,
+};
+
+enum class Form { Plain, Json, Waybar };
+
+void writeBytes(std::FILE *stream, const QByteArray &bytes)
+{
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+}
+
+void writeError(const QString &text)
+{
+    writeBytes(stderr, (QStringLiteral("corvalet now: ") + text + QLatin1Char('\n')).toUtf8());
+}
+
+struct Arguments
+{
+    QString resourceDir;
+    bool fetch = false;
+    Form form = Form::Plain;
+    bool help = false;
+};
+
+std::optional<Arguments> parseArguments(int argc, char **argv, QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("Prints the space-weather conditions from the feeds' copies in the data folder\n"
+                       "(no network unless --fetch), one line per value with its age."));
+    const QCommandLineOption helpOption = addSubcommandHelpOption(parser);
+    const QCommandLineOption resourceDirOption(QStringLiteral("resource-dir"),
+                                               QStringLiteral("The resource folder to take DataNow.plist from."),
+                                               QStringLiteral("dir"));
+    const QCommandLineOption fetchOption(QStringLiteral("fetch"),
+                                         QStringLiteral("Download the feeds first and store them."));
+    const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("Print one JSON object."));
+    const QCommandLineOption waybarOption(QStringLiteral("waybar"),
+                                          QStringLiteral("Print the object of a waybar custom module."));
+    parser.addOptions({resourceDirOption, fetchOption, jsonOption, waybarOption});
+
+    QStringList words;
+    for (int i = 0; i < argc; ++i)
+        words.append(QString::fromLocal8Bit(argv[i]));
+    if (!parser.parse(words)) {
+        writeError(parser.errorText());
+        return std::nullopt;
+    }
+    Arguments arguments;
+    arguments.help = parser.isSet(helpOption);
+    if (arguments.help)
+        return arguments;
+    if (!parser.positionalArguments().isEmpty()) {
+        writeError(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
+        return std::nullopt;
+    }
+    if (parser.isSet(jsonOption) && parser.isSet(waybarOption)) {
+        writeError(QStringLiteral("--json and --waybar cannot be used together"));
+        return std::nullopt;
+    }
+    if (parser.isSet(resourceDirOption) && parser.value(resourceDirOption).isEmpty()) {
+        writeError(QStringLiteral("--resource-dir needs a value"));
+        return std::nullopt;
+    }
+    arguments.resourceDir = parser.value(resourceDirOption);
+    arguments.fetch = parser.isSet(fetchOption);
+    arguments.form = parser.isSet(jsonOption) ? Form::Json : parser.isSet(waybarOption) ? Form::Waybar : Form::Plain;
+    return arguments;
+}
+
+// Download messages are not the output; failures are told in it, and the
+// log's errors go to standard error as well.
+class ErrorsOnlyLog : public ActivityLogSink
+{
+public:
+    void addMessageToLog(const QString &) override {}
+    void addErrorToLog(const QString &message) override
+    {
+        writeBytes(stderr, (message + QLatin1Char('\n')).toUtf8());
+    }
+};
+
+// Downloads every feed through its node, as `corvalet fetch` does, and
+// answers what was read then (the stored copy where a download failed).
+Feeds::Conditions fetchedConditions(const QString &definitionPath, const QString &dataFolder, ActivityLogSink *log,
+                                    bool *definitionRead)
+{
+    FixedPreferences preferences;
+    PreferenceDefaults::load(Settings::standard(), preferences);
+    Preferences::setCurrent(&preferences);
+
+    FeedSet feeds(log);
+    *definitionRead = feeds.load(definitionPath, dataFolder);
+    if (*definitionRead) {
+        QEventLoop loop;
+        QObject::connect(feeds.downloadQueue(), &DownloadQueue::emptied, &loop, &QEventLoop::quit);
+        feeds.downloadQueue()->refreshAllNodeData();
+        if (!feeds.downloadQueue()->isEmpty())
+            loop.exec();
+        feeds.readStoredCopies();
+        feeds.cleanup();
+        if (!Settings::standard().synchronize())
+            consoleLog(QStringLiteral("Could not write the settings to %1").arg(Settings::standard().filePath()));
+    }
+    Feeds::Conditions conditions = feeds.conditions();
+    Preferences::setCurrent(nullptr);
+    return conditions;
+}
+
+QByteArray output(const Feeds::Conditions &conditions, Form form)
+{
+    const QDateTime now = Clock::now();
+    switch (form) {
+    case Form::Json:
+        return QJsonDocument(Feeds::conditionsJson(conditions, now)).toJson(QJsonDocument::Compact) + '\n';
+    case Form::Waybar:
+        return QJsonDocument(Feeds::waybarJson(conditions, now)).toJson(QJsonDocument::Compact) + '\n';
+    case Form::Plain:
+        break;
+    }
+    return (Feeds::plainLines(conditions, now).join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+}
+
+} // namespace
+
+int runNowCommand(int argc, char **argv)
+{
+    std::unique_ptr<QCoreApplication> application;
+    if (!QCoreApplication::instance()) {
+        static int applicationArgc = 1;
+        static char applicationName[] = "corvalet";
+        static char *applicationArgv[] = {applicationName, nullptr};
+        application = std::make_unique<QCoreApplication>(applicationArgc, applicationArgv);
+    }
+
+    QCommandLineParser parser;
+    const std::optional<Arguments> arguments = parseArguments(argc, argv, parser);
+    if (!arguments)
+        return BadInput;
+    if (arguments->help)
+        return writeSubcommandHelp(parser, "corvalet now");
+    if (!arguments->resourceDir.isEmpty())
+        Resources::setFolderOverride(arguments->resourceDir);
+
+    const QString dataFolder = DataFolder::pathFromApplicationSupportFolder(DataFolder::name());
+    bool fetch = arguments->fetch;
+    // The running program keeps the copies fresh and owns the files.
+    if (fetch && SingleInstance::isHeld(QFileInfo(Settings::standardFilePath()).absolutePath())) {
+        writeError(QStringLiteral("Corvalet is running and keeps the feeds itself; reading its copies."));
+        fetch = false;
+    }
+
+    ErrorsOnlyLog log;
+    Feeds::Conditions conditions;
+    if (fetch) {
+        if (!DataFolder::checkCreateFolder(DataFolder::name()))
+            consoleLog(QStringLiteral("Can't create Data Folder!"));
+        bool definitionRead = false;
+        conditions = fetchedConditions(Resources::path(QLatin1String(Feeds::kDefinitionFile)), dataFolder, &log,
+                                       &definitionRead);
+        if (!definitionRead) {
+            writeError(QStringLiteral("%1 could not be read").arg(QLatin1String(Feeds::kDefinitionFile)));
+            return BadInput;
+        }
+    } else {
+        Feeds::ConditionsReader reader([&log](const QString &message) { log.addErrorToLog(message); });
+        reader.readFolder(dataFolder);
+        conditions = reader.conditions();
+    }
+
+    writeBytes(stdout, output(conditions, arguments->form));
+    return standardOutputWritten("corvalet now") ? Printed : Failed;
+}

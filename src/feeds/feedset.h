@@ -1,0 +1,58 @@
+#pragma once
+
+#include "feeds/conditions.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+#include <memory>
+#include <vector>
+
+class ActivityLogSink;
+class DownloadQueue;
+class Node;
+
+// The feeds' items without a view: their nodes and a queue of their own, as
+// the other downloading views have, and the values read from their files.
+// Each file is read when it has been written; a file that cannot be read, or
+// a download that fails, keeps the last good values (see ConditionsReader).
+class FeedSet : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `log` is not owned and may be null.
+    explicit FeedSet(ActivityLogSink *log, QObject *parent = nullptr);
+    ~FeedSet() override;
+
+    // Makes the nodes of the definition file; answers false (after the
+    // console message) when it cannot be read.
+    bool load(const QString &definitionPath, const QString &dataFolderPath);
+    // The copies in the data folder of the feeds not loaded since the set
+    // was made (all of them, before any download).
+    void readStoredCopies();
+    // Writes each node's last update (termination).
+    void cleanup();
+
+    DownloadQueue *downloadQueue() const { return _queue.get(); }
+    QList<Node *> nodes() const;
+    const Feeds::Conditions &conditions() const { return _reader.conditions(); }
+
+Q_SIGNALS:
+    // A feed's values or status changed.
+    void conditionsChanged();
+
+private:
+    void nodeLoaded(Node *node);
+    void nodeFailed(Node *node, const QString &message);
+
+    ActivityLogSink *_log;
+    Feeds::ConditionsReader _reader;
+    std::array<bool, Feeds::kFeedCount> _loaded{};
+    std::unique_ptr<DownloadQueue> _queue;
+    // Last, so that the nodes go before the queue that watches them.
+    std::vector<std::unique_ptr<Node>> _nodes;
+};
