@@ -17,9 +17,9 @@ QDateTime utc(const char *text)
 // Renames a key in every row, as a feed's new form would.
 QByteArray renamed(QByteArray body, const QByteArray &from, const QByteArray &to)
 {
-    if (!body.contains('"' + from + "":"))
+    if (!body.contains('"' + from + "\":"))
         qFatal("no key %s", from.constData());
-    return body.replace('"' + from + "":", '"' + to + "":");
+    return body.replace('"' + from + "\":", '"' + to + "\":");
 }
 
 const QByteArray kHtmlPage = "<!DOCTYPE html>\n<html><head><title>503 Service Unavailable</title></head>"
