@@ -6,8 +6,12 @@
 #include "app/updateticker.h"
 
 #include "bulletins/alertsview.h"
+#include "feeds/feedcatalog.h"
+#include "feeds/feedkeys.h"
+#include "feeds/feedset.h"
 #include "groups/groupview.h"
 #include "moon/moonview.h"
+#include "nodes/downloadqueue.h"
 #include "platform/appinfo.h"
 #include "platform/consolelog.h"
 #include "platform/httpconnection.h"
@@ -16,6 +20,7 @@
 #include "support/activitylog.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 
 #include <array>
@@ -61,6 +66,7 @@ AppController::AppController() : _preferences(std::make_unique<PreferenceStore>(
     QApplication::setWindowIcon(QIcon(Resources::imagePath(QStringLiteral("Corvalet"))));
     _log = std::make_unique<ActivityLog>();
     _window = std::make_unique<MainWindow>(*_preferences, _log.get());
+    _feeds = std::make_unique<FeedSet>(_log.get());
     connect(_ticker, &UpdateTicker::tick, this, &AppController::schedulerFired);
     connectWindowCommands();
 }
@@ -117,6 +123,18 @@ void AppController::loadDefinitions()
                                                QString::fromLatin1(kGroups[number].definitionFile), _dataFolderPath);
     }
     alertsView()->loadDictionaryData(QStringLiteral("DataAlerts.plist"), _dataFolderPath);
+    loadFeeds();
+}
+
+void AppController::loadFeeds()
+{
+    // A resource folder without the feeds' file simply has none.
+    const QString path = Resources::path(QLatin1String(Feeds::kDefinitionFile));
+    if (!QFileInfo::exists(path) || !_feeds->load(path, _dataFolderPath))
+        return;
+    connect(_feeds.get(), &FeedSet::conditionsChanged, this,
+            [this] { _window->showConditions(_feeds->conditions()); });
+    _feeds->readStoredCopies();
 }
 
 void AppController::applicationDidFinishLaunching()
@@ -143,6 +161,7 @@ void AppController::applicationWillTerminate()
     for (GroupView *group : _window->groupViews())
         group->cleanup();
     alertsView()->cleanup();
+    _feeds->cleanup();
     // One never shown keeps the size it had stored.
     if (MoonView *moon = _window->madeMoonView())
         moon->cleanup();
@@ -178,6 +197,7 @@ void AppController::loadPreferences()
 {
     Settings &settings = Settings::standard();
     settings.registerDefaults(settingDefaults(PreferenceKeys::kAll));
+    settings.registerDefaults(settingDefaults(FeedKeys::kAll));
     _preferences->load(settings);
     _window->restoreFrame();
     _window->showTimeout();
@@ -237,7 +257,7 @@ void AppController::schedulerFired()
 
 // The commands on every view's downloads. The image groups go Sun, Aurora,
 // Graphs, Earth for the automatic ones and in view order for update all; the
-// bulletins come last.
+// bulletins, then the feeds, come last.
 
 void AppController::runAllScheduledUpdates()
 {
@@ -246,6 +266,7 @@ void AppController::runAllScheduledUpdates()
     for (int index : {MainWindow::SunView, MainWindow::AuroraView, MainWindow::GraphsView, MainWindow::EarthView})
         groupView(index)->downloadQueue()->runScheduledUpdates();
     alertsView()->downloadQueue()->runScheduledUpdates();
+    _feeds->downloadQueue()->runScheduledUpdates();
 }
 
 void AppController::runStartupDownloads()
@@ -255,6 +276,7 @@ void AppController::runStartupDownloads()
     for (int index : {MainWindow::SunView, MainWindow::AuroraView, MainWindow::GraphsView, MainWindow::EarthView})
         groupView(index)->downloadQueue()->runStartupDownloads();
     alertsView()->downloadQueue()->runStartupDownloads();
+    _feeds->downloadQueue()->runStartupDownloads();
 }
 
 void AppController::updateAllNodes()
@@ -262,6 +284,7 @@ void AppController::updateAllNodes()
     for (GroupView *group : _window->groupViews())
         group->downloadQueue()->refreshAllNodeData();
     alertsView()->downloadQueue()->refreshAllNodeData();
+    _feeds->downloadQueue()->refreshAllNodeData();
 }
 
 void AppController::cancelAllDownloads()
@@ -269,6 +292,7 @@ void AppController::cancelAllDownloads()
     for (int index : {MainWindow::SunView, MainWindow::AuroraView, MainWindow::GraphsView, MainWindow::EarthView})
         groupView(index)->downloadQueue()->cancelAllDownloads();
     alertsView()->downloadQueue()->cancelAllDownloads();
+    _feeds->downloadQueue()->cancelAllDownloads();
 }
 
 void AppController::emptyCache()
@@ -278,4 +302,5 @@ void AppController::emptyCache()
     for (int index : {MainWindow::SunView, MainWindow::AuroraView, MainWindow::GraphsView, MainWindow::EarthView})
         groupView(index)->emptyGroupCache();
     alertsView()->downloadQueue()->emptyGroupCache();
+    _feeds->downloadQueue()->emptyGroupCache();
 }

@@ -10,6 +10,7 @@
 
 class ActivityLog;
 class AlertsView;
+class FeedSet;
 class GroupView;
 class PreferenceStore;
 class UpdateTicker;
@@ -67,18 +68,23 @@ public:
     bool schedulerRunning() const;
     GroupView *groupView(int viewIndex) const { return _window->groupView(viewIndex); }
     AlertsView *alertsView() const { return _window->alertsView(); }
+    // The live feeds, downloaded with the views' items; shown in the strip.
+    FeedSet *feeds() const { return _feeds.get(); }
 
 private:
     AppController();
 
     void connectWindowCommands();
     void loadDefinitions();
+    void loadFeeds();
 
     // Declared in the order they are made: the window's views write to the
     // log and read the preferences, so the window goes first.
     std::unique_ptr<PreferenceStore> _preferences;
     std::unique_ptr<ActivityLog> _log;
     std::unique_ptr<MainWindow> _window;
+    // Writes to the log, so it goes before it.
+    std::unique_ptr<FeedSet> _feeds;
     UpdateTicker *_ticker;
     QString _dataFolderPath;
     bool _started = false;

@@ -7,8 +7,11 @@
 #include "app/toolbar.h"
 
 #include "bulletins/alertsview.h"
+#include "feeds/conditionsstrip.h"
+#include "feeds/feedkeys.h"
 #include "groups/groupview.h"
 #include "moon/moonview.h"
+#include "nodes/node.h"
 #include "platform/desktoplinks.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
@@ -28,6 +31,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QTimer>
 
 #include <array>
@@ -171,6 +175,9 @@ void MainWindow::buildMenus(ActivityLog *log)
                                &MainWindow::zoomSelectedNodeData),
            ZoomMenuTag);
     viewMenu->addSeparator();
+    _conditionsStripMenuItem = viewMenu->addAction(tr("Conditions &Strip"), this,
+                                                   &MainWindow::setConditionsStripShown);
+    _conditionsStripMenuItem->setCheckable(true);
     viewMenu->addAction(tr("Activity &Log"), QKeySequence(Qt::CTRL | Qt::Key_L), log, &ActivityLog::openLogWindow);
     viewMenu->addAction(tr("Customize &Toolbar…"), this, &MainWindow::runToolbarConfig);
 
@@ -223,8 +230,59 @@ void MainWindow::initToolbar()
     _toolbar->setAutosavesConfiguration(true);
     addToolBar(_toolbar);
     connect(_toolbar, &Toolbar::itemTriggered, this, &MainWindow::toolbarItemTriggered);
+    buildConditionsStrip();
     _toolbar->reloadItems();
     showOnlineState();
+}
+
+void MainWindow::buildConditionsStrip()
+{
+    _conditionsStrip = new ConditionsStrip(this);
+    connect(_conditionsStrip, &ConditionsStrip::itemClicked, this, [this](Feeds::ConditionItem::Target target) {
+        showGraphsItem(target == Feeds::ConditionItem::Target::KpGraph ? QStringLiteral("Planetary_K_Index.gif")
+                                                                        : QStringLiteral("SWX_Overview.gif"));
+    });
+    // A row of its own under the toolbar, on every view.
+    addToolBarBreak();
+    _conditionsBar = new QToolBar(tr("Conditions"), this);
+    _conditionsBar->setObjectName(QStringLiteral("conditionsBar"));
+    _conditionsBar->setMovable(false);
+    _conditionsBar->setFloatable(false);
+    _conditionsBar->addWidget(_conditionsStrip);
+    addToolBar(_conditionsBar);
+    const bool shown = readSetting(Settings::standard(), FeedKeys::ShowConditionsStrip);
+    _conditionsBar->setVisible(shown);
+    _conditionsStripMenuItem->setChecked(shown);
+}
+
+void MainWindow::showConditions(const Feeds::Conditions &conditions)
+{
+    if (_conditionsStrip)
+        _conditionsStrip->showConditions(conditions);
+}
+
+void MainWindow::setConditionsStripShown(bool shown)
+{
+    writeSetting(Settings::standard(), FeedKeys::ShowConditionsStrip, shown);
+    _conditionsStripMenuItem->setChecked(shown);
+    if (_conditionsBar)
+        _conditionsBar->setVisible(shown);
+}
+
+bool MainWindow::conditionsStripShown() const
+{
+    return _conditionsBar && !_conditionsBar->isHidden();
+}
+
+void MainWindow::showGraphsItem(const QString &fileName)
+{
+    setGroupView(GraphsView);
+    for (Node *node : _graphView->allNodes()) {
+        if (node->fileName() == fileName) {
+            _graphView->selectItem(node);
+            return;
+        }
+    }
 }
 
 void MainWindow::toolbarItemTriggered(const QString &itemIdentifier)

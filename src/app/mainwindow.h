@@ -26,6 +26,12 @@ class Toolbar;
 // toolbar, the online status field, the preferences panel and the about box.
 // It switches views itself; the commands that act on every view's downloads
 // it hands to the application controller through its signals.
+class ConditionsStrip;
+class QToolBar;
+namespace Feeds {
+struct Conditions;
+}
+
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -44,8 +50,17 @@ public:
     // The stored frame, else centred on the screen.
     void restoreFrame();
     void saveFrame(Settings &settings) const;
-    // Builds the toolbar (once) and installs it.
+    // Builds the toolbar (once) and installs it, with the conditions strip
+    // in a row of its own under it.
     void initToolbar();
+    // The feeds' values in the conditions strip.
+    void showConditions(const Feeds::Conditions &conditions);
+    ConditionsStrip *conditionsStrip() const { return _conditionsStrip; }
+    // View > Conditions Strip: shows or hides it and stores the choice.
+    void setConditionsStripShown(bool shown);
+    bool conditionsStripShown() const;
+    // Shows the Graphs view with the item of that file selected.
+    void showGraphsItem(const QString &fileName);
     // The toolbar's enabled items, the status field and the online menu item.
     void showOnlineState();
     // The Moon view, once made, follows the stored hemisphere.
@@ -116,6 +131,7 @@ protected:
 private:
     void buildViews(ActivityLog *log);
     void buildMenus(ActivityLog *log);
+    void buildConditionsStrip();
     void toolbarItemTriggered(const QString &itemIdentifier);
 
     PreferenceStore &_preferences;
@@ -131,6 +147,9 @@ private:
     QScrollArea *_moonPage = nullptr;
     GroupView *_selectedGroupView = nullptr;
     Toolbar *_toolbar = nullptr;
+    QToolBar *_conditionsBar = nullptr;
+    ConditionsStrip *_conditionsStrip = nullptr;
+    QAction *_conditionsStripMenuItem = nullptr;
     QLabel *_onlineStatusField = nullptr;
     QActionGroup *_viewMenuItems = nullptr;
     QAction *_onlineMenuItem = nullptr;

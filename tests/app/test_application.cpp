@@ -2,6 +2,8 @@
 #include "app/preferencestore.h"
 #include "app/toolbar.h"
 #include "bulletins/alertsview.h"
+#include "feeds/conditionsstrip.h"
+#include "feeds/feedset.h"
 #include "groups/groupview.h"
 #include "nodes/node.h"
 #include "platform/clock.h"
@@ -18,8 +20,8 @@
 
 namespace {
 
-const QStringList kDefinitionFiles = {"DataSun.plist", "DataGraphs.plist", "DataAurora.plist", "DataEarth.plist",
-                                      "DataAlerts.plist"};
+const QStringList kDefinitionFiles = {"DataSun.plist",   "DataGraphs.plist", "DataAurora.plist",
+                                      "DataEarth.plist", "DataAlerts.plist", "DataNow.plist"};
 
 // One item of the shipped definition files as the test serves it.
 struct ServedItem
@@ -63,6 +65,16 @@ QByteArray bulletinBody(const QString &sourceFileName)
     QStringList matches = fixtures.entryList({stem + QStringLiteral("-2*.txt")}, QDir::Files, QDir::Name);
     if (matches.isEmpty())
         matches = fixtures.entryList({QStringLiteral("wwv-*.txt")}, QDir::Files, QDir::Name);
+    QFile file(fixtures.filePath(matches.value(0)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("no fixture");
+}
+
+// A real or crafted copy of the feed (tests/data/swpc).
+QByteArray feedBody(const QString &destFileName)
+{
+    const QDir fixtures(QStringLiteral(CORVALET_FIXTURES "/swpc"));
+    const QString stem = destFileName.section(QLatin1Char('.'), 0, 0);
+    const QStringList matches = fixtures.entryList({stem + QStringLiteral(".*")}, QDir::Files, QDir::Name);
     QFile file(fixtures.filePath(matches.value(0)));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("no fixture");
 }
@@ -115,11 +127,12 @@ private:
             collectNodeDefinitions(readPropertyListDictionary(file.fileName()), definitions);
             for (const QVariantMap &definition : definitions) {
                 const QUrl url(definition.value("URL").toString() + definition.value("SourceFileName").toString());
-                const bool picture = definition.value("FileType").toInt() == 0;
-                ServedItem item{definition.value("DestFileName").toString(), definition.value("NodeName").toString(),
-                                url.path(),
-                                picture ? pictureBody(int(items.size()))
-                                        : bulletinBody(definition.value("SourceFileName").toString()),
+                const int fileType = definition.value("FileType").toInt();
+                const QString destFileName = definition.value("DestFileName").toString();
+                const QByteArray body = fileType == 0   ? pictureBody(int(items.size()))
+                                        : fileType == 2 ? feedBody(destFileName)
+                                                        : bulletinBody(definition.value("SourceFileName").toString());
+                ServedItem item{destFileName, definition.value("NodeName").toString(), url.path(), body,
                                 definition.value("UpdateMinutes").toInt()};
                 server.route(item.path, ScriptedHttpServer::Script::ok(item.body));
                 items.append(item);
@@ -133,7 +146,7 @@ private:
         QList<Node *> nodes;
         for (int index = MainWindow::SunView; index <= MainWindow::EarthView; ++index)
             nodes += controller->groupView(index)->allNodes();
-        return nodes + controller->alertsView()->nodes();
+        return nodes + controller->alertsView()->nodes() + controller->feeds()->nodes();
     }
 
     static bool everyQueueEmpty(AppController *controller)
@@ -142,7 +155,7 @@ private:
             if (!controller->groupView(index)->downloadQueue()->isEmpty())
                 return false;
         }
-        return controller->alertsView()->downloadQueue()->isEmpty();
+        return controller->alertsView()->downloadQueue()->isEmpty() && controller->feeds()->downloadQueue()->isEmpty();
     }
 
     static QByteArray readFile(const QString &path)
@@ -200,6 +213,10 @@ private Q_SLOTS:
             QVERIFY2(log.contains("] Download of \"" + item.nodeName + "\" Successful"), qPrintable(item.nodeName));
         QCOMPARE(log.count(QLatin1Char('\n')) + 1, items.size());
         QVERIFY(!log.contains(QStringLiteral("Failed")));
+        // The feeds were read as they came, and the strip shows them.
+        for (const Feeds::FeedInfo &feed : Feeds::allFeeds())
+            QVERIFY2(app->feeds()->conditions().hasValue(feed.feed), feed.name);
+        QVERIFY(app->mainWindow()->conditionsStrip()->items().constFirst().hasValue);
         // The bulletin on show is the one just fetched.
         QCOMPARE(app->alertsView()->selectedNode()->fileName(), QStringLiteral("RSGA.txt"));
         QVERIFY(app->alertsView()->shownText().contains(
@@ -212,15 +229,18 @@ private Q_SLOTS:
         Clock::setNow(start.addSecs(6 * 60));
         const QByteArray newer = bulletinBody("sgarf.txt") + "\nissued later\n";
         server.route(scheduled.path, ScriptedHttpServer::Script::ok(newer));
+        // The feeds' own five-minute cadence falls due as well.
+        const auto dueAtSixMinutes = [&scheduled](const ServedItem &item) {
+            return item.path == scheduled.path || (item.updateMinutes > 0 && item.updateMinutes <= 6);
+        };
+        QVERIFY(std::count_if(items.cbegin(), items.cend(), dueAtSixMinutes) > 1);
         app->schedulerFired();
         QTRY_COMPARE_WITH_TIMEOUT(server.requestCount(scheduled.path), 2, 30000);
         Node *scheduledNode = app->alertsView()->selectedNode();
         QTRY_VERIFY_WITH_TIMEOUT(everyQueueEmpty(app) && !scheduledNode->isDownloading(), 30000);
         QCOMPARE(readFile(home.dataFolder() + "/" + scheduled.destFileName), newer);
-        for (const ServedItem &item : items) {
-            if (item.path != scheduled.path)
-                QCOMPARE(server.requestCount(item.path), 1);
-        }
+        for (const ServedItem &item : items)
+            QCOMPARE(server.requestCount(item.path), dueAtSixMinutes(item) ? 2 : 1);
         QCOMPARE(app->activityLog()->plainText().count("Download of \"" + scheduled.nodeName + "\" Successful"), 2);
 
         // The toolbar's Update All Data fetches every item once more...
@@ -229,7 +249,7 @@ private Q_SLOTS:
         toolbar->itemWithIdentifier("Update")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(everyQueueEmpty(app), 60000);
         for (const ServedItem &item : items)
-            QCOMPARE(server.requestCount(item.path), item.path == scheduled.path ? 3 : 2);
+            QCOMPARE(server.requestCount(item.path), dueAtSixMinutes(item) ? 3 : 2);
         // ...and Cancel All Downloads stops such a round at once.
         toolbar->itemWithIdentifier("Update")->trigger();
         QVERIFY(!everyQueueEmpty(app));

@@ -1,6 +1,7 @@
 #include "app/aboutlinks.h"
 #include "app/preferencedefaults.h"
 #include "app/preferencekeys.h"
+#include "feeds/feedkeys.h"
 #include "moon/moonkeys.h"
 #include "platform/preferences.h"
 #include "support/supportkeys.h"
@@ -18,6 +19,7 @@ std::vector<SettingEntry> everyEntry()
     std::vector<SettingEntry> entries(PreferenceKeys::kAll.begin(), PreferenceKeys::kAll.end());
     entries.insert(entries.end(), SupportKeys::kAll.begin(), SupportKeys::kAll.end());
     entries.insert(entries.end(), MoonKeys::kAll.begin(), MoonKeys::kAll.end());
+    entries.insert(entries.end(), FeedKeys::kAll.begin(), FeedKeys::kAll.end());
     return entries;
 }
 
@@ -56,7 +58,7 @@ private Q_SLOTS:
             case SettingType::Data: QFAIL(qPrintable(name + QStringLiteral(": only texts and numbers have defaults")));
             }
         }
-        QCOMPARE(seen.size(), 16);
+        QCOMPARE(seen.size(), 18);
     }
 
     // The names and forms already in users' files.
@@ -86,6 +88,8 @@ private Q_SLOTS:
         row(ToolbarArrangement, "toolbar", "");
         row(SupportKeys::ActivityLogFrame, "ActivityLogWindow", "");
         row(MoonKeys::ViewSize, "MoonViewSize", "");
+        row(FeedKeys::ShowConditionsStrip, "showConditionsStrip", "1");
+        row(FeedKeys::ShowInPanel, "showInPanel", "0");
     }
 
     void storedNamesAndForms()
@@ -95,6 +99,7 @@ private Q_SLOTS:
         QFETCH(QString, registeredDefault);
         QCOMPARE(keyName, storedName);
         _settings->registerDefaults(settingDefaults(PreferenceKeys::kAll));
+        _settings->registerDefaults(settingDefaults(FeedKeys::kAll));
         QCOMPARE(_settings->stringForKey(storedName), registeredDefault);
         QVERIFY(!_settings->hasStoredValue(storedName));
     }

@@ -323,6 +323,7 @@ void TestDefinitionReader::shippedDefinitionsLoadCleanly_data()
     QTest::newRow("Aurora") << "DataAurora.plist" << true << 0;
     QTest::newRow("Earth") << "DataEarth.plist" << true << 0;
     QTest::newRow("Alerts") << "DataAlerts.plist" << false << 1;
+    QTest::newRow("Now") << "DataNow.plist" << false << 2;
 }
 
 void TestDefinitionReader::shippedDefinitionsLoadCleanly()

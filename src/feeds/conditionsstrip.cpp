@@ -1,0 +1,115 @@
+#include "feeds/conditionsstrip.h"
+
+#include "platform/clock.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+
+using namespace Feeds;
+
+namespace {
+
+constexpr int kItemCount = 6;
+constexpr int kAgeRefreshMilliseconds = 30 * 1000;
+
+} // namespace
+
+ConditionsStrip::ConditionsStrip(QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("conditionsStrip"));
+    setFrameShape(QFrame::StyledPanel);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 2, 6, 2);
+    layout->setSpacing(4);
+    for (int index = 0; index < kItemCount; ++index) {
+        auto *label = new QLabel(this);
+        label->setObjectName(QStringLiteral("conditionsItem%1").arg(index));
+        label->setTextFormat(Qt::PlainText);
+        label->setCursor(Qt::PointingHandCursor);
+        // Each value may shrink to its own width and no further: a narrow
+        // window cuts the last ones rather than squeezing every one.
+        label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+        label->installEventFilter(this);
+        layout->addWidget(label);
+        _labels.append(label);
+    }
+    layout->addStretch(1);
+    _ageTimer.setInterval(kAgeRefreshMilliseconds);
+    connect(&_ageTimer, &QTimer::timeout, this, &ConditionsStrip::refresh);
+    _ageTimer.start();
+    refresh();
+}
+
+void ConditionsStrip::showConditions(const Conditions &conditions)
+{
+    _conditions = conditions;
+    refresh();
+}
+
+QString ConditionsStrip::summaryText() const
+{
+    QStringList texts;
+    for (const ConditionItem &item : _items)
+        texts.append(item.text);
+    return texts.join(QStringLiteral("   "));
+}
+
+QColor ConditionsStrip::levelColour(int level)
+{
+    // NOAA's scale colours, minor to extreme.
+    static const QColor colours[] = {QColor(0xF6, 0xEB, 0x14), QColor(0xFF, 0xC8, 0x00), QColor(0xFF, 0x96, 0x00),
+                                     QColor(0xFF, 0x00, 0x00), QColor(0xC8, 0x00, 0x00)};
+    if (level < 1 || level > 5)
+        return QColor();
+    return colours[level - 1];
+}
+
+void ConditionsStrip::refresh()
+{
+    _items = conditionItems(_conditions, Clock::now());
+    for (int index = 0; index < _labels.size() && index < _items.size(); ++index) {
+        QLabel *label = _labels[index];
+        const ConditionItem &item = _items[index];
+        label->setText(item.text);
+        label->setToolTip(item.tooltip);
+        styleLabel(label, item);
+    }
+}
+
+void ConditionsStrip::styleLabel(QLabel *label, const ConditionItem &item) const
+{
+    const QPalette palette = this->palette();
+    QString style = QStringLiteral("padding: 0px 4px; border-radius: 3px;");
+    if (item.stale) {
+        style += QStringLiteral("color: %1;").arg(palette.color(QPalette::Disabled, QPalette::WindowText).name());
+    } else if (const QColor colour = levelColour(item.level); colour.isValid()) {
+        // Dark text on NOAA's yellow to red reads in light and dark themes alike.
+        const QColor text = item.level >= 4 ? QColor(Qt::white) : QColor(Qt::black);
+        style += QStringLiteral("background-color: %1; color: %2;").arg(colour.name(), text.name());
+    }
+    label->setStyleSheet(style);
+}
+
+bool ConditionsStrip::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const int index = _labels.indexOf(qobject_cast<QLabel *>(watched));
+        if (mouse->button() == Qt::LeftButton && index >= 0 && index < _items.size()) {
+            Q_EMIT itemClicked(_items[index].target);
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void ConditionsStrip::changeEvent(QEvent *event)
+{
+    // Greyed text follows the palette of a theme switched while running.
+    if (event->type() == QEvent::PaletteChange)
+        refresh();
+    QFrame::changeEvent(event);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "feeds/conditions.h"
+#include "feeds/conditionsummary.h"
+
+#include <QFrame>
+#include <QList>
+#include <QTimer>
+
+class QLabel;
+
+// The slim bar under the toolbar: Kp now, today's scales, the solar wind, Bz,
+// the X-ray class and the day's largest flare, each with its age. A stale
+// value is greyed and its tooltip says why. The ages are worked out again
+// every half minute, so that they go on counting between downloads.
+class ConditionsStrip : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit ConditionsStrip(QWidget *parent = nullptr);
+
+    void showConditions(const Feeds::Conditions &conditions);
+    // The items on show, in order (for the panel icon and the tests).
+    const QList<Feeds::ConditionItem> &items() const { return _items; }
+    // One line of every item's text.
+    QString summaryText() const;
+    // NOAA's colour of a scale level (1 to 5); invalid for 0.
+    static QColor levelColour(int level);
+
+Q_SIGNALS:
+    void itemClicked(Feeds::ConditionItem::Target target);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void refresh();
+    void styleLabel(QLabel *label, const Feeds::ConditionItem &item) const;
+
+    Feeds::Conditions _conditions;
+    QList<Feeds::ConditionItem> _items;
+    QList<QLabel *> _labels;
+    QTimer _ageTimer;
+};
