@@ -1,6 +1,7 @@
 #include "consolecapture.h"
 
 #include "nodes/definitionreader.h"
+#include "feeds/feedcatalog.h"
 #include "platform/propertylist.h"
 #include "platform/resources.h"
 
@@ -379,7 +380,26 @@ void TestDefinitionReader::shippedDefinitionsLoadCleanly()
         QVERIFY2(!destFileNames.contains(dest), qPrintable(dest));
         destFileNames.insert(dest);
     }
-    if (!group) {
+    if (file == QLatin1String("DataNow.plist")) {
+        // Every feed once, stored under the name it is served by, asked for
+        // compressed, fetched at start-up and every five minutes.
+        QCOMPARE(nodes.size(), qsizetype(Feeds::kFeedCount));
+        QSet<QString> feeds;
+        for (const QVariantMap &node : nodes) {
+            const QString dest = node.value(QStringLiteral("DestFileName")).toString();
+            QCOMPARE(node.value(QStringLiteral("SourceFileName")).toString(), dest);
+            const std::optional<Feeds::Feed> feed = Feeds::feedForFileName(dest);
+            QVERIFY2(feed, qPrintable(dest));
+            QCOMPARE(node.value(QStringLiteral("NodeName")).toString(), Feeds::feedName(*feed));
+            QCOMPARE(node.value(QStringLiteral("AcceptEncoding")).toString(), QStringLiteral("gzip"));
+            QCOMPARE(node.value(QStringLiteral("DownloadAtStartup")).toInt(), 1);
+            QCOMPARE(node.value(QStringLiteral("UpdateMinutes")).toInt(), 5);
+            QVERIFY(node.value(QStringLiteral("URL")).toString().startsWith(
+                QLatin1String("https://services.swpc.noaa.gov/")));
+            feeds.insert(dest);
+        }
+        QCOMPARE(feeds.size(), Feeds::kFeedCount);
+    } else if (!group) {
         QCOMPARE(nodes.value(0).value(QStringLiteral("DestFileName")).toString(), QStringLiteral("RSGA.txt"));
         QCOMPARE(nodes.value(1).value(QStringLiteral("DestFileName")).toString(), QStringLiteral("WKHF.txt"));
     }
