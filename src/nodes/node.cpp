@@ -1,10 +1,12 @@
 #include "nodes/node.h"
 
+#include "nodes/bodykind.h"
 #include "nodes/definitionreader.h"
 #include "nodes/nodedelegate.h"
 #include "platform/atomicfile.h"
 #include "platform/calendardate.h"
 #include "platform/clock.h"
+#include "platform/contentdecoder.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "platform/textvalue.h"
@@ -268,6 +270,7 @@ void Node::resetDownload()
 {
     _download.reset();
     _receivedData.reset();
+    _decoder.reset();
     _receivedLength = 0;
     _bytesReceived = 0;
     _expectedContentLength = 0;
@@ -305,6 +308,8 @@ void Node::connectionDidReceiveResponse(HttpConnection *connection, const HttpRe
     _expectedContentLength = response.expectedContentLength;
     _receivedData.reset();
     _receivedLength = 0;
+    if (!prepareDecoding(response.contentEncoding))
+        return;
     setStatusMessage(QStringLiteral("..."), QStringLiteral("Connected..."));
 }
 
@@ -320,6 +325,10 @@ void Node::connectionDidReceiveData(HttpConnection *connection, QByteArrayView p
     // Kept before the status message: the owner may cancel from within it,
     // which ends the connection that `piece` belongs to.
     storePiece(piece);
+    if (_decoder && _decoder->exceededLimit()) {
+        failDownload(QStringLiteral("Download of \"%1\" Failed: data exceeds %2 MB").arg(_itemName).arg(megabytes));
+        return;
+    }
     if (_expectedContentLength > 0) {
         _bytesReceived += piece.size();
         const int percent =
@@ -333,11 +342,53 @@ void Node::storePiece(QByteArrayView piece)
     _receivedLength += piece.size();
     if (piece.isEmpty())
         return;
+    if (_decoder)
+        _decoder->write(piece);
+    else
+        writeToFile(piece);
+}
+
+void Node::writeToFile(QByteArrayView bytes)
+{
     // Without a file path there is nowhere to write; the end reports it.
     if (!_receivedData && !_filePath.isEmpty())
         _receivedData = std::make_unique<AtomicFileWriter>(_filePath);
     if (_receivedData)
-        _receivedData->write(piece);
+        _receivedData->write(bytes);
+}
+
+bool Node::prepareDecoding(const QByteArray &contentEncoding)
+{
+    _decoder.reset();
+    const ContentDecoder::Encoding encoding = ContentDecoder::encodingFor(contentEncoding);
+    if (encoding == ContentDecoder::Encoding::Identity)
+        return true;
+    if (encoding == ContentDecoder::Encoding::Unsupported) {
+        failDownload(QStringLiteral("Download of \"%1\" Failed: the server sent the data encoded as \"%2\", "
+                                    "which this program cannot decode")
+                         .arg(_itemName, QString::fromLatin1(contentEncoding)));
+        return false;
+    }
+    // What it decodes to is held to the same limit as a body sent as it is.
+    _decoder = std::make_unique<ContentDecoder>(encoding, maximumDownloadMegabytes() << 20,
+                                                [this](QByteArrayView decoded) {
+                                                    writeToFile(decoded);
+                                                    return true;
+                                                });
+    return true;
+}
+
+QString Node::finishedBodyProblem()
+{
+    if (_decoder) {
+        if (!_decoder->finish())
+            return QStringLiteral("the server sent damaged compressed data");
+        if (_decoder->decodedLength() == 0)
+            return QStringLiteral("data length is zero (the file may not be available at this time)");
+    }
+    if (!_receivedData || !_receivedData->flush())
+        return QStringLiteral("unable to write file");
+    return BodyKind::problem(_receivedData->temporaryPath(), _fileType, _destFileName);
 }
 
 bool Node::connectionWillCacheResponse(HttpConnection *connection, const HttpResponse &response)
@@ -366,9 +417,16 @@ void Node::connectionDidFinishLoading(HttpConnection *connection)
         return;
     }
 
+    // Checked where it was written, before it can replace the earlier file.
+    const QString problem = finishedBodyProblem();
+    if (!problem.isEmpty()) {
+        failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: %2").arg(_itemName, problem));
+        return;
+    }
+
     // Written beside the target and renamed over it: an earlier file is
     // replaced in one step or not at all.
-    if (!_receivedData || !_receivedData->commit()) {
+    if (!_receivedData->commit()) {
         failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: unable to write file").arg(_itemName));
         return;
     }

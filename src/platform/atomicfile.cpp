@@ -42,6 +42,18 @@ bool AtomicFileWriter::write(QByteArrayView data)
     return !_failed;
 }
 
+bool AtomicFileWriter::flush()
+{
+    if (!_failed && !_temporary->flush())
+        _failed = true;
+    return !_failed;
+}
+
+QString AtomicFileWriter::temporaryPath() const
+{
+    return _temporary->fileName();
+}
+
 bool AtomicFileWriter::commit()
 {
     if (_failed || !_temporary->flush()) {

@@ -14,6 +14,7 @@ namespace {
 
 // Back-pressure from the network thread, and the size of each piece handed on.
 constexpr qint64 kReadBufferSize = qint64(1) << 20;
+constexpr qint64 kLowSpeedMinimumBytes = 1024;
 
 bool requestsHeld = false;
 
@@ -126,6 +127,11 @@ QByteArray HttpConnection::userAgent()
     return (AppInfo::applicationName() + QLatin1Char('/') + AppInfo::applicationVersion()).toUtf8();
 }
 
+qint64 HttpConnection::lowSpeedMinimumBytes()
+{
+    return kLowSpeedMinimumBytes;
+}
+
 HttpConnection::HttpConnection(const QUrl &url, double timeoutSeconds, HttpConnectionClient *client)
     : _url(url), _client(client)
 {
@@ -136,6 +142,7 @@ HttpConnection::HttpConnection(const QUrl &url, double timeoutSeconds, HttpConne
     }
     _inactivityTimer.setSingleShot(true);
     connect(&_inactivityTimer, &QTimer::timeout, this, &HttpConnection::onInactivity);
+    connect(&_lowSpeedTimer, &QTimer::timeout, this, &HttpConnection::onLowSpeedCheck);
 }
 
 HttpConnection::~HttpConnection()
@@ -166,12 +173,38 @@ void HttpConnection::begin()
     connect(_reply, &QNetworkReply::downloadProgress, this, &HttpConnection::restartInactivityTimer);
     connect(_reply, &QNetworkReply::metaDataChanged, this, &HttpConnection::onMetaDataChanged);
     restartInactivityTimer();
+    startLowSpeedLimit();
+}
+
+void HttpConnection::startLowSpeedLimit()
+{
+    if (_timeoutMilliseconds <= 0)
+        return;
+    _clock.start();
+    _bodyBytes = 0;
+    _lowSpeedLimit.emplace(_timeoutMilliseconds, kLowSpeedMinimumBytes);
+    _lowSpeedLimit->start(0);
+    _lowSpeedTimer.start(int(_lowSpeedLimit->checkInterval()));
+}
+
+void HttpConnection::onLowSpeedCheck()
+{
+    if (_done || !_lowSpeedLimit || !_lowSpeedLimit->tooSlow(_clock.elapsed()))
+        return;
+    // A connection that has gone silent is the inactivity time-out's to end.
+    if (_lowSpeedLimit->bytesInSpan(_clock.elapsed()) == 0)
+        return;
+    fail(QStringLiteral("The transfer was too slow (fewer than %1 bytes in %2 seconds).")
+             .arg(kLowSpeedMinimumBytes)
+             .arg(double(_timeoutMilliseconds) / 1000.0),
+         _currentUrl);
 }
 
 void HttpConnection::cancel()
 {
     _done = true;
     _inactivityTimer.stop();
+    _lowSpeedTimer.stop();
     detachReply();
 }
 
@@ -255,6 +288,7 @@ void HttpConnection::deliverResponse()
     bool ok = false;
     const qint64 announced = length.toLongLong(&ok);
     response.expectedContentLength = length.isValid() && ok && announced >= 0 ? announced : -1;
+    response.contentEncoding = _reply->rawHeader("Content-Encoding");
 
     QPointer<HttpConnection> self(this);
     _client->connectionDidReceiveResponse(this, response);
@@ -274,6 +308,9 @@ void HttpConnection::readAvailable()
         const qint64 read = _reply->read(_readChunk.data(), _readChunk.size());
         if (read <= 0)
             break;
+        _bodyBytes += read;
+        if (_lowSpeedLimit)
+            _lowSpeedLimit->record(_clock.elapsed(), _bodyBytes);
         _client->connectionDidReceiveData(this, QByteArrayView(_readChunk.constData(), read));
         if (!self)
             return;
@@ -297,6 +334,7 @@ void HttpConnection::onFinished()
     if (_done || !_reply)
         return;
     _inactivityTimer.stop();
+    _lowSpeedTimer.stop();
     QPointer<HttpConnection> self(this);
 
     const QNetworkReply::NetworkError error = _reply->error();
@@ -324,6 +362,7 @@ void HttpConnection::fail(const QString &description, const QUrl &failingUrl)
 {
     _done = true;
     _inactivityTimer.stop();
+    _lowSpeedTimer.stop();
     detachReply();
     _client->connectionDidFailWithError(this, HttpError{description, displayString(failingUrl)});
 }

@@ -2,13 +2,17 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
 
+#include "platform/lowspeedlimit.h"
+
 #include <memory>
+#include <optional>
 
 class HttpConnection;
 class QNetworkAccessManager;
@@ -22,6 +26,10 @@ struct HttpResponse
     QString reasonPhrase;
     // The announced body length, -1 when the server announced none.
     qint64 expectedContentLength = -1;
+    // The Content-Encoding header as sent, empty when there is none. The
+    // request asks for none, but not every server listens; the pieces of the
+    // body are passed on as they came, encoded.
+    QByteArray contentEncoding;
 };
 
 // Why a connection failed.
@@ -58,7 +66,10 @@ public:
 // The request always goes to the network and is never cached, asks for the
 // body unencoded (so that the announced length is the body's length), and
 // follows redirects except to a less safe address (https to http) or a scheme
-// other than http and https. The time-out is an inactivity time-out.
+// other than http and https. The time-out is an inactivity time-out, and
+// also the span of a low-speed limit: a transfer fails when fewer than
+// lowSpeedMinimumBytes() arrive in any span of the time-out, unless it has
+// ended by then.
 class HttpConnection : public QObject
 {
     Q_OBJECT
@@ -84,6 +95,9 @@ public:
 
     // "Corvalet/<version>".
     static QByteArray userAgent();
+
+    // The fewest bytes that must arrive in any span of the time-out (1024).
+    static qint64 lowSpeedMinimumBytes();
 
     // While requests are held, connections that start wait to send theirs
     // until they are released: the application holds them until its window is
@@ -112,6 +126,8 @@ private:
     void onFinished();
     void onInactivity();
     void restartInactivityTimer();
+    void startLowSpeedLimit();
+    void onLowSpeedCheck();
     void deliverResponse();
     void readAvailable();
     void fail(const QString &description, const QUrl &failingUrl);
@@ -122,6 +138,10 @@ private:
     HttpConnectionClient *_client;
     QPointer<QNetworkReply> _reply;
     QTimer _inactivityTimer;
+    QTimer _lowSpeedTimer;
+    QElapsedTimer _clock;
+    std::optional<LowSpeedLimit> _lowSpeedLimit;
+    qint64 _bodyBytes = 0;
     int _timeoutMilliseconds = 0;
     bool _responseDelivered = false;
     bool _done = false;

@@ -21,7 +21,8 @@ QString nodeXml(const Item &item, const QUrl &base)
     return QStringLiteral("<dict><key>NodeName</key><string>%1</string>"
                           "<key>URL</key><string>%2</string>"
                           "<key>SourceFileName</key><string>%3</string>"
-                          "<key>DestFileName</key><string>%1.dat</string></dict>")
+                          "<key>DestFileName</key><string>%1.dat</string>"
+                          "<key>FileType</key><integer>1</integer></dict>")
         .arg(item.name, base.toString(), item.path);
 }
 

@@ -71,6 +71,8 @@ public:
             {QStringLiteral("URL"), invalid ? QStringLiteral("nowhere:") : server.url(QStringLiteral("/")).toString()},
             {QStringLiteral("SourceFileName"), invalid ? name : QStringLiteral("stall")},
             {QStringLiteral("DestFileName"), name + QStringLiteral(".dat")},
+            // Not a picture: any bytes are a body of its kind.
+            {QStringLiteral("FileType"), 1},
         };
         nodes.push_back(std::make_unique<Node>(definition, queue.get(), home.dataFolder(), false));
         return nodes.back().get();
@@ -638,7 +640,8 @@ void TestDownloadQueue::realDownloadsRunOneAtATime()
         QVariantMap definition{{"NodeName", name},
                                {"URL", view.server.url("/").toString()},
                                {"SourceFileName", name},
-                               {"DestFileName", QString::fromLatin1(name) + ".dat"}};
+                               {"DestFileName", QString::fromLatin1(name) + ".dat"},
+                               {"FileType", 1}};
         view.nodes.push_back(std::make_unique<Node>(definition, view.queue.get(), view.home.dataFolder(), false));
         made.push_back(view.nodes.back().get());
     }

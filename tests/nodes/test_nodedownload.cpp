@@ -77,7 +77,9 @@ private:
         const QVariantMap dict = {{"URL", base.toString()},
                                   {"SourceFileName", path.mid(slash + 1)},
                                   {"DestFileName", "data.bin"},
-                                  {"NodeName", "Test Item"}};
+                                  {"NodeName", "Test Item"},
+                                  // Not a picture: any bytes are a body of its kind.
+                                  {"FileType", 1}};
         return std::make_unique<Node>(dict, &_delegate, folder.isEmpty() ? _home->dataFolder() : folder, false);
     }
 
@@ -256,7 +258,8 @@ private Q_SLOTS:
         auto node = std::make_unique<Node>(QVariantMap{{"URL", url.toString(QUrl::RemoveFilename)},
                                                        {"SourceFileName", "quarters"},
                                                        {"DestFileName", "data.bin"},
-                                                       {"NodeName", "Test Item"}},
+                                                       {"NodeName", "Test Item"},
+                                                       {"FileType", 1}},
                                            &owner, _home->dataFolder(), false);
         node->beginDownloadingData();
         QTRY_VERIFY(!node->isDownloading());
