@@ -71,15 +71,15 @@ QString pictureProblem(const QString &path, QByteArrayView head)
         return QStringLiteral("the server sent an HTML page, not a picture");
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
+    // Qt's SVG reader claims any gzip data as a compressed drawing.
+    if (startsLikeGzip(head))
+        return QStringLiteral("the server sent compressed data, not a picture");
     const QByteArray format = reader.canRead() ? reader.format().toLower() : QByteArray();
     if (format == "svg" || format == "svgz" || (format.isEmpty() && startsLikeSvg(head)))
         return QStringLiteral("the server sent an SVG drawing, not a picture");
     const QString shown = QString::fromLatin1(PictureFile::shownFormatsText());
-    if (format.isEmpty()) {
-        if (startsLikeGzip(head))
-            return QStringLiteral("the server sent compressed data, not a picture");
+    if (format.isEmpty())
         return QStringLiteral("the server sent data that is not a %1 picture").arg(shown);
-    }
     if (!PictureFile::isShownFormat(format))
         return QStringLiteral("the server sent a %1 picture, not a %2 one")
             .arg(QString::fromLatin1(format.toUpper()), shown);

@@ -191,8 +191,10 @@ void HttpConnection::onLowSpeedCheck()
 {
     if (_done || !_lowSpeedLimit || !_lowSpeedLimit->tooSlow(_clock.elapsed()))
         return;
-    // A connection that has gone silent is the inactivity time-out's to end.
-    if (_lowSpeedLimit->bytesInSpan(_clock.elapsed()) == 0)
+    // A connection that has gone silent is the inactivity time-out's to end,
+    // with its own message.
+    if (_lowSpeedLimit->bytesInSpan(_clock.elapsed()) == 0 ||
+        _inactivityTimer.remainingTime() <= _lowSpeedLimit->checkInterval())
         return;
     fail(QStringLiteral("The transfer was too slow (fewer than %1 bytes in %2 seconds).")
              .arg(kLowSpeedMinimumBytes)
