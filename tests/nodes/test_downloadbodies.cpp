@@ -4,7 +4,7 @@
 #include "recordingdelegate.h"
 #include "scriptedhttpserver.h"
 #include "support/testenvironment.h"
-#include "testencoding.h"
+#include "support/testencoding.h"
 
 #include <QFile>
 #include <QImageReader>
