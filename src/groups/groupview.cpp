@@ -3,6 +3,7 @@
 #include "groups/groupoutlinemodel.h"
 #include "groups/imagepane.h"
 #include "groups/imagescaling.h"
+#include "groups/picturedecoder.h"
 #include "nodes/definitionreader.h"
 #include "nodes/domain.h"
 #include "nodes/downloadqueue.h"
@@ -117,6 +118,8 @@ GroupView::GroupView(ActivityLogSink *log, QWidget *parent) : QWidget(parent), _
     _downloadNodeQueue = std::make_unique<DownloadQueue>(std::move(hooks), _log);
 
     _model = new GroupOutlineModel(_domains, this);
+    _pictureDecoder = new PictureDecoder(this);
+    connect(_pictureDecoder, &PictureDecoder::decoded, this, &GroupView::showDecodedPicture);
 }
 
 GroupView::~GroupView()
@@ -670,23 +673,45 @@ void GroupView::updateInterfaceForSelection()
 
 void GroupView::showNamedImage(const QString &name)
 {
+    // Whatever was being decoded for the pane is no longer wanted.
+    _pictureRequest = 0;
+    _pictureNode = nullptr;
     if (!_imageView)
         return;
     _imageView->setNamedImage(name);
+}
+
+void GroupView::decodePictureOfNode(Node *node)
+{
+    showNamedImage(_images.downloading);
+    // Decoded at the pixels the pane can show it with; the pane never enlarges.
+    _pictureRequest = _pictureDecoder->decode(node->filePath(), devicePixelRatioF());
+    _pictureNode = node;
+}
+
+void GroupView::showDecodedPicture(quint64 request, const std::optional<ScaledImage> &picture)
+{
+    // A result for an earlier selection, or for a picture the pane has since
+    // replaced, is dropped.
+    if (request != _pictureRequest || !_pictureNode || _pictureNode != _selectedNode || !_imageView)
+        return;
+    Node *node = _pictureNode;
+    if (picture) {
+        _pictureRequest = 0;
+        _pictureNode = nullptr;
+        _imageView->setImage(picture->image, picture->size);
+        updateImageWindowForNode(node);
+    } else {
+        showNamedImage(_images.noData);
+    }
+    updateInterfaceForSelection();
 }
 
 void GroupView::displayImageForNode(Node *node)
 {
     ensureWidgets();
     if (node->fileDownloaded()) {
-        // Decoded once, at the pixels the pane can show it with; the pane never enlarges.
-        std::optional<ScaledImage> scaled = getScaledImageFromFileAtPath(node->filePath(), devicePixelRatioF());
-        if (scaled) {
-            _imageView->setImage(scaled->image, scaled->size);
-            updateImageWindowForNode(node);
-        } else {
-            showNamedImage(_images.noData);
-        }
+        decodePictureOfNode(node);
     } else {
         // A node whose start failed at once has already left the queue: it has
         // no download to wait for.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "groups/imagecontroller.h"
+#include "groups/imagescaling.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -18,6 +19,7 @@ class ImagePane;
 class Node;
 class NodeScheduler;
 class OutlineItem;
+class PictureDecoder;
 class QFileDialog;
 class QLabel;
 class QModelIndex;
@@ -146,6 +148,8 @@ public:
     QPushButton *scheduleNodeButton() const { return madeWidgets()->_scheduleNodeButton; }
     QPushButton *refreshDomainButton() const { return madeWidgets()->_refreshDomainButton; }
     NodeScheduler *nodeSchedulerWindow() const { return _nodeSchedulerWindow; }
+    // Decodes the selected node's picture off the GUI thread.
+    PictureDecoder *pictureDecoder() const { return _pictureDecoder; }
     QFileDialog *savePanel() const { return _savePanel; }
 
 Q_SIGNALS:
@@ -168,6 +172,10 @@ private:
     void connectList();
     void restoreExpandedDomains();
     void showNamedImage(const QString &name);
+    // The selected node's file goes to the picture decoder; the pane shows
+    // the downloading picture until the newest result is in.
+    void decodePictureOfNode(Node *node);
+    void showDecodedPicture(quint64 request, const std::optional<ScaledImage> &picture);
     void showDescriptionHtml(const QString &html);
     void rememberExpansion(const QModelIndex &index, int state);
     bool showsImageFile(const Node *node) const;
@@ -201,6 +209,10 @@ private:
     QPushButton *_refreshDomainButton = nullptr;
     NodeScheduler *_nodeSchedulerWindow = nullptr;
     QFileDialog *_savePanel = nullptr;
+    PictureDecoder *_pictureDecoder = nullptr;
+    // The decode whose result the pane waits for (0 for none), and its node.
+    quint64 _pictureRequest = 0;
+    Node *_pictureNode = nullptr;
     ActivityLogSink *_log;
 
     // Expansions made while restoring the stored states are not stored again.

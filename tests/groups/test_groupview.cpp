@@ -1010,6 +1010,7 @@ void TestGroupView::downloadsFromALocalServerAndShowsThePicture()
     QCOMPARE(view->imageView()->imageName(), QStringLiteral("DownloadingDataSolar"));
     QVERIFY(view->cancelDownloadButton()->isEnabled());
     QTRY_VERIFY(a->fileDownloaded() && !view->nodeIsInDownloadQueue(a));
+    fixture->waitForPicture();
     QCOMPARE(view->imageView()->imageName(), QString());
     QCOMPARE(view->imageView()->displaySize(), QSizeF(800, 600));
     QCOMPARE(buttonStates(*view), QStringLiteral("0 1 1 1 1 0"));
