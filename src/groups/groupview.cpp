@@ -4,12 +4,12 @@
 #include "groups/imagepane.h"
 #include "groups/imagescaling.h"
 #include "groups/picturedecoder.h"
+#include "groups/picturesaving.h"
 #include "nodes/definitionreader.h"
 #include "nodes/domain.h"
 #include "nodes/downloadqueue.h"
 #include "nodes/node.h"
 #include "nodes/nodescheduler.h"
-#include "platform/atomicfile.h"
 #include "platform/consolelog.h"
 #include "platform/desktoplinks.h"
 #include "platform/filebrowser.h"
@@ -19,13 +19,16 @@
 #include "platform/settings.h"
 #include "support/clickabletext.h"
 #include "support/lateviews.h"
+#include "support/warningbox.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
@@ -796,8 +799,19 @@ void GroupView::zoomSelectedNodeData()
 
 void GroupView::revealSelectedNodeData()
 {
-    if (showsImageFile(_selectedNode))
-        FileBrowser::revealFile(_selectedNode->filePath());
+    if (!showsImageFile(_selectedNode))
+        return;
+    QPointer<GroupView> self(this);
+    FileBrowser::revealFile(_selectedNode->filePath(), [self](const QString &path) {
+        if (self)
+            self->reportRevealFailure(path);
+    });
+}
+
+void GroupView::reportRevealFailure(const QString &path)
+{
+    openWarningBox(this, tr("Show File"), tr("No file manager could show the file."),
+                   tr("The file is %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void GroupView::saveNodeImage()
@@ -809,6 +823,9 @@ void GroupView::saveNodeImage()
     _savePanel->setFileMode(QFileDialog::AnyFile);
     _savePanel->setWindowModality(Qt::WindowModal);
     _savePanel->selectFile(_selectedNode->fileName());
+    // A name typed without a suffix keeps the file's own, and the dialog asks
+    // before that replaces a file.
+    _savePanel->setDefaultSuffix(QFileInfo(_selectedNode->fileName()).suffix());
     connect(_savePanel, &QDialog::finished, this, [this](int result) {
         QFileDialog *panel = _savePanel;
         _savePanel = nullptr;
@@ -823,15 +840,22 @@ void GroupView::savePanelDidEnd(bool accepted, const QString &filename)
     if (!accepted || filename.isEmpty() || !showsImageFile(_selectedNode))
         return;
     const QString source = _selectedNode->filePath();
-    QFile file(source);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    if (!QFile::exists(source))
         return;
-    const QByteArray data = file.readAll();
-    file.close();
     // The dialog has asked before replacing a file; the copy then takes its
     // place whole or not at all.
-    if (!writeFileAtomically(filename, data))
-        consoleLog(QStringLiteral("Could not save \"%1\" as %2").arg(_selectedNode->itemName(), filename));
+    const PictureSaveResult result = savePictureAs(source, filename);
+    if (!result.saved)
+        reportSaveFailure(result);
+}
+
+void GroupView::reportSaveFailure(const PictureSaveResult &result)
+{
+    consoleLog(QStringLiteral("Could not save \"%1\" as %2: %3")
+                   .arg(_selectedNode ? _selectedNode->itemName() : QString(), result.path, result.error));
+    openWarningBox(this, tr("Save Image"),
+                   tr("The picture could not be saved as \"%1\".").arg(QFileInfo(result.path).fileName()),
+                   result.error);
 }
 
 // Image windows.

@@ -20,6 +20,7 @@ class Node;
 class NodeScheduler;
 class OutlineItem;
 class PictureDecoder;
+struct PictureSaveResult;
 class QFileDialog;
 class QLabel;
 class QModelIndex;
@@ -176,6 +177,8 @@ private:
     // the downloading picture until the newest result is in.
     void decodePictureOfNode(Node *node);
     void showDecodedPicture(quint64 request, const std::optional<ScaledImage> &picture);
+    void reportRevealFailure(const QString &path);
+    void reportSaveFailure(const PictureSaveResult &result);
     void showDescriptionHtml(const QString &html);
     void rememberExpansion(const QModelIndex &index, int state);
     bool showsImageFile(const Node *node) const;

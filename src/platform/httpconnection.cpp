@@ -173,7 +173,6 @@ void HttpConnection::begin()
     connect(_reply, &QNetworkReply::downloadProgress, this, &HttpConnection::restartInactivityTimer);
     connect(_reply, &QNetworkReply::metaDataChanged, this, &HttpConnection::onMetaDataChanged);
     restartInactivityTimer();
-    startLowSpeedLimit();
 }
 
 void HttpConnection::startLowSpeedLimit()
@@ -182,6 +181,7 @@ void HttpConnection::startLowSpeedLimit()
         return;
     _clock.start();
     _bodyBytes = 0;
+    _lastArrival = 0;
     _lowSpeedLimit.emplace(_timeoutMilliseconds, kLowSpeedMinimumBytes);
     _lowSpeedLimit->start(0);
     _lowSpeedTimer.start(int(_lowSpeedLimit->checkInterval()));
@@ -193,8 +193,7 @@ void HttpConnection::onLowSpeedCheck()
         return;
     // A connection that has gone silent is the inactivity time-out's to end,
     // with its own message.
-    if (_lowSpeedLimit->bytesInSpan(_clock.elapsed()) == 0 ||
-        _inactivityTimer.remainingTime() <= _lowSpeedLimit->checkInterval())
+    if (_clock.elapsed() - _lastArrival > _timeoutMilliseconds / 2)
         return;
     fail(QStringLiteral("The transfer was too slow (fewer than %1 bytes in %2 seconds).")
              .arg(kLowSpeedMinimumBytes)
@@ -212,6 +211,7 @@ void HttpConnection::cancel()
 
 void HttpConnection::detachReply()
 {
+    _lowSpeedTimer.stop();
     if (!_reply)
         return;
     QNetworkReply *reply = _reply;
@@ -291,6 +291,9 @@ void HttpConnection::deliverResponse()
     const qint64 announced = length.toLongLong(&ok);
     response.expectedContentLength = length.isValid() && ok && announced >= 0 ? announced : -1;
     response.contentEncoding = _reply->rawHeader("Content-Encoding");
+    // The body's pace is judged from its head on; until then the inactivity
+    // time-out waits for it.
+    startLowSpeedLimit();
 
     QPointer<HttpConnection> self(this);
     _client->connectionDidReceiveResponse(this, response);
@@ -311,8 +314,10 @@ void HttpConnection::readAvailable()
         if (read <= 0)
             break;
         _bodyBytes += read;
-        if (_lowSpeedLimit)
-            _lowSpeedLimit->record(_clock.elapsed(), _bodyBytes);
+        if (_lowSpeedLimit) {
+            _lastArrival = _clock.elapsed();
+            _lowSpeedLimit->record(_lastArrival, _bodyBytes);
+        }
         _client->connectionDidReceiveData(this, QByteArrayView(_readChunk.constData(), read));
         if (!self)
             return;

@@ -67,9 +67,10 @@ public:
 // body unencoded (so that the announced length is the body's length), and
 // follows redirects except to a less safe address (https to http) or a scheme
 // other than http and https. The time-out is an inactivity time-out, and
-// also the span of a low-speed limit: a transfer fails when fewer than
-// lowSpeedMinimumBytes() arrive in any span of the time-out, unless it has
-// ended by then.
+// also the span of a low-speed limit: once the response has begun, the
+// transfer fails when fewer than lowSpeedMinimumBytes() of the body arrive in
+// any span of the time-out, unless it has ended by then. A body that has
+// gone silent is left to the inactivity time-out.
 class HttpConnection : public QObject
 {
     Q_OBJECT
@@ -142,6 +143,7 @@ private:
     QElapsedTimer _clock;
     std::optional<LowSpeedLimit> _lowSpeedLimit;
     qint64 _bodyBytes = 0;
+    qint64 _lastArrival = 0;
     int _timeoutMilliseconds = 0;
     bool _responseDelivered = false;
     bool _done = false;

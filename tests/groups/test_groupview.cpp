@@ -799,7 +799,10 @@ void TestGroupView::returnInTheListActsAsADoubleClick()
 void TestGroupView::zoomAndRevealNeedAnImageFile()
 {
     QStringList revealed;
-    FileBrowser::setRevealHandler([&revealed](const QString &path) { revealed.append(path); });
+    FileBrowser::setRevealHandler([&revealed](const QString &path) {
+        revealed.append(path);
+        return true;
+    });
     GroupFixture::writeFile(fixture->dataFile("a.png"), pngBytes(QSize(40, 30)));
     GroupFixture::writeFile(fixture->dataFile("b.png"), pngBytes(QSize(40, 30)));
     GroupView *view =
