@@ -1,5 +1,7 @@
 #include "platform/contentdecoder.h"
 
+#include <utility>
+
 #include <zlib.h>
 
 namespace {
