@@ -4,21 +4,15 @@
 // went without turning its event loop, and the process's peak memory before
 // and after, until the pane shows its final picture.
 //   bench_picture_select [file]   (default: a generated drawing of about 510 KB)
-// Built in a tree without the picture decoder, it measures the decode on the
-// GUI thread that the pane did before.
 #include "groups/groupview.h"
 #include "groups/imagepane.h"
+#include "groups/picturedecoder.h"
 #include "nodes/domain.h"
 #include "nodes/node.h"
 #include "platform/preferences.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "support/activitylogsink.h"
-
-#if __has_include("groups/picturedecoder.h")
-#include "groups/picturedecoder.h"
-#define HAS_PICTURE_DECODER 1
-#endif
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -66,13 +60,27 @@ QByteArray costlyDrawing()
     return svg + "</svg>\n";
 }
 
+ImagePane *pane(GroupView &view)
+{
+    return view.findChild<ImagePane *>(QStringLiteral("imageView"));
+}
+
 bool settled(GroupView &view)
 {
-#ifdef HAS_PICTURE_DECODER
-    if (view.pictureDecoder()->isBusy())
+    if (view.findChild<PictureDecoder *>(QStringLiteral("pictureDecoder"))->isBusy())
         return false;
-#endif
-    return view.imageView()->imageName() != view.images().downloading;
+    return pane(view)->imageName() != view.images().downloading;
+}
+
+// A group file of one section with one item, whose file is `fileName`.
+QByteArray groupDefinition(const QString &fileName)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>Domain0</key><dict>"
+           "<key>DomainName</key><string>Bench</string><key>Node0</key><dict>"
+           "<key>NodeName</key><string>AIA 335</string><key>URL</key><string>http://127.0.0.1:9/</string>"
+           "<key>SourceFileName</key><string>" +
+           fileName.toUtf8() + "</string><key>DestFileName</key><string>" + fileName.toUtf8() +
+           "</string><key>FileType</key><integer>0</integer></dict></dict></dict></plist>\n";
 }
 
 } // namespace
@@ -102,16 +110,24 @@ int main(int argc, char **argv)
         return 2;
     file.close();
 
+    // The program's own group pictures, beside a group file of one item.
+    const QString resources = home.path() + "/resources";
+    QDir().mkpath(resources + "/images");
+    for (const QString &picture : QDir(Resources::path(QStringLiteral("images"))).entryList(QDir::Files))
+        QFile::copy(Resources::path(QStringLiteral("images/") + picture), resources + "/images/" + picture);
+    QFile definition(resources + "/DataBench.plist");
+    if (!definition.open(QIODevice::WriteOnly) || definition.write(groupDefinition("aia335.jpg")) < 0)
+        return 2;
+    definition.close();
+    Resources::setFolderOverride(resources);
+
     QuietLog log;
     GroupView view(&log);
-    view.loadDomainDataForGroup(QStringLiteral("Sun"), 0, QStringLiteral("DataSun.plist"), dataFolder);
-    Domain *domain = view.createNewDomain(QStringLiteral("Bench"));
-    view.addNodeToDomain(domain, {{"NodeName", "AIA 335"},
-                                  {"URL", "http://127.0.0.1:9/"},
-                                  {"SourceFileName", "aia335.jpg"},
-                                  {"DestFileName", "aia335.jpg"},
-                                  {"FileType", 0}});
+    view.loadDomainDataForGroup(QStringLiteral("Sun"), 0, QStringLiteral("DataBench.plist"), dataFolder);
     view.applicationDidFinishLaunching();
+    Domain *domain = view.domains().value(0);
+    if (!domain)
+        return 2;
     view.resize(900, 700);
     view.show();
     application.processEvents();
@@ -145,8 +161,8 @@ int main(int argc, char **argv)
     const long after = peakKilobytes();
 
     std::printf("drawing: %lld bytes\n", static_cast<long long>(drawing.size()));
-    std::printf("shown: %s\n", qPrintable(view.imageView()->imageName().isEmpty() ? QStringLiteral("the file")
-                                                                                   : view.imageView()->imageName()));
+    std::printf("shown: %s\n", qPrintable(pane(view)->imageName().isEmpty() ? QStringLiteral("the file")
+                                                                                   : pane(view)->imageName()));
     std::printf("select to final picture: %lld ms\n", static_cast<long long>(total));
     std::printf("longest GUI thread block: %lld ms\n", static_cast<long long>(longestGap));
     std::printf("peak memory: %ld MB before selecting, %ld MB after\n", before / 1024, after / 1024);

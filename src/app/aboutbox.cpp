@@ -7,15 +7,10 @@
 #include <QIcon>
 #include <QLabel>
 #include <QScreen>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
-
-const char *const kLinkTitles[AboutBox::LinkCount] = {
-    QT_TRANSLATE_NOOP("AboutBox", "Corvalet home page"), QT_TRANSLATE_NOOP("AboutBox", "Write to us"),
-    QT_TRANSLATE_NOOP("AboutBox", "Make a donation"),    QT_TRANSLATE_NOOP("AboutBox", "A free planetarium"),
-    QT_TRANSLATE_NOOP("AboutBox", "Space weather news"),
-};
 
 // What a link shows beside its title: the mail address, or the web site's host.
 QString shownTarget(const QUrl &target)
@@ -57,7 +52,7 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent), _versionNumberField(new Q
         field->setAlignment(Qt::AlignCenter);
         field->setTextFormat(Qt::RichText);
         field->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-        // The address goes to the controller, never straight to the desktop.
+        // The address goes to the main window, never straight to the desktop.
         field->setOpenExternalLinks(false);
         connect(field, &QLabel::linkActivated, this, [this, link] { Q_EMIT linkClicked(static_cast<Link>(link)); });
         _links[link] = field;
@@ -65,13 +60,14 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent), _versionNumberField(new Q
     }
 }
 
-void AboutBox::setLinkTargets(const std::array<QUrl, LinkCount> &targets)
+void AboutBox::setLinkTexts(const std::array<QString, LinkCount> &texts)
 {
     for (int link = 0; link < LinkCount; ++link) {
-        const QString title = tr(kLinkTitles[link]).toHtmlEscaped();
-        const QString target = shownTarget(targets[link]).toHtmlEscaped();
+        const QString title = tr(AboutLinks::kRows[link].label).toHtmlEscaped();
+        const QString target = shownTarget(QUrl(texts[link], QUrl::StrictMode)).toHtmlEscaped();
         _links[link]->setText(target.isEmpty() ? QStringLiteral("<a href=\"#\">%1</a>").arg(title)
                                                : QStringLiteral("<a href=\"#\">%1</a> (%2)").arg(title, target));
+        _links[link]->setVisible(!texts[link].isEmpty());
     }
 }
 

@@ -1,33 +1,38 @@
 #pragma once
 
+#include "app/aboutlinks.h"
+
 #include <QDialog>
-#include <QUrl>
+#include <QString>
 
 #include <array>
 
 class QLabel;
 
-// The about box: the program's name, icon and version line, and five links.
-// What a link does is the controller's; the box only says which was clicked.
+// The about box: the program's name, icon and version line, and one row for
+// each of the about links. What a link does is the main window's; the box
+// only says which was clicked.
 class AboutBox : public QDialog
 {
     Q_OBJECT
 
 public:
-    enum Link { HomePage, Mail, Donation, Planetarium, SpaceNews, LinkCount };
+    using Link = AboutLinks::Link;
+    static constexpr int LinkCount = AboutLinks::LinkCount;
 
     explicit AboutBox(QWidget *parent);
 
     QLabel *versionNumberField() const { return _versionNumberField; }
-    // Shows each link with the address it leads to.
-    void setLinkTargets(const std::array<QUrl, LinkCount> &targets);
+    // Shows each link with the address it leads to; a link whose address is
+    // empty has no row.
+    void setLinkTexts(const std::array<QString, LinkCount> &texts);
     QLabel *linkField(Link link) const { return _links[link]; }
 
     // Centres the box on its parent and brings it to the front.
     void openCentred();
 
 Q_SIGNALS:
-    void linkClicked(AboutBox::Link link);
+    void linkClicked(AboutLinks::Link link);
 
 private:
     QLabel *_versionNumberField;

@@ -248,7 +248,7 @@ int runDesktopApplication(int argc, char **argv)
 
     std::unique_ptr<AppController> controller = AppController::create();
     AppController *app = controller.get();
-    QObject::connect(&instance, &SingleInstance::activationRequested, app, [app] { bringToFront(app); });
+    QObject::connect(&instance, &SingleInstance::activationRequested, app, [app] { bringToFront(app->mainWindow()); });
     installQuitSignals(&application);
     QObject::connect(&application, &QCoreApplication::aboutToQuit, app, [app] { app->applicationWillTerminate(); });
     // The session manager asks for a save before logging out (and may ask

@@ -1,5 +1,6 @@
 #include "app/preferencedefaults.h"
 
+#include "app/preferencekeys.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 
@@ -7,26 +8,18 @@ namespace PreferenceDefaults {
 
 const QHash<QString, QString> &registeredDefaults()
 {
-    static const QHash<QString, QString> defaults = {
-        {QStringLiteral("lastView"), QStringLiteral("0")},
-        {QStringLiteral("isOnline"), QStringLiteral("1")},
-        {QStringLiteral("logErrorsOnly"), QStringLiteral("0")},
-        {QStringLiteral("beepOnErrors"), QStringLiteral("0")},
-        {QStringLiteral("downloadMissingData"), QStringLiteral("1")},
-        {QStringLiteral("timeoutSeconds"), QStringLiteral("60")},
-        {QStringLiteral("southernHemisphere"), QStringLiteral("0")},
-    };
+    static const QHash<QString, QString> defaults = settingDefaults(PreferenceKeys::kPreferences);
     return defaults;
 }
 
 void load(Settings &settings, FixedPreferences &preferences)
 {
     settings.registerDefaults(registeredDefaults());
-    preferences.online = settings.boolForKey(QStringLiteral("isOnline"));
-    preferences.errorsOnly = settings.boolForKey(QStringLiteral("logErrorsOnly"));
-    preferences.beep = settings.boolForKey(QStringLiteral("beepOnErrors"));
-    preferences.missingData = settings.boolForKey(QStringLiteral("downloadMissingData"));
-    preferences.timeout = settings.floatForKey(QStringLiteral("timeoutSeconds"));
+    preferences.online = readSetting(settings, PreferenceKeys::IsOnline);
+    preferences.errorsOnly = readSetting(settings, PreferenceKeys::LogErrorsOnly);
+    preferences.beep = readSetting(settings, PreferenceKeys::BeepOnErrors);
+    preferences.missingData = readSetting(settings, PreferenceKeys::DownloadMissingData);
+    preferences.timeout = readSetting(settings, PreferenceKeys::TimeoutSeconds);
 }
 
 } // namespace PreferenceDefaults

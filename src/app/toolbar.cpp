@@ -121,9 +121,9 @@ bool Toolbar::isRepeatableItemIdentifier(const QString &itemIdentifier)
            itemIdentifier == FlexibleSpaceItemIdentifier;
 }
 
-Toolbar::Toolbar(const QString &identifier, QWidget *parent) : QToolBar(parent), _identifier(identifier)
+Toolbar::Toolbar(StringListSetting arrangementKey, QWidget *parent) : QToolBar(parent), _arrangementKey(arrangementKey)
 {
-    setObjectName(identifier);
+    setObjectName(identifier());
     setWindowTitle(tr("Toolbar"));
     setMovable(false);
     setFloatable(false);
@@ -133,17 +133,42 @@ Toolbar::Toolbar(const QString &identifier, QWidget *parent) : QToolBar(parent),
     setContextMenuPolicy(Qt::DefaultContextMenu);
 }
 
+void Toolbar::setItemDescriptions(const QList<ToolbarItemDescription> &descriptions)
+{
+    _descriptions = descriptions;
+}
+
+QStringList Toolbar::allowedItemIdentifiers() const
+{
+    QStringList identifiers;
+    for (const ToolbarItemDescription &description : _descriptions)
+        identifiers.append(description.identifier);
+    identifiers << SeparatorItemIdentifier << SpaceItemIdentifier << FlexibleSpaceItemIdentifier
+                << CustomizeToolbarItemIdentifier;
+    return identifiers;
+}
+
+QStringList Toolbar::selectableItemIdentifiers() const
+{
+    QStringList identifiers;
+    for (const ToolbarItemDescription &description : _descriptions) {
+        if (description.selectable)
+            identifiers.append(description.identifier);
+    }
+    return identifiers;
+}
+
 void Toolbar::reloadItems()
 {
-    QStringList arrangement = _delegate ? _delegate->toolbarDefaultItemIdentifiers(this) : QStringList();
-    if (_autosavesConfiguration && Settings::standard().hasStoredValue(configurationKey()))
-        arrangement = withoutRepeatedItems(Settings::standard().stringListForKey(configurationKey()));
+    QStringList arrangement = _defaultItemIdentifiers;
+    if (_autosavesConfiguration && Settings::standard().hasStoredValue(_arrangementKey.key()))
+        arrangement = withoutRepeatedItems(readSetting(Settings::standard(), _arrangementKey));
     clearItems();
     _itemIdentifiers = arrangement;
     for (const QString &itemIdentifier : arrangement)
         addItemForIdentifier(itemIdentifier);
     setSelectedItemIdentifier(_selectedItemIdentifier);
-    validateVisibleItems();
+    applyItemEnabling();
 }
 
 // An arrangement edited by hand may name an item twice; the customize dialog
@@ -165,7 +190,7 @@ void Toolbar::setItemIdentifiers(const QStringList &itemIdentifiers)
     for (const QString &itemIdentifier : itemIdentifiers)
         addItemForIdentifier(itemIdentifier);
     setSelectedItemIdentifier(_selectedItemIdentifier);
-    validateVisibleItems();
+    applyItemEnabling();
     if (_autosavesConfiguration)
         storeConfiguration();
 }
@@ -182,20 +207,33 @@ void Toolbar::clearItems()
 
 void Toolbar::addItemForIdentifier(const QString &itemIdentifier)
 {
-    ToolbarItem *item = makeStandardItem(itemIdentifier);
-    if (!item && _delegate)
-        item = _delegate->itemForItemIdentifier(this, itemIdentifier, true);
     // An identifier no one knows still holds its place, as an empty item.
-    if (!item)
-        item = new ToolbarItem(itemIdentifier, this);
+    ToolbarItem *item = makeItem(itemIdentifier).release();
     item->setParent(this);
-    if (_delegate && _delegate->toolbarSelectableItemIdentifiers(this).contains(itemIdentifier)) {
+    if (selectableItemIdentifiers().contains(itemIdentifier)) {
         item->setCheckable(true);
         _selectableGroup->addAction(item);
     }
-    connect(item, &QAction::triggered, this, [this, item] { Q_EMIT itemTriggered(item); });
+    connect(item, &QAction::triggered, this, [this, itemIdentifier] { Q_EMIT itemTriggered(itemIdentifier); });
     _items.append(item);
     addAction(item);
+}
+
+std::unique_ptr<ToolbarItem> Toolbar::makeItem(const QString &itemIdentifier)
+{
+    if (ToolbarItem *standard = makeStandardItem(itemIdentifier))
+        return std::unique_ptr<ToolbarItem>(standard);
+    auto item = std::make_unique<ToolbarItem>(itemIdentifier, this);
+    for (const ToolbarItemDescription &description : _descriptions) {
+        if (description.identifier == itemIdentifier) {
+            item->setImage(imageNamed(description.image));
+            item->setLabel(description.label);
+            item->setPaletteLabel(description.paletteLabel);
+            item->setToolTip(description.paletteLabel);
+            break;
+        }
+    }
+    return item;
 }
 
 ToolbarItem *Toolbar::makeStandardItem(const QString &itemIdentifier)
@@ -242,11 +280,7 @@ ToolbarItem *Toolbar::itemWithIdentifier(const QString &itemIdentifier) const
 
 Toolbar::PaletteEntry Toolbar::paletteEntryForItemIdentifier(const QString &itemIdentifier)
 {
-    std::unique_ptr<ToolbarItem> item(makeStandardItem(itemIdentifier));
-    if (!item && _delegate)
-        item.reset(_delegate->itemForItemIdentifier(this, itemIdentifier, false));
-    if (!item)
-        return {itemIdentifier, QIcon()};
+    const std::unique_ptr<ToolbarItem> item = makeItem(itemIdentifier);
     return {item->paletteLabel().isEmpty() ? itemIdentifier : item->paletteLabel(), item->icon()};
 }
 
@@ -257,13 +291,20 @@ void Toolbar::setSelectedItemIdentifier(const QString &itemIdentifier)
         action->setChecked(static_cast<ToolbarItem *>(action)->itemIdentifier() == itemIdentifier);
 }
 
-void Toolbar::validateVisibleItems()
+void Toolbar::setItemEnabled(const QString &itemIdentifier, bool enabled)
 {
-    if (!_delegate)
-        return;
+    if (enabled)
+        _disabledItemIdentifiers.remove(itemIdentifier);
+    else
+        _disabledItemIdentifiers.insert(itemIdentifier);
+    applyItemEnabling();
+}
+
+void Toolbar::applyItemEnabling()
+{
     for (ToolbarItem *item : _items) {
         if (!item->isSeparator() && !item->defaultWidget() && item->itemIdentifier() != CustomizeToolbarItemIdentifier)
-            item->setEnabled(_delegate->validateToolbarItem(item));
+            item->setEnabled(!_disabledItemIdentifiers.contains(item->itemIdentifier()));
     }
 }
 
@@ -287,10 +328,5 @@ void Toolbar::contextMenuEvent(QContextMenuEvent *event)
 
 void Toolbar::storeConfiguration() const
 {
-    Settings::standard().setStringList(configurationKey(), _itemIdentifiers);
-}
-
-QString Toolbar::configurationKey() const
-{
-    return _identifier;
+    writeSetting(Settings::standard(), _arrangementKey, _itemIdentifiers);
 }

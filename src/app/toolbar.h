@@ -1,11 +1,17 @@
 #pragma once
 
+#include "platform/typedsetting.h"
+
 #include <QAction>
 #include <QIcon>
+#include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QToolBar>
 #include <QWidgetAction>
+
+#include <memory>
 
 class QActionGroup;
 class Toolbar;
@@ -32,25 +38,22 @@ private:
     QString _paletteLabel;
 };
 
-// What a Toolbar asks of the object that fills it.
-class ToolbarDelegate
+// What the filler of a Toolbar says of one of its items: the identifier, the
+// resource image's name, the label under the button, the longer name the
+// customise dialog shows, and whether it stays marked as the current one.
+struct ToolbarItemDescription
 {
-public:
-    virtual ~ToolbarDelegate() = default;
-
-    // A new item for the identifier; the toolbar takes it over.
-    virtual ToolbarItem *itemForItemIdentifier(Toolbar *toolbar, const QString &itemIdentifier,
-                                               bool willBeInsertedIntoToolbar) = 0;
-    virtual QStringList toolbarDefaultItemIdentifiers(Toolbar *toolbar) const = 0;
-    virtual QStringList toolbarAllowedItemIdentifiers(Toolbar *toolbar) const = 0;
-    virtual QStringList toolbarSelectableItemIdentifiers(Toolbar *toolbar) const = 0;
-    virtual bool validateToolbarItem(ToolbarItem *item) const = 0;
+    QString identifier;
+    QString image;
+    QString label;
+    QString paletteLabel;
+    bool selectable = false;
 };
 
-// A main-window toolbar the user can arrange: items come from the delegate by
-// identifier, the standard items (separator, space, flexible space, customise)
-// are built here, one selectable item at a time is marked, and the arrangement
-// is kept in the settings store under the toolbar's identifier.
+// A main-window toolbar the user can arrange: its filler describes the items
+// it offers and the default arrangement; the standard items (separator, space,
+// flexible space, customise) are built here, one selectable item at a time is
+// marked, and the arrangement is kept in the settings store under its key.
 class Toolbar : public QToolBar
 {
     Q_OBJECT
@@ -66,11 +69,22 @@ public:
     // Separator, space and flexible space may stand in a toolbar more than once.
     static bool isRepeatableItemIdentifier(const QString &itemIdentifier);
 
-    explicit Toolbar(const QString &identifier, QWidget *parent = nullptr);
+    // The arrangement is stored under `arrangementKey`, whose name is also
+    // the toolbar's identifier.
+    explicit Toolbar(StringListSetting arrangementKey, QWidget *parent = nullptr);
 
-    QString identifier() const { return _identifier; }
-    void setDelegate(ToolbarDelegate *delegate) { _delegate = delegate; }
-    ToolbarDelegate *delegate() const { return _delegate; }
+    QString identifier() const { return _arrangementKey.key(); }
+    // The items offered, in the order the customise dialog lists them.
+    void setItemDescriptions(const QList<ToolbarItemDescription> &descriptions);
+    // A new user's arrangement, and the one "restore default" brings back.
+    void setDefaultItemIdentifiers(const QStringList &itemIdentifiers) { _defaultItemIdentifiers = itemIdentifiers; }
+    QStringList defaultItemIdentifiers() const { return _defaultItemIdentifiers; }
+    // The described items, then separator, space, flexible space and customise.
+    QStringList allowedItemIdentifiers() const;
+    QStringList selectableItemIdentifiers() const;
+    // A new item for the identifier: a standard one, a described one, or (for
+    // an identifier no one knows) one without image or labels.
+    std::unique_ptr<ToolbarItem> makeItem(const QString &itemIdentifier);
     void setAllowsUserCustomization(bool allows) { _allowsUserCustomization = allows; }
     bool allowsUserCustomization() const { return _allowsUserCustomization; }
     // With autosave on, the stored arrangement is used when the toolbar is
@@ -78,7 +92,7 @@ public:
     void setAutosavesConfiguration(bool autosaves) { _autosavesConfiguration = autosaves; }
     bool autosavesConfiguration() const { return _autosavesConfiguration; }
 
-    // Fills the toolbar: the stored arrangement, else the delegate's default.
+    // Fills the toolbar: the stored arrangement, else the default.
     void reloadItems();
     QStringList itemIdentifiers() const { return _itemIdentifiers; }
     // Replaces the items (stored when autosave is on).
@@ -99,8 +113,10 @@ public:
     void setSelectedItemIdentifier(const QString &itemIdentifier);
     QString selectedItemIdentifier() const { return _selectedItemIdentifier; }
 
-    // Asks the delegate again which items are enabled.
-    void validateVisibleItems();
+    // Enables or disables the items of that identifier, now and whenever the
+    // arrangement changes; items are enabled until told otherwise. The
+    // standard items are always enabled.
+    void setItemEnabled(const QString &itemIdentifier, bool enabled);
 
     // Opens the customise dialog (window-modal; answers at once).
     void runCustomizationPalette();
@@ -108,7 +124,7 @@ public:
 
 Q_SIGNALS:
     // An item was clicked.
-    void itemTriggered(ToolbarItem *item);
+    void itemTriggered(const QString &itemIdentifier);
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -118,11 +134,13 @@ private:
     void clearItems();
     void addItemForIdentifier(const QString &itemIdentifier);
     ToolbarItem *makeStandardItem(const QString &itemIdentifier);
+    void applyItemEnabling();
     void storeConfiguration() const;
-    QString configurationKey() const;
 
-    QString _identifier;
-    ToolbarDelegate *_delegate = nullptr;
+    StringListSetting _arrangementKey;
+    QList<ToolbarItemDescription> _descriptions;
+    QStringList _defaultItemIdentifiers;
+    QSet<QString> _disabledItemIdentifiers;
     bool _allowsUserCustomization = false;
     bool _autosavesConfiguration = false;
     QStringList _itemIdentifiers;

@@ -86,8 +86,7 @@ void ToolbarCustomizer::showFromToolbar()
 void ToolbarCustomizer::reloadLists(int currentRow)
 {
     const QStringList present = _toolbar->itemIdentifiers();
-    const QStringList allowed =
-        _toolbar->delegate() ? _toolbar->delegate()->toolbarAllowedItemIdentifiers(_toolbar) : QStringList();
+    const QStringList allowed = _toolbar->allowedItemIdentifiers();
     const auto fill = [this](QListWidget *list, const QStringList &identifiers) {
         list->clear();
         for (const QString &identifier : identifiers) {
@@ -163,8 +162,7 @@ void ToolbarCustomizer::moveSelectedItem(int offset)
 
 void ToolbarCustomizer::restoreDefault()
 {
-    if (_toolbar->delegate())
-        applyArrangement(_toolbar->delegate()->toolbarDefaultItemIdentifiers(_toolbar), 0);
+    applyArrangement(_toolbar->defaultItemIdentifiers(), 0);
 }
 
 void ToolbarCustomizer::updateButtons()

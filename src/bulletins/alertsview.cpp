@@ -5,9 +5,9 @@
 #include "nodes/definitionreader.h"
 #include "nodes/node.h"
 #include "nodes/nodescheduler.h"
+#include "nodes/settingkey.h"
 #include "platform/geometrytext.h"
 #include "platform/resources.h"
-#include "platform/settings.h"
 #include "support/lateviews.h"
 
 #include <QAction>
@@ -25,12 +25,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <limits>
+#include <utility>
 
 namespace {
 
-const QString kSizeKey = QStringLiteral("AlertsViewSize");
-const QString kMenuIndexKey = QStringLiteral("lastAlertMenuIndex");
+// The view's settings.
+const SettingKey<QString> kSizeKey{"AlertsViewSize", QString()}; // "{w, h}"
+// The menu index of the bulletin last shown; one that names no bulletin shows the first.
+const SettingKey<int> kMenuIndexKey{"lastAlertMenuIndex", 0};
+
 constexpr qreal kTextPointSize = 10.0;
 // Far beyond any bulletin's line or paragraph. The text view lays out a line
 // as a whole, and a line of megabytes (a file that is no bulletin) would hold
@@ -69,14 +72,33 @@ QString breakOverlongLines(const QString &text)
 
 } // namespace
 
+// The view's widgets. They are the view's children; the page only points at
+// those the view works with.
+struct AlertsView::Page
+{
+    QComboBox *nodeListMenu = nullptr;
+    QLabel *nodeLastUpdateField = nullptr;
+    QPlainTextEdit *nodeDataTextView = nullptr;
+    QLabel *nodeStatusField = nullptr;
+    QPushButton *refreshNodeButton = nullptr;
+    QPushButton *cancelNodeDownloadButton = nullptr;
+    QPushButton *scheduleNodeButton = nullptr;
+    NodeScheduler *nodeSchedulerWindow = nullptr;
+    QWidget *findBar = nullptr;
+    QLineEdit *findField = nullptr;
+    QLabel *findStatus = nullptr;
+};
+
 AlertsView::AlertsView(ActivityLogSink *log, QWidget *parent) : QWidget(parent), _log(log)
 {
-    DownloadQueue::ViewHooks hooks = DownloadQueue::alertsViewHooks();
-    hooks.nodes = [this] { return nodes(); };
-    hooks.selectedNode = [this] { return _selectedNode; };
-    hooks.showSelectedNode = [this](Node *node) { setTextForSelectedNode(node); };
-    hooks.updateInterfaceForSelection = [this] { updateInterfaceForSelection(); };
-    _downloadNodeQueue = std::make_unique<DownloadQueue>(std::move(hooks), _log);
+    _downloadNodeQueue = std::make_unique<DownloadQueue>(
+        DownloadQueue::bulletinQueuedStatus(), [this] { return nodes(); }, [this] { return _selectedNode; }, _log);
+    // Direct: the fields show a node's state from within the call that changed
+    // it, before the queue goes on.
+    connect(_downloadNodeQueue.get(), &DownloadQueue::selectedNodeChanged, this,
+            &AlertsView::updateInterfaceForSelection, Qt::DirectConnection);
+    connect(_downloadNodeQueue.get(), &DownloadQueue::selectedNodeLoaded, this, &AlertsView::setTextForSelectedNode,
+            Qt::DirectConnection);
 
     _refreshDailyWeatherAction = new QAction(tr("Reload First Bulletin"), this);
     _refreshDailyWeatherAction->setEnabled(false);
@@ -109,16 +131,9 @@ void AlertsView::ensureWidgets()
     buildLayout();
     createMenuItemsForNodes();
     if (_selectedNode)
-        _nodeListMenu->setCurrentIndex(_lastAlertMenuIndex);
+        _page->nodeListMenu->setCurrentIndex(_lastAlertMenuIndex);
     showPendingText();
     updateInterfaceForSelection();
-}
-
-AlertsView *AlertsView::madeWidgets() const
-{
-    auto *view = const_cast<AlertsView *>(this);
-    view->ensureWidgets();
-    return view;
 }
 
 AlertsView::~AlertsView() = default;
@@ -135,77 +150,95 @@ QString AlertsView::downloadingText()
 
 void AlertsView::buildLayout()
 {
-    _nodeListMenu = new QComboBox(this);
-    _nodeListMenu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    _refreshNodeButton = new QPushButton(tr("Reload"), this);
-    _cancelNodeDownloadButton = new QPushButton(tr("Cancel"), this);
-    _scheduleNodeButton = new QPushButton(tr("Schedule…"), this);
-    _refreshNodeButton->setToolTip(tr("Download this bulletin again"));
-    _cancelNodeDownloadButton->setToolTip(tr("Stop downloading this bulletin"));
-    _scheduleNodeButton->setToolTip(tr("When this bulletin is downloaded by itself"));
+    _page = std::make_unique<Page>();
+    _page->nodeListMenu = new QComboBox(this);
+    _page->nodeListMenu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    _page->refreshNodeButton = new QPushButton(tr("Reload"), this);
+    _page->cancelNodeDownloadButton = new QPushButton(tr("Cancel"), this);
+    _page->scheduleNodeButton = new QPushButton(tr("Schedule…"), this);
+    _page->refreshNodeButton->setToolTip(tr("Download this bulletin again"));
+    _page->cancelNodeDownloadButton->setToolTip(tr("Stop downloading this bulletin"));
+    _page->scheduleNodeButton->setToolTip(tr("When this bulletin is downloaded by itself"));
 
     // Bulletins are column-aligned tables: a fixed-width face in the desktop's
     // text colours (black on white on a light desktop), selectable and copyable
     // but not editable.
-    _nodeDataTextView = new QPlainTextEdit(this);
-    _nodeDataTextView->setReadOnly(true);
-    _nodeDataTextView->setUndoRedoEnabled(false);
-    _nodeDataTextView->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    _page->nodeDataTextView = new QPlainTextEdit(this);
+    _page->nodeDataTextView->setReadOnly(true);
+    _page->nodeDataTextView->setUndoRedoEnabled(false);
+    _page->nodeDataTextView->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QFont textFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     textFont.setPointSizeF(kTextPointSize);
-    _nodeDataTextView->setFont(textFont);
-    _nodeDataTextView->setContextMenuPolicy(Qt::CustomContextMenu);
+    _page->nodeDataTextView->setFont(textFont);
+    _page->nodeDataTextView->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    _nodeLastUpdateField = new QLabel(this);
-    _nodeStatusField = new QLabel(this);
-    _nodeStatusField->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    _page->nodeLastUpdateField = new QLabel(this);
+    _page->nodeStatusField = new QLabel(this);
+    _page->nodeStatusField->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The update line is always whole; a long status is cut (its tooltip holds
     // it all) rather than widening the window.
-    _nodeStatusField->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    _page->nodeStatusField->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
-    _findBar = new QWidget(this);
-    _findField = new QLineEdit(_findBar);
-    _findField->setPlaceholderText(tr("Find in bulletin"));
-    _findField->setClearButtonEnabled(true);
-    _findStatus = new QLabel(_findBar);
-    auto *findDone = new QToolButton(_findBar);
+    _page->findBar = new QWidget(this);
+    _page->findField = new QLineEdit(_page->findBar);
+    _page->findField->setPlaceholderText(tr("Find in bulletin"));
+    _page->findField->setClearButtonEnabled(true);
+    _page->findStatus = new QLabel(_page->findBar);
+    auto *findDone = new QToolButton(_page->findBar);
     findDone->setText(tr("Done"));
-    auto *findLayout = new QHBoxLayout(_findBar);
+    auto *findLayout = new QHBoxLayout(_page->findBar);
     findLayout->setContentsMargins(0, 0, 0, 0);
-    findLayout->addWidget(new QLabel(tr("Find:"), _findBar));
-    findLayout->addWidget(_findField, 1);
-    findLayout->addWidget(_findStatus);
+    findLayout->addWidget(new QLabel(tr("Find:"), _page->findBar));
+    findLayout->addWidget(_page->findField, 1);
+    findLayout->addWidget(_page->findStatus);
     findLayout->addWidget(findDone);
-    _findBar->hide();
+    _page->findBar->hide();
 
     auto *controls = new QHBoxLayout;
-    controls->addWidget(_nodeListMenu, 1);
-    controls->addWidget(_refreshNodeButton);
-    controls->addWidget(_cancelNodeDownloadButton);
-    controls->addWidget(_scheduleNodeButton);
+    controls->addWidget(_page->nodeListMenu, 1);
+    controls->addWidget(_page->refreshNodeButton);
+    controls->addWidget(_page->cancelNodeDownloadButton);
+    controls->addWidget(_page->scheduleNodeButton);
 
     auto *statusLine = new QHBoxLayout;
-    statusLine->addWidget(_nodeLastUpdateField);
+    statusLine->addWidget(_page->nodeLastUpdateField);
     statusLine->addSpacing(12);
-    statusLine->addWidget(_nodeStatusField, 1);
+    statusLine->addWidget(_page->nodeStatusField, 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(controls);
-    layout->addWidget(_nodeDataTextView, 1);
-    layout->addWidget(_findBar);
+    layout->addWidget(_page->nodeDataTextView, 1);
+    layout->addWidget(_page->findBar);
     layout->addLayout(statusLine);
 
-    _nodeSchedulerWindow = new NodeScheduler(this);
+    _page->nodeSchedulerWindow = new NodeScheduler(this);
+
+    // Named for whoever looks for them: tests, style sheets, accessibility tools.
+    const std::pair<QWidget *, const char *> named[] = {
+        {_page->nodeListMenu, "nodeListMenu"},
+        {_page->nodeLastUpdateField, "nodeLastUpdateField"},
+        {_page->nodeDataTextView, "nodeDataTextView"},
+        {_page->nodeStatusField, "nodeStatusField"},
+        {_page->refreshNodeButton, "refreshNodeButton"},
+        {_page->cancelNodeDownloadButton, "cancelNodeDownloadButton"},
+        {_page->scheduleNodeButton, "scheduleNodeButton"},
+        {_page->nodeSchedulerWindow, "nodeScheduler"},
+        {_page->findBar, "findBar"},
+        {_page->findField, "findField"},
+        {_page->findStatus, "findStatus"},
+    };
+    for (const auto &[widget, name] : named)
+        widget->setObjectName(QLatin1String(name));
 
     // Only the user's choice reaches selectNodeFromList, not a change of the
     // menu's contents.
-    connect(_nodeListMenu, &QComboBox::activated, this, [this] { selectNodeFromList(); });
-    connect(_refreshNodeButton, &QPushButton::clicked, this, [this] { refreshSelectedNodeData(); });
-    connect(_cancelNodeDownloadButton, &QPushButton::clicked, this, [this] { cancelSelectedNodeDownload(); });
-    connect(_scheduleNodeButton, &QPushButton::clicked, this, [this] { openScheduleWindowForNode(); });
-    connect(_nodeSchedulerWindow, &QDialog::finished, this,
-            [this](int returnCode) { schedulerDidEnd(_nodeSchedulerWindow, returnCode, nullptr); });
-    connect(_nodeDataTextView, &QWidget::customContextMenuRequested, this, &AlertsView::showTextContextMenu);
+    connect(_page->nodeListMenu, &QComboBox::activated, this, [this] { selectNodeFromList(); });
+    DownloadQueue *queue = _downloadNodeQueue.get();
+    connect(_page->refreshNodeButton, &QPushButton::clicked, queue, &DownloadQueue::refreshSelectedNodeData);
+    connect(_page->cancelNodeDownloadButton, &QPushButton::clicked, queue, &DownloadQueue::cancelSelectedNodeDownload);
+    connect(_page->scheduleNodeButton, &QPushButton::clicked, this, [this] { openScheduleWindowForNode(); });
+    connect(_page->nodeSchedulerWindow, &QDialog::finished, _page->nodeSchedulerWindow, &QWidget::hide);
+    connect(_page->nodeDataTextView, &QWidget::customContextMenuRequested, this, &AlertsView::showTextContextMenu);
 
     // The shortcuts answer only while the view is on show.
     auto *find = new QShortcut(QKeySequence::Find, this);
@@ -215,20 +248,20 @@ void AlertsView::buildLayout()
     auto *findPrevious = new QShortcut(QKeySequence::FindPrevious, this);
     connect(findPrevious, &QShortcut::activated, this, [this] { findFromField(true); });
     auto *closeFind =
-        new QShortcut(QKeySequence(Qt::Key_Escape), _findBar, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        new QShortcut(QKeySequence(Qt::Key_Escape), _page->findBar, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(closeFind, &QShortcut::activated, findDone, &QToolButton::click);
     connect(findDone, &QToolButton::clicked, this, [this] {
-        _findBar->hide();
-        _nodeDataTextView->setFocus();
+        _page->findBar->hide();
+        _page->nodeDataTextView->setFocus();
     });
-    connect(_findField, &QLineEdit::returnPressed, this,
+    connect(_page->findField, &QLineEdit::returnPressed, this,
             [this] { findFromField(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier); });
-    connect(_findField, &QLineEdit::textEdited, this, [this](const QString &word) {
+    connect(_page->findField, &QLineEdit::textEdited, this, [this](const QString &word) {
         // Typing extends the match in place rather than moving past it.
-        QTextCursor cursor = _nodeDataTextView->textCursor();
+        QTextCursor cursor = _page->nodeDataTextView->textCursor();
         cursor.setPosition(cursor.selectionStart());
-        _nodeDataTextView->setTextCursor(cursor);
-        _findStatus->setText(word.isEmpty() || findInText(word) ? QString() : tr("Not found"));
+        _page->nodeDataTextView->setTextCursor(cursor);
+        _page->findStatus->setText(word.isEmpty() || findInText(word) ? QString() : tr("Not found"));
     });
 }
 
@@ -236,22 +269,17 @@ void AlertsView::buildLayout()
 
 void AlertsView::loadFrameSize()
 {
-    Settings &settings = Settings::standard();
-    const QString text = settings.stringForKey(kSizeKey);
+    const QString text = kSizeKey.read();
     if (!text.isEmpty())
         resize(sizeFromString(text).toSize());
-    const qint64 index = settings.integerForKey(kMenuIndexKey);
-    // An index beyond int names no bulletin, like any other out of range.
-    _lastAlertMenuIndex = index >= std::numeric_limits<int>::min() && index <= std::numeric_limits<int>::max()
-                              ? static_cast<int>(index)
-                              : -1;
+    // An index beyond int reads as -1: it names no bulletin, like any other out of range.
+    _lastAlertMenuIndex = kMenuIndexKey.read();
 }
 
 void AlertsView::saveFrameSize()
 {
-    Settings &settings = Settings::standard();
-    settings.setString(kSizeKey, stringFromSize(QSizeF(size())));
-    settings.setInteger(kMenuIndexKey, _lastAlertMenuIndex);
+    kSizeKey.write(stringFromSize(QSizeF(size())));
+    kMenuIndexKey.write(_lastAlertMenuIndex);
 }
 
 // --- Loading ------------------------------------------------------------------
@@ -275,18 +303,20 @@ void AlertsView::loadDictionaryData(const QString &dictionaryFileName, const QSt
 
 void AlertsView::addNewNodeWithDict(const QVariantMap &dictionary)
 {
-    _nodes.push_back(std::make_unique<Node>(dictionary, _downloadNodeQueue.get(), _dataFolderPath, false));
+    auto node = std::make_unique<Node>(dictionary, _dataFolderPath, false);
+    _downloadNodeQueue->watchNode(node.get());
+    _nodes.push_back(std::move(node));
 }
 
 void AlertsView::createMenuItemsForNodes()
 {
     if (!_nodes.empty())
         _refreshDailyWeatherAction->setText(tr("Reload \"%1\"").arg(_nodes.front()->nodeTitle()));
-    if (!_nodeListMenu)
+    if (!_page)
         return;
-    _nodeListMenu->clear();
+    _page->nodeListMenu->clear();
     for (int i = 0; i < static_cast<int>(_nodes.size()); ++i)
-        _nodeListMenu->insertItem(i, _nodes[static_cast<size_t>(i)]->nodeTitle());
+        _page->nodeListMenu->insertItem(i, _nodes[static_cast<size_t>(i)]->nodeTitle());
 }
 
 QList<Node *> AlertsView::nodes() const
@@ -304,8 +334,8 @@ void AlertsView::selectNodeAtIndex(int index)
 {
     _selectedNode = _nodes[static_cast<size_t>(index)].get();
     _lastAlertMenuIndex = index;
-    if (_nodeListMenu)
-        _nodeListMenu->setCurrentIndex(index);
+    if (_page)
+        _page->nodeListMenu->setCurrentIndex(index);
     setTextForSelectedNode(_selectedNode);
     updateInterfaceForSelection();
 }
@@ -313,7 +343,7 @@ void AlertsView::selectNodeAtIndex(int index)
 void AlertsView::selectNodeFromList()
 {
     ensureWidgets();
-    const int index = _nodeListMenu->currentIndex();
+    const int index = _page->nodeListMenu->currentIndex();
     if (index < 0 || index >= static_cast<int>(_nodes.size()))
         return;
     selectNodeAtIndex(index);
@@ -356,23 +386,23 @@ void AlertsView::showPendingText()
 {
     if (!widgetsMade())
         return;
-    _nodeDataTextView->clear();
-    _nodeDataTextView->setLineWrapMode(_pendingTextWraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    _nodeDataTextView->setPlainText(_pendingText);
+    _page->nodeDataTextView->clear();
+    _page->nodeDataTextView->setLineWrapMode(_pendingTextWraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    _page->nodeDataTextView->setPlainText(_pendingText);
     // The text view holds it from now on.
     _pendingText.clear();
 }
 
 QString AlertsView::shownText() const
 {
-    return widgetsMade() ? _nodeDataTextView->toPlainText() : _pendingText;
+    return widgetsMade() ? _page->nodeDataTextView->toPlainText() : _pendingText;
 }
 
 void AlertsView::clearTextViewText()
 {
     _pendingText.clear();
     if (widgetsMade())
-        _nodeDataTextView->clear();
+        _page->nodeDataTextView->clear();
 }
 
 void AlertsView::updateInterfaceForSelection()
@@ -381,32 +411,32 @@ void AlertsView::updateInterfaceForSelection()
     _refreshDailyWeatherAction->setEnabled(!_nodes.empty());
     // A download that ended without a file (it failed or was cancelled) leaves
     // nothing to wait for: the text says so. An earlier text stays.
-    if (selected && !_selectedNode->fileDownloaded() && !nodeIsInDownloadQueue(_selectedNode) &&
+    if (selected && !_selectedNode->fileDownloaded() && !_downloadNodeQueue->nodeIsInDownloadQueue(_selectedNode) &&
         shownText() == downloadingText())
         setTextViewText(notLoadedText());
     if (!widgetsMade())
         return;
-    _nodeListMenu->setEnabled(!_nodes.empty());
-    _refreshNodeButton->setEnabled(selected);
-    _scheduleNodeButton->setEnabled(selected);
-    _cancelNodeDownloadButton->setEnabled(selected && nodeIsInDownloadQueue(_selectedNode));
+    _page->nodeListMenu->setEnabled(!_nodes.empty());
+    _page->refreshNodeButton->setEnabled(selected);
+    _page->scheduleNodeButton->setEnabled(selected);
+    _page->cancelNodeDownloadButton->setEnabled(selected && _downloadNodeQueue->nodeIsInDownloadQueue(_selectedNode));
     if (!selected) {
-        _nodeStatusField->setText(QString());
-        _nodeLastUpdateField->setText(QString());
+        _page->nodeStatusField->setText(QString());
+        _page->nodeLastUpdateField->setText(QString());
         return;
     }
-    _nodeStatusField->setText(_selectedNode->longStatus());
-    _nodeStatusField->setToolTip(_selectedNode->longStatus());
-    _nodeLastUpdateField->setText(_selectedNode->autoUpdates()
-                                      ? QStringLiteral("Last Updated: %1, Next Update: %2")
-                                            .arg(_selectedNode->lastUpdate(), _selectedNode->nextUpdate())
-                                      : QStringLiteral("Last Updated: %1").arg(_selectedNode->lastUpdate()));
+    _page->nodeStatusField->setText(_selectedNode->longStatus());
+    _page->nodeStatusField->setToolTip(_selectedNode->longStatus());
+    _page->nodeLastUpdateField->setText(_selectedNode->autoUpdates()
+                                            ? QStringLiteral("Last Updated: %1, Next Update: %2")
+                                                  .arg(_selectedNode->lastUpdate(), _selectedNode->nextUpdate())
+                                            : QStringLiteral("Last Updated: %1").arg(_selectedNode->lastUpdate()));
 }
 
 void AlertsView::refreshDailyWeatherNode()
 {
     if (!_nodes.empty())
-        addNodeToDownloadQueue(_nodes.front().get());
+        _downloadNodeQueue->addNodeToDownloadQueue(_nodes.front().get());
 }
 
 // --- Teardown -----------------------------------------------------------------
@@ -429,69 +459,12 @@ void AlertsView::destroyAllNodes()
     _selectedNode = nullptr;
     _nodes.clear();
     if (widgetsMade()) {
-        _nodeSchedulerWindow->setMyNode(nullptr);
-        _nodeSchedulerWindow->hide();
-        _nodeListMenu->clear();
+        _page->nodeSchedulerWindow->setMyNode(nullptr);
+        _page->nodeSchedulerWindow->hide();
+        _page->nodeListMenu->clear();
     }
     clearTextViewText();
     updateInterfaceForSelection();
-}
-
-// --- Download queue -----------------------------------------------------------
-
-void AlertsView::addNodeToDownloadQueue(Node *node)
-{
-    _downloadNodeQueue->addNodeToDownloadQueue(node);
-}
-
-bool AlertsView::nodeIsInDownloadQueue(const Node *node) const
-{
-    return _downloadNodeQueue->nodeIsInDownloadQueue(node);
-}
-
-void AlertsView::removeNodeFromDownloadQueue(Node *node)
-{
-    _downloadNodeQueue->removeNodeFromDownloadQueue(node);
-}
-
-void AlertsView::checkDownloadQueue()
-{
-    _downloadNodeQueue->checkDownloadQueue();
-}
-
-void AlertsView::runScheduledUpdates()
-{
-    _downloadNodeQueue->runScheduledUpdates();
-}
-
-void AlertsView::runStartupDownloads()
-{
-    _downloadNodeQueue->runStartupDownloads();
-}
-
-void AlertsView::refreshAllNodeData()
-{
-    _downloadNodeQueue->refreshAllNodeData();
-}
-
-void AlertsView::refreshSelectedNodeData()
-{
-    _downloadNodeQueue->refreshSelectedNodeData();
-}
-
-void AlertsView::cancelSelectedNodeDownload()
-{
-    _downloadNodeQueue->cancelSelectedNodeDownload();
-}
-
-void AlertsView::cancelAllDownloads()
-{
-    _downloadNodeQueue->cancelAllDownloads();
-}
-
-void AlertsView::emptyGroupCache()
-{
-    _downloadNodeQueue->emptyGroupCache();
 }
 
 // --- Schedule sheet -----------------------------------------------------------
@@ -501,17 +474,10 @@ void AlertsView::openScheduleWindowForNode()
     if (!_selectedNode)
         return;
     ensureWidgets();
-    _nodeSchedulerWindow->setMyNode(_selectedNode);
+    _page->nodeSchedulerWindow->setMyNode(_selectedNode);
     // Window-modal and asynchronous: the sheet's changes reach the node at once
-    // and come back through nodeDidChangeUpdateSettings.
-    _nodeSchedulerWindow->open();
-}
-
-void AlertsView::schedulerDidEnd(NodeScheduler *sheet, int returnCode, void *contextInfo)
-{
-    Q_UNUSED(returnCode);
-    Q_UNUSED(contextInfo);
-    sheet->hide();
+    // and come back through the queue's selectedNodeChanged.
+    _page->nodeSchedulerWindow->open();
 }
 
 // --- Finding ------------------------------------------------------------------
@@ -519,9 +485,9 @@ void AlertsView::schedulerDidEnd(NodeScheduler *sheet, int returnCode, void *con
 void AlertsView::showFindBar()
 {
     ensureWidgets();
-    _findBar->show();
-    _findField->setFocus(Qt::ShortcutFocusReason);
-    _findField->selectAll();
+    _page->findBar->show();
+    _page->findField->setFocus(Qt::ShortcutFocusReason);
+    _page->findField->selectAll();
 }
 
 bool AlertsView::findInText(const QString &word, bool backwards)
@@ -530,37 +496,37 @@ bool AlertsView::findInText(const QString &word, bool backwards)
         return false;
     ensureWidgets();
     const QTextDocument::FindFlags flags = backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
-    if (_nodeDataTextView->find(word, flags))
+    if (_page->nodeDataTextView->find(word, flags))
         return true;
     // Not found beyond the cursor: go round once from the other end.
-    const QTextCursor before = _nodeDataTextView->textCursor();
+    const QTextCursor before = _page->nodeDataTextView->textCursor();
     QTextCursor wrapped = before;
     wrapped.movePosition(backwards ? QTextCursor::End : QTextCursor::Start);
-    _nodeDataTextView->setTextCursor(wrapped);
-    if (_nodeDataTextView->find(word, flags))
+    _page->nodeDataTextView->setTextCursor(wrapped);
+    if (_page->nodeDataTextView->find(word, flags))
         return true;
-    _nodeDataTextView->setTextCursor(before);
+    _page->nodeDataTextView->setTextCursor(before);
     return false;
 }
 
 void AlertsView::findFromField(bool backwards)
 {
-    if (_findBar->isHidden() || _findField->text().isEmpty()) {
+    if (_page->findBar->isHidden() || _page->findField->text().isEmpty()) {
         showFindBar();
         return;
     }
-    _findStatus->setText(findInText(_findField->text(), backwards) ? QString() : tr("Not found"));
+    _page->findStatus->setText(findInText(_page->findField->text(), backwards) ? QString() : tr("Not found"));
 }
 
 void AlertsView::showTextContextMenu(const QPoint &position)
 {
-    std::unique_ptr<QMenu> menu(_nodeDataTextView->createStandardContextMenu(position));
+    std::unique_ptr<QMenu> menu(_page->nodeDataTextView->createStandardContextMenu(position));
     menu->addSeparator();
     QAction *find = menu->addAction(tr("Find…"), this, &AlertsView::showFindBar);
     find->setShortcut(QKeySequence::Find);
     menu->addSeparator();
-    QAction *reload = menu->addAction(tr("Reload"), this, [this] { refreshSelectedNodeData(); });
+    QAction *reload = menu->addAction(tr("Reload"), _downloadNodeQueue.get(), &DownloadQueue::refreshSelectedNodeData);
     reload->setEnabled(_selectedNode != nullptr);
     menu->addAction(_refreshDailyWeatherAction);
-    menu->exec(_nodeDataTextView->viewport()->mapToGlobal(position));
+    menu->exec(_page->nodeDataTextView->viewport()->mapToGlobal(position));
 }

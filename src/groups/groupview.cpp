@@ -1,6 +1,8 @@
 #include "groups/groupview.h"
 
+#include "groups/groupkeys.h"
 #include "groups/groupoutlinemodel.h"
+#include "groups/imagecontroller.h"
 #include "groups/imagepane.h"
 #include "groups/imagescaling.h"
 #include "groups/picturedecoder.h"
@@ -16,7 +18,6 @@
 #include "platform/geometrytext.h"
 #include "platform/preferences.h"
 #include "platform/resources.h"
-#include "platform/settings.h"
 #include "support/clickabletext.h"
 #include "support/lateviews.h"
 #include "support/warningbox.h"
@@ -35,19 +36,17 @@
 #include <QStyle>
 #include <QTextBrowser>
 #include <QTextDocument>
-#include <QTimer>
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QtMath>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 const QString kNoSelectionTitle = QStringLiteral("Please select an item from the list.");
-constexpr int kExpandedByUser = 1;
-constexpr int kCollapsedByUser = 2;
 // The list's width until the user sets one, at the least: room for the longer
 // item names at the usual font.
 constexpr int kListPaneWidth = 280;
@@ -108,20 +107,64 @@ int descriptionHeight(const QTextEdit *field, int lines, int atLeast)
     return std::max(atLeast, lines * field->fontMetrics().lineSpacing() + chrome);
 }
 
+// A description as the description view reads it: 7-bit ASCII, each other
+// character left out when it is a mark of an accented letter, else "?".
+QByteArray asciiDescription(const QString &html)
+{
+    // Accented letters lose their accents; every other character outside
+    // ASCII becomes "?".
+    const QString decomposed = html.normalized(QString::NormalizationForm_KD);
+    QByteArray ascii;
+    ascii.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (c.unicode() < 0x80)
+            ascii.append(char(c.unicode()));
+        else if (c.isMark())
+            continue;
+        else if (c.isLowSurrogate())
+            continue;
+        else
+            ascii.append('?');
+    }
+    return ascii;
+}
+
 } // namespace
+
+// The view's widgets. They are the view's children; the page only points at
+// those the view works with.
+struct GroupView::Page
+{
+    QTreeView *domainsList = nullptr;
+    QSplitter *splitView = nullptr;
+    QTextBrowser *nodeDescriptionTextField = nullptr;
+    ImagePane *imageView = nullptr;
+    QLabel *nodeTitleField = nullptr;
+    ClickableTextBlue *dataSourceField = nullptr;
+    QLabel *lastUpdatedField = nullptr;
+    QPushButton *cancelDownloadButton = nullptr;
+    QPushButton *refreshImageButton = nullptr;
+    QPushButton *zoomImageButton = nullptr;
+    QPushButton *revealImageButton = nullptr;
+    QPushButton *scheduleNodeButton = nullptr;
+    QPushButton *refreshDomainButton = nullptr;
+};
 
 GroupView::GroupView(ActivityLogSink *log, QWidget *parent) : QWidget(parent), _log(log)
 {
-    DownloadQueue::ViewHooks hooks = DownloadQueue::groupViewHooks();
-    hooks.nodes = [this] { return allNodes(); };
-    hooks.selectedNode = [this] { return _selectedNode; };
-    hooks.redrawNode = [this](Node *node) { _model->reloadNode(node); };
-    hooks.showSelectedNode = [this](Node *node) { displayImageForNode(node); };
-    hooks.updateInterfaceForSelection = [this] { updateInterfaceForSelection(); };
-    _downloadNodeQueue = std::make_unique<DownloadQueue>(std::move(hooks), _log);
-
+    _downloadNodeQueue = std::make_unique<DownloadQueue>(
+        DownloadQueue::groupQueuedStatus(), [this] { return allNodes(); }, [this] { return _selectedNode; }, _log);
     _model = new GroupOutlineModel(_domains, this);
+    // Direct: the row and the fields show a node's state from within the call
+    // that changed it, before the queue goes on.
+    connect(_downloadNodeQueue.get(), &DownloadQueue::nodeChanged, _model, &GroupOutlineModel::reloadNode,
+            Qt::DirectConnection);
+    connect(_downloadNodeQueue.get(), &DownloadQueue::selectedNodeChanged, this,
+            &GroupView::updateInterfaceForSelection, Qt::DirectConnection);
+    connect(_downloadNodeQueue.get(), &DownloadQueue::selectedNodeLoaded, this, &GroupView::displayImageForNode,
+            Qt::DirectConnection);
     _pictureDecoder = new PictureDecoder(this);
+    _pictureDecoder->setObjectName(QStringLiteral("pictureDecoder"));
     connect(_pictureDecoder, &PictureDecoder::decoded, this, &GroupView::showDecodedPicture);
 }
 
@@ -129,12 +172,11 @@ GroupView::~GroupView()
 {
     // Windows and the queue refer to nodes: they go before the domains that own them.
     destroyAllImageWindows();
-    _closedImageWindows.clear();
     _downloadNodeQueue->clear();
     _selectedNode = nullptr;
     _selectedDomain = nullptr;
-    if (_domainsList)
-        _domainsList->setModel(nullptr);
+    if (_page)
+        _page->domainsList->setModel(nullptr);
     _domains.clear();
 }
 
@@ -155,7 +197,7 @@ void GroupView::ensureWidgets()
 
 bool GroupView::makeWidgets()
 {
-    if (_splitView)
+    if (_page)
         return false;
     buildLayout();
     connectList();
@@ -168,127 +210,141 @@ bool GroupView::makeWidgets()
     return true;
 }
 
-GroupView *GroupView::madeWidgets() const
-{
-    auto *view = const_cast<GroupView *>(this);
-    view->ensureWidgets();
-    return view;
-}
-
 void GroupView::buildLayout()
 {
-    _domainsList = new QTreeView;
-    _domainsList->setModel(_model);
-    _domainsList->setIndentation(9);
-    _domainsList->setUniformRowHeights(true);
-    _domainsList->setSelectionMode(QAbstractItemView::SingleSelection);
-    _domainsList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    _domainsList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    _domainsList->setExpandsOnDoubleClick(false);
-    _domainsList->setAllColumnsShowFocus(true);
-    _domainsList->setMinimumWidth(220);
-    _domainsList->header()->setStretchLastSection(false);
-    _domainsList->header()->setSectionResizeMode(GroupOutlineModel::ItemNameColumn, QHeaderView::Stretch);
-    _domainsList->header()->setSectionResizeMode(GroupOutlineModel::NodeStatusColumn, QHeaderView::Fixed);
-    _domainsList->header()->resizeSection(GroupOutlineModel::NodeStatusColumn, statusColumnWidth(_domainsList));
+    _page = std::make_unique<Page>();
+    _page->domainsList = new QTreeView;
+    _page->domainsList->setModel(_model);
+    _page->domainsList->setIndentation(9);
+    _page->domainsList->setUniformRowHeights(true);
+    _page->domainsList->setSelectionMode(QAbstractItemView::SingleSelection);
+    _page->domainsList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    _page->domainsList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    _page->domainsList->setExpandsOnDoubleClick(false);
+    _page->domainsList->setAllColumnsShowFocus(true);
+    _page->domainsList->setMinimumWidth(220);
+    _page->domainsList->header()->setStretchLastSection(false);
+    _page->domainsList->header()->setSectionResizeMode(GroupOutlineModel::ItemNameColumn, QHeaderView::Stretch);
+    _page->domainsList->header()->setSectionResizeMode(GroupOutlineModel::NodeStatusColumn, QHeaderView::Fixed);
+    _page->domainsList->header()->resizeSection(GroupOutlineModel::NodeStatusColumn,
+                                                statusColumnWidth(_page->domainsList));
 
-    _refreshDomainButton = new QPushButton(tr("Refresh Section"));
-    _refreshDomainButton->setToolTip(tr("Fetch every item of the selected section again"));
+    _page->refreshDomainButton = new QPushButton(tr("Refresh Section"));
+    _page->refreshDomainButton->setToolTip(tr("Fetch every item of the selected section again"));
 
     auto *listPane = new QWidget;
     auto *listLayout = new QVBoxLayout(listPane);
     listLayout->setContentsMargins(0, 0, 0, 0);
-    listLayout->addWidget(_domainsList, 1);
-    listLayout->addWidget(_refreshDomainButton);
+    listLayout->addWidget(_page->domainsList, 1);
+    listLayout->addWidget(_page->refreshDomainButton);
 
-    _nodeTitleField = new QLabel(kNoSelectionTitle);
+    _page->nodeTitleField = new QLabel(kNoSelectionTitle);
     // A title from a definition file is text, even where it looks like markup ("<n>").
-    _nodeTitleField->setTextFormat(Qt::PlainText);
-    QFont titleFont = _nodeTitleField->font();
+    _page->nodeTitleField->setTextFormat(Qt::PlainText);
+    QFont titleFont = _page->nodeTitleField->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
-    _nodeTitleField->setFont(titleFont);
-    _nodeTitleField->setWordWrap(true);
-    _nodeTitleField->setAlignment(Qt::AlignHCenter);
+    _page->nodeTitleField->setFont(titleFont);
+    _page->nodeTitleField->setWordWrap(true);
+    _page->nodeTitleField->setAlignment(Qt::AlignHCenter);
 
-    _imageView = new ImagePane;
+    _page->imageView = new ImagePane;
 
     // Neither line sets the pane's least width, so that choosing an item with a
     // long address or schedule never widens the window: the dates wrap, and an
     // address wider than the pane runs under its edge.
-    _dataSourceField = new ClickableTextBlue;
-    _dataSourceField->setToolTip(tr("Open the data source in the web browser"));
-    _dataSourceField->setMinimumWidth(1);
-    _lastUpdatedField = new QLabel;
-    _lastUpdatedField->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    _lastUpdatedField->setWordWrap(true);
+    _page->dataSourceField = new ClickableTextBlue;
+    _page->dataSourceField->setToolTip(tr("Open the data source in the web browser"));
+    _page->dataSourceField->setMinimumWidth(1);
+    _page->lastUpdatedField = new QLabel;
+    _page->lastUpdatedField->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    _page->lastUpdatedField->setWordWrap(true);
 
-    _cancelDownloadButton = new QPushButton(tr("Cancel"));
-    _cancelDownloadButton->setToolTip(tr("Stop fetching this item"));
-    _refreshImageButton = new QPushButton(tr("Refresh"));
-    _refreshImageButton->setToolTip(tr("Fetch this item again"));
-    _zoomImageButton = new QPushButton(tr("Zoom"));
-    _zoomImageButton->setToolTip(tr("Open the picture in a window of its own"));
-    _revealImageButton = new QPushButton(tr("Show File"));
-    _revealImageButton->setToolTip(tr("Show the picture's file in the file manager"));
-    _scheduleNodeButton = new QPushButton(tr("Schedule…"));
-    _scheduleNodeButton->setToolTip(tr("When this item is fetched"));
+    _page->cancelDownloadButton = new QPushButton(tr("Cancel"));
+    _page->cancelDownloadButton->setToolTip(tr("Stop fetching this item"));
+    _page->refreshImageButton = new QPushButton(tr("Refresh"));
+    _page->refreshImageButton->setToolTip(tr("Fetch this item again"));
+    _page->zoomImageButton = new QPushButton(tr("Zoom"));
+    _page->zoomImageButton->setToolTip(tr("Open the picture in a window of its own"));
+    _page->revealImageButton = new QPushButton(tr("Show File"));
+    _page->revealImageButton->setToolTip(tr("Show the picture's file in the file manager"));
+    _page->scheduleNodeButton = new QPushButton(tr("Schedule…"));
+    _page->scheduleNodeButton->setToolTip(tr("When this item is fetched"));
 
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *button :
-         {_cancelDownloadButton, _refreshImageButton, _zoomImageButton, _revealImageButton, _scheduleNodeButton})
+    for (QPushButton *button : {_page->cancelDownloadButton, _page->refreshImageButton, _page->zoomImageButton,
+                                _page->revealImageButton, _page->scheduleNodeButton})
         buttons->addWidget(button);
     buttons->addStretch(1);
 
     auto *sourceRow = new QHBoxLayout;
     sourceRow->addWidget(new QLabel(tr("Source:")));
-    sourceRow->addWidget(_dataSourceField, 1);
+    sourceRow->addWidget(_page->dataSourceField, 1);
 
-    _nodeDescriptionTextField = new QTextBrowser;
-    _nodeDescriptionTextField->setDocument(new DescriptionDocument(_nodeDescriptionTextField));
-    _nodeDescriptionTextField->setOpenLinks(false);
+    _page->nodeDescriptionTextField = new QTextBrowser;
+    _page->nodeDescriptionTextField->setDocument(new DescriptionDocument(_page->nodeDescriptionTextField));
+    _page->nodeDescriptionTextField->setOpenLinks(false);
 
     auto *displayPane = new QWidget;
     auto *displayLayout = new QVBoxLayout(displayPane);
     displayLayout->setContentsMargins(0, 0, 0, 0);
-    displayLayout->addWidget(_nodeTitleField);
-    displayLayout->addWidget(_imageView, 1);
+    displayLayout->addWidget(_page->nodeTitleField);
+    displayLayout->addWidget(_page->imageView, 1);
     displayLayout->addLayout(sourceRow);
-    displayLayout->addWidget(_lastUpdatedField);
+    displayLayout->addWidget(_page->lastUpdatedField);
     displayLayout->addLayout(buttons);
-    displayLayout->addWidget(_nodeDescriptionTextField);
+    displayLayout->addWidget(_page->nodeDescriptionTextField);
 
-    _splitView = new QSplitter(Qt::Horizontal);
-    _splitView->addWidget(listPane);
-    _splitView->addWidget(displayPane);
-    for (int pane = 0; pane < _splitView->count(); ++pane)
-        _splitView->setCollapsible(pane, splitViewCanCollapseSubview(pane));
-    _splitView->setStretchFactor(0, 0);
-    _splitView->setStretchFactor(1, 1);
-    _splitView->setSizes({kListPaneWidth, 620});
+    _page->splitView = new QSplitter(Qt::Horizontal);
+    _page->splitView->addWidget(listPane);
+    _page->splitView->addWidget(displayPane);
+    for (int pane = 0; pane < _page->splitView->count(); ++pane)
+        _page->splitView->setCollapsible(pane, splitViewCanCollapseSubview(pane));
+    _page->splitView->setStretchFactor(0, 0);
+    _page->splitView->setStretchFactor(1, 1);
+    _page->splitView->setSizes({kListPaneWidth, 620});
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(_splitView);
+    layout->addWidget(_page->splitView);
+    // Named for whoever looks for them: tests, style sheets, accessibility tools.
+    const std::pair<QWidget *, const char *> named[] = {
+        {_page->domainsList, "domainsList"},
+        {_page->splitView, "splitView"},
+        {_page->nodeDescriptionTextField, "nodeDescriptionTextField"},
+        {_page->imageView, "imageView"},
+        {_page->nodeTitleField, "nodeTitleField"},
+        {_page->dataSourceField, "dataSourceField"},
+        {_page->lastUpdatedField, "lastUpdatedField"},
+        {_page->cancelDownloadButton, "cancelDownloadButton"},
+        {_page->refreshImageButton, "refreshImageButton"},
+        {_page->zoomImageButton, "zoomImageButton"},
+        {_page->revealImageButton, "revealImageButton"},
+        {_page->scheduleNodeButton, "scheduleNodeButton"},
+        {_page->refreshDomainButton, "refreshDomainButton"},
+    };
+    for (const auto &[widget, name] : named)
+        widget->setObjectName(QLatin1String(name));
     // Measured in the view's font, which the field has once it is in the view.
-    _nodeDescriptionTextField->setMinimumHeight(descriptionHeight(_nodeDescriptionTextField, 4, 80));
-    _nodeDescriptionTextField->setMaximumHeight(descriptionHeight(_nodeDescriptionTextField, 8, 150));
+    _page->nodeDescriptionTextField->setMinimumHeight(descriptionHeight(_page->nodeDescriptionTextField, 4, 80));
+    _page->nodeDescriptionTextField->setMaximumHeight(descriptionHeight(_page->nodeDescriptionTextField, 8, 150));
 
-    connect(_cancelDownloadButton, &QPushButton::clicked, this, &GroupView::cancelSelectedNodeDownload);
-    connect(_refreshImageButton, &QPushButton::clicked, this, &GroupView::refreshSelectedNodeData);
-    connect(_zoomImageButton, &QPushButton::clicked, this, &GroupView::zoomSelectedNodeData);
-    connect(_revealImageButton, &QPushButton::clicked, this, &GroupView::revealSelectedNodeData);
-    connect(_scheduleNodeButton, &QPushButton::clicked, this, &GroupView::openScheduleWindowForNode);
-    connect(_refreshDomainButton, &QPushButton::clicked, this, &GroupView::refreshSelectedDomainNodes);
-    connect(_dataSourceField, &ClickableTextBlue::clicked, this,
-            [this] { Q_EMIT dataSourceLinkClicked(_dataSourceField->text()); });
-    connect(_nodeDescriptionTextField, &QTextBrowser::anchorClicked, this,
+    DownloadQueue *queue = _downloadNodeQueue.get();
+    connect(_page->cancelDownloadButton, &QPushButton::clicked, queue, &DownloadQueue::cancelSelectedNodeDownload);
+    connect(_page->refreshImageButton, &QPushButton::clicked, queue, &DownloadQueue::refreshSelectedNodeData);
+    connect(_page->zoomImageButton, &QPushButton::clicked, this, &GroupView::zoomSelectedNodeData);
+    connect(_page->revealImageButton, &QPushButton::clicked, this, &GroupView::revealSelectedNodeData);
+    connect(_page->scheduleNodeButton, &QPushButton::clicked, this, &GroupView::openScheduleWindowForNode);
+    connect(_page->refreshDomainButton, &QPushButton::clicked, this, &GroupView::refreshSelectedDomainNodes);
+    connect(_page->dataSourceField, &ClickableTextBlue::clicked, this,
+            [this] { Q_EMIT dataSourceLinkClicked(_page->dataSourceField->text()); });
+    connect(_page->nodeDescriptionTextField, &QTextBrowser::anchorClicked, this,
             [](const QUrl &url) { DesktopLinks::openLinkText(url.toString()); });
 }
 
 void GroupView::connectList()
 {
-    connect(_domainsList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        const QModelIndexList rows = _domainsList->selectionModel()->selectedRows();
+    connect(_page->domainsList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList rows = _page->domainsList->selectionModel()->selectedRows();
         if (rows.isEmpty())
             selectionDidChange();
         else
@@ -296,44 +352,24 @@ void GroupView::connectList()
     });
     // A press on the row already selected changes no selection; it still
     // brings the fields and buttons up to date.
-    connect(_domainsList, &QTreeView::pressed, this, [this](const QModelIndex &index) {
+    connect(_page->domainsList, &QTreeView::pressed, this, [this](const QModelIndex &index) {
         OutlineItem *item = _model->itemForIndex(index);
         if (item && item == static_cast<OutlineItem *>(_selectedNode))
             selectItem(item);
     });
-    connect(_domainsList, &QTreeView::expanded, this,
-            [this](const QModelIndex &index) { rememberExpansion(index, kExpandedByUser); });
-    connect(_domainsList, &QTreeView::collapsed, this,
-            [this](const QModelIndex &index) { rememberExpansion(index, kCollapsedByUser); });
-    connect(_domainsList, &QTreeView::doubleClicked, this, &GroupView::domainListDoubleClicked);
+    connect(_page->domainsList, &QTreeView::expanded, this,
+            [this](const QModelIndex &index) { rememberExpansion(index, GroupKeys::expandedByUser); });
+    connect(_page->domainsList, &QTreeView::collapsed, this,
+            [this](const QModelIndex &index) { rememberExpansion(index, GroupKeys::collapsedByUser); });
+    connect(_page->domainsList, &QTreeView::doubleClicked, this, &GroupView::domainListDoubleClicked);
     // Return does from the keyboard what a double click does.
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto *open = new QShortcut(QKeySequence(key), _domainsList, nullptr, nullptr, Qt::WidgetShortcut);
+        auto *open = new QShortcut(QKeySequence(key), _page->domainsList, nullptr, nullptr, Qt::WidgetShortcut);
         connect(open, &QShortcut::activated, this, &GroupView::domainListDoubleClicked);
     }
 }
 
-// Settings keys and group pictures.
-
-QString GroupView::viewSizeKey(const QString &groupName)
-{
-    return groupName + QStringLiteral("ViewSize");
-}
-
-QString GroupView::splitViewRectsKey(const QString &groupName)
-{
-    return groupName + QStringLiteral("ViewSplitViewRects");
-}
-
-QString GroupView::expandedKey(const QString &domainName)
-{
-    return domainName + QStringLiteral(" Expanded");
-}
-
-QString GroupView::lastNodeViewedKey(const QString &groupName)
-{
-    return groupName + QStringLiteral(" LastNodeViewed");
-}
+// Group pictures.
 
 GroupView::GroupImages GroupView::groupImagesForNumber(int groupNumber)
 {
@@ -387,27 +423,26 @@ Domain *GroupView::createNewDomain(const QString &domainName)
 
 void GroupView::addNodeToDomain(Domain *domain, const QVariantMap &dictionary)
 {
-    auto node = std::make_unique<Node>(dictionary, _downloadNodeQueue.get(), _dataFolderPath, false);
+    auto node = std::make_unique<Node>(dictionary, _dataFolderPath, false);
+    _downloadNodeQueue->watchNode(node.get());
     domain->addNode(std::move(node));
 }
 
 void GroupView::restoreExpandedDomains()
 {
-    if (!_domainsList)
+    if (!_page)
         return;
-    const Settings &settings = Settings::standard();
     _restoringExpansion = true;
     for (const std::unique_ptr<Domain> &domain : _domains) {
-        if (settings.integerForKey(expandedKey(domain->itemName())) != kCollapsedByUser)
-            _domainsList->expand(_model->indexForDomain(domain.get()));
+        if (GroupKeys::domainExpanded.read(domain->itemName()) != GroupKeys::collapsedByUser)
+            _page->domainsList->expand(_model->indexForDomain(domain.get()));
     }
     _restoringExpansion = false;
 }
 
 void GroupView::loadFrameSize()
 {
-    const Settings &settings = Settings::standard();
-    const QString storedSize = settings.stringForKey(viewSizeKey(_groupName));
+    const QString storedSize = GroupKeys::viewSize.read(_groupName);
     if (!storedSize.isEmpty())
         resize(sizeFromString(storedSize).toSize());
     restoreSplitViewSizes();
@@ -415,12 +450,11 @@ void GroupView::loadFrameSize()
 
 void GroupView::restoreSplitViewSizes()
 {
-    if (!_splitView)
+    if (!_page)
         return;
-    const Settings &settings = Settings::standard();
-    const QStringList rects = settings.stringListForKey(splitViewRectsKey(_groupName));
-    QList<int> sizes = _splitView->sizes();
-    const bool sideBySide = _splitView->orientation() == Qt::Horizontal;
+    const QStringList rects = GroupKeys::splitViewRects.read(_groupName);
+    QList<int> sizes = _page->splitView->sizes();
+    const bool sideBySide = _page->splitView->orientation() == Qt::Horizontal;
     const qsizetype count = std::min(rects.size(), sizes.size());
     _panesRestored = count > 0;
     for (qsizetype pane = 0; pane < count; ++pane) {
@@ -431,7 +465,7 @@ void GroupView::restoreSplitViewSizes()
         else
             sizes[pane] = int(sideBySide ? rect.width() : rect.height());
     }
-    _splitView->setSizes(sizes);
+    _page->splitView->setSizes(sizes);
 }
 
 void GroupView::saveFrameSize()
@@ -440,17 +474,16 @@ void GroupView::saveFrameSize()
     // stored before stays.
     if (!_wasShown)
         return;
-    Settings &settings = Settings::standard();
-    settings.setString(viewSizeKey(_groupName), stringFromSize(QSizeF(size())));
-    if (!_splitView)
+    GroupKeys::viewSize.write(_groupName, stringFromSize(QSizeF(size())));
+    if (!_page)
         return;
     QStringList rects;
-    const QList<int> sizes = _splitView->sizes();
-    for (int pane = 0; pane < _splitView->count(); ++pane) {
+    const QList<int> sizes = _page->splitView->sizes();
+    for (int pane = 0; pane < _page->splitView->count(); ++pane) {
         const bool collapsed = sizes.value(pane) == 0;
-        rects.append(stringFromRect(collapsed ? QRectF() : QRectF(_splitView->widget(pane)->geometry())));
+        rects.append(stringFromRect(collapsed ? QRectF() : QRectF(_page->splitView->widget(pane)->geometry())));
     }
-    settings.setStringList(splitViewRectsKey(_groupName), rects);
+    GroupKeys::splitViewRects.write(_groupName, rects);
 }
 
 void GroupView::showEvent(QShowEvent *event)
@@ -463,8 +496,9 @@ void GroupView::showEvent(QShowEvent *event)
     if (!_wasShown && !_panesRestored) {
         layout()->activate();
         // Wider for long names in a large font, but never more than half the view.
-        const int listWidth = std::max(kListPaneWidth, std::min(widthForNames(_domainsList), _splitView->width() / 2));
-        _splitView->setSizes({listWidth, std::max(0, _splitView->width() - listWidth)});
+        const int listWidth =
+            std::max(kListPaneWidth, std::min(widthForNames(_page->domainsList), _page->splitView->width() / 2));
+        _page->splitView->setSizes({listWidth, std::max(0, _page->splitView->width() - listWidth)});
     }
     // The description goes in once the panes have their widths: laid out
     // once, rather than again at each width the panes pass through.
@@ -513,42 +547,12 @@ QList<Node *> GroupView::allNodes() const
     return nodes;
 }
 
-// The download queue's commands.
-
-void GroupView::runStartupDownloads()
-{
-    _downloadNodeQueue->runStartupDownloads();
-}
-
-void GroupView::runScheduledUpdates()
-{
-    _downloadNodeQueue->runScheduledUpdates();
-}
-
-void GroupView::refreshAllNodeData()
-{
-    _downloadNodeQueue->refreshAllNodeData();
-}
-
-void GroupView::refreshSelectedNodeData()
-{
-    _downloadNodeQueue->refreshSelectedNodeData();
-}
+// Commands that do more than the queue's.
 
 void GroupView::refreshSelectedDomainNodes()
 {
     if (_selectedDomain)
         _downloadNodeQueue->refreshNodes(_selectedDomain->nodes());
-}
-
-void GroupView::cancelSelectedNodeDownload()
-{
-    _downloadNodeQueue->cancelSelectedNodeDownload();
-}
-
-void GroupView::cancelAllDownloads()
-{
-    _downloadNodeQueue->cancelAllDownloads();
 }
 
 void GroupView::emptyGroupCache()
@@ -559,16 +563,6 @@ void GroupView::emptyGroupCache()
     updateInterfaceForSelection();
 }
 
-void GroupView::addNodeToDownloadQueue(Node *node)
-{
-    _downloadNodeQueue->addNodeToDownloadQueue(node);
-}
-
-bool GroupView::nodeIsInDownloadQueue(const Node *node) const
-{
-    return _downloadNodeQueue->nodeIsInDownloadQueue(node);
-}
-
 // The schedule sheet.
 
 void GroupView::openScheduleWindowForNode()
@@ -577,15 +571,11 @@ void GroupView::openScheduleWindowForNode()
         return;
     if (!_nodeSchedulerWindow) {
         _nodeSchedulerWindow = new NodeScheduler(this);
-        connect(_nodeSchedulerWindow, &QDialog::finished, this, &GroupView::schedulerDidEnd);
+        _nodeSchedulerWindow->setObjectName(QStringLiteral("nodeScheduler"));
+        connect(_nodeSchedulerWindow, &QDialog::finished, _nodeSchedulerWindow, &QWidget::hide);
     }
     _nodeSchedulerWindow->setMyNode(_selectedNode);
     _nodeSchedulerWindow->open();
-}
-
-void GroupView::schedulerDidEnd()
-{
-    _nodeSchedulerWindow->hide();
 }
 
 // Selection.
@@ -616,7 +606,7 @@ bool GroupView::selectItem(OutlineItem *item)
 void GroupView::selectionDidChange()
 {
     ensureWidgets();
-    if (_domainsList->selectionModel()->hasSelection())
+    if (_page->domainsList->selectionModel()->hasSelection())
         return;
     _selectedNode = nullptr;
     _selectedDomain = nullptr;
@@ -627,7 +617,7 @@ void GroupView::selectionDidChange()
 
 void GroupView::setLastNodeViewed(const QString &name)
 {
-    Settings::standard().setString(lastNodeViewedKey(_groupName), name);
+    GroupKeys::lastNodeViewed.write(_groupName, name);
 }
 
 void GroupView::rememberExpansion(const QModelIndex &index, int state)
@@ -635,41 +625,41 @@ void GroupView::rememberExpansion(const QModelIndex &index, int state)
     if (_restoringExpansion)
         return;
     if (const OutlineItem *item = _model->itemForIndex(index))
-        Settings::standard().setInteger(expandedKey(item->itemName()), state);
+        GroupKeys::domainExpanded.write(item->itemName(), state);
 }
 
 void GroupView::updateInterfaceForSelection()
 {
-    if (!_splitView)
+    if (!_page)
         return;
     Node *node = _selectedNode;
     const bool hasFile = node && node->fileDownloaded();
-    _cancelDownloadButton->setEnabled(node && nodeIsInDownloadQueue(node));
-    _refreshImageButton->setEnabled(node);
-    _zoomImageButton->setEnabled(hasFile);
-    _revealImageButton->setEnabled(hasFile);
-    _scheduleNodeButton->setEnabled(node);
-    _refreshDomainButton->setEnabled(_selectedDomain);
+    _page->cancelDownloadButton->setEnabled(node && _downloadNodeQueue->nodeIsInDownloadQueue(node));
+    _page->refreshImageButton->setEnabled(node);
+    _page->zoomImageButton->setEnabled(hasFile);
+    _page->revealImageButton->setEnabled(hasFile);
+    _page->scheduleNodeButton->setEnabled(node);
+    _page->refreshDomainButton->setEnabled(_selectedDomain);
     // A download that ended without a file (it failed or was cancelled) leaves
     // nothing to wait for: the picture says so.
-    if (node && !hasFile && !nodeIsInDownloadQueue(node) && !_images.downloading.isEmpty() &&
-        _imageView->imageName() == _images.downloading)
+    if (node && !hasFile && !_downloadNodeQueue->nodeIsInDownloadQueue(node) && !_images.downloading.isEmpty() &&
+        _page->imageView->imageName() == _images.downloading)
         showNamedImage(_images.noData);
     if (node) {
-        _nodeTitleField->setText(node->nodeTitle());
-        _dataSourceField->setText(node->dataSource());
+        _page->nodeTitleField->setText(node->nodeTitle());
+        _page->dataSourceField->setText(node->dataSource());
         if (node->autoUpdates())
-            _lastUpdatedField->setText(
+            _page->lastUpdatedField->setText(
                 QStringLiteral("Last Updated: %1, Next Update: %2").arg(node->lastUpdate(), node->nextUpdate()));
         else
-            _lastUpdatedField->setText(QStringLiteral("Last Updated: %1").arg(node->lastUpdate()));
+            _page->lastUpdatedField->setText(QStringLiteral("Last Updated: %1").arg(node->lastUpdate()));
     } else {
-        _nodeTitleField->setText(kNoSelectionTitle);
-        _dataSourceField->setText(QStringLiteral(""));
-        _lastUpdatedField->setText(QStringLiteral(""));
+        _page->nodeTitleField->setText(kNoSelectionTitle);
+        _page->dataSourceField->setText(QStringLiteral(""));
+        _page->lastUpdatedField->setText(QStringLiteral(""));
     }
     // Tab passes over the link while it shows nothing.
-    _dataSourceField->setFocusPolicy(_dataSourceField->text().isEmpty() ? Qt::NoFocus : Qt::TabFocus);
+    _page->dataSourceField->setFocusPolicy(_page->dataSourceField->text().isEmpty() ? Qt::NoFocus : Qt::TabFocus);
 }
 
 // The picture.
@@ -679,9 +669,9 @@ void GroupView::showNamedImage(const QString &name)
     // Whatever was being decoded for the pane is no longer wanted.
     _pictureRequest = 0;
     _pictureNode = nullptr;
-    if (!_imageView)
+    if (!_page)
         return;
-    _imageView->setNamedImage(name);
+    _page->imageView->setNamedImage(name);
 }
 
 void GroupView::decodePictureOfNode(Node *node)
@@ -696,13 +686,13 @@ void GroupView::showDecodedPicture(quint64 request, const std::optional<ScaledIm
 {
     // A result for an earlier selection, or for a picture the pane has since
     // replaced, is dropped.
-    if (request != _pictureRequest || !_pictureNode || _pictureNode != _selectedNode || !_imageView)
+    if (request != _pictureRequest || !_pictureNode || _pictureNode != _selectedNode || !_page)
         return;
     Node *node = _pictureNode;
     if (picture) {
         _pictureRequest = 0;
         _pictureNode = nullptr;
-        _imageView->setImage(picture->image, picture->size);
+        _page->imageView->setImage(picture->image, picture->size);
         updateImageWindowForNode(node);
     } else {
         showNamedImage(_images.noData);
@@ -718,7 +708,8 @@ void GroupView::displayImageForNode(Node *node)
     } else {
         // A node whose start failed at once has already left the queue: it has
         // no download to wait for.
-        const bool downloading = _downloadNodeQueue->fetchMissingData(node) && nodeIsInDownloadQueue(node);
+        const bool downloading =
+            _downloadNodeQueue->fetchMissingData(node) && _downloadNodeQueue->nodeIsInDownloadQueue(node);
         showNamedImage(downloading ? _images.downloading : _images.noData);
     }
     updateInterfaceForSelection();
@@ -726,34 +717,14 @@ void GroupView::displayImageForNode(Node *node)
 
 // The description.
 
-QByteArray GroupView::asciiDescription(const QString &html)
-{
-    // Accented letters lose their accents; every other character outside
-    // ASCII becomes "?".
-    const QString decomposed = html.normalized(QString::NormalizationForm_KD);
-    QByteArray ascii;
-    ascii.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (c.unicode() < 0x80)
-            ascii.append(char(c.unicode()));
-        else if (c.isMark())
-            continue;
-        else if (c.isLowSurrogate())
-            continue;
-        else
-            ascii.append('?');
-    }
-    return ascii;
-}
-
 void GroupView::showDescriptionHtml(const QString &html)
 {
-    _nodeDescriptionTextField->setHtml(QString::fromLatin1(asciiDescription(html)));
+    _page->nodeDescriptionTextField->setHtml(QString::fromLatin1(asciiDescription(html)));
 }
 
 void GroupView::displayDescriptionForNode(Node *node)
 {
-    if (!_nodeDescriptionTextField)
+    if (!_page)
         return;
     if (!node || node->itemDescription().size() < 2) {
         clearDescriptionField();
@@ -764,7 +735,7 @@ void GroupView::displayDescriptionForNode(Node *node)
 
 void GroupView::clearDescriptionField()
 {
-    if (_nodeDescriptionTextField)
+    if (_page)
         showDescriptionHtml(Preferences::current()->defaultDescription());
 }
 
@@ -773,7 +744,7 @@ void GroupView::clearDescriptionField()
 void GroupView::domainListDoubleClicked()
 {
     ensureWidgets();
-    if (!_domainsList->selectionModel()->hasSelection())
+    if (!_page->domainsList->selectionModel()->hasSelection())
         return;
     if (_selectedNode) {
         if (_selectedNode->fileDownloaded())
@@ -782,7 +753,7 @@ void GroupView::domainListDoubleClicked()
     }
     if (_selectedDomain) {
         const QModelIndex index = _model->indexForDomain(_selectedDomain);
-        _domainsList->setExpanded(index, !_domainsList->isExpanded(index));
+        _page->domainsList->setExpanded(index, !_page->domainsList->isExpanded(index));
     }
 }
 
@@ -819,6 +790,7 @@ void GroupView::saveNodeImage()
     if (!showsImageFile(_selectedNode) || _savePanel)
         return;
     _savePanel = new QFileDialog(window(), tr("Save Image"), QDir::homePath());
+    _savePanel->setObjectName(QStringLiteral("savePanel"));
     _savePanel->setAcceptMode(QFileDialog::AcceptSave);
     _savePanel->setFileMode(QFileDialog::AnyFile);
     _savePanel->setWindowModality(Qt::WindowModal);
@@ -869,9 +841,11 @@ void GroupView::openImageWindowForNode(Node *node)
         return;
     }
     std::unique_ptr<ImageController> controller =
-        ImageController::create(node->filePath(), node->itemName(), node->dataSource(), node, this);
-    if (controller)
-        _imageWindows.push_back(std::move(controller));
+        ImageController::create(node->filePath(), node->itemName(), node->dataSource(), node);
+    if (!controller)
+        return;
+    connect(controller.get(), &ImageController::windowClosed, this, &GroupView::imageWindowDidExit);
+    _imageWindows.push_back(std::move(controller));
 }
 
 ImageController *GroupView::imageWindowForNode(const Node *node) const
@@ -898,15 +872,13 @@ void GroupView::imageWindowDidExit(ImageController *controller)
                      [controller](const std::unique_ptr<ImageController> &held) { return held.get() == controller; });
     if (found == _imageWindows.end())
         return;
-    // The window is still in its close handler: it goes once that has returned.
-    _closedImageWindows.push_back(std::move(*found));
+    // The window is still closing: the controller goes once that has
+    // returned. A child of the view meanwhile, so that it goes with the view
+    // should the view go first.
+    ImageController *closed = found->release();
     _imageWindows.erase(found);
-    QTimer::singleShot(0, this, &GroupView::dropClosedImageWindows);
-}
-
-void GroupView::dropClosedImageWindows()
-{
-    _closedImageWindows.clear();
+    closed->setParent(this);
+    closed->deleteLater();
 }
 
 void GroupView::destroyAllImageWindows()

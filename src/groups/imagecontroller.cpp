@@ -25,14 +25,14 @@ qreal imageDecodeScale()
 }
 
 std::unique_ptr<ImageController> ImageController::create(const QString &path, const QString &name, const QString &url,
-                                                         Node *node, ImageWindowDelegate *delegate)
+                                                         Node *node)
 {
     std::optional<ScaledImage> image = getScaledImageFromFileAtPath(path, imageDecodeScale());
     if (!image) {
         consoleLog(QStringLiteral("ImageController (%1): image == nil").arg(name));
         return nullptr;
     }
-    std::unique_ptr<ImageController> controller(new ImageController(path, name, url, node, delegate));
+    std::unique_ptr<ImageController> controller(new ImageController(path, name, url, node));
     ImageWindow *window = controller->window();
     window->imageView()->setImage(image->image);
     // As large as the picture is shown, unless the screen is smaller.
@@ -41,21 +41,15 @@ std::unique_ptr<ImageController> ImageController::create(const QString &path, co
     return controller;
 }
 
-ImageController::ImageController(const QString &path, const QString &name, const QString &url, Node *node,
-                                 ImageWindowDelegate *delegate)
-    : _delegate(delegate), _path(path), _name(name), _URL(url), _node(node),
-      _imageWindow(std::make_unique<ImageWindow>())
+ImageController::ImageController(const QString &path, const QString &name, const QString &url, Node *node)
+    : _path(path), _name(name), _URL(url), _node(node), _imageWindow(std::make_unique<ImageWindow>())
 {
     _imageWindow->setWindowTitle(name);
-    _imageWindow->setCloseHandler([this] { return windowShouldClose(); });
+    connect(_imageWindow.get(), &ImageWindow::closed, this, [this] { Q_EMIT windowClosed(this); });
     buildCommands();
 }
 
-ImageController::~ImageController()
-{
-    // The window's close handler points back here.
-    _imageWindow->setCloseHandler({});
-}
+ImageController::~ImageController() = default;
 
 void ImageController::buildCommands()
 {
@@ -186,11 +180,4 @@ void ImageController::zoomToNewSize(QSizeF size, bool animate)
 {
     // The content gets the requested size; the window grows by its toolbar and menu bar.
     _imageWindow->setContentSize(size, animate);
-}
-
-bool ImageController::windowShouldClose()
-{
-    if (_delegate)
-        _delegate->imageWindowDidExit(this);
-    return true;
 }

@@ -6,23 +6,16 @@
 
 #include <memory>
 
-class ImageController;
 class ImageWindow;
 class Node;
 class QAction;
 
-// Told when the user closes an image window. The controller must not be
-// destroyed inside this call (the window is still closing); drop it afterwards,
-// from the event loop. Destroying it once the close has completed is safe.
-class ImageWindowDelegate
-{
-public:
-    virtual ~ImageWindowDelegate() = default;
-    virtual void imageWindowDidExit(ImageController *controller) = 0;
-};
-
 // Runs one image window: a node's picture at its display size, zoomed in
 // steps between a quarter and one and a half times that size.
+//
+// When the user closes the window the controller says so (windowClosed); the
+// window is still closing then, so whoever holds the controller lets it go
+// with deleteLater rather than at once.
 class ImageController : public QObject
 {
     Q_OBJECT
@@ -31,7 +24,7 @@ public:
     // A controller with its window shown and made key, or nullptr with a
     // console line when the picture at `path` does not load.
     static std::unique_ptr<ImageController> create(const QString &path, const QString &name, const QString &url,
-                                                   Node *node, ImageWindowDelegate *delegate);
+                                                   Node *node);
     ~ImageController() override;
 
     // Loads the picture again from the path (an empty view when it no longer
@@ -62,20 +55,20 @@ public:
 
     // Gives the content `size`, keeping the window's top-left corner.
     void zoomToNewSize(QSizeF size, bool animate);
-    bool windowShouldClose();
-    void cleanup() {}
 
     // The window's toolbar and menu commands, in toolbar order.
     QList<QAction *> commands() const { return _commands; }
 
+Q_SIGNALS:
+    // The user closed the window; emitted once, while it closes.
+    void windowClosed(ImageController *controller);
+
 private:
-    ImageController(const QString &path, const QString &name, const QString &url, Node *node,
-                    ImageWindowDelegate *delegate);
+    ImageController(const QString &path, const QString &name, const QString &url, Node *node);
 
     void buildCommands();
     void setWindowFrameAttributes();
 
-    ImageWindowDelegate *_delegate;
     QString _path;
     QString _name;
     QString _URL;

@@ -13,21 +13,12 @@ QSize scaledImageSize(QSize pixelSize)
     if (!(w > float(MaximumImageSide)) && !(h > float(MaximumImageSide)))
         return QSize(int(w), int(h));
 
-    int width = int(w);
-    int height = int(h);
-    if (width > MaximumImageSide || height > MaximumImageSide) {
-        // Single precision on purpose: 1080 / 2.4f is just below 450.
-        const float rw = float(width) / float(MaximumImageSide);
-        const float rh = float(height) / float(MaximumImageSide);
-        if (rw > rh) {
-            width = MaximumImageSide;
-            height = int(float(height) / rw);
-        } else {
-            height = MaximumImageSide;
-            width = int(float(width) / rh);
-        }
-    }
-    return QSize(width, height);
+    // Single precision on purpose: 1080 / 2.4f is just below 450.
+    const float rw = w / float(MaximumImageSide);
+    const float rh = h / float(MaximumImageSide);
+    if (rw > rh)
+        return QSize(MaximumImageSide, int(h / rw));
+    return QSize(int(w / rh), MaximumImageSide);
 }
 
 namespace {

@@ -150,12 +150,9 @@ QSizeF ImageWindow::contentSizeFittingScreen(QSizeF size) const
 
 void ImageWindow::closeEvent(QCloseEvent *event)
 {
-    if (_closeHandler && !_closeHandler()) {
-        event->ignore();
-        return;
-    }
     _aspectTimer.stop();
     QMainWindow::closeEvent(event);
+    Q_EMIT closed();
 }
 
 void ImageWindow::resizeEvent(QResizeEvent *event)

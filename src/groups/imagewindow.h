@@ -6,8 +6,6 @@
 #include <QSizeF>
 #include <QTimer>
 
-#include <functional>
-
 class QPropertyAnimation;
 
 // Paints a picture scaled into its whole area, keeping the picture's
@@ -46,9 +44,6 @@ public:
 
     ScaledImageView *imageView() const { return _imageView; }
 
-    // Asked when the user closes the window; false keeps it open.
-    void setCloseHandler(std::function<bool()> handler) { _closeHandler = std::move(handler); }
-
     QSize contentSize() const;
     // Resizes the window so that its content gets `size`, keeping the top-left corner.
     void setContentSize(QSizeF size, bool animate = false);
@@ -66,6 +61,10 @@ public:
     // title bar included, fits on its screen.
     QSizeF contentSizeFittingScreen(QSizeF size) const;
 
+Q_SIGNALS:
+    // The window is closing (it is hidden, not deleted).
+    void closed();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -74,7 +73,6 @@ private:
     void restoreAspectRatio();
 
     ScaledImageView *_imageView = nullptr;
-    std::function<bool()> _closeHandler;
     QSizeF _contentMinSize;
     QSizeF _contentMaxSize;
     QSizeF _contentAspectRatio;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -436,17 +437,38 @@ void MoonCalc::getMoonPhaseArrayForDate(const QDateTime &date, PhaseSet &phaseAr
     phaseArray[5] = getTruePhase(k2, 0.75);
 }
 
+std::vector<double> MoonCalc::phaseInstants(int index) const
+{
+    std::vector<double> instants = {_previousphases[index], _currentphases[index], _nextphases[index]};
+    // A chosen moment in the very second of a new Moon counts that new Moon
+    // as reached, while the search placed the moment before it: the new Moon
+    // after the next set's own is then the next one.
+    if (index == 0)
+        instants.push_back(_nextphases[4]);
+    return instants;
+}
+
 QDateTime MoonCalc::lastPhase(int index) const
 {
-    const double current = _currentphases[index];
-    return localDateForPhase(std::floor(_jdate) > std::floor(localJulianDate(current)) ? current
-                                                                                       : _previousphases[index]);
+    // The instants as handed out, cut to their second, decide: a moment set
+    // to one of them finds it as the last phase.
+    QDateTime latest;
+    for (const double jd : phaseInstants(index)) {
+        const QDateTime phase = localDateForPhase(jd);
+        if (phase <= _date)
+            latest = phase;
+    }
+    return latest;
 }
 
 QDateTime MoonCalc::nextPhase(int index) const
 {
-    const double current = _currentphases[index];
-    return localDateForPhase(std::floor(localJulianDate(current)) > std::floor(_jdate) ? current : _nextphases[index]);
+    for (const double jd : phaseInstants(index)) {
+        const QDateTime phase = localDateForPhase(jd);
+        if (phase > _date)
+            return phase;
+    }
+    return {};
 }
 
 QDateTime MoonCalc::lastNewMoon() const
@@ -511,5 +533,7 @@ QDateTime MoonCalc::nextLastQuarter() const
 
 bool MoonCalc::isBlueMoon() const
 {
-    return _phasei == 4 && lastFullMoon().date().month() == _date.date().month();
+    // At a full Moon the current lunation holds it, and the previous set
+    // holds the full Moon before it.
+    return _phasei == 4 && localDateForPhase(_previousphases[2]).date().month() == _date.date().month();
 }

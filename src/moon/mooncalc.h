@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include <array>
+#include <vector>
 
 // Answers every question about the Moon for one chosen date: phase,
 // illumination, age, distances and apparent sizes (a low-precision analytic
@@ -104,10 +105,9 @@ public:
     // date in UTC) and the next true new Moon after it.
     static void getMoonPhaseArrayForDate(const QDateTime &date, PhaseSet &phaseArray);
 
-    // Phase instants as local dates. "last": the current lunation's if it lies
-    // on an earlier day than the chosen date, else the previous lunation's;
-    // "next": the current lunation's if on a later day, else the next one's.
-    // Days are those of the local wall clocks (Julian days, from noon).
+    // Phase instants as local dates, cut to their second. "last": the latest
+    // at or before the chosen moment; "next": the first after it. "current":
+    // the one of the lunation holding the chosen moment, on either side.
     QDateTime lastNewMoon() const;
     QDateTime lastFirstQuarter() const;
     QDateTime lastFullMoon() const;
@@ -120,7 +120,8 @@ public:
     QDateTime nextFirstQuarter() const;
     QDateTime nextFullMoon() const;
     QDateTime nextLastQuarter() const;
-    // Full Moon now, and the last full Moon fell in the chosen date's month.
+    // Full Moon now, and the full Moon before it fell in the chosen date's
+    // month: this is the month's second.
     bool isBlueMoon() const;
 
     // --- Queries ---
@@ -150,6 +151,9 @@ public:
     const PhaseSet &nextPhases() const { return _nextphases; }
 
 private:
+    // The Universal Julian dates of phase `index` (0 new Moon to 3 last
+    // quarter) in the three sets, earliest first.
+    std::vector<double> phaseInstants(int index) const;
     QDateTime lastPhase(int index) const;
     QDateTime nextPhase(int index) const;
 

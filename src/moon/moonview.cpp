@@ -2,6 +2,7 @@
 
 #include "moon/mooncalendarview.h"
 #include "moon/moondisplay.h"
+#include "moon/moonkeys.h"
 #include "platform/clock.h"
 #include "platform/geometrytext.h"
 #include "platform/resources.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr int kTimerMilliseconds = 10000;
-const char *const kSizeKey = "MoonViewSize";
 
 QLabel *makeField(QWidget *parent, const char *name, qreal scale, QFont::Weight weight)
 {
@@ -197,14 +197,14 @@ void MoonView::cleanup()
 
 void MoonView::loadFrameSize()
 {
-    const QString text = Settings::standard().stringForKey(QLatin1String(kSizeKey));
+    const QString text = readSetting(Settings::standard(), MoonKeys::ViewSize);
     if (!text.isEmpty())
         resize(sizeFromString(text).toSize());
 }
 
 void MoonView::saveFrameSize()
 {
-    Settings::standard().setString(QLatin1String(kSizeKey), stringFromSize(QSizeF(size())));
+    writeSetting(Settings::standard(), MoonKeys::ViewSize, stringFromSize(QSizeF(size())));
 }
 
 void MoonView::loadStringsFromNib()

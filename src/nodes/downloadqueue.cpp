@@ -4,32 +4,39 @@
 #include "platform/preferences.h"
 #include "support/activitylogsink.h"
 
-DownloadQueue::ViewHooks DownloadQueue::groupViewHooks()
+DownloadQueue::QueuedStatus DownloadQueue::groupQueuedStatus()
 {
-    return ViewHooks();
+    return QueuedStatus();
 }
 
-DownloadQueue::ViewHooks DownloadQueue::alertsViewHooks()
+DownloadQueue::QueuedStatus DownloadQueue::bulletinQueuedStatus()
 {
-    ViewHooks hooks;
-    hooks.queuedLongStatus = QStringLiteral("Queued...");
-    return hooks;
+    QueuedStatus status;
+    status.longStatus = QStringLiteral("Queued...");
+    return status;
 }
 
-DownloadQueue::DownloadQueue(ViewHooks hooks, ActivityLogSink *log) : _hooks(std::move(hooks)), _log(log)
+DownloadQueue::DownloadQueue(QueuedStatus queuedStatus, std::function<QList<Node *>()> viewNodes,
+                             std::function<Node *()> selectedNode, ActivityLogSink *log, QObject *parent)
+    : QObject(parent), _queuedStatus(std::move(queuedStatus)), _viewNodes(std::move(viewNodes)),
+      _selectedNode(std::move(selectedNode)), _log(log)
 {
 }
 
 DownloadQueue::~DownloadQueue() = default;
 
-QList<Node *> DownloadQueue::viewNodes() const
-{
-    return _hooks.nodes ? _hooks.nodes() : QList<Node *>();
-}
-
 Node *DownloadQueue::selectedNode() const
 {
-    return _hooks.selectedNode ? _hooks.selectedNode() : nullptr;
+    return _selectedNode ? _selectedNode() : nullptr;
+}
+
+void DownloadQueue::watchNode(Node *node)
+{
+    connect(node, &Node::messageChanged, this, &DownloadQueue::nodeHasMessage, Qt::DirectConnection);
+    connect(node, &Node::fileLoaded, this, &DownloadQueue::nodeFileDidLoad, Qt::DirectConnection);
+    connect(node, &Node::downloadFailed, this, &DownloadQueue::nodeDidFailWithError, Qt::DirectConnection);
+    connect(node, &Node::updateSettingsChanged, this, &DownloadQueue::nodeDidChangeUpdateSettings,
+            Qt::DirectConnection);
 }
 
 void DownloadQueue::addNodeToDownloadQueue(Node *node)
@@ -39,7 +46,7 @@ void DownloadQueue::addNodeToDownloadQueue(Node *node)
     // Queued before the status changes, so that the refresh the change triggers
     // already sees the node as waiting.
     _queue.append(node);
-    node->setStatusMessage(_hooks.queuedShortStatus, _hooks.queuedLongStatus);
+    node->setStatusMessage(_queuedStatus.shortStatus, _queuedStatus.longStatus);
     checkDownloadQueue();
 }
 
@@ -50,7 +57,8 @@ bool DownloadQueue::nodeIsInDownloadQueue(const Node *node) const
 
 void DownloadQueue::removeNodeFromDownloadQueue(Node *node)
 {
-    _queue.removeOne(node);
+    if (_queue.removeOne(node) && _queue.isEmpty())
+        Q_EMIT emptied();
 }
 
 void DownloadQueue::checkDownloadQueue()
@@ -68,7 +76,7 @@ void DownloadQueue::checkDownloadQueue()
 
 void DownloadQueue::runScheduledUpdates()
 {
-    for (Node *node : viewNodes()) {
+    for (Node *node : _viewNodes()) {
         if (node->checkAutoUpdate())
             addNodeToDownloadQueue(node);
     }
@@ -76,7 +84,7 @@ void DownloadQueue::runScheduledUpdates()
 
 void DownloadQueue::runStartupDownloads()
 {
-    for (Node *node : viewNodes()) {
+    for (Node *node : _viewNodes()) {
         if (node->downloadsAtStartup())
             addNodeToDownloadQueue(node);
     }
@@ -84,7 +92,7 @@ void DownloadQueue::runStartupDownloads()
 
 void DownloadQueue::refreshAllNodeData()
 {
-    refreshNodes(viewNodes());
+    refreshNodes(_viewNodes());
 }
 
 void DownloadQueue::refreshSelectedNodeData()
@@ -119,7 +127,7 @@ void DownloadQueue::cancelSelectedNodeDownload()
 
 void DownloadQueue::cancelAllDownloads()
 {
-    for (Node *node : viewNodes()) {
+    for (Node *node : _viewNodes()) {
         if (nodeIsInDownloadQueue(node))
             cancelAndRemove(node);
     }
@@ -127,7 +135,7 @@ void DownloadQueue::cancelAllDownloads()
 
 void DownloadQueue::emptyGroupCache()
 {
-    for (Node *node : viewNodes()) {
+    for (Node *node : _viewNodes()) {
         if (nodeIsInDownloadQueue(node))
             cancelAndRemove(node);
         node->removeDataFile();
@@ -155,10 +163,9 @@ bool DownloadQueue::fetchMissingData(Node *node)
 
 void DownloadQueue::nodeHasMessage(Node *node)
 {
-    if (_hooks.redrawNode)
-        _hooks.redrawNode(node);
-    if (node == selectedNode() && _hooks.updateInterfaceForSelection)
-        _hooks.updateInterfaceForSelection();
+    Q_EMIT nodeChanged(node);
+    if (node == selectedNode())
+        Q_EMIT selectedNodeChanged();
 }
 
 void DownloadQueue::nodeFileDidLoad(Node *node)
@@ -167,8 +174,8 @@ void DownloadQueue::nodeFileDidLoad(Node *node)
     checkDownloadQueue();
     if (_log && !Preferences::current()->logErrorsOnly())
         _log->addMessageToLog(QStringLiteral("Download of \"%1\" Successful").arg(node->itemName()));
-    if (node == selectedNode() && _hooks.showSelectedNode)
-        _hooks.showSelectedNode(node);
+    if (node == selectedNode())
+        Q_EMIT selectedNodeLoaded(node);
 }
 
 void DownloadQueue::nodeDidFailWithError(Node *node, const QString &message)
@@ -179,12 +186,12 @@ void DownloadQueue::nodeDidFailWithError(Node *node, const QString &message)
         _log->addErrorToLog(message);
     // The node showed its failed status while it was still queued; the view on
     // show catches up now that it has ended without a file.
-    if (node == selectedNode() && _hooks.updateInterfaceForSelection)
-        _hooks.updateInterfaceForSelection();
+    if (node == selectedNode())
+        Q_EMIT selectedNodeChanged();
 }
 
 void DownloadQueue::nodeDidChangeUpdateSettings(Node *node)
 {
-    if (node == selectedNode() && _hooks.updateInterfaceForSelection)
-        _hooks.updateInterfaceForSelection();
+    if (node == selectedNode())
+        Q_EMIT selectedNodeChanged();
 }

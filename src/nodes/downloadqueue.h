@@ -1,8 +1,7 @@
 #pragma once
 
-#include "nodes/nodedelegate.h"
-
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -10,53 +9,51 @@
 class ActivityLogSink;
 class Node;
 
-// The download queue of one downloading view, and the view's node callbacks.
+// The download queue of one downloading view.
 //
 // One node of the view downloads at a time; the others wait in the order in
 // which they were asked for. The head of the queue is the node that is
 // downloading or is to start next. The queue refers to nodes without owning
 // them: they belong to the view (through its domains, or its node list).
 //
-// The queue is the delegate of the view's nodes (hand it to each Node as its
-// NodeDelegate). What differs between views comes in through ViewHooks.
+// The queue handles the signals of every node it watches (watchNode) and
+// tells its view what to redraw through its own signals. It still has two
+// questions for the view: its nodes in list order and the node on show. They
+// are asked at the moment of need, with an answer, so they come in as
+// functions rather than as signals.
 //
 // Everything runs on the main thread and re-enters synchronously: a node's
-// status change calls back into nodeHasMessage, a start that fails calls back
-// into nodeDidFailWithError from within checkDownloadQueue. Every operation
-// leaves the queue consistent before it calls a node, and none walks the queue
-// while it calls one.
-class DownloadQueue : public NodeDelegate
+// status change comes back into the queue, a start that fails comes back as a
+// failure from within checkDownloadQueue. The connections are direct, so that
+// this order holds whatever the receivers' threads. Every operation leaves the
+// queue consistent before it calls a node, and none walks the queue while it
+// calls one.
+class DownloadQueue : public QObject
 {
+    Q_OBJECT
+
 public:
-    struct ViewHooks
+    // Texts a node shows while it waits in the queue.
+    struct QueuedStatus
     {
-        // Texts a node shows while it waits in this view's queue.
-        QString queuedShortStatus = QStringLiteral("-");
-        QString queuedLongStatus = QStringLiteral("-");
-        // Every node of the view in list order. Required.
-        std::function<QList<Node *>()> nodes;
-        // The node on show, or nullptr. Optional (no selection).
-        std::function<Node *()> selectedNode;
-        // Redraws the node's row, selected or not. Optional.
-        std::function<void(Node *)> redrawNode;
-        // Loads the selected node again after its file arrived. Optional.
-        std::function<void(Node *)> showSelectedNode;
-        // Brings fields and buttons up to date for the selection. Optional.
-        std::function<void()> updateInterfaceForSelection;
+        QString shortStatus = QStringLiteral("-");
+        QString longStatus = QStringLiteral("-");
     };
+    // Those of an image group and of the bulletin view.
+    static QueuedStatus groupQueuedStatus();
+    static QueuedStatus bulletinQueuedStatus();
 
-    // The queued texts of an image group and of the bulletin view.
-    static ViewHooks groupViewHooks();
-    static ViewHooks alertsViewHooks();
-
+    // `viewNodes` answers every node of the view in list order (required);
+    // `selectedNode` the node on show, or nullptr (may be empty: no selection).
     // `log` is not owned and may be null (nothing is logged).
-    DownloadQueue(ViewHooks hooks, ActivityLogSink *log);
+    DownloadQueue(QueuedStatus queuedStatus, std::function<QList<Node *>()> viewNodes,
+                  std::function<Node *()> selectedNode, ActivityLogSink *log, QObject *parent = nullptr);
     ~DownloadQueue() override;
 
-    DownloadQueue(const DownloadQueue &) = delete;
-    DownloadQueue &operator=(const DownloadQueue &) = delete;
-
     void setLog(ActivityLogSink *log) { _log = log; }
+
+    // Connects the node's signals to the queue, directly.
+    void watchNode(Node *node);
 
     // Appends the node unless it is already queued, shows the queued texts and
     // starts the head if it is idle.
@@ -80,7 +77,7 @@ public:
     void cancelAllDownloads();
     // Cancels and unqueues every queued node, and deletes every node's file.
     void emptyGroupCache();
-    // Forgets every queued node without calling any (teardown).
+    // Forgets every queued node without calling any (teardown); emits nothing.
     void clear();
 
     // The display rule for a node on show that has no file: answers whether the
@@ -92,18 +89,31 @@ public:
     qsizetype count() const { return _queue.size(); }
     bool isEmpty() const { return _queue.isEmpty(); }
 
-    // NodeDelegate
-    void nodeHasMessage(Node *node) override;
-    void nodeFileDidLoad(Node *node) override;
-    void nodeDidFailWithError(Node *node, const QString &message) override;
-    void nodeDidChangeUpdateSettings(Node *node) override;
+Q_SIGNALS:
+    // A node's status texts changed: its row is to be redrawn.
+    void nodeChanged(Node *node);
+    // The node on show changed its status, its schedule or ended a download
+    // without a file: the fields and buttons are to be brought up to date.
+    void selectedNodeChanged();
+    // The node on show has a new file, to be loaded again.
+    void selectedNodeLoaded(Node *node);
+    // The last node has left the queue. Emitted from within the call that
+    // took it off, which may go on to log the end of its download.
+    void emptied();
 
 private:
-    QList<Node *> viewNodes() const;
+    // The node's signals.
+    void nodeHasMessage(Node *node);
+    void nodeFileDidLoad(Node *node);
+    void nodeDidFailWithError(Node *node, const QString &message);
+    void nodeDidChangeUpdateSettings(Node *node);
+
     Node *selectedNode() const;
     void cancelAndRemove(Node *node);
 
-    ViewHooks _hooks;
+    QueuedStatus _queuedStatus;
+    std::function<QList<Node *>()> _viewNodes;
+    std::function<Node *()> _selectedNode;
     ActivityLogSink *_log;
     QList<Node *> _queue;
 };

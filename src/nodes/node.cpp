@@ -2,24 +2,23 @@
 
 #include "nodes/bodykind.h"
 #include "nodes/definitionreader.h"
-#include "nodes/nodedelegate.h"
+#include "nodes/nodekeys.h"
 #include "platform/atomicfile.h"
 #include "platform/calendardate.h"
 #include "platform/clock.h"
 #include "platform/contentdecoder.h"
 #include "platform/preferences.h"
-#include "platform/settings.h"
 #include "platform/textvalue.h"
 
 #include <QFile>
 
 #include <array>
+#include <limits>
 
 namespace {
 
 const char *const kShortDateFormat = "%m/%d @ %I:%M%p";
 const char *const kNextUpdateFormat = "%m/%d at %I:%M %p";
-constexpr qint64 kDefaultMaximumDownloadMegabytes = 256;
 constexpr std::array<int, 8> kRateMinutes = {5, 10, 30, 60, 120, 360, 720, 1440};
 
 QString checkMark()
@@ -63,9 +62,8 @@ QString appendPathComponent(const QString &folder, const QString &name)
 
 } // namespace
 
-Node::Node(const QVariantMap &dictionary, NodeDelegate *delegate, const QString &dataFolderPath,
-           bool overrideDataMismatch, QObject *parent)
-    : QObject(parent), _delegate(delegate), _dict(dictionary), _dataFolderPath(dataFolderPath)
+Node::Node(const QVariantMap &dictionary, const QString &dataFolderPath, bool overrideDataMismatch)
+    : _dict(dictionary), _dataFolderPath(dataFolderPath)
 {
     _destFileName = _dict.value(QStringLiteral("DestFileName")).toString();
     _itemName = _dict.value(QStringLiteral("NodeName")).toString();
@@ -82,8 +80,7 @@ Node::Node(const QVariantMap &dictionary, NodeDelegate *delegate, const QString 
     _fileType = integerValue(_dict.value(QStringLiteral("FileType")));
     _overrideDataMismatch = overrideDataMismatch;
 
-    Settings &settings = Settings::standard();
-    const QString stored = settings.stringForKey(lastUpdateKey(_destFileName));
+    const QString stored = NodeKeys::lastUpdate.read(_destFileName);
     const std::optional<QDateTime> storedDate = stored.isEmpty() ? std::nullopt : parseLongCalendarDate(stored);
     if (storedDate) {
         _lastUpdateString = stored;
@@ -94,14 +91,11 @@ Node::Node(const QVariantMap &dictionary, NodeDelegate *delegate, const QString 
         _lastUpdateDate = Clock::now();
     }
 
-    _autoUpdates = settings.integerForKey(autoUpdateKey(_destFileName)) != 0;
-    const qint64 rate = settings.integerForKey(autoUpdateRateKey(_destFileName));
-    _autoUpdateRate = rate >= std::numeric_limits<int>::min() && rate <= std::numeric_limits<int>::max()
-                          ? static_cast<int>(rate)
-                          : -1;
-    _downloadsAtStartup = settings.integerForKey(downloadAtStartupKey(_destFileName)) != 0;
+    _autoUpdates = NodeKeys::autoUpdate.read(_destFileName);
+    _autoUpdateRate = NodeKeys::autoUpdateRate.read(_destFileName);
+    _downloadsAtStartup = NodeKeys::downloadAtStartup.read(_destFileName);
 
-    // Set directly: creation tells the delegate nothing.
+    // Set directly: creation tells nobody anything.
     if (fileDownloaded()) {
         _statusMessage = checkMark();
         _longStatusMessage = QString();
@@ -116,37 +110,12 @@ Node::Node(const QVariantMap &dictionary, NodeDelegate *delegate, const QString 
 
 Node::~Node() = default;
 
-QString Node::lastUpdateKey(const QString &fileName)
-{
-    return QStringLiteral("lastUpdateForNode") + fileName;
-}
-
-QString Node::autoUpdateKey(const QString &fileName)
-{
-    return QStringLiteral("autoUpdateNode") + fileName;
-}
-
-QString Node::autoUpdateRateKey(const QString &fileName)
-{
-    return QStringLiteral("autoUpdateRateNode") + fileName;
-}
-
-QString Node::downloadAtStartupKey(const QString &fileName)
-{
-    return QStringLiteral("downloadAtStartupNode") + fileName;
-}
-
-QString Node::maximumDownloadMegabytesKey()
-{
-    return QStringLiteral("maximumDownloadMegabytes");
-}
-
 qint64 Node::maximumDownloadMegabytes()
 {
-    const qint64 value = Settings::standard().integerForKey(maximumDownloadMegabytesKey());
+    const qint64 value = NodeKeys::maximumDownloadMegabytes.read();
     // Beyond this the byte count would overflow; treat nonsense as the default.
     if (value <= 0 || value > (std::numeric_limits<qint64>::max() >> 20))
-        return kDefaultMaximumDownloadMegabytes;
+        return NodeKeys::maximumDownloadMegabytes.defaultValue();
     return value;
 }
 
@@ -205,8 +174,7 @@ void Node::setStatusMessage(const QString &shortStatus, const QString &longStatu
 {
     _statusMessage = shortStatus;
     _longStatusMessage = longStatus;
-    if (_delegate)
-        _delegate->nodeHasMessage(this);
+    Q_EMIT messageChanged(this);
 }
 
 void Node::removeDataFile()
@@ -217,8 +185,7 @@ void Node::removeDataFile()
 
 void Node::cleanup()
 {
-    Settings::standard().setString(lastUpdateKey(_dict.value(QStringLiteral("DestFileName")).toString()),
-                                   _lastUpdateString);
+    NodeKeys::lastUpdate.write(_destFileName, _lastUpdateString);
 }
 
 // --- Download ---------------------------------------------------------------
@@ -237,14 +204,20 @@ void Node::beginDownloadingData()
     _receivedLength = 0;
 
     if (!_download) {
-        if (_delegate)
-            _delegate->nodeDidFailWithError(
-                this, QStringLiteral("Unable to allocate enough memory to download data for \"%1\"").arg(_itemName));
+        Q_EMIT downloadFailed(
+            this, QStringLiteral("Unable to allocate enough memory to download data for \"%1\"").arg(_itemName));
         setStatusMessage(QStringLiteral("Err"), errorLongStatus());
         resetDownload();
         return;
     }
 
+    // Direct: the node's order of events is the connection's, and a handler
+    // may end the download from within the emission.
+    connect(_download, &HttpConnection::responseReceived, this, &Node::connectionDidReceiveResponse,
+            Qt::DirectConnection);
+    connect(_download, &HttpConnection::dataReceived, this, &Node::connectionDidReceiveData, Qt::DirectConnection);
+    connect(_download, &HttpConnection::finished, this, &Node::connectionDidFinishLoading, Qt::DirectConnection);
+    connect(_download, &HttpConnection::failed, this, &Node::connectionDidFailWithError, Qt::DirectConnection);
     _isDownloading = true;
     setStatusMessage(QStringLiteral("."), QStringLiteral("Connecting..."));
 }
@@ -268,7 +241,7 @@ void Node::beginOrCancelDownload()
 
 void Node::resetDownload()
 {
-    _download.reset();
+    dropConnection();
     _receivedData.reset();
     _decoder.reset();
     _receivedLength = 0;
@@ -283,19 +256,20 @@ void Node::cancelConnection()
         _download->cancel();
 }
 
-bool Node::connectionWillSendRequest(HttpConnection *connection, const QUrl &request, const QUrl &redirectFrom)
+void Node::dropConnection()
 {
-    Q_UNUSED(connection);
-    Q_UNUSED(request);
-    Q_UNUSED(redirectFrom);
-    // Every request and redirect goes out as proposed; the connection has
-    // already refused the unsafe ones.
-    return true;
+    if (!_download)
+        return;
+    // Cancelled, it emits nothing more; it may be the sender of the signal
+    // being handled, so it goes from the event loop.
+    _download->cancel();
+    disconnect(_download, nullptr, this, nullptr);
+    _download->deleteLater();
+    _download = nullptr;
 }
 
-void Node::connectionDidReceiveResponse(HttpConnection *connection, const HttpResponse &response)
+void Node::connectionDidReceiveResponse(const HttpResponse &response)
 {
-    Q_UNUSED(connection);
     // An error page must never replace good data, nor be logged as a success.
     if (response.statusCode < 200 || response.statusCode > 299) {
         const QString description =
@@ -313,9 +287,8 @@ void Node::connectionDidReceiveResponse(HttpConnection *connection, const HttpRe
     setStatusMessage(QStringLiteral("..."), QStringLiteral("Connected..."));
 }
 
-void Node::connectionDidReceiveData(HttpConnection *connection, QByteArrayView piece)
+void Node::connectionDidReceiveData(QByteArrayView piece)
 {
-    Q_UNUSED(connection);
     const qint64 megabytes = maximumDownloadMegabytes();
     if (_receivedLength + piece.size() > (megabytes << 20)) {
         failDownload(QStringLiteral("Download of \"%1\" Failed: data exceeds %2 MB").arg(_itemName).arg(megabytes));
@@ -378,6 +351,12 @@ bool Node::prepareDecoding(const QByteArray &contentEncoding)
     return true;
 }
 
+QString Node::unableToWrite() const
+{
+    return QStringLiteral("unable to write file%1")
+        .arg(_receivedData ? QStringLiteral(" (") + _receivedData->errorString() + QLatin1Char(')') : QString());
+}
+
 QString Node::finishedBodyProblem()
 {
     if (_decoder) {
@@ -387,20 +366,12 @@ QString Node::finishedBodyProblem()
             return QStringLiteral("data length is zero (the file may not be available at this time)");
     }
     if (!_receivedData || !_receivedData->flush())
-        return QStringLiteral("unable to write file");
+        return unableToWrite();
     return BodyKind::problem(_receivedData->temporaryPath(), _fileType, _destFileName);
 }
 
-bool Node::connectionWillCacheResponse(HttpConnection *connection, const HttpResponse &response)
+void Node::connectionDidFinishLoading()
 {
-    Q_UNUSED(connection);
-    Q_UNUSED(response);
-    return false;
-}
-
-void Node::connectionDidFinishLoading(HttpConnection *connection)
-{
-    Q_UNUSED(connection);
     setLastUpdateNow();
     calculateNextUpdate();
 
@@ -427,19 +398,17 @@ void Node::connectionDidFinishLoading(HttpConnection *connection)
     // Written beside the target and renamed over it: an earlier file is
     // replaced in one step or not at all.
     if (!_receivedData->commit()) {
-        failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: unable to write file").arg(_itemName));
+        failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: %2").arg(_itemName, unableToWrite()));
         return;
     }
 
     setStatusMessage(checkMark(), QString());
-    if (_delegate)
-        _delegate->nodeFileDidLoad(this);
+    Q_EMIT fileLoaded(this);
     resetDownload();
 }
 
-void Node::connectionDidFailWithError(HttpConnection *connection, const HttpError &error)
+void Node::connectionDidFailWithError(const HttpError &error)
 {
-    Q_UNUSED(connection);
     const QString address =
         error.failingURLString.isEmpty() ? HttpConnection::displayString(QUrl(_sourceURL)) : error.failingURLString;
     failDownload(
@@ -454,8 +423,7 @@ void Node::failDownload(const QString &message)
     // The partial body goes before the owner hears: the data folder then
     // holds the earlier file only.
     _receivedData.reset();
-    if (_delegate)
-        _delegate->nodeDidFailWithError(this, message);
+    Q_EMIT downloadFailed(this, message);
     setLastUpdateNow();
     calculateNextUpdate();
     setStatusMessage(QStringLiteral("Err"), errorLongStatus());
@@ -466,8 +434,7 @@ void Node::failFinishedDownload(const QString &message)
 {
     _receivedData.reset();
     setStatusMessage(QStringLiteral("Err"), errorLongStatus());
-    if (_delegate)
-        _delegate->nodeDidFailWithError(this, message);
+    Q_EMIT downloadFailed(this, message);
     resetDownload();
 }
 
@@ -476,25 +443,23 @@ void Node::failFinishedDownload(const QString &message)
 void Node::setAutoUpdates(bool autoUpdates)
 {
     _autoUpdates = autoUpdates;
-    Settings::standard().setInteger(autoUpdateKey(_destFileName), autoUpdates ? 1 : 0);
+    NodeKeys::autoUpdate.write(_destFileName, autoUpdates);
     calculateNextUpdate();
-    if (_delegate)
-        _delegate->nodeDidChangeUpdateSettings(this);
+    Q_EMIT updateSettingsChanged(this);
 }
 
 void Node::setAutoUpdateRate(int rateCode)
 {
     _autoUpdateRate = rateCode;
-    Settings::standard().setInteger(autoUpdateRateKey(_destFileName), rateCode);
+    NodeKeys::autoUpdateRate.write(_destFileName, rateCode);
     calculateNextUpdate();
-    if (_delegate)
-        _delegate->nodeDidChangeUpdateSettings(this);
+    Q_EMIT updateSettingsChanged(this);
 }
 
 void Node::setDownloadsAtStartup(bool downloadsAtStartup)
 {
     _downloadsAtStartup = downloadsAtStartup;
-    Settings::standard().setInteger(downloadAtStartupKey(_destFileName), downloadsAtStartup ? 1 : 0);
+    NodeKeys::downloadAtStartup.write(_destFileName, downloadsAtStartup);
 }
 
 int Node::nextUpdateInMinutes() const

@@ -12,33 +12,32 @@
 
 class AtomicFileWriter;
 class ContentDecoder;
-class NodeDelegate;
 
 // One downloadable item: its definition, its persisted schedule settings, its
 // download and its update schedule.
 //
 // The node's settings belong to its file name ("DestFileName"): two
-// definitions with the same file name share one file and one set of settings.
-class Node : public QObject, public OutlineItem, public HttpConnectionClient
+// definitions with the same file name share one file and one set of settings
+// (see nodekeys.h).
+//
+// A node has one owner, which holds it by std::unique_ptr: a domain of an
+// image group, the bulletin view or the fetch command. What happens to it is
+// told through its signals, emitted synchronously from within the call that
+// caused them; its queue connects to them (DownloadQueue::watchNode).
+class Node : public QObject, public OutlineItem
 {
     Q_OBJECT
 
 public:
-    // Builds the node from its definition (copied), the owning view (not owned,
-    // may be null) and the data folder. A definition whose "DestFileName" is not
-    // a plain file name gets no file path: the node never writes or deletes a
-    // file and its downloads fail before they begin.
-    Node(const QVariantMap &dictionary, NodeDelegate *delegate, const QString &dataFolderPath,
-         bool overrideDataMismatch, QObject *parent = nullptr);
+    // Builds the node from its definition (copied) and the data folder. A
+    // definition whose "DestFileName" is not a plain file name gets no file
+    // path: the node never writes or deletes a file and its downloads fail
+    // before they begin.
+    Node(const QVariantMap &dictionary, const QString &dataFolderPath, bool overrideDataMismatch);
     ~Node() override;
 
-    // Settings keys, formed with a node's file name.
-    static QString lastUpdateKey(const QString &fileName);
-    static QString autoUpdateKey(const QString &fileName);
-    static QString autoUpdateRateKey(const QString &fileName);
-    static QString downloadAtStartupKey(const QString &fileName);
-    // The setting that caps a body's size, and its value in force (default 256).
-    static QString maximumDownloadMegabytesKey();
+    // The cap on a body's size in force (the stored value, or 256 when that is
+    // no usable number).
     static qint64 maximumDownloadMegabytes();
     // The interval of a rate code in minutes (5 for any code outside 0 to 7).
     static int intervalMinutesForRate(int rateCode);
@@ -72,7 +71,6 @@ public:
     qint64 bytesReceived() const { return _bytesReceived; }
     qint64 expectedContentLength() const { return _expectedContentLength; }
     const QVariantMap &dictionary() const { return _dict; }
-    NodeDelegate *delegate() const { return _delegate; }
 
     // OutlineItem: a node is a leaf row.
     bool isNode() const override { return true; }
@@ -80,7 +78,7 @@ public:
     OutlineItem *childAtIndex(int index) const override;
     int childrenCount() const override { return 0; }
 
-    // The one way the status texts change; tells the delegate afterwards.
+    // The one way the status texts change; emits messageChanged afterwards.
     void setStatusMessage(const QString &shortStatus, const QString &longStatus);
     // Deletes the node's file when there is one; the outcome is not checked.
     void removeDataFile();
@@ -95,14 +93,12 @@ public:
     // without cancelling or reporting.
     void resetDownload();
 
-    // HttpConnectionClient: the handlers of the running connection. They may be
-    // called directly (the connection argument is not used).
-    bool connectionWillSendRequest(HttpConnection *connection, const QUrl &request, const QUrl &redirectFrom) override;
-    void connectionDidReceiveResponse(HttpConnection *connection, const HttpResponse &response) override;
-    void connectionDidReceiveData(HttpConnection *connection, QByteArrayView piece) override;
-    bool connectionWillCacheResponse(HttpConnection *connection, const HttpResponse &response) override;
-    void connectionDidFinishLoading(HttpConnection *connection) override;
-    void connectionDidFailWithError(HttpConnection *connection, const HttpError &error) override;
+    // The handlers of the running connection's signals. They may be called
+    // directly, without a connection, to play a download through.
+    void connectionDidReceiveResponse(const HttpResponse &response);
+    void connectionDidReceiveData(QByteArrayView piece);
+    void connectionDidFinishLoading();
+    void connectionDidFailWithError(const HttpError &error);
 
     // Schedule.
     void setAutoUpdates(bool autoUpdates);
@@ -113,6 +109,16 @@ public:
     void setLastUpdateNow();
     bool checkAutoUpdate() const;
 
+Q_SIGNALS:
+    // The status texts have just changed.
+    void messageChanged(Node *node);
+    // The downloaded file has been written to the node's file path.
+    void fileLoaded(Node *node);
+    // A download failed or could not begin; `message` is the finished log text.
+    void downloadFailed(Node *node, const QString &message);
+    // setAutoUpdates or setAutoUpdateRate changed the schedule.
+    void updateSettingsChanged(Node *node);
+
 private:
     // Ends a running download with a failure found by the node itself (HTTP
     // status, size limit): the same order as a connection failure.
@@ -120,6 +126,9 @@ private:
     // Ends a download whose body was checked and found wanting.
     void failFinishedDownload(const QString &message);
     void cancelConnection();
+    // Stops the connection and lets it go once the event loop runs: this may
+    // be called from within one of its signals.
+    void dropConnection();
     // Appends a piece of the body to the temporary file beside the target,
     // made with the first piece. A failed write is remembered and reported
     // when the body has ended, after the length checks.
@@ -132,8 +141,9 @@ private:
     // damaged encoding, nothing to write, or not of the item's kind. Empty
     // when it may.
     QString finishedBodyProblem();
+    // "unable to write file", with the system's reason where there is one.
+    QString unableToWrite() const;
 
-    NodeDelegate *_delegate;
     QVariantMap _dict;
     QString _dataFolderPath;
     QString _destFileName;
@@ -153,7 +163,8 @@ private:
     int _autoUpdateRate = 0;
     bool _downloadsAtStartup = false;
     bool _overrideDataMismatch = false;
-    std::unique_ptr<HttpConnection> _download;
+    // A child of the node while it runs.
+    HttpConnection *_download = nullptr;
     // The body so far goes straight to a temporary file beside the target, so
     // that memory stays the same whatever the body's size.
     std::unique_ptr<AtomicFileWriter> _receivedData;

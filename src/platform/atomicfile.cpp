@@ -3,7 +3,11 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -22,12 +26,19 @@ QString temporaryPattern(const QFileInfo &target)
     return target.absolutePath() + QStringLiteral("/.") + stem + ending;
 }
 
+// The system's words for an errno value.
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 } // namespace
 
 AtomicFileWriter::AtomicFileWriter(const QString &path) : _path(path)
 {
     _temporary = std::make_unique<QTemporaryFile>(temporaryPattern(QFileInfo(path)));
-    _failed = !_temporary->open();
+    if (!_temporary->open())
+        fail(_temporary->errorString());
 }
 
 // The temporary file removes itself unless the commit handed it on.
@@ -37,15 +48,29 @@ bool AtomicFileWriter::write(QByteArrayView data)
 {
     if (_failed)
         return false;
-    if (_temporary->write(data.constData(), data.size()) != data.size())
-        _failed = true;
-    return !_failed;
+    // Straight to the descriptor, past QFile's buffer: after a short write
+    // QFile reports "Unknown error", while the next write(2) tells why
+    // ("No space left on device").
+    const char *next = data.constData();
+    qsizetype left = data.size();
+    while (left > 0) {
+        const ssize_t written = ::write(_temporary->handle(), next, static_cast<size_t>(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            fail(systemReason(written < 0 ? errno : EIO));
+            return false;
+        }
+        next += written;
+        left -= written;
+    }
+    return true;
 }
 
 bool AtomicFileWriter::flush()
 {
     if (!_failed && !_temporary->flush())
-        _failed = true;
+        fail(_temporary->errorString());
     return !_failed;
 }
 
@@ -56,10 +81,8 @@ QString AtomicFileWriter::temporaryPath() const
 
 bool AtomicFileWriter::commit()
 {
-    if (_failed || !_temporary->flush()) {
-        _failed = true;
+    if (_failed)
         return false;
-    }
     _temporary->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                QFileDevice::ReadOther);
     const QByteArray from = QFile::encodeName(_temporary->fileName());
@@ -67,11 +90,18 @@ bool AtomicFileWriter::commit()
     _temporary->close();
     // rename(2) replaces the earlier file in one step, which QFile::rename does not.
     if (std::rename(from.constData(), to.constData()) != 0) {
-        _failed = true;
+        fail(systemReason(errno));
         return false;
     }
     _temporary->setAutoRemove(false);
     return true;
+}
+
+void AtomicFileWriter::fail(const QString &reason)
+{
+    if (!_failed)
+        _errorString = reason;
+    _failed = true;
 }
 
 bool writeFileAtomically(const QString &path, QByteArrayView data)

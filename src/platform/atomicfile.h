@@ -35,11 +35,17 @@ public:
     bool flush();
     // The temporary file the data goes to until commit().
     QString temporaryPath() const;
+    // Why the first failing step failed, as the system words it ("No space
+    // left on device"); empty while nothing failed.
+    QString errorString() const { return _errorString; }
 
 private:
+    void fail(const QString &reason);
+
     QString _path;
     std::unique_ptr<QTemporaryFile> _temporary;
     bool _failed = false;
+    QString _errorString;
 };
 
 // The whole of `data` through an AtomicFileWriter.

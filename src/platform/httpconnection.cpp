@@ -8,6 +8,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -48,12 +49,11 @@ bool isFollowedRedirect(int status)
 
 } // namespace
 
-std::unique_ptr<HttpConnection> HttpConnection::start(const QUrl &url, double timeoutSeconds,
-                                                      HttpConnectionClient *client)
+HttpConnection *HttpConnection::start(const QUrl &url, double timeoutSeconds, QObject *parent)
 {
-    if (!client || !isValidHttpUrl(url))
+    if (!isValidHttpUrl(url))
         return nullptr;
-    std::unique_ptr<HttpConnection> connection(new HttpConnection(url, timeoutSeconds, client));
+    auto *connection = new HttpConnection(url, timeoutSeconds, parent);
     connection->scheduleBegin();
     return connection;
 }
@@ -132,8 +132,7 @@ qint64 HttpConnection::lowSpeedMinimumBytes()
     return kLowSpeedMinimumBytes;
 }
 
-HttpConnection::HttpConnection(const QUrl &url, double timeoutSeconds, HttpConnectionClient *client)
-    : _url(url), _client(client)
+HttpConnection::HttpConnection(const QUrl &url, double timeoutSeconds, QObject *parent) : QObject(parent), _url(url)
 {
     if (timeoutSeconds > 0) {
         const double ms = timeoutSeconds * 1000.0;
@@ -150,11 +149,9 @@ HttpConnection::~HttpConnection()
     detachReply();
 }
 
-void HttpConnection::begin()
+QNetworkRequest HttpConnection::request(const QUrl &url)
 {
-    if (_done)
-        return;
-    QNetworkRequest request(_url);
+    QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     // Unencoded, so that the announced length is the length of what we get.
@@ -163,9 +160,15 @@ void HttpConnection::begin()
     // Qt follows redirects itself, never to a less safe address (https to
     // http) nor to another scheme; onRedirected checks each one again.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    return request;
+}
 
+void HttpConnection::begin()
+{
+    if (_done)
+        return;
     _currentUrl = _url;
-    _reply = sharedManager()->get(request);
+    _reply = sharedManager()->get(request(_url));
     _reply->setReadBufferSize(kReadBufferSize);
     connect(_reply, &QNetworkReply::redirected, this, &HttpConnection::onRedirected);
     connect(_reply, &QNetworkReply::readyRead, this, &HttpConnection::onReadyRead);
@@ -251,14 +254,6 @@ void HttpConnection::onRedirected(const QUrl &target)
         fail(QStringLiteral("Redirect to a less safe address refused:"), to);
         return;
     }
-    QPointer<HttpConnection> self(this);
-    const bool follow = _client->connectionWillSendRequest(this, to, from);
-    if (!self || _done)
-        return;
-    if (!follow) {
-        fail(QStringLiteral("Redirect not followed:"), to);
-        return;
-    }
     _currentUrl = to;
 }
 
@@ -295,13 +290,7 @@ void HttpConnection::deliverResponse()
     // time-out waits for it.
     startLowSpeedLimit();
 
-    QPointer<HttpConnection> self(this);
-    _client->connectionDidReceiveResponse(this, response);
-    if (!self || _done)
-        return;
-    // No cache is installed and the request is never saved; the answer only
-    // confirms that.
-    _client->connectionWillCacheResponse(this, response);
+    Q_EMIT responseReceived(response);
 }
 
 void HttpConnection::readAvailable()
@@ -318,7 +307,7 @@ void HttpConnection::readAvailable()
             _lastArrival = _clock.elapsed();
             _lowSpeedLimit->record(_lastArrival, _bodyBytes);
         }
-        _client->connectionDidReceiveData(this, QByteArrayView(_readChunk.constData(), read));
+        Q_EMIT dataReceived(QByteArrayView(_readChunk.constData(), read));
         if (!self)
             return;
     }
@@ -359,7 +348,7 @@ void HttpConnection::onFinished()
             return;
         _done = true;
         detachReply();
-        _client->connectionDidFinishLoading(this);
+        Q_EMIT finished();
         return;
     }
     fail(_reply->errorString(), _reply->url().isEmpty() ? _currentUrl : _reply->url());
@@ -371,5 +360,5 @@ void HttpConnection::fail(const QString &description, const QUrl &failingUrl)
     _inactivityTimer.stop();
     _lowSpeedTimer.stop();
     detachReply();
-    _client->connectionDidFailWithError(this, HttpError{description, displayString(failingUrl)});
+    Q_EMIT failed(HttpError{description, displayString(failingUrl)});
 }

@@ -14,9 +14,9 @@
 #include <memory>
 #include <optional>
 
-class HttpConnection;
 class QNetworkAccessManager;
 class QNetworkReply;
+class QNetworkRequest;
 
 // The final response of a request, as the client sees it.
 struct HttpResponse
@@ -40,27 +40,6 @@ struct HttpError
     QString failingURLString;
 };
 
-// The handlers an HttpConnection calls, always on the main thread and one at a
-// time. After HttpConnection::cancel (or destruction) none of them is called.
-class HttpConnectionClient
-{
-public:
-    virtual ~HttpConnectionClient() = default;
-
-    // A redirect to `request` (from `redirectFrom`) that the safe policy allows;
-    // answer false to stop the download instead (reported as a failure).
-    virtual bool connectionWillSendRequest(HttpConnection *connection, const QUrl &request,
-                                           const QUrl &redirectFrom) = 0;
-    virtual void connectionDidReceiveResponse(HttpConnection *connection, const HttpResponse &response) = 0;
-    // The next piece of the body; the view is valid only during the call.
-    virtual void connectionDidReceiveData(HttpConnection *connection, QByteArrayView piece) = 0;
-    // Whether the response may be kept in a cache. No cache is installed, so the
-    // answer is only advisory.
-    virtual bool connectionWillCacheResponse(HttpConnection *connection, const HttpResponse &response) = 0;
-    virtual void connectionDidFinishLoading(HttpConnection *connection) = 0;
-    virtual void connectionDidFailWithError(HttpConnection *connection, const HttpError &error) = 0;
-};
-
 // One GET request over the process's shared QNetworkAccessManager.
 //
 // The request always goes to the network and is never cached, asks for the
@@ -71,15 +50,26 @@ public:
 // transfer fails when fewer than lowSpeedMinimumBytes() of the body arrive in
 // any span of the time-out, unless it has ended by then. A body that has
 // gone silent is left to the inactivity time-out.
+//
+// What happens is told through signals, always on the main thread and one at
+// a time: responseReceived once, then dataReceived for each piece of the body,
+// then either finished or failed. After cancel none is emitted. A receiver may
+// cancel the connection from within any of them, but must not destroy it
+// there: deleteLater it instead.
 class HttpConnection : public QObject
 {
     Q_OBJECT
 
 public:
-    // Starts loading as soon as the event loop runs. Answers nullptr when `url`
-    // is not a valid http or https address. `timeoutSeconds` of zero or less
-    // means no time-out.
-    static std::unique_ptr<HttpConnection> start(const QUrl &url, double timeoutSeconds, HttpConnectionClient *client);
+    // Starts loading as soon as the event loop runs, so that the signals can be
+    // connected first; the connection is a child of `parent`. Answers nullptr
+    // when `url` is not a valid http or https address. `timeoutSeconds` of
+    // zero or less means no time-out.
+    static HttpConnection *start(const QUrl &url, double timeoutSeconds, QObject *parent);
+
+    // The request a connection sends for `url`: never from or into a cache,
+    // the body unencoded, redirects followed only to an address as safe.
+    static QNetworkRequest request(const QUrl &url);
 
     // The address text as a URL, strictly parsed; answers whether it is a valid
     // http or https address with a host.
@@ -115,8 +105,17 @@ public:
 
     QUrl url() const { return _url; }
 
+Q_SIGNALS:
+    // The final response's head, after any redirects.
+    void responseReceived(const HttpResponse &response);
+    // The next piece of the body; the view is valid only during the emission.
+    void dataReceived(QByteArrayView piece);
+    // The body has ended.
+    void finished();
+    void failed(const HttpError &error);
+
 private:
-    HttpConnection(const QUrl &url, double timeoutSeconds, HttpConnectionClient *client);
+    HttpConnection(const QUrl &url, double timeoutSeconds, QObject *parent);
     // Sends the request from the event loop, unless requests are held.
     void scheduleBegin();
 
@@ -136,7 +135,6 @@ private:
 
     QUrl _url;
     QUrl _currentUrl;
-    HttpConnectionClient *_client;
     QPointer<QNetworkReply> _reply;
     QTimer _inactivityTimer;
     QTimer _lowSpeedTimer;

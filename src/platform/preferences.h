@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The preferences as the rest of the application sees them. The application
-// controller answers them while the desktop program runs; the command line and
+// The preferences as the rest of the application sees them. The preference
+// store answers them while the desktop program runs; the command line and
 // tests put their own in force.
 class Preferences
 {

@@ -1,11 +1,15 @@
 #include "platform/settings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -33,6 +37,18 @@ std::optional<QString> scalarText(const QVariant &value)
     case QMetaType::Bool: return value.toString().trimmed();
     default: return std::nullopt;
     }
+}
+
+// Which file a path names at the moment: its device and inode, or nothing
+// when there is none.
+using FileIdentity = std::optional<std::pair<dev_t, ino_t>>;
+
+FileIdentity fileIdentity(const QString &path)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return std::make_pair(info.st_dev, info.st_ino);
 }
 
 } // namespace
@@ -188,41 +204,58 @@ bool Settings::hasStoredValue(const QString &key) const
 
 void Settings::setInteger(const QString &key, qint64 value)
 {
-    _store->setValue(key, QString::number(value));
+    storeValue(key, QString::number(value));
 }
 
 void Settings::setFloat(const QString &key, float value)
 {
-    _store->setValue(key, QString::number(static_cast<double>(value), 'g', 9));
+    storeValue(key, QString::number(static_cast<double>(value), 'g', 9));
 }
 
 void Settings::setDouble(const QString &key, double value)
 {
-    _store->setValue(key, QString::number(value, 'g', 17));
+    storeValue(key, QString::number(value, 'g', 17));
 }
 
 void Settings::setString(const QString &key, const QString &value)
 {
-    _store->setValue(key, value);
+    storeValue(key, value);
 }
 
 void Settings::setStringList(const QString &key, const QStringList &values)
 {
-    _store->setValue(key, values);
+    storeValue(key, values);
 }
 
 void Settings::setData(const QString &key, const QByteArray &value)
 {
-    _store->setValue(key, value);
+    storeValue(key, value);
 }
 
 void Settings::removeObjectForKey(const QString &key)
 {
     _store->remove(key);
+    _unsavedChanges = true;
+}
+
+void Settings::storeValue(const QString &key, const QVariant &value)
+{
+    _store->setValue(key, value);
+    _unsavedChanges = true;
 }
 
 bool Settings::synchronize()
 {
+    const FileIdentity before = fileIdentity(filePath());
     _store->sync();
-    return _store->status() == QSettings::NoError;
+    if (!_unsavedChanges)
+        return true;
+    // QSettings keeps the first problem it met for the life of the store: a
+    // line it could not read (FormatError) as much as an earlier failed write.
+    // Only a store without one answers for this write by itself. Otherwise:
+    // the store writes a new file and renames it over the old one (its atomic
+    // sync, on by default), so a file that was replaced is one that was written.
+    const bool written = _store->status() == QSettings::NoError || fileIdentity(filePath()) != before;
+    _unsavedChanges = !written;
+    return written;
 }

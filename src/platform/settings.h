@@ -54,15 +54,20 @@ public:
     void setData(const QString &key, const QByteArray &value);
     void removeObjectForKey(const QString &key);
 
-    // Writes the store to disk; answers whether that worked.
+    // Writes the changes to disk; answers false only when there were changes
+    // and writing them failed. A line of the file that could not be read is
+    // no failure of the write.
     bool synchronize();
 
 private:
+    void storeValue(const QString &key, const QVariant &value);
     QVariant storedValue(const QString &key) const;
     QString registeredDefault(const QString &key) const;
 
     std::unique_ptr<QSettings> _store;
     QHash<QString, QString> _defaults;
+    // Set by every change, cleared once the store is written.
+    bool _unsavedChanges = false;
 };
 
 // The number readers' conversions, shared by stored values and registered defaults.

@@ -2,6 +2,7 @@
 
 #include "platform/preferences.h"
 #include "platform/settings.h"
+#include "support/supportkeys.h"
 #include "support/uifonts.h"
 #include "support/windowframe.h"
 
@@ -19,8 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kFrameKey = QStringLiteral("ActivityLogWindow");
-
 QTextCharFormat entryFormat()
 {
     QTextCharFormat format;
@@ -143,12 +142,12 @@ void ActivityLog::openLogWindow()
 
 void ActivityLog::saveWindowFrame()
 {
-    Settings::standard().setData(kFrameKey, saveGeometry());
+    writeSetting(Settings::standard(), SupportKeys::ActivityLogFrame, saveGeometry());
 }
 
 void ActivityLog::restoreWindowFrame()
 {
-    const QByteArray frame = Settings::standard().dataForKey(kFrameKey);
+    const QByteArray frame = readSetting(Settings::standard(), SupportKeys::ActivityLogFrame);
     if (!::restoreWindowFrame(this, frame)) {
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());

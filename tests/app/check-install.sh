@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary prefix and checks the tree a desktop
 # expects: the program, its resources without the drawing scripts, a valid
-# desktop entry, valid AppStream metainfo and the icon.
+# desktop entry that names the windows' class, valid AppStream metainfo (checked
+# offline) and the icon.
 #   check-install.sh CMAKE BUILD_DIR APP_ID
 set -euo pipefail
 cmake_command="$1"
@@ -42,6 +43,10 @@ fi
 desktop-file-validate "$prefix/share/applications/$app_id.desktop" || failed=1
 grep -qx 'Categories=Science;Astronomy;' "$prefix/share/applications/$app_id.desktop" ||
   { echo "desktop entry lacks Categories=Science;Astronomy;"; failed=1; }
+# The class of the program's X11 windows (WM_CLASS "corvalet", "Corvalet"),
+# by which docks group the windows under the entry's icon.
+grep -qx 'StartupWMClass=Corvalet' "$prefix/share/applications/$app_id.desktop" ||
+  { echo "desktop entry lacks StartupWMClass=Corvalet"; failed=1; }
 appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" || failed=1
 
 # The installed program reads the definitions of its own tree, not those of

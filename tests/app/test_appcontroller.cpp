@@ -1,4 +1,6 @@
 #include "app/appcontroller.h"
+#include "app/preferencespanel.h"
+#include "app/preferencestore.h"
 #include "platform/textvalue.h"
 #include "support/testenvironment.h"
 
@@ -79,23 +81,24 @@ private Q_SLOTS:
     {
         TemporaryHome home;
         auto controller = startedController();
-        QVERIFY(controller->isOnline());
-        QVERIFY(!controller->logErrorsOnly());
-        QVERIFY(!controller->beepOnErrors());
-        QVERIFY(controller->downloadMissingData());
-        QCOMPARE(controller->timeoutSeconds(), 60.0f);
-        QVERIFY(!controller->southernHemisphere());
-        QCOMPARE(controller->lastView(), 0);
-        QCOMPARE(controller->selectedGroupView(), controller->groupView(AppController::SunView));
+        QVERIFY(controller->preferences().isOnline());
+        QVERIFY(!controller->preferences().logErrorsOnly());
+        QVERIFY(!controller->preferences().beepOnErrors());
+        QVERIFY(controller->preferences().downloadMissingData());
+        QCOMPARE(controller->preferences().timeoutSeconds(), 60.0f);
+        QVERIFY(!controller->preferences().southernHemisphere());
+        QCOMPARE(controller->preferences().lastView(), 0);
+        QCOMPARE(controller->mainWindow()->selectedGroupView(), controller->groupView(MainWindow::SunView));
         QVERIFY(controller->schedulerRunning());
-        QCOMPARE(controller->timeoutValueField()->text(), QStringLiteral("60"));
-        QCOMPARE(controller->windowTitle(), QStringLiteral("Corvalet version ") + QStringLiteral(CORVALET_VERSION));
-        QCOMPARE(controller->aboutBoxVersionText(), QStringLiteral("Version Number ") + CORVALET_VERSION);
-        QCOMPARE(Preferences::current(), static_cast<Preferences *>(controller.get()));
+        QCOMPARE(controller->mainWindow()->timeoutValueField()->text(), QStringLiteral("60"));
+        QCOMPARE(controller->mainWindow()->windowTitle(),
+                 QStringLiteral("Corvalet version ") + QStringLiteral(CORVALET_VERSION));
+        QCOMPARE(controller->mainWindow()->aboutBoxVersionText(), QStringLiteral("Version Number ") + CORVALET_VERSION);
+        QCOMPARE(Preferences::current(), static_cast<Preferences *>(&controller->preferences()));
         QVERIFY(QFileInfo(home.dataFolder()).isDir());
         QCOMPARE(controller->dataFolderPath(), home.dataFolder());
         // No description file among the resources: empty, and start-up went on.
-        QVERIFY(controller->defaultDescription().isEmpty());
+        QVERIFY(controller->preferences().defaultDescription().isEmpty());
     }
 
     // The data-source field of a group reaches the desktop only for web and
@@ -122,19 +125,26 @@ private Q_SLOTS:
             openedUrl = url.toString();
             return true;
         });
-        GroupView *sun = controller->groupView(AppController::SunView);
+        GroupView *sun = controller->groupView(MainWindow::SunView);
         Q_EMIT sun->dataSourceLinkClicked(text);
         DesktopLinks::setOpener({});
         QCOMPARE(openedUrl, opened);
     }
 
+    // One controller at a time: a second is refused while the first lives,
+    // and its preferences stay the ones in force.
     void onlyOneController()
     {
         TemporaryHome home;
         auto first = AppController::create();
+        QVERIFY(first);
         QTest::ignoreMessage(QtWarningMsg, "Attempt to allocate more than one AppController object!");
         QVERIFY(!AppController::create());
-        QCOMPARE(AppController::sharedInstance(), first.get());
+        QCOMPARE(Preferences::current(), static_cast<Preferences *>(&first->preferences()));
+        first.reset();
+        auto next = AppController::create();
+        QVERIFY(next);
+        QCOMPARE(Preferences::current(), static_cast<Preferences *>(&next->preferences()));
     }
 
     void shutdownWritesEveryKey()
@@ -183,25 +193,25 @@ private Q_SLOTS:
                                          .toUtf8());
         {
             auto controller = startedController();
-            const bool moonOnShow = lastView == AppController::MoonViewIndex;
-            QCOMPARE(bool(controller->findChild<MoonView *>()), moonOnShow);
+            const bool moonOnShow = lastView == MainWindow::MoonViewIndex;
+            QCOMPARE(bool(controller->mainWindow()->findChild<MoonView *>()), moonOnShow);
             if (!moonOnShow) {
-                controller->setSouthernHemisphere(!southern);
-                controller->setSouthernHemisphere(southern);
-                QVERIFY(!controller->findChild<MoonView *>());
+                controller->preferences().setSouthernHemisphere(!southern);
+                controller->preferences().setSouthernHemisphere(southern);
+                QVERIFY(!controller->mainWindow()->findChild<MoonView *>());
                 controller->applicationWillTerminate();
                 QCOMPARE(storedSettings(home).value("MoonViewSize").toString(), QStringLiteral("{512, 384}"));
-                controller->setGroupView(AppController::MoonViewIndex);
+                controller->mainWindow()->setGroupView(MainWindow::MoonViewIndex);
             }
-            MoonView *moon = controller->findChild<MoonView *>();
+            MoonView *moon = controller->mainWindow()->findChild<MoonView *>();
             QVERIFY(moon);
-            QCOMPARE(controller->moonView(), moon);
-            QVERIFY(moon->isVisibleTo(controller.get()));
-            QVERIFY(controller->findChild<QStackedWidget *>()->currentWidget()->isAncestorOf(moon));
-            QCOMPARE(controller->findChild<QStackedWidget *>()->count(), int(AppController::ViewCount));
+            QCOMPARE(controller->mainWindow()->moonView(), moon);
+            QVERIFY(moon->isVisibleTo(controller->mainWindow()));
+            QVERIFY(controller->mainWindow()->findChild<QStackedWidget *>()->currentWidget()->isAncestorOf(moon));
+            QCOMPARE(controller->mainWindow()->findChild<QStackedWidget *>()->count(), int(MainWindow::ViewCount));
             QCOMPARE(moon->isSouthernHemisphere(), southern);
             if (moonOnShow) {
-                controller->resize(980, 720);
+                controller->mainWindow()->resize(980, 720);
                 QCoreApplication::processEvents();
                 const QString shownSize = QStringLiteral("{%1, %2}").arg(moon->width()).arg(moon->height());
                 QVERIFY(shownSize != QStringLiteral("{512, 384}"));
@@ -217,19 +227,20 @@ private Q_SLOTS:
     {
         TemporaryHome home;
         auto controller = startedController();
-        controller->show();
-        const QSize smallest = controller->minimumSizeHint();
-        controller->resize(smallest);
+        controller->mainWindow()->show();
+        const QSize smallest = controller->mainWindow()->minimumSizeHint();
+        controller->mainWindow()->resize(smallest);
         QCoreApplication::processEvents();
-        const QSize before = controller->size();
-        controller->setGroupView(AppController::MoonViewIndex);
+        const QSize before = controller->mainWindow()->size();
+        controller->mainWindow()->setGroupView(MainWindow::MoonViewIndex);
         QCoreApplication::processEvents();
-        QCOMPARE(controller->minimumSizeHint(), smallest);
-        QCOMPARE(controller->size(), before);
+        QCOMPARE(controller->mainWindow()->minimumSizeHint(), smallest);
+        QCOMPARE(controller->mainWindow()->size(), before);
         // At a usual size the Moon view fills its page without scrolling.
-        controller->resize(1000, 760);
+        controller->mainWindow()->resize(1000, 760);
         QCoreApplication::processEvents();
-        QCOMPARE(controller->moonView()->size(), controller->findChild<QStackedWidget *>()->size());
+        QCOMPARE(controller->mainWindow()->moonView()->size(),
+                 controller->mainWindow()->findChild<QStackedWidget *>()->size());
     }
 
     void closingMainWindowQuits()
@@ -240,7 +251,7 @@ private Q_SLOTS:
         const QMetaObject::Connection shutdown =
             connect(qApp, &QCoreApplication::aboutToQuit, app, [app] { app->applicationWillTerminate(); });
         bool closed = false;
-        QTimer::singleShot(0, app, [app, &closed] { closed = app->close(); });
+        QTimer::singleShot(0, app, [app, &closed] { closed = app->mainWindow()->close(); });
         // Only a quit that never comes ends the loop this way.
         bool gaveUp = false;
         QTimer safety;
@@ -263,7 +274,7 @@ private Q_SLOTS:
     {
         TemporaryHome home;
         auto controller = startedController();
-        controller->setLogErrorsOnly(true);
+        controller->preferences().setLogErrorsOnly(true);
         controller->saveState();
         QSettings stored = storedSettings(home);
         QCOMPARE(stored.value("logErrorsOnly").toString(), QStringLiteral("1"));
@@ -277,16 +288,16 @@ private Q_SLOTS:
         writeFile(home.configFile(), "[General]\nlastView=4\nisOnline=0\nlogErrorsOnly=1\nbeepOnErrors=1\n"
                                      "downloadMissingData=0\ntimeoutSeconds=30.5\nsouthernHemisphere=1\n");
         auto controller = startedController();
-        QVERIFY(!controller->isOnline());
-        QVERIFY(controller->logErrorsOnly());
-        QVERIFY(controller->beepOnErrors());
-        QVERIFY(!controller->downloadMissingData());
-        QVERIFY(controller->southernHemisphere());
-        QCOMPARE(controller->lastView(), 4);
-        QVERIFY(!controller->selectedGroupView());
+        QVERIFY(!controller->preferences().isOnline());
+        QVERIFY(controller->preferences().logErrorsOnly());
+        QVERIFY(controller->preferences().beepOnErrors());
+        QVERIFY(!controller->preferences().downloadMissingData());
+        QVERIFY(controller->preferences().southernHemisphere());
+        QCOMPARE(controller->preferences().lastView(), 4);
+        QVERIFY(!controller->mainWindow()->selectedGroupView());
         // The fraction is kept for downloads; the field shows whole seconds.
-        QCOMPARE(controller->timeoutSeconds(), 30.5f);
-        QCOMPARE(controller->timeoutValueField()->text(), QStringLiteral("30"));
+        QCOMPARE(controller->preferences().timeoutSeconds(), 30.5f);
+        QCOMPARE(controller->mainWindow()->timeoutValueField()->text(), QStringLiteral("30"));
         // Started offline: the timer runs all the same.
         QVERIFY(controller->schedulerRunning());
     }
@@ -310,8 +321,8 @@ private Q_SLOTS:
         TemporaryHome home;
         writeFile(home.configFile(), "[General]\ntimeoutSeconds=" + stored + "\n");
         auto controller = startedController();
-        QCOMPARE(controller->timeoutSeconds(), seconds);
-        QCOMPARE(controller->timeoutValueField()->text(), shown);
+        QCOMPARE(controller->preferences().timeoutSeconds(), seconds);
+        QCOMPARE(controller->mainWindow()->timeoutValueField()->text(), shown);
     }
 
     void hemisphereReachesMoonView()
@@ -319,9 +330,9 @@ private Q_SLOTS:
         TemporaryHome home;
         writeFile(home.configFile(), "[General]\nsouthernHemisphere=1\n");
         auto controller = startedController();
-        QVERIFY(controller->moonView()->isSouthernHemisphere());
-        controller->setSouthernHemisphere(false);
-        QVERIFY(!controller->moonView()->isSouthernHemisphere());
+        QVERIFY(controller->mainWindow()->moonView()->isSouthernHemisphere());
+        controller->preferences().setSouthernHemisphere(false);
+        QVERIFY(!controller->mainWindow()->moonView()->isSouthernHemisphere());
     }
 
     // The panel's boxes show the preferences when it opens, and each sets its own.
@@ -342,12 +353,13 @@ private Q_SLOTS:
                                      "southernHemisphere=0\n");
         auto controller = startedController();
         const auto preferences = [&controller] {
-            return QList<bool>{controller->logErrorsOnly(), controller->beepOnErrors(),
-                               controller->downloadMissingData(), controller->southernHemisphere()};
+            return QList<bool>{controller->preferences().logErrorsOnly(), controller->preferences().beepOnErrors(),
+                               controller->preferences().downloadMissingData(),
+                               controller->preferences().southernHemisphere()};
         };
         const QList<bool> before = preferences();
-        controller->openPreferencesPanel();
-        const QList<QCheckBox *> boxes = controller->preferencesPanel()->findChildren<QCheckBox *>();
+        controller->mainWindow()->openPreferencesPanel();
+        const QList<QCheckBox *> boxes = controller->mainWindow()->preferencesPanel()->findChildren<QCheckBox *>();
         QCOMPARE(boxes.size(), 4);
         for (int i = 0; i < 4; ++i)
             QCOMPARE(boxes[i]->isChecked(), before[i]);
@@ -358,7 +370,7 @@ private Q_SLOTS:
         QList<bool> expected = before;
         expected[box] = !expected[box];
         QCOMPARE(preferences(), expected);
-        QCOMPARE(controller->moonView()->isSouthernHemisphere(), expected[3]);
+        QCOMPARE(controller->mainWindow()->moonView()->isSouthernHemisphere(), expected[3]);
     }
 
     void garbageSettingsFallBackToDefaults()
@@ -368,10 +380,10 @@ private Q_SLOTS:
                                      "beepOnErrors=1\nsomethingElse=kept\n");
         {
             auto controller = startedController();
-            QCOMPARE(controller->lastView(), 0);
-            QVERIFY(controller->isOnline());
-            QCOMPARE(controller->timeoutSeconds(), 60.0f);
-            QVERIFY(controller->beepOnErrors());
+            QCOMPARE(controller->preferences().lastView(), 0);
+            QVERIFY(controller->preferences().isOnline());
+            QCOMPARE(controller->preferences().timeoutSeconds(), 60.0f);
+            QVERIFY(controller->preferences().beepOnErrors());
             controller->applicationWillTerminate();
         }
         QCOMPARE(storedSettings(home).value("somethingElse").toString(), QStringLiteral("kept"));
@@ -391,7 +403,7 @@ private Q_SLOTS:
         writeFile(home.configFile(), "[General]\nlastView=" + stored + "\n");
         {
             auto controller = startedController();
-            QCOMPARE(controller->selectedGroupView(), controller->groupView(AppController::SunView));
+            QCOMPARE(controller->mainWindow()->selectedGroupView(), controller->groupView(MainWindow::SunView));
             controller->applicationWillTerminate();
         }
         QCOMPARE(storedSettings(home).value("lastView").toByteArray(), stored);
@@ -418,10 +430,10 @@ private Q_SLOTS:
 
         TemporaryHome home;
         auto controller = startedController();
-        controller->timeoutValueField()->setText(entered);
-        Q_EMIT controller->timeoutValueField()->editingFinished();
-        QCOMPARE(controller->timeoutSeconds(), float(seconds));
-        QCOMPARE(controller->timeoutValueField()->text(), QString::number(seconds));
+        controller->mainWindow()->timeoutValueField()->setText(entered);
+        Q_EMIT controller->mainWindow()->timeoutValueField()->editingFinished();
+        QCOMPARE(controller->preferences().timeoutSeconds(), float(seconds));
+        QCOMPARE(controller->mainWindow()->timeoutValueField()->text(), QString::number(seconds));
     }
 
     void panelChangesActAtOnceAndReachStoreAtShutdown()
@@ -429,10 +441,10 @@ private Q_SLOTS:
         TemporaryHome home;
         {
             auto controller = startedController();
-            controller->openPreferencesPanel();
-            controller->setLogErrorsOnly(true);
-            controller->setSouthernHemisphere(true);
-            QVERIFY(controller->logErrorsOnly());
+            controller->mainWindow()->openPreferencesPanel();
+            controller->preferences().setLogErrorsOnly(true);
+            controller->preferences().setSouthernHemisphere(true);
+            QVERIFY(controller->preferences().logErrorsOnly());
             QVERIFY(!QFileInfo::exists(home.configFile()) ||
                     !storedSettings(home).contains(QStringLiteral("logErrorsOnly")));
             controller->applicationWillTerminate();
@@ -447,20 +459,20 @@ private Q_SLOTS:
         TemporaryHome home;
         auto controller = startedController();
         controller->goOffline();
-        QVERIFY(!controller->isOnline());
+        QVERIFY(!controller->preferences().isOnline());
         QVERIFY(!controller->schedulerRunning());
         controller->goOnline();
         controller->goOnline();
-        QVERIFY(controller->isOnline());
+        QVERIFY(controller->preferences().isOnline());
         const QList<QTimer *> timers = controller->findChildren<QTimer *>();
         QCOMPARE(std::count_if(timers.cbegin(), timers.cend(),
                                [](const QTimer *t) { return t->interval() == 5000 && t->isActive(); }),
                  1);
         controller->toggleOnlineStatus();
-        QVERIFY(!controller->isOnline());
+        QVERIFY(!controller->preferences().isOnline());
         QVERIFY(!controller->schedulerRunning());
         controller->toggleOnlineStatus();
-        QVERIFY(controller->isOnline());
+        QVERIFY(controller->preferences().isOnline());
         QVERIFY(controller->schedulerRunning());
     }
 
@@ -470,7 +482,7 @@ private Q_SLOTS:
         writeFile(_resources->filePath(QStringLiteral("DefaultDescription.txt")),
                   QStringLiteral("<p>Météo de l’espace</p>").toUtf8());
         auto controller = startedController();
-        QCOMPARE(controller->defaultDescription(), QStringLiteral("<p>Météo de l’espace</p>"));
+        QCOMPARE(controller->preferences().defaultDescription(), QStringLiteral("<p>Météo de l’espace</p>"));
     }
 
     void dataFolderCases()
@@ -530,7 +542,7 @@ private Q_SLOTS:
         QTRY_VERIFY(QFile::exists(dataFolder + "b.txt"));
         QVERIFY(!QFile::exists(dataFolder + "a.txt"));
         controller->updateAllNodes();
-        QTRY_VERIFY(QFile::exists(dataFolder + "a.txt") && alerts->downloadQueue().isEmpty());
+        QTRY_VERIFY(QFile::exists(dataFolder + "a.txt") && alerts->downloadQueue()->isEmpty());
         const QString log = controller->activityLog()->plainText();
         QVERIFY2(log.contains("Download of \"B\" Successful"), qPrintable(log));
         QVERIFY2(log.contains("Download of \"A\" Successful"), qPrintable(log));
@@ -541,7 +553,7 @@ private Q_SLOTS:
 
         controller->applicationWillTerminate();
         QVERIFY(!alerts->widgetsMade());
-        for (int index = AppController::SunView; index <= AppController::EarthView; ++index)
+        for (int index = MainWindow::SunView; index <= MainWindow::EarthView; ++index)
             QVERIFY(!controller->groupView(index)->widgetsMade());
         QVERIFY(!controller->activityLog()->findChild<QWidget *>());
         QSettings stored = storedSettings(home);
@@ -564,9 +576,9 @@ private Q_SLOTS:
                   "<string>sun.gif</string><key>DestFileName</key><string>sun.gif</string></dict></dict></dict>"
                   "</plist>\n");
         auto controller = startedController();
-        QVERIFY(QTest::qWaitForWindowExposed(controller.get()));
-        MoonView *moon = controller->moonView();
-        GroupView *sun = controller->groupView(AppController::SunView);
+        QVERIFY(QTest::qWaitForWindowExposed(controller->mainWindow()));
+        MoonView *moon = controller->mainWindow()->moonView();
+        GroupView *sun = controller->groupView(MainWindow::SunView);
         Node *item = sun->allNodes().value(0);
         QVERIFY(item);
 
@@ -579,13 +591,13 @@ private Q_SLOTS:
         QCOMPARE(moonPaints.paints, 0);
 
         // The Sun view hidden in turn, its item's status runs.
-        controller->setGroupView(AppController::MoonViewIndex);
+        controller->mainWindow()->setGroupView(MainWindow::MoonViewIndex);
         QTest::qWait(50);
         QVERIFY(moonPaints.paints > 0);
         PaintCounter sunPaints(sun);
-        sun->refreshAllNodeData();
+        sun->downloadQueue()->refreshAllNodeData();
         QCOMPARE(item->itemStatus(), QStringLiteral("."));
-        sun->cancelAllDownloads();
+        sun->downloadQueue()->cancelAllDownloads();
         QTest::qWait(50);
         QCOMPARE(item->itemStatus(), QString());
         QCOMPARE(sunPaints.paints, 0);
@@ -601,7 +613,7 @@ private Q_SLOTS:
         picture.fill(Qt::darkBlue);
         QVERIFY(picture.save(_resources->path() + QStringLiteral("/images/Corvalet.png")));
         auto controller = startedController();
-        QVERIFY(!controller->windowIcon().isNull());
+        QVERIFY(!controller->mainWindow()->windowIcon().isNull());
         QVERIFY(!controller->activityLog()->windowIcon().isNull());
         QWidget imageWindow;
         QVERIFY(!imageWindow.windowIcon().isNull());
@@ -616,7 +628,7 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, "Can't create Data Folder!");
         auto controller = startedController();
         QCOMPARE(controller->dataFolderPath(), home.path() + "/blocker/cache/Corvalet Data");
-        QVERIFY(controller->isOnline());
+        QVERIFY(controller->preferences().isOnline());
     }
 
 private:

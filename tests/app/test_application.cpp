@@ -1,4 +1,5 @@
 #include "app/appcontroller.h"
+#include "app/preferencestore.h"
 #include "app/toolbar.h"
 #include "bulletins/alertsview.h"
 #include "groups/groupview.h"
@@ -127,18 +128,18 @@ private:
     static QList<Node *> downloadingNodes(AppController *controller)
     {
         QList<Node *> nodes;
-        for (int index = AppController::SunView; index <= AppController::EarthView; ++index)
+        for (int index = MainWindow::SunView; index <= MainWindow::EarthView; ++index)
             nodes += controller->groupView(index)->allNodes();
         return nodes + controller->alertsView()->nodes();
     }
 
     static bool everyQueueEmpty(AppController *controller)
     {
-        for (int index = AppController::SunView; index <= AppController::EarthView; ++index) {
+        for (int index = MainWindow::SunView; index <= MainWindow::EarthView; ++index) {
             if (!controller->groupView(index)->downloadQueue()->isEmpty())
                 return false;
         }
-        return controller->alertsView()->downloadQueue().isEmpty();
+        return controller->alertsView()->downloadQueue()->isEmpty();
     }
 
     static QByteArray readFile(const QString &path)
@@ -198,7 +199,7 @@ private Q_SLOTS:
         QVERIFY(!log.contains(QStringLiteral("Failed")));
         // The bulletin on show is the one just fetched.
         QCOMPARE(app->alertsView()->selectedNode()->fileName(), QStringLiteral("RSGA.txt"));
-        QVERIFY(app->alertsView()->nodeDataTextView()->toPlainText().contains(
+        QVERIFY(app->alertsView()->shownText().contains(
             QStringLiteral("Solar-Geophysical Activity")));
 
         // The ticks of the update timer fetch nothing until an update falls due.
@@ -220,8 +221,8 @@ private Q_SLOTS:
         QCOMPARE(app->activityLog()->plainText().count("Download of \"" + scheduled.nodeName + "\" Successful"), 2);
 
         // The toolbar's Update All Data fetches every item once more...
-        Toolbar *toolbar = app->toolbar();
-        toolbar->setItemIdentifiers(app->toolbarAllowedItemIdentifiers(toolbar));
+        Toolbar *toolbar = app->mainWindow()->toolbar();
+        toolbar->setItemIdentifiers(app->mainWindow()->toolbar()->allowedItemIdentifiers());
         toolbar->itemWithIdentifier("Update")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(everyQueueEmpty(app), 60000);
         for (const ServedItem &item : items)
@@ -235,9 +236,9 @@ private Q_SLOTS:
         QVERIFY(std::none_of(nodes.cbegin(), nodes.cend(), [](const Node *node) { return node->isDownloading(); }));
 
         // The user looks at every view, through the toolbar, ending on the Moon.
-        for (const QString &identifier : app->toolbarSelectableItemIdentifiers(app->toolbar()))
-            app->toolbar()->itemWithIdentifier(identifier)->trigger();
-        QCOMPARE(app->lastView(), 5);
+        for (const QString &identifier : app->mainWindow()->toolbar()->selectableItemIdentifiers())
+            app->mainWindow()->toolbar()->itemWithIdentifier(identifier)->trigger();
+        QCOMPARE(app->preferences().lastView(), 5);
 
         // Shutdown writes every preference, frame, size and last update.
         app->applicationWillTerminate();

@@ -1,4 +1,7 @@
+#include "app/aboutbox.h"
 #include "app/appcontroller.h"
+#include "app/preferencespanel.h"
+#include "app/preferencestore.h"
 #include "app/toolbar.h"
 #include "app/toolbarcustomizer.h"
 #include "bulletins/alertsview.h"
@@ -48,7 +51,7 @@ private:
 
     static QAction *menuItem(AppController *controller, const QString &text)
     {
-        for (QAction *item : controller->menuItems()) {
+        for (QAction *item : controller->mainWindow()->menuItems()) {
             if (item->text().remove(QLatin1Char('&')) == text)
                 return item;
         }
@@ -91,15 +94,17 @@ private Q_SLOTS:
     {
         TemporaryHome home;
         auto controller = startedController();
-        Toolbar *toolbar = controller->toolbar();
+        Toolbar *toolbar = controller->mainWindow()->toolbar();
         QCOMPARE(toolbar->itemIdentifiers(), kDefaultToolbar);
         for (const char *hidden : {"Update", "Cancel", "Prefs"})
             QVERIFY(!toolbar->itemWithIdentifier(QLatin1String(hidden)));
         QCOMPARE(toolbar->selectedItemIdentifier(), QStringLiteral("Sun"));
-        // Everything a new user lacks is offered by the customise dialog.
-        const QStringList allowed = controller->toolbarAllowedItemIdentifiers(toolbar);
-        for (const char *identifier : {"Update", "Cancel", "Prefs", "Space", "Separator", "FlexibleSpace"})
-            QVERIFY(allowed.contains(QLatin1String(identifier)));
+        // Everything a new user lacks is offered by the customise dialog, in this order.
+        QCOMPARE(toolbar->allowedItemIdentifiers(),
+                 QStringList({"Sun", "Graphs", "Aurora", "Earth", "Alerts", "Moon", "Update", "Cancel", "Online",
+                              "Offline", "Prefs", "Separator", "Space", "FlexibleSpace", "Customize"}));
+        QCOMPARE(toolbar->selectableItemIdentifiers(),
+                 QStringList({"Sun", "Graphs", "Aurora", "Earth", "Alerts", "Moon"}));
     }
 
     void itemTable_data()
@@ -149,13 +154,13 @@ private Q_SLOTS:
         QFETCH(QString, paletteLabel);
         TemporaryHome home;
         auto controller = startedController();
-        std::unique_ptr<ToolbarItem> item(controller->itemForItemIdentifier(controller->toolbar(), identifier, true));
+        const std::unique_ptr<ToolbarItem> item = controller->mainWindow()->toolbar()->makeItem(identifier);
         QCOMPARE(item->itemIdentifier(), identifier);
         QCOMPARE(item->label(), label);
         QCOMPARE(item->paletteLabel(), paletteLabel);
         // Its picture is among the resources and draws.
         QVERIFY(!item->icon().pixmap(32, 32).isNull());
-        QCOMPARE(controller->toolbarSelectableItemIdentifiers(controller->toolbar()).contains(identifier),
+        QCOMPARE(controller->mainWindow()->toolbar()->selectableItemIdentifiers().contains(identifier),
                  QStringList({"Sun", "Graphs", "Aurora", "Earth", "Alerts", "Moon"}).contains(identifier));
     }
 
@@ -199,8 +204,8 @@ private Q_SLOTS:
     {
         TemporaryHome home;
         auto controller = startedController();
-        Toolbar *toolbar = controller->toolbar();
-        toolbar->setItemIdentifiers(controller->toolbarAllowedItemIdentifiers(toolbar));
+        Toolbar *toolbar = controller->mainWindow()->toolbar();
+        toolbar->setItemIdentifiers(controller->mainWindow()->toolbar()->allowedItemIdentifiers());
         const auto enabled = [toolbar](const char *identifier) {
             return toolbar->itemWithIdentifier(QLatin1String(identifier))->isEnabled();
         };
@@ -214,7 +219,8 @@ private Q_SLOTS:
             QCOMPARE(enabled("Update"), online);
             for (const char *always : {"Sun", "Moon", "Cancel", "Prefs", "Customize"})
                 QVERIFY2(enabled(always), always);
-            QCOMPARE(controller->onlineStatusField()->text(), online ? QStringLiteral("Online") : "Offline");
+            QCOMPARE(controller->mainWindow()->onlineStatusField()->text(),
+                     online ? QStringLiteral("Online") : "Offline");
             QCOMPARE(menuItem(controller.get(), online ? "Go Offline" : "Go Online") != nullptr, true);
         }
     }
@@ -224,9 +230,9 @@ private Q_SLOTS:
         TemporaryHome home;
         writeConfig(home, "[General]\nisOnline=0\n");
         auto controller = startedController();
-        QCOMPARE(controller->onlineStatusField()->text(), QStringLiteral("Offline"));
-        QVERIFY(controller->toolbar()->itemWithIdentifier("Online")->isEnabled());
-        QVERIFY(!controller->toolbar()->itemWithIdentifier("Offline")->isEnabled());
+        QCOMPARE(controller->mainWindow()->onlineStatusField()->text(), QStringLiteral("Offline"));
+        QVERIFY(controller->mainWindow()->toolbar()->itemWithIdentifier("Online")->isEnabled());
+        QVERIFY(!controller->mainWindow()->toolbar()->itemWithIdentifier("Offline")->isEnabled());
     }
 
     void viewItemClicks_data()
@@ -248,42 +254,42 @@ private Q_SLOTS:
         TemporaryHome home;
         writeConfig(home, "[General]\nlastView=3\n");
         auto controller = startedController();
-        controller->show();
-        const QRect frame = controller->geometry();
-        Toolbar *toolbar = controller->toolbar();
+        controller->mainWindow()->show();
+        const QRect frame = controller->mainWindow()->geometry();
+        Toolbar *toolbar = controller->mainWindow()->toolbar();
         ToolbarItem *item = toolbar->itemWithIdentifier(identifier);
         QTest::mouseClick(buttonFor(toolbar, item), Qt::LeftButton);
 
-        QCOMPARE(controller->lastView(), viewIndex);
-        QCOMPARE(controller->selectedGroupView(), controller->groupView(viewIndex));
+        QCOMPARE(controller->preferences().lastView(), viewIndex);
+        QCOMPARE(controller->mainWindow()->selectedGroupView(), controller->groupView(viewIndex));
         QWidget *expected = viewIndex == 4   ? static_cast<QWidget *>(controller->alertsView())
-                            : viewIndex == 5 ? static_cast<QWidget *>(controller->moonView())
+                            : viewIndex == 5 ? static_cast<QWidget *>(controller->mainWindow()->moonView())
                                              : controller->groupView(viewIndex);
-        QWidget *current = qobject_cast<QStackedWidget *>(controller->centralWidget())->currentWidget();
+        QWidget *current = qobject_cast<QStackedWidget *>(controller->mainWindow()->centralWidget())->currentWidget();
         QVERIFY(current == expected || current->isAncestorOf(expected));
         // One view item marked, the one clicked.
-        for (const QString &view : controller->toolbarSelectableItemIdentifiers(toolbar))
+        for (const QString &view : controller->mainWindow()->toolbar()->selectableItemIdentifiers())
             QCOMPARE(toolbar->itemWithIdentifier(view)->isChecked(), view == identifier);
         QCOMPARE(toolbar->selectedItemIdentifier(), identifier);
         // The window neither moves nor resizes.
-        QCOMPARE(controller->geometry(), frame);
+        QCOMPARE(controller->mainWindow()->geometry(), frame);
     }
 
     void commandItemClicks()
     {
         TemporaryHome home;
         auto controller = startedController();
-        Toolbar *toolbar = controller->toolbar();
+        Toolbar *toolbar = controller->mainWindow()->toolbar();
         toolbar->setItemIdentifiers({"Offline", "Online", "Prefs"});
         QTest::mouseClick(buttonFor(toolbar, toolbar->itemWithIdentifier("Offline")), Qt::LeftButton);
-        QVERIFY(!controller->isOnline());
+        QVERIFY(!controller->preferences().isOnline());
         QVERIFY(!controller->schedulerRunning());
         QTest::mouseClick(buttonFor(toolbar, toolbar->itemWithIdentifier("Online")), Qt::LeftButton);
-        QVERIFY(controller->isOnline());
+        QVERIFY(controller->preferences().isOnline());
         QVERIFY(controller->schedulerRunning());
-        QVERIFY(!controller->preferencesPanel()->isVisible());
+        QVERIFY(!controller->mainWindow()->preferencesPanel()->isVisible());
         QTest::mouseClick(buttonFor(toolbar, toolbar->itemWithIdentifier("Prefs")), Qt::LeftButton);
-        QVERIFY(controller->preferencesPanel()->isVisible());
+        QVERIFY(controller->mainWindow()->preferencesPanel()->isVisible());
     }
 
     // A saved arrangement may name an item this version does not know.
@@ -292,7 +298,7 @@ private Q_SLOTS:
         TemporaryHome home;
         writeConfig(home, "[General]\nlastView=2\ntoolbar=Sun, Teleport, Offline\n");
         auto controller = startedController();
-        Toolbar *toolbar = controller->toolbar();
+        Toolbar *toolbar = controller->mainWindow()->toolbar();
         QCOMPARE(toolbar->itemIdentifiers(), QStringList({"Sun", "Teleport", "Offline"}));
         ToolbarItem *unknown = toolbar->itemWithIdentifier("Teleport");
         QVERIFY(unknown->text().isEmpty());
@@ -300,9 +306,9 @@ private Q_SLOTS:
         QVERIFY(unknown->icon().isNull());
         QVERIFY(unknown->isEnabled());
         unknown->trigger();
-        QCOMPARE(controller->lastView(), 2);
-        QVERIFY(controller->isOnline());
-        QVERIFY(!controller->preferencesPanel()->isVisible());
+        QCOMPARE(controller->preferences().lastView(), 2);
+        QVERIFY(controller->preferences().isOnline());
+        QVERIFY(!controller->mainWindow()->preferencesPanel()->isVisible());
     }
 
     // An arrangement edited by hand may name an item twice: it is shown once.
@@ -311,7 +317,7 @@ private Q_SLOTS:
         TemporaryHome home;
         writeConfig(home, "[General]\ntoolbar=Sun, Separator, Sun, Moon, Separator, Offline, Moon\n");
         auto controller = startedController();
-        QCOMPARE(controller->toolbar()->itemIdentifiers(),
+        QCOMPARE(controller->mainWindow()->toolbar()->itemIdentifiers(),
                  QStringList({"Sun", "Separator", "Moon", "Separator", "Offline"}));
     }
 
@@ -322,8 +328,9 @@ private Q_SLOTS:
                                       "FlexibleSpace", "Online", "Offline", "Separator", "Customize"};
         {
             auto controller = startedController();
-            controller->runToolbarConfig();
-            auto *dialog = qobject_cast<ToolbarCustomizer *>(controller->toolbar()->customizationPalette());
+            controller->mainWindow()->runToolbarConfig();
+            auto *dialog =
+                qobject_cast<ToolbarCustomizer *>(controller->mainWindow()->toolbar()->customizationPalette());
             QVERIFY(dialog && dialog->isVisible());
             // Moon off the toolbar; Update in at the front.
             dialog->currentList()->setCurrentRow(5);
@@ -336,7 +343,7 @@ private Q_SLOTS:
             dialog->currentList()->setCurrentRow(0);
             dialog->addSelectedItem();
             dialog->moveSelectedItem(-1);
-            QCOMPARE(controller->toolbar()->itemIdentifiers(), arranged);
+            QCOMPARE(controller->mainWindow()->toolbar()->itemIdentifiers(), arranged);
             // An item on the toolbar is not offered twice; a separator is.
             const auto offered = [dialog](const QString &label) {
                 return bool(dialog->availableList()->findItems(label, Qt::MatchExactly).first()->flags() &
@@ -349,25 +356,27 @@ private Q_SLOTS:
         }
         {
             auto controller = startedController();
-            QCOMPARE(controller->toolbar()->itemIdentifiers(), arranged);
-            controller->runToolbarConfig();
-            auto *dialog = qobject_cast<ToolbarCustomizer *>(controller->toolbar()->customizationPalette());
+            QCOMPARE(controller->mainWindow()->toolbar()->itemIdentifiers(), arranged);
+            controller->mainWindow()->runToolbarConfig();
+            auto *dialog =
+                qobject_cast<ToolbarCustomizer *>(controller->mainWindow()->toolbar()->customizationPalette());
             dialog->restoreDefault();
-            QCOMPARE(controller->toolbar()->itemIdentifiers(), kDefaultToolbar);
+            QCOMPARE(controller->mainWindow()->toolbar()->itemIdentifiers(), kDefaultToolbar);
             controller->applicationWillTerminate();
         }
         auto controller = startedController();
-        QCOMPARE(controller->toolbar()->itemIdentifiers(), kDefaultToolbar);
+        QCOMPARE(controller->mainWindow()->toolbar()->itemIdentifiers(), kDefaultToolbar);
     }
 
     void dialogsReachEachControlByItsOwnLetter()
     {
         TemporaryHome home;
         auto controller = startedController();
-        controller->runToolbarConfig();
-        controller->openPreferencesPanel();
-        for (QWidget *window : std::initializer_list<QWidget *>{controller->toolbar()->customizationPalette(),
-                                                                controller->preferencesPanel()}) {
+        controller->mainWindow()->runToolbarConfig();
+        controller->mainWindow()->openPreferencesPanel();
+        for (QWidget *window :
+             std::initializer_list<QWidget *>{controller->mainWindow()->toolbar()->customizationPalette(),
+                                              controller->mainWindow()->preferencesPanel()}) {
             const QStringList letters = mnemonics(window);
             QVERIFY2(letters.size() >= 4, qPrintable(window->windowTitle()));
             QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
@@ -379,11 +388,11 @@ private Q_SLOTS:
         TemporaryHome home;
         {
             auto controller = startedController();
-            controller->toolbar()->setItemIdentifiers({});
+            controller->mainWindow()->toolbar()->setItemIdentifiers({});
             controller->applicationWillTerminate();
         }
         auto controller = startedController();
-        QCOMPARE(controller->toolbar()->itemIdentifiers(), QStringList());
+        QCOMPARE(controller->mainWindow()->toolbar()->itemIdentifiers(), QStringList());
     }
 
     void imageMenuItemsNeedAnImageView_data()
@@ -399,17 +408,17 @@ private Q_SLOTS:
         QFETCH(int, viewIndex);
         TemporaryHome home;
         auto controller = startedController();
-        controller->setGroupView(viewIndex);
+        controller->mainWindow()->setGroupView(viewIndex);
         QAction *zoom = menuItem(controller.get(), "Zoom Image");
         QAction *save = menuItem(controller.get(), "Save Image…");
         QCOMPARE(zoom->data().toInt(), 766);
         QCOMPARE(save->data().toInt(), 767);
-        QVERIFY(!controller->validateMenuItem(zoom));
-        QVERIFY(!controller->validateMenuItem(save));
+        QVERIFY(!controller->mainWindow()->validateMenuItem(zoom));
+        QVERIFY(!controller->mainWindow()->validateMenuItem(save));
         QVERIFY(!zoom->isEnabled());
         QVERIFY(!save->isEnabled());
         // Every other item is enabled.
-        for (QAction *item : controller->menuItems()) {
+        for (QAction *item : controller->mainWindow()->menuItems()) {
             if (item != zoom && item != save && !item->isSeparator())
                 QVERIFY2(item->isEnabled(), qPrintable(item->text()));
         }
@@ -421,18 +430,18 @@ private Q_SLOTS:
         auto controller = startedController();
         QAction *zoom = menuItem(controller.get(), "Zoom Image");
         QAction *save = menuItem(controller.get(), "Save Image…");
-        GroupView *sun = controller->groupView(AppController::SunView);
+        GroupView *sun = controller->groupView(MainWindow::SunView);
         QVERIFY(!sun->allNodes().isEmpty());
         QVERIFY(sun->selectItem(sun->allNodes().first()));
-        controller->validateMenuItems();
+        controller->mainWindow()->validateMenuItems();
         QVERIFY(zoom->isEnabled());
         QVERIFY(save->isEnabled());
         // Another view on show: nothing to zoom or save there.
-        controller->setGroupView(AppController::MoonViewIndex);
+        controller->mainWindow()->setGroupView(MainWindow::MoonViewIndex);
         QVERIFY(!zoom->isEnabled());
         QVERIFY(!save->isEnabled());
         // Back to Sun, its selection still there.
-        controller->setGroupView(AppController::SunView);
+        controller->mainWindow()->setGroupView(MainWindow::SunView);
         QVERIFY(zoom->isEnabled());
     }
 
@@ -441,35 +450,59 @@ private Q_SLOTS:
         TemporaryHome home;
         auto controller = startedController();
         for (int index : {4, 1, 5, 0}) {
-            QAction *item = menuItem(controller.get(), controller->toolbarSelectableItemIdentifiers(nullptr)[index]);
+            QAction *item =
+                menuItem(controller.get(), controller->mainWindow()->toolbar()->selectableItemIdentifiers()[index]);
             QCOMPARE(item->data().toInt(), index);
             item->trigger();
-            QCOMPARE(controller->lastView(), index);
+            QCOMPARE(controller->preferences().lastView(), index);
             QVERIFY(item->isChecked());
-            QCOMPARE(controller->toolbar()->selectedItemIdentifier(),
-                     controller->toolbarSelectableItemIdentifiers(nullptr)[index]);
+            QCOMPARE(controller->mainWindow()->toolbar()->selectedItemIdentifier(),
+                     controller->mainWindow()->toolbar()->selectableItemIdentifiers()[index]);
         }
     }
 
+    // The project's own addresses ship empty and their rows stay hidden until
+    // the settings fill them; the two outside sites have theirs.
     void aboutBoxLinks_data()
     {
         QTest::addColumn<int>("link");
+        QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QString>("target");
-        QTest::newRow("home page") << int(AboutBox::HomePage) << "https://corvalet.github.io/";
-        QTest::newRow("mail") << int(AboutBox::Mail) << "mailto:corvalet@proton.me?subject=Corvalet";
-        QTest::newRow("donation")
-            << int(AboutBox::Donation)
-            << "https://www.paypal.com/cgi-bin/webscr?cmd=_donations&business=corvalet%40proton.me"
-               "&item_name=Corvalet&no_note=1&tax=0&currency_code=USD";
-        QTest::newRow("planetarium") << int(AboutBox::Planetarium) << "https://stellarium.org/";
-        QTest::newRow("space news") << int(AboutBox::SpaceNews) << "https://www.spaceweather.com/";
+        QTest::addColumn<QString>("shownTarget");
+        const QString none;
+        QTest::newRow("home page, shipped") << int(AboutLinks::HomePage) << QByteArray() << none << none;
+        QTest::newRow("mail, shipped") << int(AboutLinks::Mail) << QByteArray() << none << none;
+        QTest::newRow("donation, shipped") << int(AboutLinks::Donation) << QByteArray() << none << none;
+        QTest::newRow("planetarium, shipped")
+            << int(AboutLinks::Planetarium) << QByteArray() << "https://stellarium.org/"
+            << "stellarium.org";
+        QTest::newRow("space news, shipped")
+            << int(AboutLinks::SpaceNews) << QByteArray() << "https://www.spaceweather.com/"
+            << "www.spaceweather.com";
+        QTest::newRow("home page, set") << int(AboutLinks::HomePage)
+                                        << QByteArray("homePageURL=https://corvalet.example/")
+                                        << "https://corvalet.example/"
+                                        << "corvalet.example";
+        QTest::newRow("mail, set") << int(AboutLinks::Mail)
+                                   << QByteArray("mailtoURL=\"mailto:someone@corvalet.example?subject=Corvalet\"")
+                                   << "mailto:someone@corvalet.example?subject=Corvalet"
+                                   << "someone@corvalet.example";
+        QTest::newRow("donation, set") << int(AboutLinks::Donation)
+                                       << QByteArray("donationURL=https://give.example/corvalet?currency=USD")
+                                       << "https://give.example/corvalet?currency=USD"
+                                       << "give.example";
+        QTest::newRow("planetarium, emptied")
+            << int(AboutLinks::Planetarium) << QByteArray("planetariumURL=") << none << none;
     }
 
     void aboutBoxLinks()
     {
         QFETCH(int, link);
+        QFETCH(QByteArray, stored);
         QFETCH(QString, target);
+        QFETCH(QString, shownTarget);
         TemporaryHome home;
+        writeConfig(home, "[General]\n" + stored + "\n");
         QList<QUrl> opened;
         DesktopLinks::setOpener([&opened](const QUrl &url) {
             opened.append(url);
@@ -477,18 +510,24 @@ private Q_SLOTS:
         });
         auto restore = qScopeGuard([] { DesktopLinks::setOpener({}); });
         auto controller = startedController();
-        controller->openAboutBox();
-        AboutBox *box = controller->aboutBox();
+        MainWindow *window = controller->mainWindow();
+        window->openAboutBox();
+        AboutBox *box = window->aboutBox();
         QVERIFY(box->isVisible());
         QCOMPARE(box->versionNumberField()->text(), QStringLiteral("Version Number " CORVALET_VERSION));
+        QLabel *field = box->linkField(AboutLinks::Link(link));
+        QCOMPARE(field->isVisibleTo(box), !target.isEmpty());
+        if (target.isEmpty())
+            return;
+        QVERIFY2(field->text().contains(QStringLiteral("(%1)").arg(shownTarget)), qPrintable(field->text()));
         // The link as the user clicks it.
-        Q_EMIT box->linkField(AboutBox::Link(link))->linkActivated(QStringLiteral("#"));
+        Q_EMIT field->linkActivated(QStringLiteral("#"));
         QCOMPARE(opened, QList<QUrl>{QUrl(target)});
         QCOMPARE(opened.first().toString(QUrl::FullyEncoded), target);
         QVERIFY(!box->isVisible());
         // Opened again: the one box, shown again.
-        controller->openAboutBox();
-        QCOMPARE(controller->aboutBox(), box);
+        window->openAboutBox();
+        QCOMPARE(window->aboutBox(), box);
         QVERIFY(box->isVisible());
     }
 
@@ -505,15 +544,15 @@ private Q_SLOTS:
         });
         auto restore = qScopeGuard([] { DesktopLinks::setOpener({}); });
         auto controller = startedController();
-        controller->openAboutBox();
-        controller->openPelloquinLink();
+        MainWindow *window = controller->mainWindow();
+        window->openAboutBox();
+        window->openAboutLink(AboutLinks::Planetarium);
         QCOMPARE(opened, QList<QUrl>{QUrl("https://planetarium.test/sky")});
-        QVERIFY(!controller->aboutBox()->isVisible());
-        for (void (AppController::*link)() :
-             {&AppController::openTessalyLink, &AppController::openFenwrightDotNetLink}) {
-            controller->openAboutBox();
-            (controller.get()->*link)();
-            QVERIFY(!controller->aboutBox()->isVisible());
+        QVERIFY(!window->aboutBox()->isVisible());
+        for (AboutLinks::Link link : {AboutLinks::SpaceNews, AboutLinks::HomePage}) {
+            window->openAboutBox();
+            window->openAboutLink(link);
+            QVERIFY(!window->aboutBox()->isVisible());
         }
         // Neither an invalid address nor a file reached the desktop.
         QCOMPARE(opened.size(), 1);

@@ -136,9 +136,21 @@ public:
     RecordingLog log;
 };
 
-QString shownText(const AlertsView &view)
+// A widget of the view by its object name, the view's widgets made first if
+// need be. A missing widget ends the test run rather than leave a null to crash on.
+template <typename T, typename ViewPointer> T *part(const ViewPointer &viewPointer, const char *name)
 {
-    return view.nodeDataTextView()->toPlainText();
+    AlertsView *view = &*viewPointer;
+    view->ensureWidgets();
+    T *found = view->template findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("The bulletin view has no %s named \"%s\"", T::staticMetaObject.className(), name);
+    return found;
+}
+
+QString shownText(AlertsView &view)
+{
+    return part<QPlainTextEdit>(&view, "nodeDataTextView")->toPlainText();
 }
 
 } // namespace
@@ -170,8 +182,8 @@ private Q_SLOTS:
         auto view = env.loadedView();
 
         QStringList shown;
-        for (int i = 0; i < view->nodeListMenu()->count(); ++i)
-            shown.append(view->nodeListMenu()->itemText(i));
+        for (int i = 0; i < part<QComboBox>(view, "nodeListMenu")->count(); ++i)
+            shown.append(part<QComboBox>(view, "nodeListMenu")->itemText(i));
         QCOMPARE(shown, titles);
         QCOMPARE(view->nodes().size(), titles.size());
         QCOMPARE(view->selectedNode(), view->nodes().first());
@@ -201,7 +213,7 @@ private Q_SLOTS:
             Settings::standard().setString(QStringLiteral("lastAlertMenuIndex"), stored);
         env.preferences.missingData = false;
         auto view = env.loadedView();
-        QCOMPARE(view->nodeListMenu()->currentIndex(), shown);
+        QCOMPARE(part<QComboBox>(view, "nodeListMenu")->currentIndex(), shown);
         QCOMPARE(view->selectedNode(), view->nodes().at(shown));
         QCOMPARE(view->lastAlertMenuIndex(), shown);
         QCOMPARE(shownText(*view), shown == 2 ? QStringLiteral("gamma text") : AlertsView::notLoadedText());
@@ -214,8 +226,8 @@ private Q_SLOTS:
         env.writeData(QStringLiteral("3-day-forecast.txt"), ":Product: 3-Day Forecast\n# comment\n");
         {
             auto view = env.loadedView();
-            view->nodeListMenu()->setCurrentIndex(1);
-            Q_EMIT view->nodeListMenu()->activated(1);
+            part<QComboBox>(view, "nodeListMenu")->setCurrentIndex(1);
+            Q_EMIT part<QComboBox>(view, "nodeListMenu")->activated(1);
             QCOMPARE(view->selectedNode(), view->nodes().at(1));
             QCOMPARE(view->lastAlertMenuIndex(), 1);
             QCOMPARE(shownText(*view), QStringLiteral("3-Day Forecast\ncomment\n"));
@@ -224,7 +236,7 @@ private Q_SLOTS:
         QCOMPARE(env.stored().value("lastAlertMenuIndex").toString(), QStringLiteral("1"));
         QVERIFY(env.stored().contains("AlertsViewSize"));
         auto again = env.loadedView();
-        QCOMPARE(again->nodeListMenu()->currentIndex(), 1);
+        QCOMPARE(part<QComboBox>(again, "nodeListMenu")->currentIndex(), 1);
         QCOMPARE(again->selectedNode(), again->nodes().at(1));
     }
 
@@ -245,20 +257,20 @@ private Q_SLOTS:
         Settings::standard().setInteger(QStringLiteral("lastAlertMenuIndex"), 2);
         auto view = env.loadedView();
         QVERIFY(!view->selectedNode());
-        QCOMPARE(view->nodeListMenu()->count(), 0);
-        for (QWidget *control :
-             std::initializer_list<QWidget *>{view->nodeListMenu(), view->refreshNodeButton(),
-                                              view->cancelNodeDownloadButton(), view->scheduleNodeButton()})
+        QCOMPARE(part<QComboBox>(view, "nodeListMenu")->count(), 0);
+        for (QWidget *control : std::initializer_list<QWidget *>{
+                 part<QComboBox>(view, "nodeListMenu"), part<QPushButton>(view, "refreshNodeButton"),
+                 part<QPushButton>(view, "cancelNodeDownloadButton"), part<QPushButton>(view, "scheduleNodeButton")})
             QVERIFY(!control->isEnabled());
         QVERIFY(!view->refreshDailyWeatherAction()->isEnabled());
-        QCOMPARE(view->nodeStatusField()->text(), QString());
-        QCOMPARE(view->nodeLastUpdateField()->text(), QString());
+        QCOMPARE(part<QLabel>(view, "nodeStatusField")->text(), QString());
+        QCOMPARE(part<QLabel>(view, "nodeLastUpdateField")->text(), QString());
 
         view->refreshDailyWeatherNode();
-        view->refreshSelectedNodeData();
+        view->downloadQueue()->refreshSelectedNodeData();
         view->openScheduleWindowForNode();
-        QVERIFY(view->downloadQueue().isEmpty());
-        QVERIFY(!view->nodeSchedulerWindow()->isVisible());
+        QVERIFY(view->downloadQueue()->isEmpty());
+        QVERIFY(!part<NodeScheduler>(view, "nodeScheduler")->isVisible());
         // The stored choice is kept for when the bulletins come back.
         view->cleanup();
         QCOMPARE(env.stored().value("lastAlertMenuIndex").toString(), QStringLiteral("2"));
@@ -299,15 +311,16 @@ private Q_SLOTS:
         Node *node = view->nodes().first();
 
         QCOMPARE(shownText(*view), text);
-        QCOMPARE(view->nodeIsInDownloadQueue(node), queued);
-        QCOMPARE(view->cancelNodeDownloadButton()->isEnabled(), queued);
-        QVERIFY(view->scheduleNodeButton()->isEnabled());
-        QCOMPARE(view->nodeStatusField()->text(), node->longStatus());
+        QCOMPARE(view->downloadQueue()->nodeIsInDownloadQueue(node), queued);
+        QCOMPARE(part<QPushButton>(view, "cancelNodeDownloadButton")->isEnabled(), queued);
+        QVERIFY(part<QPushButton>(view, "scheduleNodeButton")->isEnabled());
+        QCOMPARE(part<QLabel>(view, "nodeStatusField")->text(), node->longStatus());
 
         // Shown again while it waits: queued no second time.
-        view->setTextForSelectedNode(node);
+        part<QComboBox>(view, "nodeListMenu")->setCurrentIndex(0);
+        view->selectNodeFromList();
         QCOMPARE(shownText(*view), text);
-        QCOMPARE(view->downloadQueue().count(), queued ? 1 : 0);
+        QCOMPARE(view->downloadQueue()->count(), queued ? 1 : 0);
     }
 
     // No bulletin has such lines; a file that is none must still not hold the window.
@@ -346,15 +359,16 @@ private Q_SLOTS:
         auto view = env.loadedView();
         Node *node = view->nodes().first();
         QCOMPARE(shownText(*view), AlertsView::downloadingText());
-        QVERIFY(view->cancelNodeDownloadButton()->isEnabled());
+        QVERIFY(part<QPushButton>(view, "cancelNodeDownloadButton")->isEnabled());
 
         QTRY_COMPARE(shownText(*view), checkedOutput(QStringLiteral("sgarf-2026-11-04.txt")));
         QCOMPARE(env.log.entries, QStringList{"log Download of \"Daily Report\" Successful"});
         QVERIFY(QFile::exists(env.dataFile(QStringLiteral("RSGA.txt"))));
-        QVERIFY(view->downloadQueue().isEmpty());
-        QVERIFY(!view->cancelNodeDownloadButton()->isEnabled());
-        QCOMPARE(view->nodeStatusField()->text(), node->longStatus());
-        QCOMPARE(view->nodeLastUpdateField()->text(), QStringLiteral("Last Updated: ") + node->lastUpdate());
+        QVERIFY(view->downloadQueue()->isEmpty());
+        QVERIFY(!part<QPushButton>(view, "cancelNodeDownloadButton")->isEnabled());
+        QCOMPARE(part<QLabel>(view, "nodeStatusField")->text(), node->longStatus());
+        QCOMPARE(part<QLabel>(view, "nodeLastUpdateField")->text(),
+                 QStringLiteral("Last Updated: ") + node->lastUpdate());
         QVERIFY(node->lastUpdate() != QLatin1String("Unknown"));
     }
 
@@ -377,14 +391,14 @@ private Q_SLOTS:
         auto view = env.loadedView();
         // With a file nothing is fetched by itself: Reload asks for it.
         if (!earlier.isNull())
-            QTest::mouseClick(view->refreshNodeButton(), Qt::LeftButton);
-        QCOMPARE(view->downloadQueue().count(), 1);
+            QTest::mouseClick(part<QPushButton>(view, "refreshNodeButton"), Qt::LeftButton);
+        QCOMPARE(view->downloadQueue()->count(), 1);
 
-        QTRY_COMPARE(view->nodeStatusField()->text(), kDownloadFailed);
+        QTRY_COMPARE(part<QLabel>(view, "nodeStatusField")->text(), kDownloadFailed);
         QCOMPARE(shownText(*view), text);
         QCOMPARE(env.log.entries.size(), 1);
         QVERIFY(env.log.entries.first().startsWith(QLatin1String("error ")));
-        QVERIFY(!view->cancelNodeDownloadButton()->isEnabled());
+        QVERIFY(!part<QPushButton>(view, "cancelNodeDownloadButton")->isEnabled());
     }
 
     void cancelButton()
@@ -394,18 +408,18 @@ private Q_SLOTS:
         env.writeData(QStringLiteral("RSGA.txt"), "earlier");
         auto view = env.loadedView();
         Node *node = view->nodes().first();
-        QVERIFY(!view->cancelNodeDownloadButton()->isEnabled());
+        QVERIFY(!part<QPushButton>(view, "cancelNodeDownloadButton")->isEnabled());
 
-        QTest::mouseClick(view->refreshNodeButton(), Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>(view, "refreshNodeButton"), Qt::LeftButton);
         QVERIFY(node->isDownloading());
-        QVERIFY(view->cancelNodeDownloadButton()->isEnabled());
+        QVERIFY(part<QPushButton>(view, "cancelNodeDownloadButton")->isEnabled());
         // Queuing leaves the earlier text on show.
         QCOMPARE(shownText(*view), QStringLiteral("earlier"));
 
-        QTest::mouseClick(view->cancelNodeDownloadButton(), Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>(view, "cancelNodeDownloadButton"), Qt::LeftButton);
         QVERIFY(!node->isDownloading());
-        QVERIFY(view->downloadQueue().isEmpty());
-        QVERIFY(!view->cancelNodeDownloadButton()->isEnabled());
+        QVERIFY(view->downloadQueue()->isEmpty());
+        QVERIFY(!part<QPushButton>(view, "cancelNodeDownloadButton")->isEnabled());
         QCOMPARE(shownText(*view), QStringLiteral("earlier"));
     }
 
@@ -418,8 +432,8 @@ private Q_SLOTS:
         auto view = env.loadedView();
         QVERIFY(view->nodes().first()->isDownloading());
         QCOMPARE(shownText(*view), AlertsView::downloadingText());
-        QTest::mouseClick(view->cancelNodeDownloadButton(), Qt::LeftButton);
-        QVERIFY(view->downloadQueue().isEmpty());
+        QTest::mouseClick(part<QPushButton>(view, "cancelNodeDownloadButton"), Qt::LeftButton);
+        QVERIFY(view->downloadQueue()->isEmpty());
         QCOMPARE(shownText(*view), AlertsView::notLoadedText());
     }
 
@@ -433,29 +447,29 @@ private Q_SLOTS:
         env.writeData(QStringLiteral("RSGA.txt"), "text");
         auto view = env.loadedView();
         Node *node = view->nodes().first();
-        QCOMPARE(view->nodeLastUpdateField()->text(), QStringLiteral("Last Updated: Unknown"));
+        QCOMPARE(part<QLabel>(view, "nodeLastUpdateField")->text(), QStringLiteral("Last Updated: Unknown"));
 
-        QTest::mouseClick(view->scheduleNodeButton(), Qt::LeftButton);
-        NodeScheduler *sheet = view->nodeSchedulerWindow();
+        QTest::mouseClick(part<QPushButton>(view, "scheduleNodeButton"), Qt::LeftButton);
+        NodeScheduler *sheet = part<NodeScheduler>(view, "nodeScheduler");
         QVERIFY(sheet->isVisible());
         QCOMPARE(sheet->myNode(), node);
 
         QTest::mouseClick(sheet->autoUpdatesButton(), Qt::LeftButton);
         QVERIFY(node->autoUpdates());
-        QCOMPARE(view->nodeLastUpdateField()->text(),
+        QCOMPARE(part<QLabel>(view, "nodeLastUpdateField")->text(),
                  QStringLiteral("Last Updated: Unknown, Next Update: 12/18 at 02:05 PM"));
 
         sheet->autoUpdateTimeMenu()->setCurrentIndex(3);
         Q_EMIT sheet->autoUpdateTimeMenu()->activated(3);
         QCOMPARE(node->autoUpdateRate(), 3);
-        QCOMPARE(view->nodeLastUpdateField()->text(),
+        QCOMPARE(part<QLabel>(view, "nodeLastUpdateField")->text(),
                  QStringLiteral("Last Updated: Unknown, Next Update: 12/18 at 03:00 PM"));
         QCOMPARE(env.stored().value("autoUpdateRateNodeRSGA.txt").toString(), QStringLiteral("3"));
 
         QTest::mouseClick(sheet->closeButton(), Qt::LeftButton);
         QVERIFY(!sheet->isVisible());
         node->setAutoUpdates(false);
-        QCOMPARE(view->nodeLastUpdateField()->text(), QStringLiteral("Last Updated: Unknown"));
+        QCOMPARE(part<QLabel>(view, "nodeLastUpdateField")->text(), QStringLiteral("Last Updated: Unknown"));
     }
 
     void refreshDailyWeatherNodeQueuesTheFirst()
@@ -464,11 +478,11 @@ private Q_SLOTS:
         env.writeStalledPair();
         env.preferences.missingData = false;
         auto view = env.loadedView();
-        view->nodeListMenu()->setCurrentIndex(1);
-        Q_EMIT view->nodeListMenu()->activated(1);
+        part<QComboBox>(view, "nodeListMenu")->setCurrentIndex(1);
+        Q_EMIT part<QComboBox>(view, "nodeListMenu")->activated(1);
         view->refreshDailyWeatherAction()->trigger();
-        QCOMPARE(view->downloadQueue().queuedNodes(), QList<Node *>{view->nodes().first()});
-        QVERIFY(!view->cancelNodeDownloadButton()->isEnabled());
+        QCOMPARE(view->downloadQueue()->queuedNodes(), QList<Node *>{view->nodes().first()});
+        QVERIFY(!part<QPushButton>(view, "cancelNodeDownloadButton")->isEnabled());
     }
 
     void startupAndScheduledDownloads()
@@ -485,16 +499,16 @@ private Q_SLOTS:
         auto view = env.loadedView();
         const QList<Node *> nodes = view->nodes();
 
-        view->runScheduledUpdates(); // not due yet: five minutes from creation
-        QVERIFY(view->downloadQueue().isEmpty());
-        view->runStartupDownloads();
-        QCOMPARE(view->downloadQueue().queuedNodes(), QList<Node *>{nodes[1]});
+        view->downloadQueue()->runScheduledUpdates(); // not due yet: five minutes from creation
+        QVERIFY(view->downloadQueue()->isEmpty());
+        view->downloadQueue()->runStartupDownloads();
+        QCOMPARE(view->downloadQueue()->queuedNodes(), QList<Node *>{nodes[1]});
 
         Clock::setNow(start.addSecs(6 * 60));
-        view->runScheduledUpdates();
-        QCOMPARE(view->downloadQueue().queuedNodes(), (QList<Node *>{nodes[1], nodes[0]}));
-        QCOMPARE(view->nodeStatusField()->text(), QStringLiteral("Queued..."));
-        QVERIFY(view->cancelNodeDownloadButton()->isEnabled());
+        view->downloadQueue()->runScheduledUpdates();
+        QCOMPARE(view->downloadQueue()->queuedNodes(), (QList<Node *>{nodes[1], nodes[0]}));
+        QCOMPARE(part<QLabel>(view, "nodeStatusField")->text(), QStringLiteral("Queued..."));
+        QVERIFY(part<QPushButton>(view, "cancelNodeDownloadButton")->isEnabled());
     }
 
     // A view never shown has no widgets, yet selects its bulletin and fetches
@@ -530,12 +544,12 @@ private Q_SLOTS:
         QVERIFY(!view->widgetsMade());
         QVERIFY(!view->findChild<QPlainTextEdit *>());
         // The missing bulletin is on its way although nothing shows it.
-        QCOMPARE(view->downloadQueue().queuedNodes(), QList<Node *>{view->nodes()[1]});
+        QCOMPARE(view->downloadQueue()->queuedNodes(), QList<Node *>{view->nodes()[1]});
         QVERIFY(view->refreshDailyWeatherAction()->isEnabled());
         QCOMPARE(view->refreshDailyWeatherAction()->text(),
                  QStringLiteral("Reload \"Solar and Geophysical Activity Report\""));
-        view->runStartupDownloads();
-        view->refreshAllNodeData();
+        view->downloadQueue()->runStartupDownloads();
+        view->downloadQueue()->refreshAllNodeData();
         QVERIFY(!view->widgetsMade());
 
         if (how != "asked") {
@@ -547,10 +561,10 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowExposed(&window));
         }
         QCOMPARE(shownText(*view), AlertsView::downloadingText());
-        QCOMPARE(view->nodeListMenu()->currentIndex(), 1);
-        QCOMPARE(view->nodeListMenu()->count(), 2);
-        QCOMPARE(view->nodeStatusField()->text(), view->nodes()[1]->longStatus());
-        QVERIFY(view->cancelNodeDownloadButton()->isEnabled());
+        QCOMPARE(part<QComboBox>(view, "nodeListMenu")->currentIndex(), 1);
+        QCOMPARE(part<QComboBox>(view, "nodeListMenu")->count(), 2);
+        QCOMPARE(part<QLabel>(view, "nodeStatusField")->text(), view->nodes()[1]->longStatus());
+        QVERIFY(part<QPushButton>(view, "cancelNodeDownloadButton")->isEnabled());
     }
 
     void viewCommandsReachTheQueue()
@@ -562,17 +576,17 @@ private Q_SLOTS:
         auto view = env.loadedView();
         const QList<Node *> nodes = view->nodes();
 
-        view->refreshAllNodeData();
-        QCOMPARE(view->downloadQueue().queuedNodes(), nodes);
+        view->downloadQueue()->refreshAllNodeData();
+        QCOMPARE(view->downloadQueue()->queuedNodes(), nodes);
         QVERIFY(nodes[0]->isDownloading());
         QCOMPARE(nodes[1]->longStatus(), QStringLiteral("Queued..."));
-        view->cancelAllDownloads();
-        QVERIFY(view->downloadQueue().isEmpty());
+        view->downloadQueue()->cancelAllDownloads();
+        QVERIFY(view->downloadQueue()->isEmpty());
         QVERIFY(!nodes[0]->isDownloading());
 
-        view->refreshAllNodeData();
-        view->emptyGroupCache();
-        QVERIFY(view->downloadQueue().isEmpty());
+        view->downloadQueue()->refreshAllNodeData();
+        view->downloadQueue()->emptyGroupCache();
+        QVERIFY(view->downloadQueue()->isEmpty());
         QVERIFY(!QFile::exists(env.dataFile(QStringLiteral("RSGA.txt"))));
         QVERIFY(!QFile::exists(env.dataFile(QStringLiteral("3-day-forecast.txt"))));
         // The display is left as it was.
@@ -585,7 +599,7 @@ private Q_SLOTS:
         env.writeStalledPair();
         env.writeData(QStringLiteral("RSGA.txt"), fixture(QStringLiteral("sgarf-2026-11-04.txt")));
         auto view = env.loadedView();
-        QPlainTextEdit *text = view->nodeDataTextView();
+        QPlainTextEdit *text = part<QPlainTextEdit>(view, "nodeDataTextView");
         QCOMPARE(text->font().pointSizeF(), 10.0);
         // Columns line up: narrow and wide letters take the same room. (Some
         // monospaced faces, Noto Sans Mono among them, do not say so through
@@ -621,12 +635,12 @@ private Q_SLOTS:
         text->setFocus();
         text->moveCursor(QTextCursor::Start);
         QTest::keySequence(view.get(), QKeySequence::Find);
-        QVERIFY(view->findField()->isVisible());
-        QVERIFY(view->findField()->hasFocus());
-        QTest::keyClicks(view->findField(), QStringLiteral("Major-severe"));
+        QVERIFY(part<QLineEdit>(view, "findField")->isVisible());
+        QVERIFY(part<QLineEdit>(view, "findField")->hasFocus());
+        QTest::keyClicks(part<QLineEdit>(view, "findField"), QStringLiteral("Major-severe"));
         QCOMPARE(text->textCursor().selectedText(), QStringLiteral("Major-severe"));
-        QTest::keyClick(view->findField(), Qt::Key_Escape);
-        QVERIFY(!view->findField()->isVisible());
+        QTest::keyClick(part<QLineEdit>(view, "findField"), Qt::Key_Escape);
+        QVERIFY(!part<QLineEdit>(view, "findField")->isVisible());
     }
 
     // The shipped definition file, its addresses moved to the local server, which
@@ -668,22 +682,22 @@ private Q_SLOTS:
         env.preferences.missingData = false;
         auto view = env.loadedView();
         QCOMPARE(view->nodes().size(), served.size());
-        view->refreshAllNodeData();
-        QTRY_VERIFY_WITH_TIMEOUT(view->downloadQueue().isEmpty(), 20000);
+        view->downloadQueue()->refreshAllNodeData();
+        QTRY_VERIFY_WITH_TIMEOUT(view->downloadQueue()->isEmpty(), 20000);
         QCOMPARE(env.log.entries.size(), served.size());
 
         for (int i = 0; i < served.size(); ++i) {
             const auto &[source, fixtureName, title] = served[i];
-            QCOMPARE(view->nodeListMenu()->itemText(i), title);
-            view->nodeListMenu()->setCurrentIndex(i);
-            Q_EMIT view->nodeListMenu()->activated(i);
+            QCOMPARE(part<QComboBox>(view, "nodeListMenu")->itemText(i), title);
+            part<QComboBox>(view, "nodeListMenu")->setCurrentIndex(i);
+            Q_EMIT part<QComboBox>(view, "nodeListMenu")->activated(i);
             const QString expected =
                 fixtureName.isEmpty()
                     ? QStringLiteral("Daily Solar Data DSD.txt\n  Date  Radio Flux\n2026 11 04   111\n")
                     : checkedOutput(fixtureName);
             QCOMPARE(shownText(*view), expected);
             // Tables scroll sideways; only the highlights' paragraphs wrap.
-            QCOMPARE(view->nodeDataTextView()->lineWrapMode(),
+            QCOMPARE(part<QPlainTextEdit>(view, "nodeDataTextView")->lineWrapMode(),
                      source == QLatin1String("weekly.txt") ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
         }
     }
@@ -694,15 +708,15 @@ private Q_SLOTS:
         env.writeStalledPair();
         env.writeData(QStringLiteral("RSGA.txt"), "text");
         auto view = env.loadedView();
-        view->refreshAllNodeData();
-        view->cancelAllDownloads(); // sets a last update
-        QTest::mouseClick(view->scheduleNodeButton(), Qt::LeftButton);
+        view->downloadQueue()->refreshAllNodeData();
+        view->downloadQueue()->cancelAllDownloads(); // sets a last update
+        QTest::mouseClick(part<QPushButton>(view, "scheduleNodeButton"), Qt::LeftButton);
         view->cleanup();
         QVERIFY(view->nodes().isEmpty());
         QVERIFY(!view->selectedNode());
-        QVERIFY(!view->nodeSchedulerWindow()->myNode());
-        QVERIFY(!view->nodeSchedulerWindow()->isVisible());
-        QVERIFY(!view->scheduleNodeButton()->isEnabled());
+        QVERIFY(!part<NodeScheduler>(view, "nodeScheduler")->myNode());
+        QVERIFY(!part<NodeScheduler>(view, "nodeScheduler")->isVisible());
+        QVERIFY(!part<QPushButton>(view, "scheduleNodeButton")->isEnabled());
         QSettings stored = env.stored();
         QVERIFY(!stored.value("lastUpdateForNodeRSGA.txt").toString().isEmpty());
         QVERIFY(!stored.value("AlertsViewSize").toString().isEmpty());
@@ -724,9 +738,9 @@ private Q_SLOTS:
         QCOMPARE(shownText(*view), QStringLiteral("one"));
 
         controller->updateAllNodes();
-        QCOMPARE(view->downloadQueue().queuedNodes(), view->nodes());
+        QCOMPARE(view->downloadQueue()->queuedNodes(), view->nodes());
         controller->cancelAllDownloads();
-        QVERIFY(view->downloadQueue().isEmpty());
+        QVERIFY(view->downloadQueue()->isEmpty());
 
         controller->updateAllNodes();
         bool answered = false;
@@ -743,7 +757,7 @@ private Q_SLOTS:
         });
         controller->emptyCache();
         QVERIFY(answered);
-        QVERIFY(view->downloadQueue().isEmpty());
+        QVERIFY(view->downloadQueue()->isEmpty());
         QVERIFY(!QFile::exists(env.dataFile(QStringLiteral("RSGA.txt"))));
         QVERIFY(!QFile::exists(env.dataFile(QStringLiteral("3-day-forecast.txt"))));
 

@@ -77,6 +77,18 @@ inline QByteArray jpegBytes(const QSize &size)
     return bytes;
 }
 
+// A widget of the view by its object name, the view's widgets made first if
+// need be. A missing widget ends the test run rather than leave a null to crash on.
+template <typename T, typename ViewPointer> T *part(const ViewPointer &viewPointer, const char *name)
+{
+    GroupView *view = &*viewPointer;
+    view->ensureWidgets();
+    T *found = view->template findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("The group view has no %s named \"%s\"", T::staticMetaObject.className(), name);
+    return found;
+}
+
 class GroupFixture
 {
 public:
@@ -171,11 +183,17 @@ public:
     }
     void selectWithoutWaiting(Node *node)
     {
-        view->domainsList()->setCurrentIndex(view->model()->indexForNode(node));
+        part<QTreeView>(view, "domainsList")->setCurrentIndex(view->model()->indexForNode(node));
     }
     // Until the picture decoder has handed the pane its newest result.
-    void waitForPicture() { QTRY_VERIFY_WITH_TIMEOUT(!view->pictureDecoder()->isBusy(), 20000); }
-    void select(Domain *domain) { view->domainsList()->setCurrentIndex(view->model()->indexForDomain(domain)); }
+    void waitForPicture()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!part<PictureDecoder>(view, "pictureDecoder")->isBusy(), 20000);
+    }
+    void select(Domain *domain)
+    {
+        part<QTreeView>(view, "domainsList")->setCurrentIndex(view->model()->indexForDomain(domain));
+    }
 
     TemporaryHome home;
     QTemporaryDir resources;

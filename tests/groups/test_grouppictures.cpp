@@ -85,11 +85,11 @@ private Q_SLOTS:
 
         fixture->selectWithoutWaiting(fixture->nodeNamed("a"));
         // Back from the click before anything was decoded.
-        QCOMPARE(view->imageView()->imageName(), QStringLiteral("DownloadingDataSolar"));
-        QVERIFY(view->pictureDecoder()->isBusy());
-        QCOMPARE(view->nodeTitleField()->text(), QStringLiteral("a title"));
+        QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QStringLiteral("DownloadingDataSolar"));
+        QVERIFY(part<PictureDecoder>(view, "pictureDecoder")->isBusy());
+        QCOMPARE(part<QLabel>(view, "nodeTitleField")->text(), QStringLiteral("a title"));
         fixture->waitForPicture();
-        QCOMPARE(view->imageView()->imageName(), QStringLiteral("DataNotLoadedSolar"));
+        QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QStringLiteral("DataNotLoadedSolar"));
 
         // Nor does its window open.
         ConsoleCapture console;
@@ -107,7 +107,7 @@ private Q_SLOTS:
         QImageReader::setAllocationLimit(1);
         fixture->select(fixture->nodeNamed("a"));
         QImageReader::setAllocationLimit(savedLimit);
-        QCOMPARE(view->imageView()->imageName(), QStringLiteral("DataNotLoadedSolar"));
+        QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QStringLiteral("DataNotLoadedSolar"));
     }
 
     // A large picture is decoded while the window goes on: the pane shows the
@@ -118,14 +118,14 @@ private Q_SLOTS:
         GroupView *view = shownView(oneNode("a.png"));
         QVERIFY(view);
         fixture->selectWithoutWaiting(fixture->nodeNamed("a"));
-        QCOMPARE(view->imageView()->imageName(), QStringLiteral("DownloadingDataSolar"));
-        QVERIFY(view->pictureDecoder()->isBusy());
+        QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QStringLiteral("DownloadingDataSolar"));
+        QVERIFY(part<PictureDecoder>(view, "pictureDecoder")->isBusy());
         // The buttons are up to date at once: the file is there.
-        QVERIFY(view->zoomImageButton()->isEnabled());
+        QVERIFY(part<QPushButton>(view, "zoomImageButton")->isEnabled());
         fixture->waitForPicture();
-        QCOMPARE(view->imageView()->imageName(), QString());
-        QCOMPARE(view->imageView()->displaySize(), QSizeF(800, 600));
-        const QImage shot = view->imageView()->grab().toImage();
+        QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QString());
+        QCOMPARE(part<ImagePane>(view, "imageView")->displaySize(), QSizeF(800, 600));
+        const QImage shot = part<ImagePane>(view, "imageView")->grab().toImage();
         QCOMPARE(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor(Qt::darkRed));
     }
 
@@ -141,15 +141,15 @@ private Q_SLOTS:
         fixture->selectWithoutWaiting(fixture->nodeNamed("b"));
         fixture->waitForPicture();
         QCOMPARE(view->selectedNode(), fixture->nodeNamed("b"));
-        QCOMPARE(view->imageView()->displaySize(), QSizeF(120, 90));
-        const QImage shot = view->imageView()->grab().toImage();
+        QCOMPARE(part<ImagePane>(view, "imageView")->displaySize(), QSizeF(120, 90));
+        const QImage shot = part<ImagePane>(view, "imageView")->grab().toImage();
         QCOMPARE(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor(Qt::darkCyan));
 
         // A domain chosen while a picture decodes keeps the splash picture.
         fixture->selectWithoutWaiting(fixture->nodeNamed("a"));
         fixture->select(view->domains().first());
         fixture->waitForPicture();
-        QCOMPARE(view->imageView()->imageName(), QStringLiteral("SplashSolar"));
+        QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QStringLiteral("SplashSolar"));
     }
 
     void saveImage_data()
@@ -262,7 +262,7 @@ private Q_SLOTS:
         GroupView *view = shownView(oneNode("a.png"));
         QVERIFY(view);
         fixture->select(fixture->nodeNamed("a"));
-        view->revealImageButton()->click();
+        part<QPushButton>(view, "revealImageButton")->click();
         FileBrowser::setRevealHandler({});
         QCOMPARE(asked, QStringList{fixture->dataFile("a.png")});
         QMessageBox *box = openBox(view);

@@ -54,18 +54,20 @@ QVariantMap twoDomains()
 
 // The enabled state of the five node buttons and the domain button, as
 // "cancel refresh zoom reveal schedule domain" with 1 or 0 each.
-QString buttonStates(const GroupView &view)
+QString buttonStates(GroupView &view)
 {
     QStringList states;
-    for (const QPushButton *button : {view.cancelDownloadButton(), view.refreshImageButton(), view.zoomImageButton(),
-                                      view.revealImageButton(), view.scheduleNodeButton(), view.refreshDomainButton()})
+    for (const QPushButton *button :
+         {part<QPushButton>(&view, "cancelDownloadButton"), part<QPushButton>(&view, "refreshImageButton"),
+          part<QPushButton>(&view, "zoomImageButton"), part<QPushButton>(&view, "revealImageButton"),
+          part<QPushButton>(&view, "scheduleNodeButton"), part<QPushButton>(&view, "refreshDomainButton")})
         states.append(button->isEnabled() ? QStringLiteral("1") : QStringLiteral("0"));
     return states.join(QLatin1Char(' '));
 }
 
-QString descriptionText(const GroupView &view)
+QString descriptionText(GroupView &view)
 {
-    return view.nodeDescriptionTextField()->toPlainText().trimmed();
+    return part<QTextBrowser>(&view, "nodeDescriptionTextField")->toPlainText().trimmed();
 }
 
 // The CRC of a PNG chunk (type and data).
@@ -185,8 +187,13 @@ void TestGroupView::loadsDomainsAndNodesInOrder()
     const QModelIndex first = view->model()->index(0, 0);
     QCOMPARE(view->model()->rowCount(first), view->domains().first()->childrenCount());
     QCOMPARE(view->model()->hasChildren(first), view->domains().first()->childrenCount() > 0);
+    // The queue watches every node: each one's status change reaches it.
+    QList<Node *> changed;
+    connect(view->downloadQueue(), &DownloadQueue::nodeChanged, this, [&changed](Node *node) { changed.append(node); });
     for (Node *node : view->allNodes()) {
-        QCOMPARE(node->delegate(), static_cast<NodeDelegate *>(view->downloadQueue()));
+        node->setStatusMessage(node->itemStatus(), node->longStatus());
+        QCOMPARE(changed, QList<Node *>{node});
+        changed.clear();
         QCOMPARE(node->filePath(), fixture->dataFile(node->fileName()));
     }
 }
@@ -214,11 +221,11 @@ void TestGroupView::unreadableFileLeavesTheGroupEmpty()
              qPrintable(console.lines().value(1)));
     QVERIFY(view->domains().isEmpty());
     QCOMPARE(view->model()->rowCount(), 0);
-    QCOMPARE(view->imageView()->imageName(), QStringLiteral("SplashAurora"));
-    QVERIFY(view->imageView()->hasImage());
-    QCOMPARE(view->nodeTitleField()->text(), QStringLiteral("Please select an item from the list."));
+    QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QStringLiteral("SplashAurora"));
+    QVERIFY(part<ImagePane>(view, "imageView")->hasImage());
+    QCOMPARE(part<QLabel>(view, "nodeTitleField")->text(), QStringLiteral("Please select an item from the list."));
     QCOMPARE(buttonStates(*view), QStringLiteral("0 0 0 0 0 0"));
-    view->refreshAllNodeData();
+    view->downloadQueue()->refreshAllNodeData();
     view->cleanup();
     QVERIFY(view->downloadQueue()->isEmpty());
 }
@@ -243,14 +250,14 @@ void TestGroupView::groupImagesByNumber()
     const GroupView::GroupImages &images = view->images();
     if (family.isEmpty()) {
         QVERIFY(images.splash.isEmpty() && images.noData.isEmpty() && images.downloading.isEmpty());
-        QVERIFY(!view->imageView()->hasImage());
+        QVERIFY(!part<ImagePane>(view, "imageView")->hasImage());
         return;
     }
     QCOMPARE(images.splash, QStringLiteral("Splash") + family);
     QCOMPARE(images.noData, QStringLiteral("DataNotLoaded") + family);
     QCOMPARE(images.downloading, QStringLiteral("DownloadingData") + family);
-    QCOMPARE(view->imageView()->imageName(), images.splash);
-    QCOMPARE(view->imageView()->displaySize(), QSizeF(300, 200));
+    QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), images.splash);
+    QCOMPARE(part<ImagePane>(view, "imageView")->displaySize(), QSizeF(300, 200));
 }
 
 void TestGroupView::expandedStates_data()
@@ -270,8 +277,8 @@ void TestGroupView::expandedStates()
     if (stored.isValid())
         Settings::standard().setInteger(QStringLiteral("Imagers Expanded"), stored.toInt());
     GroupView *view = fixture->load(twoDomains());
-    QCOMPARE(view->domainsList()->isExpanded(view->model()->index(0, 0)), expanded);
-    QVERIFY(view->domainsList()->isExpanded(view->model()->index(1, 0)));
+    QCOMPARE(part<QTreeView>(view, "domainsList")->isExpanded(view->model()->index(0, 0)), expanded);
+    QVERIFY(part<QTreeView>(view, "domainsList")->isExpanded(view->model()->index(1, 0)));
     // Restoring writes nothing back.
     QCOMPARE(Settings::standard().hasStoredValue(QStringLiteral("Imagers Expanded")), stored.isValid());
     QVERIFY(!Settings::standard().hasStoredValue(QStringLiteral("Plots Expanded")));
@@ -281,14 +288,14 @@ void TestGroupView::userExpansionIsStored()
 {
     GroupView *view = fixture->load(twoDomains());
     const QModelIndex plots = view->model()->index(1, 0);
-    view->domainsList()->collapse(plots);
+    part<QTreeView>(view, "domainsList")->collapse(plots);
     QCOMPARE(Settings::standard().integerForKey(QStringLiteral("Plots Expanded")), 2);
-    view->domainsList()->expand(plots);
+    part<QTreeView>(view, "domainsList")->expand(plots);
     QCOMPARE(Settings::standard().integerForKey(QStringLiteral("Plots Expanded")), 1);
-    view->domainsList()->collapse(plots);
+    part<QTreeView>(view, "domainsList")->collapse(plots);
     fixture->load(twoDomains());
-    QVERIFY(!fixture->view->domainsList()->isExpanded(fixture->view->model()->index(1, 0)));
-    QVERIFY(fixture->view->domainsList()->isExpanded(fixture->view->model()->index(0, 0)));
+    QVERIFY(!part<QTreeView>(fixture->view, "domainsList")->isExpanded(fixture->view->model()->index(1, 0)));
+    QVERIFY(part<QTreeView>(fixture->view, "domainsList")->isExpanded(fixture->view->model()->index(0, 0)));
 }
 
 void TestGroupView::sizeAndPanesRoundTrip()
@@ -297,7 +304,7 @@ void TestGroupView::sizeAndPanesRoundTrip()
     view->resize(700, 500);
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view));
-    QSplitter *split = view->splitView();
+    QSplitter *split = part<QSplitter>(view, "splitView");
     split->setSizes({200, split->width() - 200});
     view->cleanup();
     Settings &settings = Settings::standard();
@@ -312,17 +319,17 @@ void TestGroupView::sizeAndPanesRoundTrip()
     QCOMPARE(view->size(), QSize(700, 500));
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view));
-    QCOMPARE(view->splitView()->sizes().value(0), listWidth);
+    QCOMPARE(part<QSplitter>(view, "splitView")->sizes().value(0), listWidth);
 
     // A collapsed pane is stored as the zero rectangle, and collapses again.
-    view->splitView()->setSizes({200, 0});
+    part<QSplitter>(view, "splitView")->setSizes({200, 0});
     view->cleanup();
     rects = settings.stringListForKey(QStringLiteral("AuroraViewSplitViewRects"));
     QCOMPARE(rects.value(1), QStringLiteral("{{0, 0}, {0, 0}}"));
     fixture->load(twoDomains(), 2, QStringLiteral("Aurora"));
     fixture->view->show();
     QVERIFY(QTest::qWaitForWindowExposed(fixture->view.get()));
-    QCOMPARE(fixture->view->splitView()->sizes().value(1), 0);
+    QCOMPARE(part<QSplitter>(fixture->view, "splitView")->sizes().value(1), 0);
 }
 
 // Nothing stored: the list opens at its usual width, whatever size the view
@@ -333,8 +340,8 @@ void TestGroupView::listStartsAtItsUsualWidth()
     view->resize(900, 600);
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view));
-    QCOMPARE(view->splitView()->sizes().value(0), 280);
-    QVERIFY(view->splitView()->sizes().value(1) > 500);
+    QCOMPARE(part<QSplitter>(view, "splitView")->sizes().value(0), 280);
+    QVERIFY(part<QSplitter>(view, "splitView")->sizes().value(1) > 500);
 }
 
 void TestGroupView::listStartsWideEnoughForItsNames_data()
@@ -372,9 +379,9 @@ void TestGroupView::listStartsWideEnoughForItsNames()
     view->resize(1400, 700);
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view));
-    QTreeView *list = view->domainsList();
+    QTreeView *list = part<QTreeView>(view, "domainsList");
     list->expandAll();
-    QVERIFY(view->splitView()->sizes().value(0) >= 280);
+    QVERIFY(part<QSplitter>(view, "splitView")->sizes().value(0) >= 280);
     const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
     const QModelIndex domain = view->model()->index(0, 0);
     for (const QModelIndex &row : {domain, view->model()->index(0, 0, domain), view->model()->index(1, 0, domain)}) {
@@ -391,7 +398,7 @@ void TestGroupView::descriptionHoldsAsManyLinesInALargeFont()
     GroupView *usual = fixture->load(twoDomains());
     usual->show();
     QVERIFY(QTest::qWaitForWindowExposed(usual));
-    const QTextBrowser *field = usual->nodeDescriptionTextField();
+    const QTextBrowser *field = part<QTextBrowser>(usual, "nodeDescriptionTextField");
     const int usualSpacing = field->fontMetrics().lineSpacing();
     QVERIFY(field->maximumHeight() / usualSpacing >= 8);
 
@@ -401,7 +408,7 @@ void TestGroupView::descriptionHoldsAsManyLinesInALargeFont()
     large->setFont(font);
     large->show();
     QVERIFY(QTest::qWaitForWindowExposed(large));
-    field = large->nodeDescriptionTextField();
+    field = part<QTextBrowser>(large, "nodeDescriptionTextField");
     QVERIFY(field->fontMetrics().lineSpacing() > usualSpacing);
     QVERIFY(field->maximumHeight() / field->fontMetrics().lineSpacing() >= 8);
     QVERIFY(field->minimumHeight() / field->fontMetrics().lineSpacing() >= 4);
@@ -415,7 +422,7 @@ void TestGroupView::storedPanesRestoreOnlyTheFirst()
     view->resize(800, 400);
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view));
-    const QList<int> sizes = view->splitView()->sizes();
+    const QList<int> sizes = part<QSplitter>(view, "splitView")->sizes();
     QCOMPARE(sizes.value(0), 250);
     QVERIFY(sizes.value(1) > 0);
 
@@ -457,9 +464,9 @@ void TestGroupView::widgetsMadeOnFirstShow()
     QVERIFY(!view->widgetsMade());
     QVERIFY(!view->findChild<QTreeView *>());
     QCOMPARE(view->allNodes().size(), 3);
-    view->refreshAllNodeData();
+    view->downloadQueue()->refreshAllNodeData();
     QCOMPARE(view->downloadQueue()->queuedNodes().size(), 3);
-    view->cancelAllDownloads();
+    view->downloadQueue()->cancelAllDownloads();
     QVERIFY(!view->widgetsMade());
 
     if (how != "asked") {
@@ -470,12 +477,13 @@ void TestGroupView::widgetsMadeOnFirstShow()
         QVERIFY(view->findChild<QTextBrowser *>()->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
-    QCOMPARE(view->imageView()->imageName(), view->images().splash);
-    QVERIFY(!view->domainsList()->isExpanded(view->model()->index(0, 0)));
-    QVERIFY(view->domainsList()->isExpanded(view->model()->index(1, 0)));
-    QCOMPARE(view->nodeDescriptionTextField()->toPlainText(), QStringLiteral("Default description"));
-    QCOMPARE(view->nodeTitleField()->text(), QStringLiteral("Please select an item from the list."));
-    QVERIFY(!view->refreshImageButton()->isEnabled());
+    QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), view->images().splash);
+    QVERIFY(!part<QTreeView>(view, "domainsList")->isExpanded(view->model()->index(0, 0)));
+    QVERIFY(part<QTreeView>(view, "domainsList")->isExpanded(view->model()->index(1, 0)));
+    QCOMPARE(part<QTextBrowser>(view, "nodeDescriptionTextField")->toPlainText(),
+             QStringLiteral("Default description"));
+    QCOMPARE(part<QLabel>(view, "nodeTitleField")->text(), QStringLiteral("Please select an item from the list."));
+    QVERIFY(!part<QPushButton>(view, "refreshImageButton")->isEnabled());
 }
 
 void TestGroupView::cleanupTellsEveryNodeAndEmptiesTheQueue()
@@ -488,13 +496,13 @@ void TestGroupView::cleanupTellsEveryNodeAndEmptiesTheQueue()
     GroupView *view = fixture->load({{"Domain0", QVariantMap{{"DomainName", "D"},
                                                              {"Node0", GroupFixture::node("a", url)},
                                                              {"Node1", GroupFixture::node("b", url)}}}});
-    view->refreshAllNodeData();
+    view->downloadQueue()->refreshAllNodeData();
     QCOMPARE(view->downloadQueue()->count(), 2);
     view->cleanup();
     QVERIFY(view->downloadQueue()->isEmpty());
     // Each node stored its last update text.
     for (const Node *node : view->allNodes())
-        QVERIFY(Settings::standard().hasStoredValue(Node::lastUpdateKey(node->fileName())));
+        QVERIFY(Settings::standard().hasStoredValue(QStringLiteral("lastUpdateForNode") + node->fileName()));
 }
 
 void TestGroupView::modelPassesTheTester()
@@ -579,12 +587,12 @@ void TestGroupView::selectingANodeShowsIt()
     QVERIFY(view->hasSelectedNode());
     QCOMPARE(view->selectedDomain(), nullptr);
     QCOMPARE(Settings::standard().stringForKey(QStringLiteral("Sun LastNodeViewed")), QStringLiteral("a"));
-    QCOMPARE(view->nodeTitleField()->text(), QStringLiteral("a title"));
+    QCOMPARE(part<QLabel>(view, "nodeTitleField")->text(), QStringLiteral("a title"));
     // The title is shown as text, never read as markup ("Density <n>").
-    QCOMPARE(view->nodeTitleField()->textFormat(), Qt::PlainText);
-    QCOMPARE(view->dataSourceField()->text(), QStringLiteral("https://example.org/a"));
-    QCOMPARE(view->imageView()->imageName(), QString());
-    QCOMPARE(view->imageView()->displaySize(), QSizeF(64, 48));
+    QCOMPARE(part<QLabel>(view, "nodeTitleField")->textFormat(), Qt::PlainText);
+    QCOMPARE(part<ClickableTextBlue>(view, "dataSourceField")->text(), QStringLiteral("https://example.org/a"));
+    QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QString());
+    QCOMPARE(part<ImagePane>(view, "imageView")->displaySize(), QSizeF(64, 48));
     QCOMPARE(buttonStates(*view), QStringLiteral("0 1 1 1 1 0"));
 }
 
@@ -600,11 +608,11 @@ void TestGroupView::selectingADomainShowsTheSplash()
     QVERIFY(!view->hasSelectedNode());
     QCOMPARE(Settings::standard().stringForKey(QStringLiteral("Earth LastNodeViewed")), QString());
     QVERIFY(Settings::standard().hasStoredValue(QStringLiteral("Earth LastNodeViewed")));
-    QCOMPARE(view->imageView()->imageName(), QStringLiteral("SplashEarth"));
+    QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QStringLiteral("SplashEarth"));
     QCOMPARE(descriptionText(*view), QStringLiteral("Default description"));
-    QCOMPARE(view->nodeTitleField()->text(), QStringLiteral("Please select an item from the list."));
-    QCOMPARE(view->dataSourceField()->text(), QString());
-    QCOMPARE(view->lastUpdatedField()->text(), QString());
+    QCOMPARE(part<QLabel>(view, "nodeTitleField")->text(), QStringLiteral("Please select an item from the list."));
+    QCOMPARE(part<ClickableTextBlue>(view, "dataSourceField")->text(), QString());
+    QCOMPARE(part<QLabel>(view, "lastUpdatedField")->text(), QString());
     QCOMPARE(buttonStates(*view), QStringLiteral("0 0 0 0 0 1"));
 }
 
@@ -617,17 +625,19 @@ void TestGroupView::pressingTheSelectedNodeOnlyRefreshes()
     Node *a = fixture->nodeNamed("a");
     fixture->select(a);
     Settings::standard().setString(QStringLiteral("Sun LastNodeViewed"), QStringLiteral("marker"));
-    view->imageView()->clear();
+    part<ImagePane>(view, "imageView")->clear();
     a->setAutoUpdates(true);
-    view->lastUpdatedField()->clear();
+    part<QLabel>(view, "lastUpdatedField")->clear();
 
-    QTreeView *list = view->domainsList();
+    QTreeView *list = part<QTreeView>(view, "domainsList");
     const QRect row = list->visualRect(view->model()->indexForNode(a));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
     QCOMPARE(view->selectedNode(), a);
-    QVERIFY(view->lastUpdatedField()->text().startsWith(QStringLiteral("Last Updated: Unknown, Next Update: ")));
+    QVERIFY(part<QLabel>(view, "lastUpdatedField")
+                ->text()
+                .startsWith(QStringLiteral("Last Updated: Unknown, Next Update: ")));
     // Neither the picture nor the stored last node were touched.
-    QVERIFY(!view->imageView()->hasImage());
+    QVERIFY(!part<ImagePane>(view, "imageView")->hasImage());
     QCOMPARE(Settings::standard().stringForKey(QStringLiteral("Sun LastNodeViewed")), QStringLiteral("marker"));
 }
 
@@ -635,10 +645,10 @@ void TestGroupView::clearingTheSelectionShowsTheSplash()
 {
     GroupView *view = fixture->load(twoDomains());
     fixture->select(fixture->nodeNamed("b"));
-    view->domainsList()->selectionModel()->clearSelection();
+    part<QTreeView>(view, "domainsList")->selectionModel()->clearSelection();
     QCOMPARE(view->selectedNode(), nullptr);
     QCOMPARE(view->selectedDomain(), nullptr);
-    QCOMPARE(view->imageView()->imageName(), QStringLiteral("SplashSolar"));
+    QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QStringLiteral("SplashSolar"));
     QCOMPARE(buttonStates(*view), QStringLiteral("0 0 0 0 0 0"));
     QCOMPARE(descriptionText(*view), QStringLiteral("Default description"));
     // The stored last node stays as the selection left it.
@@ -684,10 +694,12 @@ void TestGroupView::buttonTable()
         {{"Domain0",
           QVariantMap{{"DomainName", "D"}, {"Node0", GroupFixture::node("a", server.url("/").toString(), fileType)}}}});
     fixture->select(fixture->nodeNamed("a"));
-    QCOMPARE(view->imageView()->imageName(), image);
+    QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), image);
     QCOMPARE(buttonStates(*view), buttons);
     // Showing it again queues nothing more.
-    view->displayImageForNode(fixture->nodeNamed("a"));
+    fixture->select(view->domains().first());
+    fixture->select(fixture->nodeNamed("a"));
+    QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), image);
     QCOMPARE(view->downloadQueue()->count(), image == QLatin1String("DownloadingDataSolar") ? 1 : 0);
 }
 
@@ -696,9 +708,9 @@ void TestGroupView::lastUpdatedLine()
     GroupView *view = fixture->load(twoDomains());
     Node *a = fixture->nodeNamed("a");
     fixture->select(a);
-    QCOMPARE(view->lastUpdatedField()->text(), QStringLiteral("Last Updated: Unknown"));
+    QCOMPARE(part<QLabel>(view, "lastUpdatedField")->text(), QStringLiteral("Last Updated: Unknown"));
     a->setAutoUpdates(true);
-    QCOMPARE(view->lastUpdatedField()->text(),
+    QCOMPARE(part<QLabel>(view, "lastUpdatedField")->text(),
              QStringLiteral("Last Updated: Unknown, Next Update: %1").arg(a->nextUpdate()));
 }
 
@@ -744,7 +756,7 @@ void TestGroupView::descriptionLoadsNoResource()
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view));
     fixture->select(fixture->nodeNamed("a"));
-    QTextDocument *document = view->nodeDescriptionTextField()->document();
+    QTextDocument *document = part<QTextBrowser>(view, "nodeDescriptionTextField")->document();
     QCOMPARE(document->resource(QTextDocument::ImageResource, QUrl::fromLocalFile(picture)), QVariant());
     QCOMPARE(document->resource(QTextDocument::ImageResource, server.url("/remote.png")), QVariant());
     QCOMPARE(server.requestCount(QStringLiteral("/remote.png")), 0);
@@ -761,11 +773,11 @@ void TestGroupView::doubleClick()
     Domain *imagers = view->domains().first();
     fixture->select(imagers);
     const QModelIndex index = view->model()->indexForDomain(imagers);
-    QVERIFY(view->domainsList()->isExpanded(index));
+    QVERIFY(part<QTreeView>(view, "domainsList")->isExpanded(index));
     view->domainListDoubleClicked();
-    QVERIFY(!view->domainsList()->isExpanded(index));
+    QVERIFY(!part<QTreeView>(view, "domainsList")->isExpanded(index));
     view->domainListDoubleClicked();
-    QVERIFY(view->domainsList()->isExpanded(index));
+    QVERIFY(part<QTreeView>(view, "domainsList")->isExpanded(index));
 
     GroupFixture::writeFile(fixture->dataFile("b.png"), pngBytes(QSize(40, 30)));
     fixture->select(fixture->nodeNamed("b"));
@@ -780,19 +792,19 @@ void TestGroupView::returnInTheListActsAsADoubleClick()
     GroupView *view = fixture->load(twoDomains());
     view->show();
     QVERIFY(QTest::qWaitForWindowActive(view));
-    view->domainsList()->setFocus();
+    part<QTreeView>(view, "domainsList")->setFocus();
 
     Domain *imagers = view->domains().first();
     fixture->select(imagers);
     const QModelIndex index = view->model()->indexForDomain(imagers);
-    QVERIFY(view->domainsList()->isExpanded(index));
-    QTest::keyClick(view->domainsList(), Qt::Key_Return);
-    QVERIFY(!view->domainsList()->isExpanded(index));
-    QTest::keyClick(view->domainsList(), Qt::Key_Enter);
-    QVERIFY(view->domainsList()->isExpanded(index));
+    QVERIFY(part<QTreeView>(view, "domainsList")->isExpanded(index));
+    QTest::keyClick(part<QTreeView>(view, "domainsList"), Qt::Key_Return);
+    QVERIFY(!part<QTreeView>(view, "domainsList")->isExpanded(index));
+    QTest::keyClick(part<QTreeView>(view, "domainsList"), Qt::Key_Enter);
+    QVERIFY(part<QTreeView>(view, "domainsList")->isExpanded(index));
 
     fixture->select(fixture->nodeNamed("b"));
-    QTest::keyClick(view->domainsList(), Qt::Key_Return);
+    QTest::keyClick(part<QTreeView>(view, "domainsList"), Qt::Key_Return);
     QCOMPARE(view->imageWindows().size(), 1);
 }
 
@@ -815,16 +827,16 @@ void TestGroupView::zoomAndRevealNeedAnImageFile()
     QVERIFY(revealed.isEmpty());
 
     fixture->select(fixture->nodeNamed("b"));
-    QVERIFY(view->zoomImageButton()->isEnabled());
+    QVERIFY(part<QPushButton>(view, "zoomImageButton")->isEnabled());
     view->zoomSelectedNodeData();
-    view->revealImageButton()->click();
+    part<QPushButton>(view, "revealImageButton")->click();
     QVERIFY(view->imageWindows().isEmpty());
     QVERIFY(revealed.isEmpty());
 
     fixture->select(fixture->nodeNamed("a"));
-    view->revealImageButton()->click();
+    part<QPushButton>(view, "revealImageButton")->click();
     QCOMPARE(revealed, QStringList{fixture->dataFile("a.png")});
-    view->zoomImageButton()->click();
+    part<QPushButton>(view, "zoomImageButton")->click();
     QCOMPARE(view->imageWindows().size(), 1);
     FileBrowser::setRevealHandler({});
 }
@@ -835,13 +847,13 @@ void TestGroupView::saveCopiesTheFile()
     GroupFixture::writeFile(fixture->dataFile("a.png"), picture);
     GroupView *view = fixture->load(twoDomains());
     view->saveNodeImage();
-    QCOMPARE(view->savePanel(), nullptr);
+    QCOMPARE(view->findChild<QFileDialog *>(), nullptr);
 
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view));
     fixture->select(fixture->nodeNamed("a"));
     view->saveNodeImage();
-    QFileDialog *panel = view->savePanel();
+    QFileDialog *panel = view->findChild<QFileDialog *>();
     QVERIFY(panel);
     QCOMPARE(panel->windowModality(), Qt::WindowModal);
     QCOMPARE(panel->acceptMode(), QFileDialog::AcceptSave);
@@ -852,17 +864,19 @@ void TestGroupView::saveCopiesTheFile()
     // Cancelled: nothing is written, and the dialog goes.
     QPointer<QFileDialog> cancelled(panel);
     panel->reject();
-    QCOMPARE(view->savePanel(), nullptr);
     QTRY_VERIFY(cancelled.isNull());
+    QCOMPARE(view->findChild<QFileDialog *>(), nullptr);
     QVERIFY(!QFile::exists(fixture->home.path() + QStringLiteral("/a.png")));
 
     // Confirmed with a new name.
     view->saveNodeImage();
-    panel = view->savePanel();
+    panel = view->findChild<QFileDialog *>();
     const QString target = fixture->home.path() + QStringLiteral("/copy.png");
     panel->selectFile(target);
+    QPointer<QFileDialog> confirmed(panel);
     static_cast<QDialog *>(panel)->accept();
-    QCOMPARE(view->savePanel(), nullptr);
+    QTRY_VERIFY(confirmed.isNull());
+    QCOMPARE(view->findChild<QFileDialog *>(), nullptr);
     QFile copy(target);
     QVERIFY(copy.open(QIODevice::ReadOnly));
     QCOMPARE(copy.readAll(), picture);
@@ -888,18 +902,18 @@ void TestGroupView::scheduleSheet()
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view));
     view->openScheduleWindowForNode();
-    QCOMPARE(view->nodeSchedulerWindow(), nullptr);
+    QCOMPARE(view->findChild<NodeScheduler *>(), nullptr);
     Node *b = fixture->nodeNamed("b");
     fixture->select(b);
-    view->scheduleNodeButton()->click();
-    NodeScheduler *sheet = view->nodeSchedulerWindow();
+    part<QPushButton>(view, "scheduleNodeButton")->click();
+    NodeScheduler *sheet = view->findChild<NodeScheduler *>();
     QVERIFY(sheet);
     QVERIFY(sheet->isVisible());
     QCOMPARE(sheet->myNode(), b);
     QCOMPARE(sheet->windowModality(), Qt::WindowModal);
     sheet->autoUpdatesButton()->click();
     QVERIFY(b->autoUpdates());
-    QVERIFY(view->lastUpdatedField()->text().contains(QStringLiteral("Next Update")));
+    QVERIFY(part<QLabel>(view, "lastUpdatedField")->text().contains(QStringLiteral("Next Update")));
     sheet->closeButton()->click();
     QVERIFY(!sheet->isVisible());
 }
@@ -909,7 +923,7 @@ void TestGroupView::dataSourceLink()
     GroupView *view = fixture->load(twoDomains());
     QSignalSpy clicked(view, &GroupView::dataSourceLinkClicked);
     fixture->select(fixture->nodeNamed("c"));
-    Q_EMIT view->dataSourceField()->clicked();
+    Q_EMIT part<ClickableTextBlue>(view, "dataSourceField")->clicked();
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(clicked.first().first().toString(), QStringLiteral("https://example.org/c"));
 }
@@ -924,41 +938,42 @@ void TestGroupView::keyboardReachesTheLinkAndButtons()
     QSignalSpy clicked(view, &GroupView::dataSourceLinkClicked);
 
     auto tabOrder = [view] {
-        view->domainsList()->setFocus();
+        part<QTreeView>(view, "domainsList")->setFocus();
         QList<QWidget *> order;
         for (int step = 0; step < 8; ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget *focus = QApplication::focusWidget();
-            if (focus == view->domainsList() || order.contains(focus))
+            if (focus == part<QTreeView>(view, "domainsList") || order.contains(focus))
                 break;
             order.append(focus);
         }
         return order;
     };
     // Nothing selected: the empty link is passed over.
-    QCOMPARE(tabOrder(), QList<QWidget *>{view->nodeDescriptionTextField()});
+    QCOMPARE(tabOrder(), QList<QWidget *>{part<QTextBrowser>(view, "nodeDescriptionTextField")});
 
     fixture->select(fixture->nodeNamed("c"));
-    const QList<QWidget *> expected = {view->dataSourceField(), view->refreshImageButton(), view->scheduleNodeButton(),
-                                       view->nodeDescriptionTextField()};
+    const QList<QWidget *> expected = {
+        part<ClickableTextBlue>(view, "dataSourceField"), part<QPushButton>(view, "refreshImageButton"),
+        part<QPushButton>(view, "scheduleNodeButton"), part<QTextBrowser>(view, "nodeDescriptionTextField")};
     QCOMPARE(tabOrder(), expected);
 
-    view->dataSourceField()->setFocus(Qt::TabFocusReason);
-    QVERIFY(view->dataSourceField()->font().underline());
-    QTest::keyClick(view->dataSourceField(), Qt::Key_Return);
-    QTest::keyClick(view->dataSourceField(), Qt::Key_Space);
+    part<ClickableTextBlue>(view, "dataSourceField")->setFocus(Qt::TabFocusReason);
+    QVERIFY(part<ClickableTextBlue>(view, "dataSourceField")->font().underline());
+    QTest::keyClick(part<ClickableTextBlue>(view, "dataSourceField"), Qt::Key_Return);
+    QTest::keyClick(part<ClickableTextBlue>(view, "dataSourceField"), Qt::Key_Space);
     QCOMPARE(clicked.count(), 2);
     QCOMPARE(clicked.first().first().toString(), QStringLiteral("https://example.org/c"));
-    view->domainsList()->setFocus();
-    QVERIFY(!view->dataSourceField()->font().underline());
+    part<QTreeView>(view, "domainsList")->setFocus();
+    QVERIFY(!part<ClickableTextBlue>(view, "dataSourceField")->font().underline());
 }
 
 void TestGroupView::onlyTheDisplayPaneCollapses()
 {
     GroupView *view = fixture->load(twoDomains());
-    QCOMPARE(view->splitView()->count(), 2);
-    QVERIFY(!view->splitView()->isCollapsible(0));
-    QVERIFY(view->splitView()->isCollapsible(1));
+    QCOMPARE(part<QSplitter>(view, "splitView")->count(), 2);
+    QVERIFY(!part<QSplitter>(view, "splitView")->isCollapsible(0));
+    QVERIFY(part<QSplitter>(view, "splitView")->isCollapsible(1));
     QVERIFY(GroupView::splitViewCanCollapseSubview(1));
     QVERIFY(!GroupView::splitViewCanCollapseSubview(0));
 }
@@ -1010,12 +1025,12 @@ void TestGroupView::downloadsFromALocalServerAndShowsThePicture()
                                                {"Node0", GroupFixture::node("a", server.url("/").toString())}}}});
     Node *a = fixture->nodeNamed("a");
     fixture->select(a);
-    QCOMPARE(view->imageView()->imageName(), QStringLiteral("DownloadingDataSolar"));
-    QVERIFY(view->cancelDownloadButton()->isEnabled());
-    QTRY_VERIFY(a->fileDownloaded() && !view->nodeIsInDownloadQueue(a));
+    QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QStringLiteral("DownloadingDataSolar"));
+    QVERIFY(part<QPushButton>(view, "cancelDownloadButton")->isEnabled());
+    QTRY_VERIFY(a->fileDownloaded() && !view->downloadQueue()->nodeIsInDownloadQueue(a));
     fixture->waitForPicture();
-    QCOMPARE(view->imageView()->imageName(), QString());
-    QCOMPARE(view->imageView()->displaySize(), QSizeF(800, 600));
+    QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QString());
+    QCOMPARE(part<ImagePane>(view, "imageView")->displaySize(), QSizeF(800, 600));
     QCOMPARE(buttonStates(*view), QStringLiteral("0 1 1 1 1 0"));
     QCOMPARE(fixture->log.messages, QStringList{QStringLiteral("Download of \"a\" Successful")});
     QCOMPARE(view->model()->data(view->model()->indexForNode(a, 1)).toString(), a->itemStatus());
@@ -1035,27 +1050,27 @@ void TestGroupView::queuedBehindAnotherShowsDownloading()
     Node *a = fixture->nodeNamed("a");
     Node *b = fixture->nodeNamed("b");
     fixture->select(a);
-    view->refreshImageButton()->click();
+    part<QPushButton>(view, "refreshImageButton")->click();
     QVERIFY(a->isDownloading());
     fixture->select(b);
-    QCOMPARE(view->imageView()->imageName(), QStringLiteral("DataNotLoadedSolar"));
-    QVERIFY(!view->cancelDownloadButton()->isEnabled());
+    QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QStringLiteral("DataNotLoadedSolar"));
+    QVERIFY(!part<QPushButton>(view, "cancelDownloadButton")->isEnabled());
     fixture->preferences.missingData = true;
     fixture->select(a);
     fixture->select(b);
-    QCOMPARE(view->imageView()->imageName(), QStringLiteral("DownloadingDataSolar"));
-    QVERIFY(view->cancelDownloadButton()->isEnabled());
+    QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QStringLiteral("DownloadingDataSolar"));
+    QVERIFY(part<QPushButton>(view, "cancelDownloadButton")->isEnabled());
     QCOMPARE(b->itemStatus(), QStringLiteral("-"));
     QCOMPARE(view->downloadQueue()->queuedNodes(), QList<Node *>({a, b}));
 
     // Cancelling the head starts b, which loads and is shown.
     fixture->select(a);
-    view->cancelDownloadButton()->click();
-    QVERIFY(!view->cancelDownloadButton()->isEnabled());
+    part<QPushButton>(view, "cancelDownloadButton")->click();
+    QVERIFY(!part<QPushButton>(view, "cancelDownloadButton")->isEnabled());
     fixture->select(b);
-    QTRY_VERIFY(b->fileDownloaded() && !view->nodeIsInDownloadQueue(b));
-    QCOMPARE(view->imageView()->imageName(), QString());
-    QVERIFY(!view->cancelDownloadButton()->isEnabled());
+    QTRY_VERIFY(b->fileDownloaded() && !view->downloadQueue()->nodeIsInDownloadQueue(b));
+    QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QString());
+    QVERIFY(!part<QPushButton>(view, "cancelDownloadButton")->isEnabled());
 }
 
 void TestGroupView::aFailedDownloadStopsShowingDownloading()
@@ -1071,17 +1086,17 @@ void TestGroupView::aFailedDownloadStopsShowingDownloading()
                                                              {"Node1", GroupFixture::node("b", url)}}}});
     Node *a = fixture->nodeNamed("a");
     fixture->select(a);
-    QCOMPARE(view->imageView()->imageName(), QStringLiteral("DownloadingDataSolar"));
-    QTRY_VERIFY(!view->nodeIsInDownloadQueue(a));
-    QCOMPARE(view->imageView()->imageName(), QStringLiteral("DataNotLoadedSolar"));
+    QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QStringLiteral("DownloadingDataSolar"));
+    QTRY_VERIFY(!view->downloadQueue()->nodeIsInDownloadQueue(a));
+    QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QStringLiteral("DataNotLoadedSolar"));
     QCOMPARE(fixture->log.errors.size(), 1);
     QCOMPARE(buttonStates(*view), QStringLiteral("0 1 0 0 1 0"));
 
     // So does a cancelled one.
     fixture->select(fixture->nodeNamed("b"));
-    QCOMPARE(view->imageView()->imageName(), QStringLiteral("DownloadingDataSolar"));
-    view->cancelDownloadButton()->click();
-    QCOMPARE(view->imageView()->imageName(), QStringLiteral("DataNotLoadedSolar"));
+    QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QStringLiteral("DownloadingDataSolar"));
+    part<QPushButton>(view, "cancelDownloadButton")->click();
+    QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QStringLiteral("DataNotLoadedSolar"));
 }
 
 // Choosing an item with a long address and schedule line leaves the view's
@@ -1100,7 +1115,7 @@ void TestGroupView::longLinesDoNotWidenTheView()
     Node *node = fixture->nodeNamed(QStringLiteral("a"));
     node->setAutoUpdates(true);
     fixture->select(node);
-    QVERIFY(view->lastUpdatedField()->text().contains(QStringLiteral("Next Update")));
+    QVERIFY(part<QLabel>(view, "lastUpdatedField")->text().contains(QStringLiteral("Next Update")));
     // The labels ask for their new sizes through the event loop.
     QCoreApplication::processEvents();
     QCOMPARE(view->minimumSizeHint().width(), before);
@@ -1121,14 +1136,14 @@ void TestGroupView::emptyCacheDeletesTheGroupsFiles()
     GroupFixture::writeFile(fixture->dataFile("other.png"), pngBytes(QSize(4, 4)));
     GroupView *view = fixture->load(root);
     fixture->select(fixture->nodeNamed("a"));
-    QVERIFY(view->zoomImageButton()->isEnabled());
-    view->addNodeToDownloadQueue(fixture->nodeNamed("c"));
+    QVERIFY(part<QPushButton>(view, "zoomImageButton")->isEnabled());
+    view->downloadQueue()->addNodeToDownloadQueue(fixture->nodeNamed("c"));
     QVERIFY(fixture->nodeNamed("c")->isDownloading());
     view->emptyGroupCache();
     // What needs the file is no longer offered.
-    QVERIFY(!view->zoomImageButton()->isEnabled());
-    QVERIFY(!view->revealImageButton()->isEnabled());
-    QVERIFY(view->refreshImageButton()->isEnabled());
+    QVERIFY(!part<QPushButton>(view, "zoomImageButton")->isEnabled());
+    QVERIFY(!part<QPushButton>(view, "revealImageButton")->isEnabled());
+    QVERIFY(part<QPushButton>(view, "refreshImageButton")->isEnabled());
     QVERIFY(view->downloadQueue()->isEmpty());
     QVERIFY(!fixture->nodeNamed("c")->isDownloading());
     for (const char *name : {"a.png", "b.png", "c.png"})
@@ -1168,15 +1183,15 @@ void TestGroupView::badImagesShowNoData()
     QVERIFY(QTest::qWaitForWindowExposed(view));
     Node *a = fixture->nodeNamed("a");
     fixture->select(a);
-    QCOMPARE(view->imageView()->imageName(), QStringLiteral("DataNotLoadedSolar"));
+    QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QStringLiteral("DataNotLoadedSolar"));
     ConsoleCapture console;
     view->zoomSelectedNodeData();
     QVERIFY(view->imageWindows().isEmpty());
     QCOMPARE(console.lines(), QStringList{QStringLiteral("ImageController (a): image == nil")});
-    view->imageView()->repaint();
+    part<ImagePane>(view, "imageView")->repaint();
     // The window goes on answering.
     fixture->select(view->domains().first());
-    QCOMPARE(view->imageView()->imageName(), QStringLiteral("SplashSolar"));
+    QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QStringLiteral("SplashSolar"));
 }
 
 void TestGroupView::paneFitsWithoutEnlarging()
@@ -1187,7 +1202,7 @@ void TestGroupView::paneFitsWithoutEnlarging()
     view->resize(900, 700);
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view));
-    ImagePane *pane = view->imageView();
+    ImagePane *pane = part<ImagePane>(view, "imageView");
     fixture->select(fixture->nodeNamed("a"));
     QCOMPARE(pane->displaySize(), QSizeF(800, 449));
     const QRectF fitted = pane->pictureRect();

@@ -16,13 +16,6 @@
 
 namespace {
 
-class RecordingDelegate : public ImageWindowDelegate
-{
-public:
-    void imageWindowDidExit(ImageController *controller) override { exits.append(controller); }
-    QList<ImageController *> exits;
-};
-
 bool isReddish(const QImage &image)
 {
     const QColor middle = image.pixelColor(image.width() / 2, image.height() / 2);
@@ -49,7 +42,7 @@ private Q_SLOTS:
     void refreshLoadsThePictureAgain();
     void openingAgainBringsBackAMinimisedWindow();
     void userResizeKeepsTheProportions();
-    void closeTellsTheDelegateOnce();
+    void closeIsSaidOnce();
     void saveCopiesTheFile();
 
 private:
@@ -57,13 +50,11 @@ private:
     QString picturePath() const { return _home->path() + QStringLiteral("/AIA_0094.png"); }
 
     std::unique_ptr<TemporaryHome> _home;
-    RecordingDelegate _delegate;
 };
 
 void TestImageWindow::init()
 {
     _home = std::make_unique<TemporaryHome>();
-    _delegate.exits.clear();
 }
 
 void TestImageWindow::cleanup()
@@ -76,15 +67,14 @@ std::unique_ptr<ImageController> TestImageWindow::open(QSize pixels, QColor colo
     if (!TestImages::picture(pixels.width(), pixels.height(), color).save(picturePath()))
         return nullptr;
     return ImageController::create(picturePath(), QStringLiteral("AIA 94"), QStringLiteral("https://example.org/"),
-                                   nullptr, &_delegate);
+                                   nullptr);
 }
 
 void TestImageWindow::pictureThatDoesNotLoadOpensNothing()
 {
     ConsoleCapture console;
     QVERIFY(TestImages::write(picturePath(), "<html><body>Service Unavailable</body></html>"));
-    const auto controller =
-        ImageController::create(picturePath(), QStringLiteral("AIA 94"), QString(), nullptr, &_delegate);
+    const auto controller = ImageController::create(picturePath(), QStringLiteral("AIA 94"), QString(), nullptr);
     QVERIFY(!controller);
     QCOMPARE(console.lines(), QStringList{QStringLiteral("ImageController (AIA 94): image == nil")});
     QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
@@ -288,20 +278,26 @@ void TestImageWindow::userResizeKeepsTheProportions()
     QTRY_COMPARE(window->contentSize(), QSize(1200, 600));
 }
 
-void TestImageWindow::closeTellsTheDelegateOnce()
+void TestImageWindow::closeIsSaidOnce()
 {
     auto controller = open(QSize(400, 300));
     QVERIFY(controller);
     QPointer<ImageWindow> window = controller->window();
+    QSignalSpy closed(controller.get(), &ImageController::windowClosed);
+    // Said while the window closes: it is still on show then.
+    bool visibleWhenSaid = false;
+    connect(controller.get(), &ImageController::windowClosed, this, [&] { visibleWhenSaid = window->isVisible(); });
     QVERIFY(window->close());
-    QCOMPARE(_delegate.exits, QList<ImageController *>{controller.get()});
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(closed.first().first().value<ImageController *>(), controller.get());
+    QVERIFY(visibleWhenSaid);
     QVERIFY(!window->isVisible());
     // The window outlives its close and goes with its controller.
     QVERIFY(window);
     QCoreApplication::processEvents();
     controller.reset();
     QVERIFY(!window);
-    QCOMPARE(_delegate.exits.size(), 1);
+    QCOMPARE(closed.count(), 1);
 }
 
 void TestImageWindow::saveCopiesTheFile()

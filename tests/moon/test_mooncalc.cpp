@@ -28,6 +28,35 @@ QString stampForJulianDate(double jd)
     return stamp(MoonCalc::calendarDateForJulianDate(jd));
 }
 
+// Successive occurrences of one principal phase lie between 29.1 and 30
+// days apart (quarters vary more than new and full Moons).
+bool isOneLunation(const QDateTime &earlier, const QDateTime &later)
+{
+    const double days = earlier.secsTo(later) / 86400.0;
+    return days > 29.1 && days < 30.0;
+}
+
+QDateTime utc(int year, int month, int day, int hour, int minute, int second)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC);
+}
+
+using PhaseAccessor = QDateTime (MoonCalc::*)() const;
+// Indexed by phase: new Moon, first quarter, full Moon, last quarter.
+constexpr PhaseAccessor kLastPhase[] = {&MoonCalc::lastNewMoon, &MoonCalc::lastFirstQuarter, &MoonCalc::lastFullMoon,
+                                        &MoonCalc::lastLastQuarter};
+constexpr PhaseAccessor kNextPhase[] = {&MoonCalc::nextNewMoon, &MoonCalc::nextFirstQuarter, &MoonCalc::nextFullMoon,
+                                        &MoonCalc::nextLastQuarter};
+
+// How far this calculator's low-precision phase instants may lie from the
+// reference ones below.
+constexpr qint64 kReferenceToleranceSeconds = 5 * 60;
+
+bool nearReference(const QDateTime &found, const QDateTime &reference)
+{
+    return std::llabs(found.secsTo(reference)) <= kReferenceToleranceSeconds;
+}
+
 } // namespace
 
 // Unless a test says otherwise: TZ=UTC, an English locale, the clock fixed.
@@ -212,7 +241,7 @@ private Q_SLOTS:
     // A table of zones, with dates in both halves of the year, most of them
     // within a day of a principal phase. The Universal Julian date is that of
     // the instant; the phases show their local times, and the "last" and
-    // "next" ones are chosen by the local days.
+    // "next" ones lie on either side of the instant, however close.
     void zones_data()
     {
         QTest::addColumn<QByteArray>("zone");
@@ -229,23 +258,23 @@ private Q_SLOTS:
         QTest::newRow("New York, winter, the evening before the new Moon")
             << QByteArray("America/New_York") << local(2024, 1, 10, 22) << 2460320.625
             << QStringList{"2023-12-12 18:32:07", "2023-12-26 19:33:43", "2024-01-11 06:58:05", "2024-01-25 12:54:43"};
-        // The new Moon at 18:59 the same local day: neither last nor next.
+        // The new Moon at 18:59 the same evening is the last one.
         QTest::newRow("New York, summer, the new Moon's evening")
             << QByteArray("America/New_York") << local(2024, 7, 5, 23) << 2460497.625
-            << QStringList{"2024-06-06 08:40:02", "2024-06-21 21:10:32", "2024-08-04 07:14:21", "2024-07-21 06:19:50"};
+            << QStringList{"2024-07-05 18:59:17", "2024-06-21 21:10:32", "2024-08-04 07:14:21", "2024-07-21 06:19:50"};
         QTest::newRow("Sydney, summer time, the morning of the new Moon")
             << QByteArray("Australia/Sydney") << local(2024, 1, 11, 8) << 2460320.375
             << QStringList{"2023-12-13 10:32:07", "2023-12-27 11:33:43", "2024-01-11 22:58:05", "2024-01-26 04:54:43"};
         QTest::newRow("Sydney, winter, before the new Moon")
             << QByteArray("Australia/Sydney") << local(2024, 7, 6, 6) << 2460497.3333333333
             << QStringList{"2024-06-06 22:40:02", "2024-06-22 11:10:32", "2024-07-06 08:59:17", "2024-07-21 20:19:50"};
-        // The full Moon at 12:31 lies on the same (noon to noon) local day.
+        // The full Moon at 12:31, half an hour on, is the next one.
         QTest::newRow("Kolkata, on the full Moon's day")
             << QByteArray("Asia/Kolkata") << local(2024, 3, 25, 12) << 2460394.7708333333
-            << QStringList{"2024-03-10 14:32:45", "2024-02-24 18:01:19", "2024-04-08 23:53:21", "2024-04-24 05:21:09"};
+            << QStringList{"2024-03-10 14:32:45", "2024-02-24 18:01:19", "2024-04-08 23:53:21", "2024-03-25 12:31:37"};
         QTest::newRow("Kolkata, minutes before the full Moon")
             << QByteArray("Asia/Kolkata") << local(2024, 9, 18, 8) << 2460571.6041666667
-            << QStringList{"2024-09-03 07:26:45", "2024-08-19 23:58:35", "2024-10-03 00:20:32", "2024-10-17 16:57:54"};
+            << QStringList{"2024-09-03 07:26:45", "2024-08-19 23:58:35", "2024-10-03 00:20:32", "2024-09-18 08:06:43"};
     }
 
     void zones()
@@ -278,7 +307,7 @@ private Q_SLOTS:
     }
 
     // A year in each zone, every five hours: no "last" phase after the chosen
-    // moment, no "next" one before it, and the local days decide.
+    // moment, no "next" one at or before it, and nothing between them.
     void zonesSweep_data()
     {
         QTest::addColumn<QByteArray>("zone");
@@ -296,16 +325,15 @@ private Q_SLOTS:
         for (QDateTime date = start; date < start.addDays(366); date = date.addSecs(5 * 3600)) {
             calc.setDate(date);
             const QString where = date.toString(Qt::ISODate);
-            const double localDay = std::floor(calc.julianDate());
             const QDateTime last[] = {calc.lastNewMoon(), calc.lastFirstQuarter(), calc.lastFullMoon(),
                                       calc.lastLastQuarter()};
             const QDateTime next[] = {calc.nextNewMoon(), calc.nextFirstQuarter(), calc.nextFullMoon(),
                                       calc.nextLastQuarter()};
             for (int i = 0; i < 4; ++i) {
-                QVERIFY2(last[i] < date, qPrintable(where + " last " + stamp(last[i])));
-                QVERIFY2(next[i].addSecs(1) > date, qPrintable(where + " next " + stamp(next[i])));
-                // A "last" phase on the chosen local day is never the one answered.
-                QVERIFY2(std::floor(MoonCalc::julianDateForDate(last[i])) < localDay, qPrintable(where));
+                QVERIFY2(last[i] <= date, qPrintable(where + " last " + stamp(last[i])));
+                QVERIFY2(next[i] > date, qPrintable(where + " next " + stamp(next[i])));
+                QVERIFY2(isOneLunation(last[i], next[i]),
+                         qPrintable(where + " " + stamp(last[i]) + " " + stamp(next[i])));
             }
         }
     }
@@ -616,10 +644,10 @@ private Q_SLOTS:
             << QStringList{"2000-01-06 18:14:57", "1999-12-16 00:50:56", "1999-12-22 17:33:07", "1999-12-29 14:05:58"}
             << QStringList{"2000-01-06 18:14:57", "2000-01-14 13:34:40", "2000-01-21 04:41:45", "2000-01-28 07:58:42"}
             << QStringList{"2000-02-05 13:04:52", "2000-01-14 13:34:40", "2000-01-21 04:41:45", "2000-01-28 07:58:42"};
-        // On the day of a full Moon neither side answers the current one.
-        QTest::newRow("day of the full Moon, neither side the current one")
+        // Hours after a full Moon, that full Moon is the last one.
+        QTest::newRow("the morning after the full Moon")
             << local(2000, 1, 21, 8)
-            << QStringList{"2000-01-06 18:14:57", "2000-01-14 13:34:40", "1999-12-22 17:33:07", "1999-12-29 14:05:58"}
+            << QStringList{"2000-01-06 18:14:57", "2000-01-14 13:34:40", "2000-01-21 04:41:45", "1999-12-29 14:05:58"}
             << QStringList{"2000-01-06 18:14:57", "2000-01-14 13:34:40", "2000-01-21 04:41:45", "2000-01-28 07:58:42"}
             << QStringList{"2000-02-05 13:04:52", "2000-02-12 23:21:48", "2000-02-19 16:27:35", "2000-01-28 07:58:42"};
     }
@@ -642,6 +670,132 @@ private Q_SLOTS:
         QCOMPARE((QStringList{stamp(calc.nextNewMoon()), stamp(calc.nextFirstQuarter()), stamp(calc.nextFullMoon()),
                               stamp(calc.nextLastQuarter())}),
                  next);
+    }
+
+    // Reference instants of a precise ephemeris (Universal Time, to the
+    // second) on either side of moments close to a phase: the coming phase is
+    // the next one even when it falls later the same day, the one just passed
+    // the last one.
+    void lastAndNextAgainstReference_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("date"); // the zone's wall clock
+        QTest::addColumn<int>("phase");      // 0 new Moon, 1 first quarter, 2 full Moon, 3 last quarter
+        QTest::addColumn<QDateTime>("last");
+        QTest::addColumn<QDateTime>("next");
+
+        const QByteArray greenwich("UTC");
+        QTest::newRow("Greenwich, 18 minutes before the full Moon")
+            << greenwich << local(2027, 1, 22, 12) << 2 << utc(2026, 12, 24, 1, 28, 45) << utc(2027, 1, 22, 12, 17, 50);
+        QTest::newRow("Greenwich, the same moment, new Moons")
+            << greenwich << local(2027, 1, 22, 12) << 0 << utc(2027, 1, 7, 20, 25, 5) << utc(2027, 2, 6, 15, 56, 47);
+        QTest::newRow("Greenwich, 42 minutes after the full Moon")
+            << greenwich << local(2027, 1, 22, 13) << 2 << utc(2027, 1, 22, 12, 17, 50) << utc(2027, 2, 20, 23, 24, 7);
+        QTest::newRow("Greenwich, an hour before the last quarter")
+            << greenwich << local(2027, 1, 29, 10) << 3 << utc(2026, 12, 30, 19, 0, 7) << utc(2027, 1, 29, 10, 56, 6);
+        QTest::newRow("Sydney, 13 hours before the full Moon")
+            << QByteArray("Australia/Sydney") << local(2027, 10, 15, 12) << 2 << utc(2027, 9, 15, 23, 4, 9)
+            << utc(2027, 10, 15, 13, 47, 34);
+        QTest::newRow("Sydney, the same moment, first quarters")
+            << QByteArray("Australia/Sydney") << local(2027, 10, 15, 12) << 1 << utc(2027, 10, 7, 11, 48, 3)
+            << utc(2027, 11, 6, 8, 0, 40);
+        QTest::newRow("New York, four hours after the new Moon")
+            << QByteArray("America/New_York") << local(2024, 7, 5, 23) << 0 << utc(2024, 7, 5, 22, 57, 58)
+            << utc(2024, 8, 4, 11, 13, 39);
+        QTest::newRow("Kolkata, half an hour before the full Moon")
+            << QByteArray("Asia/Kolkata") << local(2024, 3, 25, 12) << 2 << utc(2024, 2, 24, 12, 31, 10)
+            << utc(2024, 3, 25, 7, 1, 2);
+        QTest::newRow("Paris, summer time, minutes before the new Moon")
+            << QByteArray("Europe/Paris") << local(2024, 4, 8, 20, 21) << 0 << utc(2024, 3, 10, 9, 0, 57)
+            << utc(2024, 4, 8, 18, 21, 25);
+    }
+
+    void lastAndNextAgainstReference()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, date);
+        QFETCH(int, phase);
+        QFETCH(QDateTime, last);
+        QFETCH(QDateTime, next);
+
+        TimeZoneScope scope(zone.constData());
+        const QDateTime chosen(date.date(), date.time(), Qt::LocalTime);
+        MoonCalc calc;
+        calc.setDate(chosen);
+        const QDateTime foundLast = (calc.*kLastPhase[phase])();
+        const QDateTime foundNext = (calc.*kNextPhase[phase])();
+        QVERIFY2(nearReference(foundLast, last), qPrintable(stamp(foundLast.toUTC())));
+        QVERIFY2(nearReference(foundNext, next), qPrintable(stamp(foundNext.toUTC())));
+        QVERIFY(foundLast <= chosen && chosen < foundNext);
+    }
+
+    // At a phase instant as handed out (cut to its second), inside that
+    // second, and a second or a minute on either side. The instant is this
+    // calculator's own, found near a reference instant.
+    void phaseInstantEdges_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("reference");
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<int>("offsetMs"); // of the chosen moment from the instant
+        QTest::addColumn<bool>("reached"); // the instant is the last one, else the next one
+
+        const struct
+        {
+            const char *name;
+            int phase;
+            QDateTime reference;
+        } phases[] = {{"new Moon", 0, utc(2027, 1, 7, 20, 25, 5)},
+                      {"first quarter", 1, utc(2027, 1, 15, 20, 35, 5)},
+                      {"full Moon", 2, utc(2027, 1, 22, 12, 17, 50)},
+                      {"last quarter", 3, utc(2027, 1, 29, 10, 56, 6)}};
+        const struct
+        {
+            const char *name;
+            int offsetMs;
+            bool reached;
+        } offsets[] = {{"a minute before", -60000, false},  {"a second before", -1000, false},
+                       {"a millisecond before", -1, false}, {"at the instant", 0, true},
+                       {"late in its second", 999, true},   {"a minute after", 60000, true}};
+        for (const auto &phase : phases) {
+            for (const auto &offset : offsets)
+                QTest::addRow("Greenwich, %s, %s", phase.name, offset.name)
+                    << QByteArray("UTC") << phase.reference << phase.phase << offset.offsetMs << offset.reached;
+        }
+        for (const auto &offset : offsets)
+            QTest::addRow("Sydney, full Moon, %s", offset.name)
+                << QByteArray("Australia/Sydney") << utc(2027, 10, 15, 13, 47, 34) << 2 << offset.offsetMs
+                << offset.reached;
+    }
+
+    void phaseInstantEdges()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, reference);
+        QFETCH(int, phase);
+        QFETCH(int, offsetMs);
+        QFETCH(bool, reached);
+
+        TimeZoneScope scope(zone.constData());
+        MoonCalc calc;
+        calc.setDate(reference.toLocalTime());
+        const QDateTime aroundLast = (calc.*kLastPhase[phase])();
+        const QDateTime instant = nearReference(aroundLast, reference) ? aroundLast : (calc.*kNextPhase[phase])();
+        QVERIFY2(nearReference(instant, reference), qPrintable(stamp(instant.toUTC())));
+        QCOMPARE(instant.time().msec(), 0);
+
+        calc.setDate(instant.addMSecs(offsetMs));
+        const QDateTime last = (calc.*kLastPhase[phase])();
+        const QDateTime next = (calc.*kNextPhase[phase])();
+        QCOMPARE(last.timeSpec(), Qt::LocalTime);
+        QCOMPARE(next.timeSpec(), Qt::LocalTime);
+        if (reached) {
+            QCOMPARE(last, instant);
+            QVERIFY2(isOneLunation(instant, next), qPrintable(stamp(next)));
+        } else {
+            QCOMPARE(next, instant);
+            QVERIFY2(isOneLunation(last, instant), qPrintable(stamp(last)));
+        }
     }
 
     void accessorsShowLocalTime()
@@ -711,8 +865,14 @@ private Q_SLOTS:
         QTest::addColumn<QDateTime>("date");
         QTest::addColumn<bool>("blue");
 
-        QTest::newRow("second full Moon of January 1999") << local(1999, 1, 31, 20) << true;
-        QTest::newRow("only full Moon of January 2000") << local(2000, 1, 21, 8) << false;
+        // The full Moon of 1999-01-31 16:07, before and after it; the one
+        // before fell on January 2.
+        QTest::newRow("second full Moon of January 1999, after it") << local(1999, 1, 31, 20) << true;
+        QTest::newRow("second full Moon of January 1999, before it") << local(1999, 1, 31, 12) << true;
+        // The full Moon of 2000-01-21 04:41; the one before fell in December.
+        QTest::newRow("only full Moon of January 2000, that morning") << local(2000, 1, 21, 8) << false;
+        QTest::newRow("only full Moon of January 2000, that afternoon") << local(2000, 1, 21, 13) << false;
+        QTest::newRow("only full Moon of January 2000, before it") << local(2000, 1, 20, 20) << false;
         QTest::newRow("no full Moon") << local(1999, 1, 20) << false;
     }
 
@@ -784,9 +944,9 @@ private Q_SLOTS:
         QVERIFY(std::fabs(calc.julianDateGMT() - (2451545.0 - 5.0 / 24.0)) < 1e-9);
     }
 
-    // Every six hours over two centuries: the last phases lie before the
-    // chosen date, the next ones after it, and the sets are consecutive
-    // lunations around it.
+    // Every six hours over two centuries: the last phases lie at or before the
+    // chosen date, the next ones after it, one lunation apart, and the sets
+    // are consecutive lunations around it.
     void sweepLastBeforeNextAfter()
     {
         MoonCalc calc;
@@ -805,22 +965,16 @@ private Q_SLOTS:
 
             const QDateTime last[] = {calc.lastNewMoon(), calc.lastFirstQuarter(), calc.lastFullMoon(),
                                       calc.lastLastQuarter()};
-            // An accessor is cut to its second: an event in the second after
-            // the date shows that second, so the next side compares with the
-            // end of it.
             const QDateTime following[] = {calc.nextNewMoon(), calc.nextFirstQuarter(), calc.nextFullMoon(),
                                            calc.nextLastQuarter()};
             for (int i = 0; i < 4; ++i) {
-                QVERIFY2(last[i] < date, qPrintable(where + " last " + QString::number(i) + " " + stamp(last[i])));
-                QVERIFY2(following[i].addSecs(1) > date,
-                         qPrintable(where + " next " + QString::number(i) + " " + stamp(following[i])));
-                QVERIFY2(following[i] > last[i], qPrintable(where));
+                const QString which = where + " phase " + QString::number(i) + " ";
+                QVERIFY2(last[i] <= date, qPrintable(which + "last " + stamp(last[i])));
+                QVERIFY2(following[i] > date, qPrintable(which + "next " + stamp(following[i])));
+                // Nothing skipped: the two are one occurrence and the one after.
+                QVERIFY2(isOneLunation(last[i], following[i]),
+                         qPrintable(which + stamp(last[i]) + " " + stamp(following[i])));
             }
-            // Nothing skipped: last and next new Moon are one lunation apart,
-            // or two when the date falls on the new Moon's own day.
-            const double span = last[0].secsTo(following[0]) / 86400.0;
-            QVERIFY2((span > 29.2 && span < 29.9) || (span > 58.5 && span < 59.7),
-                     qPrintable(where + " span " + QString::number(span)));
             ++checked;
         }
         QVERIFY(checked > 290000);

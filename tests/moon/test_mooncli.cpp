@@ -259,6 +259,54 @@ private Q_SLOTS:
         QVERIFY(json["nextNewMoon"].toString() > date);
     }
 
+    // Hours before a full Moon, the coming one is tonight's, in the JSON and
+    // in the display line; the full Moon before it is a month back.
+    void nextFullMoonIsTonights_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("lastFullMoon");
+        QTest::addColumn<QString>("nextFullMoon");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("Greenwich, 18 minutes before") << "UTC"
+                                                      << "2027-01-22 12:00"
+                                                      << "2026-12-24 01:29:47"
+                                                      << "2027-01-22 12:18:32"
+                                                      << "Next Full Moon: January 22, 2027 12:18 PM";
+        QTest::newRow("Sydney, 13 hours before") << "Australia/Sydney"
+                                                 << "2027-10-15 12:00"
+                                                 << "2027-09-16 09:05:23"
+                                                 << "2027-10-16 00:48:56"
+                                                 << "Next Full Moon: October 16, 2027 12:48 AM";
+        QTest::newRow("Greenwich, at the full Moon's minute") << "UTC"
+                                                              << "2027-01-22 12:18"
+                                                              << "2026-12-24 01:29:47"
+                                                              << "2027-01-22 12:18:32"
+                                                              << "Next Full Moon: January 22, 2027 12:18 PM";
+        QTest::newRow("Greenwich, a minute after") << "UTC"
+                                                   << "2027-01-22 12:19"
+                                                   << "2027-01-22 12:18:32"
+                                                   << "2027-02-20 23:24:11"
+                                                   << "Next Full Moon: February 20, 2027 11:24 PM";
+    }
+
+    void nextFullMoonIsTonights()
+    {
+        QFETCH(QString, zone);
+        QFETCH(QString, date);
+        QFETCH(QString, lastFullMoon);
+        QFETCH(QString, nextFullMoon);
+        QFETCH(QString, shown);
+
+        const Run run = runMoon({"--json", "--date", date}, zone);
+        QCOMPARE(run.status, 0);
+        const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+        QCOMPARE(json["lastFullMoon"].toString(), lastFullMoon);
+        QCOMPARE(json["nextFullMoon"].toString(), nextFullMoon);
+        QCOMPARE(json["display"].toObject()["nextFullMoon"].toString(), shown);
+    }
+
     void daylightSavingGapIsNamed()
     {
         const Run run = runMoon({"--date", "2024-03-31 02:30"}, QStringLiteral("Europe/Paris"));

@@ -227,8 +227,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("picked");
 
-        // The full Moon of 2000-02-19 16:27 UT lies on a later Julian day than
-        // 08:00 that morning, so it is the next one, and on today's date.
+        // The full Moon of 2000-02-19 16:27 UT is the next one, on today's date.
         QTest::newRow("full Moon later today leaves the live present")
             << local(2000, 2, 19, 8) << "setDateToNextFullMoon" << false;
         QTest::newRow("new Moon on another day is picked") << local(2000, 2, 19, 8) << "setDateToNextNewMoon" << true;
@@ -251,14 +250,30 @@ private Q_SLOTS:
         QCOMPARE(view.moonCalc().date(), picked ? target : now);
     }
 
+    void nextFullMoonFromAPickedDate_data()
+    {
+        QTest::addColumn<QDateTime>("picked");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("eleven days before") << local(2000, 1, 10) << "Moon Phase for January 21, 2000 04:41 AM";
+        // The full Moon of 12:18 the same day, not next month's.
+        QTest::newRow("18 minutes before") << local(2027, 1, 22, 12) << "Moon Phase for January 22, 2027 12:18 PM";
+        // Shown at a full Moon, the command moves on to the one after.
+        QTest::newRow("at the full Moon")
+            << local(2000, 1, 21, 4, 41, 45) << "Moon Phase for February 19, 2000 04:27 PM";
+    }
+
     void nextFullMoonFromAPickedDate()
     {
+        QFETCH(QDateTime, picked);
+        QFETCH(QString, shown);
+
         FixedClock clock(defaultNow());
         MoonView view(nullptr);
-        view.checkSetDateToToday(local(2000, 1, 10));
+        view.checkSetDateToToday(picked);
         view.setDateToNextFullMoon();
         QVERIFY(view.isShowingCustomDate());
-        QCOMPARE(view.displayTexts().first(), QStringLiteral("Moon Phase for January 21, 2000 04:41 AM"));
+        QCOMPARE(view.displayTexts().first(), shown);
         QCOMPARE(view.pictureName(), QStringLiteral("MoonPhase4"));
     }
 

@@ -4,7 +4,10 @@
 #include "platform/propertylist.h"
 #include "platform/resources.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -31,6 +34,32 @@ QString summary(const QList<DomainDefinition> &domains)
     return parts.join(QLatin1Char('|'));
 }
 
+// XML text with tab, line break and carriage return as character references,
+// which a reader keeps as they are.
+QString xmlText(const QString &text)
+{
+    return text.toHtmlEscaped()
+        .replace(QLatin1Char('\t'), QLatin1String("&#9;"))
+        .replace(QLatin1Char('\n'), QLatin1String("&#10;"))
+        .replace(QLatin1Char('\r'), QLatin1String("&#13;"));
+}
+
+// A property list of `root`, whose values are dictionaries of texts.
+QByteArray propertyListOfTexts(const QVariantMap &root)
+{
+    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n");
+    for (auto entry = root.cbegin(); entry != root.cend(); ++entry) {
+        xml += QStringLiteral("<key>%1</key><dict>").arg(xmlText(entry.key()));
+        const QVariantMap texts = entry.value().toMap();
+        for (auto text = texts.cbegin(); text != texts.cend(); ++text)
+            xml += QStringLiteral("<key>%1</key><string>%2</string>")
+                       .arg(xmlText(text.key()), xmlText(text.value().toString()));
+        xml += QStringLiteral("</dict>\n");
+    }
+    xml += QStringLiteral("</dict></plist>\n");
+    return xml.toUtf8();
+}
+
 } // namespace
 
 class TestDefinitionReader : public QObject
@@ -43,6 +72,8 @@ private Q_SLOTS:
     void bulletinProbing_data();
     void bulletinProbing();
     void unusableDefinitionsAreSkipped();
+    void controlCharactersInDestFileName_data();
+    void controlCharactersInDestFileName();
     void plainFileNames_data();
     void plainFileNames();
     void unreadableFiles_data();
@@ -143,6 +174,79 @@ void TestDefinitionReader::unusableDefinitionsAreSkipped()
             "\" is longer than 255 bytes",
         "Skipping Domain1 of group-bad-nodes.plist: not a dictionary",
     };
+    QCOMPARE(console.lines(), expected);
+}
+
+void TestDefinitionReader::controlCharactersInDestFileName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown"); // in the console line; empty: the item is kept
+
+    QTest::newRow("line break") << "a\nb.png"
+                                << "a\\nb.png";
+    QTest::newRow("trailing line break") << "a.png\n"
+                                         << "a.png\\n";
+    QTest::newRow("carriage return") << "a\r.png"
+                                     << "a\\r.png";
+    QTest::newRow("tab") << "a\tb.png"
+                         << "a\\tb.png";
+    QTest::newRow("NUL") << QStringLiteral("a") + QChar(0) + QStringLiteral(".png") << "a\\x00.png";
+    QTest::newRow("U+0001") << "\x01"
+                               "b.png"
+                            << "\\x01b.png";
+    QTest::newRow("escape") << "a\x1b[31m.png"
+                            << "a\\x1B[31m.png";
+    QTest::newRow("U+001F, the last below blank") << "a\x1f.png"
+                                                  << "a\\x1F.png";
+    QTest::newRow("DEL") << "a\x7f.png"
+                         << "a\\x7F.png";
+    QTest::newRow("line break and a slash") << "sub/a\n.png"
+                                            << "sub/a\\n.png";
+    QTest::newRow("blank") << "a b.png" << QString();
+    QTest::newRow("tilde, the last before DEL") << "a~.png" << QString();
+    QTest::newRow("no-break space") << QStringLiteral("a") + QChar(0xa0) + QStringLiteral("b.png") << QString();
+    QTest::newRow("accented") << QStringLiteral("caf\u00e9.png") << QString();
+}
+
+// The item is left out with a line that shows the name escaped, so that the
+// line stays one line; the items around it are kept. Once from a dictionary,
+// once from a file, where XML keeps a line break inside a string.
+void TestDefinitionReader::controlCharactersInDestFileName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+
+    const auto node = [](const QString &nodeName, const QString &dest) {
+        return QVariantMap{
+            {"NodeName", nodeName}, {"URL", "http://127.0.0.1/"}, {"SourceFileName", "x.png"}, {"DestFileName", dest}};
+    };
+    const QVariantMap root{{"Node0", node("before", "before.png")},
+                           {"Node1", node("control", name)},
+                           {"Node2", node("after", "after.png")}};
+    const QStringList expected = shown.isEmpty()
+                                     ? QStringList()
+                                     : QStringList{"Skipping Node1 (\"control\") of test.plist: \"DestFileName\" \"" +
+                                                   shown + "\" holds a control character"};
+
+    ConsoleCapture console;
+    const QList<QVariantMap> nodes = bulletinDefinitionFromDictionary(root, QStringLiteral("test.plist"));
+    QCOMPARE(nodeNames(nodes),
+             shown.isEmpty() ? QStringLiteral("before,control,after") : QStringLiteral("before,after"));
+    QCOMPARE(console.lines(), expected);
+
+    // XML 1.0 has no other control characters than these three.
+    if (name.contains(QRegularExpression(QStringLiteral("[\\x00-\\x08\\x0b\\x0c\\x0e-\\x1f]"))))
+        return;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("test.plist"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(propertyListOfTexts(root));
+    file.close();
+    console.clear();
+    const std::optional<QList<QVariantMap>> read = readBulletinDefinition(path);
+    QVERIFY(read.has_value());
+    QCOMPARE(nodeNames(*read), nodeNames(nodes));
     QCOMPARE(console.lines(), expected);
 }
 

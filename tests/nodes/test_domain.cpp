@@ -35,7 +35,7 @@ void TestDomain::rowOperations()
                                      {"URL", "http://127.0.0.1/"},
                                      {"SourceFileName", "x"},
                                      {"DestFileName", QStringLiteral("n%1.dat").arg(i)}};
-        domain.addNode(std::make_unique<Node>(definition, nullptr, home.dataFolder(), false));
+        domain.addNode(std::make_unique<Node>(definition, home.dataFolder(), false));
     }
 
     const OutlineItem &row = domain;

@@ -1,7 +1,7 @@
 #include "nodes/node.h"
+#include "noderecorder.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
-#include "recordingdelegate.h"
 #include "scriptedhttpserver.h"
 #include "support/testenvironment.h"
 #include "support/testencoding.h"
@@ -53,7 +53,9 @@ private:
                                   {"DestFileName", fileName},
                                   {"NodeName", "AIA 335"},
                                   {"FileType", fileType}};
-        return std::make_unique<Node>(dict, &_delegate, _home->dataFolder(), false);
+        auto node = std::make_unique<Node>(dict, _home->dataFolder(), false);
+        _recorder.watch(node.get());
+        return node;
     }
 
     bool runToEnd(Node *node)
@@ -74,13 +76,13 @@ private:
         auto node = makeNode("/item", fileType, fileName);
         if (!runToEnd(node.get()))
             return QStringLiteral("still downloading");
-        return _delegate.failures.value(0);
+        return _recorder.failures.value(0);
     }
 
     std::unique_ptr<TemporaryHome> _home;
     std::unique_ptr<ScriptedHttpServer> _server;
     FixedPreferences _preferences;
-    RecordingDelegate _delegate;
+    NodeRecorder _recorder;
     QString _filePath;
 
 private Q_SLOTS:
@@ -94,7 +96,7 @@ private Q_SLOTS:
         _server = std::make_unique<ScriptedHttpServer>();
         QVERIFY(_server->listen());
         _preferences.timeout = 10.0f;
-        _delegate = RecordingDelegate();
+        _recorder = NodeRecorder();
     }
 
     void cleanup()
@@ -176,7 +178,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
 
         QCOMPARE(download(script, fileType, fileName), message);
-        QCOMPARE(_delegate.kinds().filter("loaded"), QStringList());
+        QCOMPARE(_recorder.kinds().filter("loaded"), QStringList());
         QCOMPARE(readFile(_filePath), QByteArray("earlier file"));
         QCOMPARE(dataFolderFiles(), QStringList({fileName}));
     }
@@ -237,7 +239,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, stored);
 
         QCOMPARE(download(script, fileType, fileName), QString());
-        QCOMPARE(_delegate.kinds().last(), QStringLiteral("loaded"));
+        QCOMPARE(_recorder.kinds().last(), QStringLiteral("loaded"));
         QCOMPARE(readFile(_filePath), stored);
         QCOMPARE(dataFolderFiles(), QStringList({fileName}));
     }
@@ -252,7 +254,7 @@ private Q_SLOTS:
     // What a body decodes to is held to the size limit, however small it came.
     void decodedBodyPastTheSizeLimit()
     {
-        Settings::standard().setInteger(Node::maximumDownloadMegabytesKey(), 1);
+        Settings::standard().setInteger("maximumDownloadMegabytes", 1);
         const QByteArray bomb = TestEncoding::gzip(QByteArray(3 * 1024 * 1024, '\0'));
         QVERIFY(bomb.size() < 64 * 1024);
         QCOMPARE(download(response(bomb, {{"Content-Encoding", "gzip"}}), 1, "bulletin.txt"),
@@ -318,7 +320,7 @@ private Q_SLOTS:
         const QString failure = download(script.close(), 1, "bulletin.txt");
         if (message.isEmpty()) {
             QCOMPARE(failure, QString());
-            QCOMPARE(_delegate.kinds().last(), QStringLiteral("loaded"));
+            QCOMPARE(_recorder.kinds().last(), QStringLiteral("loaded"));
         } else {
             QVERIFY2(QRegularExpression(message).match(failure).hasMatch(), qPrintable(failure));
             QCOMPARE(readFile(_filePath), QByteArray("earlier file"));

@@ -14,7 +14,7 @@
 
 namespace {
 
-// Records log entries into the same event list as the view hooks, so that the
+// Records log entries into the same event list as the queue's signals, so that the
 // order of starts, redraws and log lines can be checked together.
 class RecordingLog : public ActivityLogSink
 {
@@ -27,8 +27,8 @@ private:
     QStringList &_events;
 };
 
-// A view without widgets: its nodes, its selection and the hooks a real view
-// gives its queue, each leaving a line in `events`.
+// A view without widgets: its nodes, its selection and what a real view
+// connects to its queue's signals, each leaving a line in `events`.
 class TestView
 {
 public:
@@ -40,24 +40,29 @@ public:
         QVERIFY(server.listen());
         server.route(QStringLiteral("/stall"), ScriptedHttpServer::Script().stall());
 
-        DownloadQueue::ViewHooks hooks = alerts ? DownloadQueue::alertsViewHooks() : DownloadQueue::groupViewHooks();
-        hooks.nodes = [this] {
-            QList<Node *> list;
-            for (const std::unique_ptr<Node> &node : nodes)
-                list.append(node.get());
-            return list;
-        };
-        hooks.selectedNode = [this] { return selected; };
-        hooks.redrawNode = [this](Node *node) {
+        queue = std::make_unique<DownloadQueue>(
+            alerts ? DownloadQueue::bulletinQueuedStatus() : DownloadQueue::groupQueuedStatus(),
+            [this] {
+                QList<Node *> list;
+                for (const std::unique_ptr<Node> &node : nodes)
+                    list.append(node.get());
+                return list;
+            },
+            [this] { return selected; }, &log);
+        QObject::connect(queue.get(), &DownloadQueue::nodeChanged, queue.get(), [this](Node *node) {
             events.append(QStringLiteral("row %1 %2").arg(node->itemName(), node->itemStatus()));
-        };
-        hooks.showSelectedNode = [this](Node *node) { events.append(QStringLiteral("show ") + node->itemName()); };
-        hooks.updateInterfaceForSelection = [this] {
+        });
+        QObject::connect(queue.get(), &DownloadQueue::selectedNodeLoaded, queue.get(),
+                         [this](Node *node) { events.append(QStringLiteral("show ") + node->itemName()); });
+        QObject::connect(queue.get(), &DownloadQueue::selectedNodeChanged, queue.get(), [this] {
             events.append(QStringLiteral("interface"));
             if (onInterfaceUpdate)
                 onInterfaceUpdate();
-        };
-        queue = std::make_unique<DownloadQueue>(std::move(hooks), &log);
+        });
+        QObject::connect(queue.get(), &DownloadQueue::emptied, queue.get(), [this] {
+            ++emptiedCount;
+            queueSizeWhenEmptied = queue->count();
+        });
     }
 
     ~TestView() { Preferences::setCurrent(nullptr); }
@@ -74,7 +79,13 @@ public:
             // Not a picture: any bytes are a body of its kind.
             {QStringLiteral("FileType"), 1},
         };
-        nodes.push_back(std::make_unique<Node>(definition, queue.get(), home.dataFolder(), false));
+        return watched(std::make_unique<Node>(definition, home.dataFolder(), false));
+    }
+
+    Node *watched(std::unique_ptr<Node> node)
+    {
+        queue->watchNode(node.get());
+        nodes.push_back(std::move(node));
         return nodes.back().get();
     }
 
@@ -84,14 +95,14 @@ public:
         response.statusCode = 200;
         response.reasonPhrase = QStringLiteral("OK");
         response.expectedContentLength = body.size();
-        node->connectionDidReceiveResponse(nullptr, response);
-        node->connectionDidReceiveData(nullptr, body);
-        node->connectionDidFinishLoading(nullptr);
+        node->connectionDidReceiveResponse(response);
+        node->connectionDidReceiveData(body);
+        node->connectionDidFinishLoading();
     }
 
     static void failConnection(Node *node)
     {
-        node->connectionDidFailWithError(nullptr, HttpError{QStringLiteral("Connection refused"), QStringLiteral("x")});
+        node->connectionDidFailWithError(HttpError{QStringLiteral("Connection refused"), QStringLiteral("x")});
     }
 
     QStringList names(const QList<Node *> &list) const
@@ -119,8 +130,10 @@ public:
     RecordingLog log{events};
     Node *selected = nullptr;
     std::function<void()> onInterfaceUpdate;
+    int emptiedCount = 0;
+    qsizetype queueSizeWhenEmptied = -1;
     std::unique_ptr<DownloadQueue> queue;
-    // Last: nodes go before the queue that is their delegate.
+    // Last: nodes go before the queue that watches them.
     std::vector<std::unique_ptr<Node>> nodes;
 };
 
@@ -154,6 +167,8 @@ private Q_SLOTS:
     void missingData_data();
     void missingData();
     void scheduledAndStartupCommandsPickTheirNodes();
+    void emptiedWhenTheLastNodeLeaves_data();
+    void emptiedWhenTheLastNodeLeaves();
     void realDownloadsRunOneAtATime();
 };
 
@@ -461,9 +476,9 @@ void TestDownloadQueue::selectionDecidesWhatIsRefreshed()
 
     // A schedule change refreshes only the node on show.
     view.events.clear();
-    view.queue->nodeDidChangeUpdateSettings(other);
+    other->setAutoUpdates(true);
     QCOMPARE(view.events, QStringList());
-    view.queue->nodeDidChangeUpdateSettings(shown);
+    shown->setAutoUpdateRate(3);
     QCOMPARE(view.events, QStringList{"interface"});
 }
 
@@ -547,9 +562,9 @@ void TestDownloadQueue::failureOnShowIsSeenUnqueued()
         response.statusCode = 200;
         response.reasonPhrase = QStringLiteral("OK");
         response.expectedContentLength = 10;
-        shown->connectionDidReceiveResponse(nullptr, response);
-        shown->connectionDidReceiveData(nullptr, QByteArray("data"));
-        shown->connectionDidFinishLoading(nullptr);
+        shown->connectionDidReceiveResponse(response);
+        shown->connectionDidReceiveData(QByteArray("data"));
+        shown->connectionDidFinishLoading();
     }
 
     QCOMPARE(shown->itemStatus(), QStringLiteral("Err"));
@@ -600,10 +615,10 @@ void TestDownloadQueue::scheduledAndStartupCommandsPickTheirNodes()
     FixedClock clock(QDateTime(QDate(2009, 1, 5), QTime(15, 4), Qt::UTC));
     TestView view;
     Settings &settings = Settings::standard();
-    settings.setInteger(Node::autoUpdateKey("a.dat"), 1);
-    settings.setInteger(Node::autoUpdateKey("c.dat"), 1);
-    settings.setInteger(Node::downloadAtStartupKey("b.dat"), 1);
-    settings.setInteger(Node::downloadAtStartupKey("c.dat"), 1);
+    settings.setInteger(QStringLiteral("autoUpdateNodea.dat"), 1);
+    settings.setInteger(QStringLiteral("autoUpdateNodec.dat"), 1);
+    settings.setInteger(QStringLiteral("downloadAtStartupNodeb.dat"), 1);
+    settings.setInteger(QStringLiteral("downloadAtStartupNodec.dat"), 1);
     for (const char *name : {"a", "b", "c"})
         view.addNode(name);
 
@@ -620,6 +635,54 @@ void TestDownloadQueue::scheduledAndStartupCommandsPickTheirNodes()
     view.queue->runStartupDownloads();
     QCOMPARE(view.queued(), (QStringList{"b", "c"}));
     QCOMPARE(view.downloading(), QStringList{"b"});
+}
+
+void TestDownloadQueue::emptiedWhenTheLastNodeLeaves_data()
+{
+    QTest::addColumn<QString>("how"); // how the two queued nodes leave
+    QTest::addColumn<int>("emptied");
+    QTest::newRow("both load") << "load" << 1;
+    QTest::newRow("both fail") << "fail" << 1;
+    QTest::newRow("both cancelled") << "cancel" << 1;
+    // Each start fails before the next node is queued: the queue empties twice.
+    QTest::newRow("both fail to start") << "invalid" << 2;
+}
+
+// The queue says once that it has emptied, when its last node leaves, and
+// not while a node still waits; forgetting its nodes at teardown says nothing.
+void TestDownloadQueue::emptiedWhenTheLastNodeLeaves()
+{
+    QFETCH(QString, how);
+    QFETCH(int, emptied);
+    TestView view;
+    Node *first = view.addNode("first", how == "invalid");
+    Node *second = view.addNode("second", how == "invalid");
+    view.queue->refreshAllNodeData();
+    if (how == "invalid") {
+        // Each start failed from within the refresh: the queue emptied there.
+        QVERIFY(view.queue->isEmpty());
+    } else {
+        QCOMPARE(view.queued(), (QStringList{"first", "second"}));
+        QCOMPARE(view.emptiedCount, 0);
+        for (Node *node : {first, second}) {
+            if (how == "load")
+                TestView::finish(node);
+            else if (how == "fail")
+                TestView::failConnection(node);
+            else
+                view.queue->cancelAllDownloads();
+            if (node == first && how != "cancel")
+                QCOMPARE(view.emptiedCount, 0);
+        }
+    }
+    QCOMPARE(view.emptiedCount, emptied);
+    QCOMPARE(view.queueSizeWhenEmptied, 0);
+
+    view.emptiedCount = 0;
+    view.queue->addNodeToDownloadQueue(first);
+    view.queue->clear();
+    // A start that failed emptied the queue by itself; teardown says nothing.
+    QCOMPARE(view.emptiedCount, how == "invalid" ? 1 : 0);
 }
 
 void TestDownloadQueue::realDownloadsRunOneAtATime()
@@ -642,8 +705,7 @@ void TestDownloadQueue::realDownloadsRunOneAtATime()
                                {"SourceFileName", name},
                                {"DestFileName", QString::fromLatin1(name) + ".dat"},
                                {"FileType", 1}};
-        view.nodes.push_back(std::make_unique<Node>(definition, view.queue.get(), view.home.dataFolder(), false));
-        made.push_back(view.nodes.back().get());
+        made.push_back(view.watched(std::make_unique<Node>(definition, view.home.dataFolder(), false)));
     }
 
     int mostAtOnce = 0;
@@ -652,6 +714,7 @@ void TestDownloadQueue::realDownloadsRunOneAtATime()
     QTRY_VERIFY_WITH_TIMEOUT(
         (mostAtOnce = std::max<int>(mostAtOnce, int(view.downloading().size())), view.queue->isEmpty()), 10000);
     QCOMPARE(mostAtOnce, 1);
+    QCOMPARE(view.emptiedCount, 1);
 
     QStringList paths;
     for (const ScriptedHttpServer::Request &request : view.server.requests())

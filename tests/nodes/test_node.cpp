@@ -1,11 +1,12 @@
+#include "noderecorder.h"
 #include "nodes/node.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
-#include "recordingdelegate.h"
 #include "scriptedhttpserver.h"
 #include "support/testenvironment.h"
 
 #include <QFile>
+#include <QNetworkRequest>
 #include <QtTest>
 
 #include <memory>
@@ -42,9 +43,15 @@ private:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    std::unique_ptr<Node> watched(std::unique_ptr<Node> node)
+    {
+        _recorder.watch(node.get());
+        return node;
+    }
+
     std::unique_ptr<Node> makeNode(const QVariantMap &dict = definition(), bool overrideMismatch = false)
     {
-        return std::make_unique<Node>(dict, &_delegate, _home->dataFolder(), overrideMismatch);
+        return watched(std::make_unique<Node>(dict, _home->dataFolder(), overrideMismatch));
     }
 
     // A download that is under way against a server that never answers, so that
@@ -57,7 +64,7 @@ private:
         dict["FileType"] = 1;
         auto node = makeNode(dict, overrideMismatch);
         node->beginDownloadingData();
-        _delegate.clear();
+        _recorder.clear();
         return node;
     }
 
@@ -76,7 +83,7 @@ private:
     std::unique_ptr<FixedClock> _clock;
     std::unique_ptr<ScriptedHttpServer> _server;
     FixedPreferences _preferences;
-    RecordingDelegate _delegate;
+    NodeRecorder _recorder;
 
 private Q_SLOTS:
     void initTestCase()
@@ -100,7 +107,7 @@ private Q_SLOTS:
         _server = std::make_unique<ScriptedHttpServer>();
         QVERIFY(_server->listen());
         _server->route("/stall/latest.gif", ScriptedHttpServer::Script().stall());
-        _delegate = RecordingDelegate();
+        _recorder = NodeRecorder();
     }
 
     void cleanup()
@@ -162,7 +169,7 @@ private Q_SLOTS:
         QVariantMap dict = definition();
         dict["URL"] = "http://example.org/data";
         dict["DataSource"] = "http://example.org/about";
-        auto node = std::make_unique<Node>(dict, nullptr, _home->dataFolder() + "/", false);
+        auto node = std::make_unique<Node>(dict, _home->dataFolder() + "/", false);
         QCOMPARE(node->sourceURL(), QStringLiteral("http://example.org/datalatest.gif"));
         QCOMPARE(node->dataSource(), QStringLiteral("http://example.org/about"));
         QCOMPARE(node->filePath(), _home->dataFolder() + "/image.gif");
@@ -231,7 +238,7 @@ private Q_SLOTS:
         QCOMPARE(node->itemStatus(), shortStatus);
         QCOMPARE(node->longStatus(), longStatus);
         QCOMPARE(node->fileDownloaded(), filePresent);
-        QVERIFY(_delegate.events.isEmpty());
+        QVERIFY(_recorder.events.isEmpty());
     }
 
     void storedSchedule()
@@ -288,7 +295,7 @@ private Q_SLOTS:
         // The status texts still show what they showed.
         QCOMPARE(first->itemStatus(), QString(QChar(0x221A)));
         first->removeDataFile(); // nothing there: nothing happens
-        QVERIFY(_delegate.events.isEmpty());
+        QVERIFY(_recorder.events.isEmpty());
     }
 
     // Two definitions with one "DestFileName", as in two views: one file, one set of settings.
@@ -301,9 +308,9 @@ private Q_SLOTS:
         QVERIFY(!other->fileDownloaded());
 
         auto node = downloadingNode();
-        node->connectionDidReceiveResponse(nullptr, response(3));
-        node->connectionDidReceiveData(nullptr, "GIF");
-        node->connectionDidFinishLoading(nullptr);
+        node->connectionDidReceiveResponse(response(3));
+        node->connectionDidReceiveData("GIF");
+        node->connectionDidFinishLoading();
         QVERIFY(other->fileDownloaded());
 
         node->setAutoUpdates(true);
@@ -338,8 +345,8 @@ private Q_SLOTS:
         QVERIFY(!node->fileDownloaded());
         node->removeDataFile();
         node->beginDownloadingData();
-        QCOMPARE(_delegate.kinds(), QStringList({"failed", "message"}));
-        QCOMPARE(_delegate.failures.value(0),
+        QCOMPARE(_recorder.kinds(), QStringList({"failed", "message"}));
+        QCOMPARE(_recorder.failures.value(0),
                  QStringLiteral("Unable to allocate enough memory to download data for \"Sun Spots\""));
         QVERIFY(!node->isDownloading());
         QCOMPARE(_server->requests().size(), 0);
@@ -365,12 +372,12 @@ private Q_SLOTS:
         auto node = makeNode(dict);
         Clock::advanceSeconds(600);
         node->beginDownloadingData();
-        QCOMPARE(_delegate.events,
+        QCOMPARE(_recorder.events,
                  QStringList({"failed", "message Err|Error, please see Activity Window for details"}));
-        QCOMPARE(_delegate.failures.value(0),
+        QCOMPARE(_recorder.failures.value(0),
                  QStringLiteral("Unable to allocate enough memory to download data for \"Sun Spots\""));
-        QVERIFY(!_delegate.downloadingDuringCallback);
-        QCOMPARE(_delegate.statusDuringFailure, QStringLiteral("!"));
+        QVERIFY(!_recorder.downloadingDuringCallback);
+        QCOMPARE(_recorder.statusDuringFailure, QStringLiteral("!"));
         QVERIFY(!node->isDownloading());
         QCOMPARE(node->lastUpdate(), QStringLiteral("Monday, Jan 05 2009 at 03:04 PM"));
     }
@@ -381,11 +388,11 @@ private Q_SLOTS:
         dict["URL"] = _server->url("/stall/").toString();
         auto node = makeNode(dict);
         node->beginDownloadingData();
-        QCOMPARE(_delegate.events, QStringList({"message .|Connecting..."}));
+        QCOMPARE(_recorder.events, QStringList({"message .|Connecting..."}));
         QVERIFY(node->isDownloading());
-        _delegate.clear();
+        _recorder.clear();
         node->beginDownloadingData();
-        QVERIFY(_delegate.events.isEmpty());
+        QVERIFY(_recorder.events.isEmpty());
         QVERIFY(node->isDownloading());
         QCOMPARE(node->itemStatus(), QStringLiteral("."));
         QTRY_COMPARE(_server->requestCount("/stall/latest.gif"), 1);
@@ -409,15 +416,15 @@ private Q_SLOTS:
         QFETCH(QList<int>, pieces);
         QFETCH(QStringList, statuses);
         auto node = downloadingNode();
-        node->connectionDidReceiveResponse(nullptr, response(announced));
+        node->connectionDidReceiveResponse(response(announced));
         QCOMPARE(node->longStatus(), QStringLiteral("Connected..."));
         for (int size : pieces) {
-            node->connectionDidReceiveData(nullptr, QByteArray(size, 'p'));
+            node->connectionDidReceiveData(QByteArray(size, 'p'));
             if (announced > 0)
                 QCOMPARE(node->longStatus(), QStringLiteral("%1 Complete...").arg(node->itemStatus()));
         }
-        node->connectionDidFinishLoading(nullptr);
-        QCOMPARE(_delegate.shortStatuses(), statuses);
+        node->connectionDidFinishLoading();
+        QCOMPARE(_recorder.shortStatuses(), statuses);
         QVERIFY(!node->isDownloading());
         QCOMPARE(node->lastUpdate(), QStringLiteral("Monday, Jan 05 2009 at 03:04 PM"));
     }
@@ -425,8 +432,8 @@ private Q_SLOTS:
     void thirdOfTheBody()
     {
         auto node = downloadingNode();
-        node->connectionDidReceiveResponse(nullptr, response(1000));
-        node->connectionDidReceiveData(nullptr, QByteArray(333, 'p'));
+        node->connectionDidReceiveResponse(response(1000));
+        node->connectionDidReceiveData(QByteArray(333, 'p'));
         QCOMPARE(node->itemStatus(), QStringLiteral("33%"));
         QCOMPARE(node->longStatus(), QStringLiteral("33% Complete..."));
         QCOMPARE(node->bytesReceived(), qint64(333));
@@ -438,12 +445,12 @@ private Q_SLOTS:
         writeFile(path, "old content");
         auto node = downloadingNode();
         Clock::advanceSeconds(60);
-        node->connectionDidReceiveResponse(nullptr, response(1000));
-        node->connectionDidReceiveData(nullptr, QByteArray(1000, 'n'));
-        node->connectionDidFinishLoading(nullptr);
-        QCOMPARE(_delegate.events, QStringList({"message ...|Connected...", "message 100%|100% Complete...",
+        node->connectionDidReceiveResponse(response(1000));
+        node->connectionDidReceiveData(QByteArray(1000, 'n'));
+        node->connectionDidFinishLoading();
+        QCOMPARE(_recorder.events, QStringList({"message ...|Connected...", "message 100%|100% Complete...",
                                                 "message " + QString(QChar(0x221A)) + "|", "loaded"}));
-        QVERIFY(_delegate.downloadingDuringCallback);
+        QVERIFY(_recorder.downloadingDuringCallback);
         QVERIFY(!node->isDownloading());
         QCOMPARE(readFile(path), QByteArray(1000, 'n'));
         QCOMPARE(node->lastUpdate(), QStringLiteral("Monday, Jan 05 2009 at 03:05 PM"));
@@ -482,21 +489,21 @@ private Q_SLOTS:
         const QString path = _home->dataFolder() + "/image.gif";
         writeFile(path, "old content");
         auto node = downloadingNode(overrideMismatch);
-        node->connectionDidReceiveResponse(nullptr, response(announced));
+        node->connectionDidReceiveResponse(response(announced));
         if (sent > 0)
-            node->connectionDidReceiveData(nullptr, QByteArray(sent, 'n'));
-        _delegate.clear();
-        node->connectionDidFinishLoading(nullptr);
+            node->connectionDidReceiveData(QByteArray(sent, 'n'));
+        _recorder.clear();
+        node->connectionDidFinishLoading();
         if (message.isEmpty()) {
-            QCOMPARE(_delegate.kinds(), QStringList({"message", "loaded"}));
+            QCOMPARE(_recorder.kinds(), QStringList({"message", "loaded"}));
             QCOMPARE(readFile(path), QByteArray(sent, 'n'));
         } else {
             // The status changes before the owner hears of the failure.
-            QCOMPARE(_delegate.events,
+            QCOMPARE(_recorder.events,
                      QStringList({"message Err|Error, please see Activity Window for details", "failed"}));
-            QCOMPARE(_delegate.failures, QStringList({message}));
-            QCOMPARE(_delegate.statusDuringFailure, QStringLiteral("Err"));
-            QVERIFY(_delegate.downloadingDuringCallback);
+            QCOMPARE(_recorder.failures, QStringList({message}));
+            QCOMPARE(_recorder.statusDuringFailure, QStringLiteral("Err"));
+            QVERIFY(_recorder.downloadingDuringCallback);
             QCOMPARE(readFile(path), QByteArrayLiteral("old content"));
         }
         QVERIFY(!node->isDownloading());
@@ -511,13 +518,14 @@ private Q_SLOTS:
         writeFile(blocker, "x");
         QVariantMap dict = definition();
         dict["URL"] = _server->url("/stall/").toString();
-        auto node = std::make_unique<Node>(dict, &_delegate, blocker, false);
+        auto node = watched(std::make_unique<Node>(dict, blocker, false));
         node->beginDownloadingData();
-        node->connectionDidReceiveResponse(nullptr, response(4));
-        node->connectionDidReceiveData(nullptr, "data");
-        _delegate.clear();
-        node->connectionDidFinishLoading(nullptr);
-        QCOMPARE(_delegate.failures, QStringList({"Download of \"Sun Spots\" Failed: unable to write file"}));
+        node->connectionDidReceiveResponse(response(4));
+        node->connectionDidReceiveData("data");
+        _recorder.clear();
+        node->connectionDidFinishLoading();
+        QCOMPARE(_recorder.failures,
+                 QStringList({"Download of \"Sun Spots\" Failed: unable to write file (Not a directory)"}));
         QCOMPARE(node->itemStatus(), QStringLiteral("Err"));
         QCOMPARE(readFile(blocker), QByteArrayLiteral("x"));
     }
@@ -527,19 +535,19 @@ private Q_SLOTS:
         const QString path = _home->dataFolder() + "/image.gif";
         writeFile(path, "old content");
         auto node = downloadingNode();
-        node->connectionDidReceiveResponse(nullptr, response(1000));
-        node->connectionDidReceiveData(nullptr, QByteArray(500, 'n'));
-        _delegate.clear();
+        node->connectionDidReceiveResponse(response(1000));
+        node->connectionDidReceiveData(QByteArray(500, 'n'));
+        _recorder.clear();
         Clock::advanceSeconds(120);
-        node->connectionDidFailWithError(nullptr, {"Connection closed", "http://127.0.0.1:1/data/latest.gif"});
+        node->connectionDidFailWithError({"Connection closed", "http://127.0.0.1:1/data/latest.gif"});
         // The owner hears first, while the node still downloads.
-        QCOMPARE(_delegate.events,
+        QCOMPARE(_recorder.events,
                  QStringList({"failed", "message Err|Error, please see Activity Window for details"}));
         QCOMPARE(
-            _delegate.failures.value(0),
+            _recorder.failures.value(0),
             QStringLiteral("Download of \"Sun Spots\" Failed: Connection closed http://127.0.0.1:1/data/latest.gif"));
-        QVERIFY(_delegate.downloadingDuringCallback);
-        QCOMPARE(_delegate.statusDuringFailure, QStringLiteral("50%"));
+        QVERIFY(_recorder.downloadingDuringCallback);
+        QCOMPARE(_recorder.statusDuringFailure, QStringLiteral("50%"));
         QVERIFY(!node->isDownloading());
         QCOMPARE(node->lastUpdateDate(), local(2009, 1, 5, 15, 6));
         QCOMPARE(node->nextUpdateDate(), local(2009, 1, 5, 15, 11));
@@ -549,8 +557,8 @@ private Q_SLOTS:
     void failureWithoutAddressNamesTheSource()
     {
         auto node = downloadingNode();
-        node->connectionDidFailWithError(nullptr, {"Host not found", QString()});
-        QCOMPARE(_delegate.failures.value(0), "Download of \"Sun Spots\" Failed: Host not found " + node->sourceURL());
+        node->connectionDidFailWithError({"Host not found", QString()});
+        QCOMPARE(_recorder.failures.value(0), "Download of \"Sun Spots\" Failed: Host not found " + node->sourceURL());
     }
 
     void httpStatus_data()
@@ -575,15 +583,15 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QString, message);
         auto node = downloadingNode();
-        node->connectionDidReceiveResponse(nullptr, response(12, status));
+        node->connectionDidReceiveResponse(response(12, status));
         if (message.isEmpty()) {
-            QCOMPARE(_delegate.events, QStringList({"message ...|Connected..."}));
+            QCOMPARE(_recorder.events, QStringList({"message ...|Connected..."}));
             QVERIFY(node->isDownloading());
             return;
         }
-        QCOMPARE(_delegate.events,
+        QCOMPARE(_recorder.events,
                  QStringList({"failed", "message Err|Error, please see Activity Window for details"}));
-        QCOMPARE(_delegate.failures, QStringList({message}));
+        QCOMPARE(_recorder.failures, QStringList({message}));
         QVERIFY(!node->isDownloading());
         QCOMPARE(node->lastUpdateDate(), local(2009, 1, 5, 15, 4));
     }
@@ -607,14 +615,14 @@ private Q_SLOTS:
         QCOMPARE(Node::maximumDownloadMegabytes(), qint64(megabytes));
 
         auto node = downloadingNode();
-        node->connectionDidReceiveResponse(nullptr, response(-1));
+        node->connectionDidReceiveResponse(response(-1));
         const QByteArray piece(1 << 20, 'x');
         for (int i = 0; i < megabytes; ++i)
-            node->connectionDidReceiveData(nullptr, piece);
+            node->connectionDidReceiveData(piece);
         QVERIFY(node->isDownloading());
-        QVERIFY(_delegate.failures.isEmpty());
-        node->connectionDidReceiveData(nullptr, "y");
-        QCOMPARE(_delegate.failures,
+        QVERIFY(_recorder.failures.isEmpty());
+        node->connectionDidReceiveData("y");
+        QCOMPARE(_recorder.failures,
                  QStringList({QStringLiteral("Download of \"Sun Spots\" Failed: data exceeds %1 MB").arg(megabytes)}));
         QCOMPARE(node->itemStatus(), QStringLiteral("Err"));
         QVERIFY(!node->isDownloading());
@@ -634,22 +642,22 @@ private Q_SLOTS:
         QFETCH(int, stage);
         std::unique_ptr<Node> node = stage == 0 ? makeNode() : downloadingNode();
         if (stage == 2) {
-            node->connectionDidReceiveResponse(nullptr, response(1000));
-            node->connectionDidReceiveData(nullptr, QByteArray(100, 'x'));
+            node->connectionDidReceiveResponse(response(1000));
+            node->connectionDidReceiveData(QByteArray(100, 'x'));
         }
-        _delegate.clear();
+        _recorder.clear();
         Clock::advanceSeconds(30 * 60);
         node->cancelDownloading();
-        QCOMPARE(_delegate.events, QStringList({"message |"}));
+        QCOMPARE(_recorder.events, QStringList({"message |"}));
         QVERIFY(!node->isDownloading());
         QCOMPARE(node->itemStatus(), QString());
         QCOMPARE(node->longStatus(), QString());
         QCOMPARE(node->lastUpdate(), QStringLiteral("Monday, Jan 05 2009 at 03:34 PM"));
         QCOMPARE(node->nextUpdateDate(), local(2009, 1, 5, 15, 39));
         // Nothing of the stopped connection arrives afterwards.
-        _delegate.clear();
+        _recorder.clear();
         QTest::qWait(50);
-        QVERIFY(_delegate.events.isEmpty());
+        QVERIFY(_recorder.events.isEmpty());
         QVERIFY(!node->fileDownloaded());
     }
 
@@ -662,14 +670,22 @@ private Q_SLOTS:
         QVERIFY(node->isDownloading());
         node->beginOrCancelDownload();
         QVERIFY(!node->isDownloading());
-        QCOMPARE(_delegate.shortStatuses(), QStringList({".", ""}));
+        QCOMPARE(_recorder.shortStatuses(), QStringList({".", ""}));
     }
 
     void neverCaches()
     {
-        auto node = makeNode();
-        QVERIFY(!node->connectionWillCacheResponse(nullptr, response(10)));
-        QVERIFY(node->connectionWillSendRequest(nullptr, QUrl("http://a/b"), QUrl("http://a/c")));
+        const QNetworkRequest request = HttpConnection::request(QUrl("http://a/b"));
+        QCOMPARE(request.url(), QUrl("http://a/b"));
+        QCOMPARE(request.attribute(QNetworkRequest::CacheLoadControlAttribute).toInt(),
+                 int(QNetworkRequest::AlwaysNetwork));
+        QVERIFY(request.attribute(QNetworkRequest::CacheSaveControlAttribute).isValid());
+        QVERIFY(!request.attribute(QNetworkRequest::CacheSaveControlAttribute).toBool());
+        // Unencoded, so that the announced length is the body's.
+        QCOMPARE(request.rawHeader("Accept-Encoding"), QByteArray("identity"));
+        QCOMPARE(request.attribute(QNetworkRequest::RedirectPolicyAttribute).toInt(),
+                 int(QNetworkRequest::NoLessSafeRedirectPolicy));
+        QCOMPARE(request.header(QNetworkRequest::UserAgentHeader).toByteArray(), HttpConnection::userAgent());
     }
 
     // --- Schedule -------------------------------------------------------------
@@ -760,15 +776,15 @@ private Q_SLOTS:
     {
         auto node = makeNode();
         node->setDownloadsAtStartup(true);
-        QVERIFY(_delegate.events.isEmpty());
+        QVERIFY(_recorder.events.isEmpty());
         QCOMPARE(Settings::standard().integerForKey("downloadAtStartupNodeimage.gif"), qint64(1));
         QVERIFY(node->downloadsAtStartup());
 
         node->setAutoUpdateRate(2);
         // Sent once, after the next update was recomputed (seen while off as hidden).
-        QCOMPARE(_delegate.events, QStringList({"settings Not Scheduled"}));
+        QCOMPARE(_recorder.events, QStringList({"settings Not Scheduled"}));
         node->setAutoUpdates(true);
-        QCOMPARE(_delegate.events, QStringList({"settings Not Scheduled", "settings 01/05 @ 03:34PM"}));
+        QCOMPARE(_recorder.events, QStringList({"settings Not Scheduled", "settings 01/05 @ 03:34PM"}));
         QCOMPARE(Settings::standard().integerForKey("autoUpdateNodeimage.gif"), qint64(1));
 
         // Off and on again: the next update stays where it was.

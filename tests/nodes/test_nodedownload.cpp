@@ -1,8 +1,8 @@
 #include "localcertificate.h"
+#include "noderecorder.h"
 #include "nodes/node.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
-#include "recordingdelegate.h"
 #include "scriptedhttpserver.h"
 #include "support/testenvironment.h"
 
@@ -80,7 +80,9 @@ private:
                                   {"NodeName", "Test Item"},
                                   // Not a picture: any bytes are a body of its kind.
                                   {"FileType", 1}};
-        return std::make_unique<Node>(dict, &_delegate, folder.isEmpty() ? _home->dataFolder() : folder, false);
+        auto node = std::make_unique<Node>(dict, folder.isEmpty() ? _home->dataFolder() : folder, false);
+        _recorder.watch(node.get());
+        return node;
     }
 
     QString filePath() const { return _home->dataFolder() + "/data.bin"; }
@@ -98,7 +100,7 @@ private:
     std::unique_ptr<TemporaryHome> _home;
     std::unique_ptr<ScriptedHttpServer> _server;
     FixedPreferences _preferences;
-    RecordingDelegate _delegate;
+    NodeRecorder _recorder;
 
 private Q_SLOTS:
     void initTestCase() { Preferences::setCurrent(&_preferences); }
@@ -111,7 +113,7 @@ private Q_SLOTS:
         _server = std::make_unique<ScriptedHttpServer>();
         QVERIFY(_server->listen());
         _preferences.timeout = 10.0f;
-        _delegate = RecordingDelegate();
+        _recorder = NodeRecorder();
     }
 
     void cleanup()
@@ -132,10 +134,10 @@ private Q_SLOTS:
 
         auto node = makeNode(_server->url("/sun/quarters.gif"));
         QVERIFY(runToEnd(node.get()));
-        QCOMPARE(_delegate.shortStatuses(),
+        QCOMPARE(_recorder.shortStatuses(),
                  QStringList({".", "...", "25%", "50%", "75%", "100%", QString(QChar(0x221A))}));
-        QVERIFY(_delegate.events.contains("message 50%|50% Complete..."));
-        QCOMPARE(_delegate.kinds().last(), QStringLiteral("loaded"));
+        QVERIFY(_recorder.events.contains("message 50%|50% Complete..."));
+        QCOMPARE(_recorder.kinds().last(), QStringLiteral("loaded"));
         QCOMPARE(readFile(filePath()), body);
         QCOMPARE(dataFolderFiles(), QStringList({"data.bin"}));
 
@@ -157,7 +159,7 @@ private Q_SLOTS:
 
         auto node = makeNode(_server->url("/a/data.bin"));
         QVERIFY(runToEnd(node.get()));
-        QCOMPARE(_delegate.kinds().last(), QStringLiteral("loaded"));
+        QCOMPARE(_recorder.kinds().last(), QStringLiteral("loaded"));
         QCOMPARE(readFile(outside), QByteArray("keep me"));
         QVERIFY(!QFileInfo(filePath()).isSymLink());
         QCOMPARE(readFile(filePath()), QByteArray(1000, 'n'));
@@ -195,8 +197,8 @@ private Q_SLOTS:
 
         auto node = makeNode(url);
         QVERIFY(runToEnd(node.get()));
-        QCOMPARE(_delegate.failures.size(), 1);
-        const QString message = _delegate.failures.first();
+        QCOMPARE(_recorder.failures.size(), 1);
+        const QString message = _recorder.failures.first();
         QVERIFY2(!message.contains(QStringLiteral("s3cret")), qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral("reader@127.0.0.1")), qPrintable(message));
     }
@@ -219,7 +221,7 @@ private Q_SLOTS:
         QTRY_COMPARE(node->itemStatus(), QStringLiteral("..."));
         QCOMPARE(node->longStatus(), QStringLiteral("Connected..."));
         QCOMPARE(node->expectedContentLength(), qint64(1000));
-        QCOMPARE(_delegate.shortStatuses(), QStringList({".", "..."}));
+        QCOMPARE(_recorder.shortStatuses(), QStringList({".", "..."}));
         node->cancelDownloading();
     }
 
@@ -235,18 +237,7 @@ private Q_SLOTS:
     void cancelFromWithinAMessage()
     {
         QFETCH(QString, status);
-        class CancellingDelegate : public RecordingDelegate
-        {
-        public:
-            void nodeHasMessage(Node *node) override
-            {
-                RecordingDelegate::nodeHasMessage(node);
-                if (node->itemStatus() == cancelAt)
-                    node->cancelDownloading();
-            }
-            QString cancelAt;
-        } owner;
-        owner.cancelAt = status;
+        NodeRecorder owner;
 
         Script script;
         script.head(200, {{"Content-Length", "1000"}});
@@ -260,7 +251,13 @@ private Q_SLOTS:
                                                        {"DestFileName", "data.bin"},
                                                        {"NodeName", "Test Item"},
                                                        {"FileType", 1}},
-                                           &owner, _home->dataFolder(), false);
+                                           _home->dataFolder(), false);
+        // Recorded first, then cancelled from within the same emission.
+        owner.watch(node.get());
+        QObject::connect(node.get(), &Node::messageChanged, node.get(), [status](Node *sender) {
+            if (sender->itemStatus() == status)
+                sender->cancelDownloading();
+        });
         node->beginDownloadingData();
         QTRY_VERIFY(!node->isDownloading());
         QCOMPARE(owner.shortStatuses().mid(owner.shortStatuses().indexOf(status)), QStringList({status, ""}));
@@ -292,7 +289,7 @@ private Q_SLOTS:
         _server->route("/moved/new", Script::ok("moved body"));
         auto node = makeNode(_server->url("/old"));
         QVERIFY(runToEnd(node.get()));
-        QCOMPARE(_delegate.failures, QStringList());
+        QCOMPARE(_recorder.failures, QStringList());
         QCOMPARE(readFile(filePath()), QByteArrayLiteral("moved body"));
         QCOMPARE(_server->requestCount("/moved/new"), 1);
     }
@@ -335,10 +332,16 @@ private Q_SLOTS:
                                                   << "^" + failed + "data exceeds 1 MB$";
         QTest::newRow("disk full in the body")
             << "diskFull"
-            << "^" + QRegularExpression::escape("Download of \"Test Item\" Failed: unable to write file") + "$";
+            << "^" +
+                   QRegularExpression::escape(
+                       "Download of \"Test Item\" Failed: unable to write file (File too large)") +
+                   "$";
         QTest::newRow("data folder cannot be written")
             << "unwritable"
-            << "^" + QRegularExpression::escape("Download of \"Test Item\" Failed: unable to write file") + "$";
+            << "^" +
+                   QRegularExpression::escape(
+                       "Download of \"Test Item\" Failed: unable to write file (Not a directory)") +
+                   "$";
     }
 
     void faults()
@@ -405,19 +408,19 @@ private Q_SLOTS:
                 diskFull.emplace(150000);
             QVERIFY(runToEnd(node.get()));
         }
-        QCOMPARE(_delegate.failures.size(), 1);
-        QVERIFY2(QRegularExpression(message).match(_delegate.failures.value(0)).hasMatch(),
-                 qPrintable(_delegate.failures.value(0)));
-        QVERIFY(!_delegate.kinds().contains("loaded"));
+        QCOMPARE(_recorder.failures.size(), 1);
+        QVERIFY2(QRegularExpression(message).match(_recorder.failures.value(0)).hasMatch(),
+                 qPrintable(_recorder.failures.value(0)));
+        QVERIFY(!_recorder.kinds().contains("loaded"));
         QCOMPARE(node->itemStatus(), QStringLiteral("Err"));
         QCOMPARE(node->longStatus(), QStringLiteral("Error, please see Activity Window for details"));
         QCOMPARE(readFile(filePath()), QByteArrayLiteral("earlier file"));
         QCOMPARE(dataFolderFiles(), QStringList({"data.bin"}));
 
         // Nothing more arrives from the ended download, and the node can go again.
-        const int events = _delegate.events.size();
+        const int events = _recorder.events.size();
         QTest::qWait(100);
-        QCOMPARE(_delegate.events.size(), events);
+        QCOMPARE(_recorder.events.size(), events);
         if (fault != "refused" && fault != "unwritable") {
             _server->route(url.path(), Script::ok("second try"));
             _preferences.timeout = 10.0f;
@@ -449,16 +452,16 @@ private Q_SLOTS:
         // The TLS path itself works...
         auto good = makeNode(secure.url("/secure-ok"));
         QVERIFY(runToEnd(good.get()));
-        QCOMPARE(_delegate.failures, QStringList());
+        QCOMPARE(_recorder.failures, QStringList());
         QCOMPARE(readFile(filePath()), QByteArrayLiteral("secure body"));
 
         // ...and a redirect from it to plain http is refused.
-        _delegate.clear();
+        _recorder.clear();
         auto node = makeNode(secure.url("/down"));
         QVERIFY(runToEnd(node.get()));
-        QCOMPARE(_delegate.failures.size(), 1);
-        QVERIFY2(_delegate.failures.value(0).startsWith("Download of \"Test Item\" Failed: "),
-                 qPrintable(_delegate.failures.value(0)));
+        QCOMPARE(_recorder.failures.size(), 1);
+        QVERIFY2(_recorder.failures.value(0).startsWith("Download of \"Test Item\" Failed: "),
+                 qPrintable(_recorder.failures.value(0)));
         QCOMPARE(node->itemStatus(), QStringLiteral("Err"));
         QCOMPARE(_server->requestCount("/plain"), 0);
         QCOMPARE(readFile(filePath()), QByteArrayLiteral("secure body"));
@@ -501,7 +504,7 @@ private Q_SLOTS:
         node->cancelDownloading();
         QTest::qWait(100);
         QCOMPARE(_server->requestCount("/never"), 0);
-        QCOMPARE(_delegate.shortStatuses(), QStringList({".", ""}));
+        QCOMPARE(_recorder.shortStatuses(), QStringList({".", ""}));
     }
 
     // Held requests wait, whatever the event loop does, until they are released.
@@ -541,14 +544,14 @@ private Q_SLOTS:
             QTRY_COMPARE(node->itemStatus(), QStringLiteral("10%"));
         else
             QTRY_COMPARE(_server->requestCount("/slow"), 1);
-        _delegate.clear();
+        _recorder.clear();
         node->cancelDownloading();
-        QCOMPARE(_delegate.events, QStringList({"message |"}));
+        QCOMPARE(_recorder.events, QStringList({"message |"}));
         QVERIFY(!node->isDownloading());
         // The server sees the connection go, and no handler runs afterwards.
         QTRY_COMPARE(_server->openConnections(), 0);
         QTest::qWait(100);
-        QCOMPARE(_delegate.events, QStringList({"message |"}));
+        QCOMPARE(_recorder.events, QStringList({"message |"}));
         QCOMPARE(readFile(filePath()), QByteArrayLiteral("earlier file"));
         QCOMPARE(dataFolderFiles(), QStringList({"data.bin"}));
     }
@@ -602,11 +605,11 @@ private Q_SLOTS:
 
         auto node = makeNode(QUrl(QStringLiteral("http://127.0.0.1:%1/images/sun.png").arg(port)));
         QVERIFY(runToEnd(node.get()));
-        QCOMPARE(_delegate.failures, QStringList());
-        QCOMPARE(_delegate.kinds().last(), QStringLiteral("loaded"));
+        QCOMPARE(_recorder.failures, QStringList());
+        QCOMPARE(_recorder.kinds().last(), QStringLiteral("loaded"));
         QCOMPARE(node->itemStatus(), QString(QChar(0x221A)));
         QCOMPARE(readFile(filePath()), body);
-        QVERIFY(_delegate.shortStatuses().contains("100%"));
+        QVERIFY(_recorder.shortStatuses().contains("100%"));
     }
 };
 

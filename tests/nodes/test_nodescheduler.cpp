@@ -1,7 +1,7 @@
+#include "noderecorder.h"
 #include "nodes/node.h"
 #include "nodes/nodescheduler.h"
 #include "platform/settings.h"
-#include "recordingdelegate.h"
 #include "support/testenvironment.h"
 
 #include <QCheckBox>
@@ -26,13 +26,15 @@ private:
                                   {"DestFileName", "RSGA.txt"},
                                   {"NodeName", "RSGA"},
                                   {"NodeTitle", "Solar and Geophysical Activity"}};
-        return std::make_unique<Node>(dict, &_delegate, _home->dataFolder(), false);
+        auto node = std::make_unique<Node>(dict, _home->dataFolder(), false);
+        _recorder.watch(node.get());
+        return node;
     }
 
     std::unique_ptr<TemporaryHome> _home;
     std::unique_ptr<TimeZoneScope> _zone;
     std::unique_ptr<FixedClock> _clock;
-    RecordingDelegate _delegate;
+    NodeRecorder _recorder;
 
 private Q_SLOTS:
     void init()
@@ -40,7 +42,7 @@ private Q_SLOTS:
         _home = std::make_unique<TemporaryHome>();
         _zone = std::make_unique<TimeZoneScope>("UTC");
         _clock = std::make_unique<FixedClock>(QDateTime(QDate(2009, 1, 5), QTime(15, 4), Qt::LocalTime));
-        _delegate = RecordingDelegate();
+        _recorder = NodeRecorder();
     }
 
     void cleanup()
@@ -81,7 +83,7 @@ private Q_SLOTS:
         QCOMPARE(sheet.autoUpdatesButton()->isChecked(), autoUpdate == 1);
         QCOMPARE(sheet.autoUpdateTimeMenu()->isEnabled(), autoUpdate == 1);
         QCOMPARE(sheet.autoUpdateTimeMenu()->currentIndex(), selected);
-        QVERIFY(_delegate.events.isEmpty());
+        QVERIFY(_recorder.events.isEmpty());
         QCOMPARE(Settings::standard().integerForKey("autoUpdateRateNodeRSGA.txt"), qint64(rate));
     }
 
@@ -111,7 +113,7 @@ private Q_SLOTS:
         QTest::mouseClick(sheet.autoUpdatesButton(), Qt::LeftButton);
         QVERIFY(node->autoUpdates());
         QVERIFY(sheet.autoUpdateTimeMenu()->isEnabled());
-        QCOMPARE(_delegate.events, QStringList({"settings 01/05 @ 03:09PM"}));
+        QCOMPARE(_recorder.events, QStringList({"settings 01/05 @ 03:09PM"}));
         QCOMPARE(Settings::standard().integerForKey("autoUpdateNodeRSGA.txt"), qint64(1));
 
         // The fourth item: code 3, one hour.
@@ -124,11 +126,11 @@ private Q_SLOTS:
         QCOMPARE(Settings::standard().integerForKey("autoUpdateRateNodeRSGA.txt"), qint64(3));
 
         // Start-up: stored at once, nothing sent to the view.
-        _delegate.clear();
+        _recorder.clear();
         QTest::mouseClick(sheet.downloadAtStartupButton(), Qt::LeftButton);
         QVERIFY(node->downloadsAtStartup());
         QCOMPARE(Settings::standard().integerForKey("downloadAtStartupNodeRSGA.txt"), qint64(1));
-        QVERIFY(_delegate.events.isEmpty());
+        QVERIFY(_recorder.events.isEmpty());
 
         // Off again: the menu goes quiet.
         QTest::mouseClick(sheet.autoUpdatesButton(), Qt::LeftButton);
@@ -171,7 +173,7 @@ private Q_SLOTS:
         QVERIFY(!Settings::standard().hasStoredValue("autoUpdateNodeRSGA.txt"));
         QVERIFY(!Settings::standard().hasStoredValue("autoUpdateRateNodeRSGA.txt"));
         QVERIFY(!Settings::standard().hasStoredValue("downloadAtStartupNodeRSGA.txt"));
-        QVERIFY(_delegate.events.isEmpty());
+        QVERIFY(_recorder.events.isEmpty());
     }
 };
 

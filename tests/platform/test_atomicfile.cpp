@@ -1,9 +1,43 @@
+#include "filesizelimit.h"
 #include "platform/atomicfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
+
+#include <unistd.h>
+
+namespace {
+
+// Root may write anywhere: for the life of the object file permissions are
+// checked as for "nobody". Nothing changes for any other user.
+class PermissionsCheckedScope
+{
+public:
+    PermissionsCheckedScope()
+    {
+        if (geteuid() == 0)
+            _dropped = seteuid(kNobody) == 0;
+    }
+    ~PermissionsCheckedScope()
+    {
+        if (_dropped) [[maybe_unused]]
+            const int restored = seteuid(0);
+    }
+    PermissionsCheckedScope(const PermissionsCheckedScope &) = delete;
+    PermissionsCheckedScope &operator=(const PermissionsCheckedScope &) = delete;
+
+    bool holds() const { return geteuid() != 0; }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool _dropped = false;
+};
+
+} // namespace
 
 class TestAtomicFile : public QObject
 {
@@ -43,11 +77,95 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
 
+    // Each failing step keeps the system's reason; the earlier file stays and
+    // nothing else is left behind.
+    void failureReasons_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<int>("size"); // bytes written
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("folder missing") << "missing" << 10 << "No such file or directory";
+        QTest::newRow("folder is a plain file") << "plain" << 10 << "Not a directory";
+        QTest::newRow("read-only folder") << "readOnly" << 10 << "Permission denied";
+        // The rename over the target fails.
+        QTest::newRow("target is a folder") << "targetFolder" << 10 << "Is a directory";
+        // Room for 50 bytes: a short write, then one that fails; the commit
+        // keeps the write's reason.
+        QTest::newRow("disk full inside a write") << "full" << 100 << "File too large";
+        QTest::newRow("disk full, a large write") << "full" << 1000000 << "File too large";
+    }
+
+    void failureReasons()
+    {
+        QFETCH(QString, cause);
+        QFETCH(int, size);
+        QFETCH(QString, reason);
+
+        QTemporaryDir dir;
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ExeOther | QFile::ReadOther));
+        QString target = dir.filePath("file.txt");
+        if (cause == QLatin1String("missing")) {
+            target = dir.filePath("missing/file.txt");
+        } else if (cause == QLatin1String("plain")) {
+            QVERIFY(writeFileAtomically(dir.filePath("plain"), "x"));
+            target = dir.filePath("plain/file.txt");
+        } else if (cause == QLatin1String("readOnly")) {
+            QVERIFY(QDir(dir.path()).mkdir("readOnly"));
+            target = dir.filePath("readOnly/file.txt");
+            QVERIFY(writeFileAtomically(target, "earlier"));
+            QVERIFY(QFile::setPermissions(dir.filePath("readOnly"),
+                                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        } else if (cause == QLatin1String("targetFolder")) {
+            QVERIFY(QDir(dir.path()).mkpath("file.txt/inside"));
+        } else {
+            QVERIFY(writeFileAtomically(target, "earlier"));
+        }
+        const QString folder = QFileInfo(target).absolutePath();
+        const QStringList entriesBefore =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const QByteArray earlier = readFile(target);
+
+        {
+            std::optional<PermissionsCheckedScope> permissions;
+            std::optional<FileSizeLimit> diskFull;
+            if (cause == QLatin1String("readOnly")) {
+                permissions.emplace();
+                if (!permissions->holds())
+                    QSKIP("file permissions cannot be checked for this user");
+            }
+            if (cause == QLatin1String("full"))
+                diskFull.emplace(50);
+            AtomicFileWriter writer(target);
+            writer.write(QByteArray(size, 'd'));
+            QVERIFY(!writer.commit());
+            QVERIFY(writer.failed());
+            QCOMPARE(writer.errorString(), reason);
+        }
+        QCOMPARE(readFile(target), earlier);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entriesBefore);
+    }
+
+    void noReasonWithoutAFailure()
+    {
+        QTemporaryDir dir;
+        AtomicFileWriter writer(dir.filePath("file.txt"));
+        QVERIFY(writer.write("data"));
+        QCOMPARE(writer.errorString(), QString());
+        QVERIFY(writer.commit());
+        QCOMPARE(writer.errorString(), QString());
+    }
+
     // A name longer than any folder entry fails, and leaves nothing behind.
     void tooLongFails()
     {
         QTemporaryDir dir;
-        QVERIFY(!writeFileAtomically(dir.filePath(QString(256, QLatin1Char('x'))), "data"));
+        {
+            AtomicFileWriter writer(dir.filePath(QString(256, QLatin1Char('x'))));
+            writer.write("data");
+            QVERIFY(!writer.commit());
+            QCOMPARE(writer.errorString(), QStringLiteral("File name too long"));
+        }
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 };

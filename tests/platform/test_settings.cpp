@@ -1,8 +1,11 @@
+#include "filesizelimit.h"
 #include "platform/settings.h"
 #include "support/testenvironment.h"
 
 #include <QFile>
 #include <QtTest>
+
+#include <optional>
 
 // Reads through the typed readers of values written into the INI file by hand,
 // the way a user or an older version may have left them.
@@ -114,6 +117,73 @@ private Q_SLOTS:
         QCOMPARE(settings.stringListForKey(QStringLiteral("Sun Expanded")),
                  (QStringList{QStringLiteral("SDO"), QStringLiteral("SOHO")}));
         QCOMPARE(settings.dataForKey(QStringLiteral("MainWindow")), QByteArray("\x01\x00\xff", 3));
+    }
+
+    // Only a write that failed is reported: a line that could not be read
+    // leaves its mark on the store for good, and is no failure of the write.
+    // A store whose write failed writes its changes at the next chance.
+    void synchronizeReportsOnlyFailedWrites_data()
+    {
+        QTest::addColumn<QByteArray>("body"); // of the file before; null: no file
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<bool>("writeFails");
+        QTest::addColumn<bool>("reported"); // what synchronize() answers
+
+        const QByteArray clean("[General]\nkept=1\n");
+        const QByteArray badLine("[General]\nkept=1\n\"unterminated\n");
+        QTest::newRow("a change") << clean << true << false << true;
+        QTest::newRow("a change, the write fails") << clean << true << true << false;
+        QTest::newRow("a bad line, a change") << badLine << true << false << true;
+        QTest::newRow("a bad line, a change, the write fails") << badLine << true << true << false;
+        QTest::newRow("a bad line, nothing changed") << badLine << false << false << true;
+        QTest::newRow("nothing changed, no room to write") << clean << false << true << true;
+        QTest::newRow("no file yet, a change") << QByteArray() << true << false << true;
+        QTest::newRow("no file yet, a change, the write fails") << QByteArray() << true << true << false;
+    }
+
+    void synchronizeReportsOnlyFailedWrites()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, change);
+        QFETCH(bool, writeFails);
+        QFETCH(bool, reported);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Corvalet.conf"));
+        if (!body.isNull()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(body);
+        }
+        const auto fileText = [&path] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+
+        Settings settings(path);
+        // Read first, as the program does long before it writes.
+        QCOMPARE(settings.stringForKey(QStringLiteral("kept")), body.isNull() ? QString() : QStringLiteral("1"));
+        if (change)
+            settings.setString(QStringLiteral("first"), QStringLiteral("one"));
+        {
+            std::optional<FileSizeLimit> noRoom;
+            if (writeFails)
+                noRoom.emplace(0);
+            QCOMPARE(settings.synchronize(), reported);
+        }
+        const bool written = change && !writeFails;
+        QCOMPARE(fileText().contains("first=one"), written);
+        if (!written)
+            QCOMPARE(fileText(), body.isNull() ? QByteArray() : body);
+
+        // The next write brings every change in.
+        settings.setString(QStringLiteral("second"), QStringLiteral("two"));
+        QVERIFY(settings.synchronize());
+        QCOMPARE(fileText().contains("first=one"), change);
+        QVERIFY(fileText().contains("second=two"));
+        if (!body.isNull())
+            QVERIFY(fileText().contains("kept=1"));
+        QVERIFY(settings.synchronize());
     }
 
     void unreadableFileStartsEmpty()

@@ -1,32 +1,48 @@
 #pragma once
 
 #include "nodes/node.h"
-#include "nodes/nodedelegate.h"
 
 #include <QStringList>
 
-// Writes down every callback a node sends, with the node's state at that moment,
-// so that tests can check both the order and what the owner could see.
-class RecordingDelegate : public NodeDelegate
+// Writes down every signal a watched node emits, with the node's state at
+// that moment, so that tests can check both the order and what a receiver
+// could see. Connected directly, as the node's queue is.
+class NodeRecorder
 {
 public:
-    void nodeHasMessage(Node *node) override
+    // The recorder outlives the nodes it watches.
+    void watch(Node *node)
+    {
+        QObject::connect(
+            node, &Node::messageChanged, node, [this](Node *sender) { nodeHasMessage(sender); }, Qt::DirectConnection);
+        QObject::connect(
+            node, &Node::fileLoaded, node, [this](Node *sender) { nodeFileDidLoad(sender); }, Qt::DirectConnection);
+        QObject::connect(
+            node, &Node::downloadFailed, node,
+            [this](Node *sender, const QString &message) { nodeDidFailWithError(sender, message); },
+            Qt::DirectConnection);
+        QObject::connect(
+            node, &Node::updateSettingsChanged, node, [this](Node *sender) { nodeDidChangeUpdateSettings(sender); },
+            Qt::DirectConnection);
+    }
+
+    void nodeHasMessage(Node *node)
     {
         events << QStringLiteral("message %1|%2").arg(node->itemStatus(), node->longStatus());
     }
-    void nodeFileDidLoad(Node *node) override
+    void nodeFileDidLoad(Node *node)
     {
         events << QStringLiteral("loaded");
         downloadingDuringCallback = node->isDownloading();
     }
-    void nodeDidFailWithError(Node *node, const QString &message) override
+    void nodeDidFailWithError(Node *node, const QString &message)
     {
         events << QStringLiteral("failed");
         failures << message;
         downloadingDuringCallback = node->isDownloading();
         statusDuringFailure = node->itemStatus();
     }
-    void nodeDidChangeUpdateSettings(Node *node) override
+    void nodeDidChangeUpdateSettings(Node *node)
     {
         events << QStringLiteral("settings %1").arg(node->shortNextUpdate());
     }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/preferencekeys.h"
+
+#include <QtGlobal>
+
+#include <array>
+
+// The about box's links, in the order the box shows them: each is a setting
+// holding its address (with the setting's default) and the title its row shows.
+namespace AboutLinks {
+
+enum Link { HomePage, Mail, Donation, Planetarium, SpaceNews, LinkCount };
+
+struct Row
+{
+    StringSetting key;
+    const char *label;
+};
+
+inline constexpr std::array<Row, LinkCount> kRows = {{
+    {PreferenceKeys::HomePageUrl, QT_TRANSLATE_NOOP("AboutBox", "Corvalet home page")},
+    {PreferenceKeys::MailtoUrl, QT_TRANSLATE_NOOP("AboutBox", "Write to us")},
+    {PreferenceKeys::DonationUrl, QT_TRANSLATE_NOOP("AboutBox", "Make a donation")},
+    {PreferenceKeys::PlanetariumUrl, QT_TRANSLATE_NOOP("AboutBox", "A free planetarium")},
+    {PreferenceKeys::SpaceNewsUrl, QT_TRANSLATE_NOOP("AboutBox", "Space weather news")},
+}};
+
+} // namespace AboutLinks

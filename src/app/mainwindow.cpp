@@ -1,0 +1,467 @@
+#include "app/mainwindow.h"
+
+#include "app/aboutbox.h"
+#include "app/preferencekeys.h"
+#include "app/preferencespanel.h"
+#include "app/preferencestore.h"
+#include "app/toolbar.h"
+
+#include "bulletins/alertsview.h"
+#include "groups/groupview.h"
+#include "moon/moonview.h"
+#include "platform/desktoplinks.h"
+#include "platform/resources.h"
+#include "platform/settings.h"
+#include "support/activitylog.h"
+#include "support/windowframe.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <array>
+
+namespace {
+
+const char *const kViewTitles[MainWindow::ViewCount] = {"Sun", "Graphs", "Aurora", "Earth", "Alerts", "Moon"};
+
+// The toolbar's items; the six view items come first, in view index order.
+struct ToolbarItemRow
+{
+    const char *identifier;
+    const char *image;
+    const char *label;
+    const char *paletteLabel;
+};
+constexpr std::array<ToolbarItemRow, 11> kToolbarItems = {{
+    {"Sun", "ToolbarSun", QT_TRANSLATE_NOOP("MainWindow", "Sun"), QT_TRANSLATE_NOOP("MainWindow", "Sun")},
+    {"Graphs", "ToolbarGraphs", QT_TRANSLATE_NOOP("MainWindow", "Graphs"), QT_TRANSLATE_NOOP("MainWindow", "Graphs")},
+    {"Aurora", "ToolbarAurora", QT_TRANSLATE_NOOP("MainWindow", "Aurora"), QT_TRANSLATE_NOOP("MainWindow", "Aurora")},
+    {"Earth", "ToolbarEarth", QT_TRANSLATE_NOOP("MainWindow", "Earth"), QT_TRANSLATE_NOOP("MainWindow", "Earth")},
+    {"Alerts", "ToolbarAlerts", QT_TRANSLATE_NOOP("MainWindow", "Alerts"), QT_TRANSLATE_NOOP("MainWindow", "Alerts")},
+    {"Moon", "ToolbarMoon", QT_TRANSLATE_NOOP("MainWindow", "Moon"), QT_TRANSLATE_NOOP("MainWindow", "Moon")},
+    {"Update", "ToolbarUpdate", QT_TRANSLATE_NOOP("MainWindow", "Update"),
+     QT_TRANSLATE_NOOP("MainWindow", "Update All Data")},
+    {"Cancel", "ToolbarCancelAll", QT_TRANSLATE_NOOP("MainWindow", "Cancel"),
+     QT_TRANSLATE_NOOP("MainWindow", "Cancel All Downloads")},
+    {"Online", "ToolbarOnline", QT_TRANSLATE_NOOP("MainWindow", "Go Online"),
+     QT_TRANSLATE_NOOP("MainWindow", "Go Online")},
+    {"Offline", "ToolbarOffline", QT_TRANSLATE_NOOP("MainWindow", "Go Offline"),
+     QT_TRANSLATE_NOOP("MainWindow", "Go Offline")},
+    {"Prefs", "ToolbarPrefs", QT_TRANSLATE_NOOP("MainWindow", "Preferences"),
+     QT_TRANSLATE_NOOP("MainWindow", "Preferences")},
+}};
+
+QString toolbarIdentifier(int row)
+{
+    return QLatin1String(kToolbarItems[row].identifier);
+}
+
+QList<ToolbarItemDescription> toolbarItemDescriptions()
+{
+    QList<ToolbarItemDescription> descriptions;
+    for (int row = 0; row < int(kToolbarItems.size()); ++row) {
+        const ToolbarItemRow &item = kToolbarItems[row];
+        descriptions.append({toolbarIdentifier(row), QLatin1String(item.image), MainWindow::tr(item.label),
+                             MainWindow::tr(item.paletteLabel), row < MainWindow::ViewCount});
+    }
+    return descriptions;
+}
+
+QStringList defaultToolbarArrangement()
+{
+    return {QStringLiteral("Sun"),
+            QStringLiteral("Graphs"),
+            QStringLiteral("Aurora"),
+            QStringLiteral("Earth"),
+            QStringLiteral("Alerts"),
+            QStringLiteral("Moon"),
+            Toolbar::FlexibleSpaceItemIdentifier,
+            QStringLiteral("Online"),
+            QStringLiteral("Offline"),
+            Toolbar::SeparatorItemIdentifier,
+            Toolbar::CustomizeToolbarItemIdentifier};
+}
+
+} // namespace
+
+MainWindow::MainWindow(PreferenceStore &preferences, ActivityLog *log) : _preferences(preferences)
+{
+    buildViews(log);
+    buildMenus(log);
+    _onlineStatusField = new QLabel(this);
+    statusBar()->addPermanentWidget(_onlineStatusField);
+    statusBar()->setSizeGripEnabled(true);
+    connect(&_preferences, &PreferenceStore::southernHemisphereChanged, this, &MainWindow::showHemisphere);
+    // Shortcuts act on the enabling of the moment: it is worked out again
+    // before any key is matched against them.
+    if (qApp)
+        qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+void MainWindow::buildViews(ActivityLog *log)
+{
+    _viewStack = new QStackedWidget(this);
+    _sunView = new GroupView(log, _viewStack);
+    _graphView = new GroupView(log, _viewStack);
+    _auroraView = new GroupView(log, _viewStack);
+    _earthView = new GroupView(log, _viewStack);
+    _alertsView = new AlertsView(log, _viewStack);
+    // Holds the Moon view, made when it is first shown. It scrolls rather than
+    // grow the window when the window is smaller than the Moon view can be.
+    _moonPage = new QScrollArea(_viewStack);
+    _moonPage->setFrameShape(QFrame::NoFrame);
+    _moonPage->setWidgetResizable(true);
+    // The data-source field opens web and mail addresses only.
+    for (GroupView *group : groupViews())
+        connect(group, &GroupView::dataSourceLinkClicked, this, &DesktopLinks::openLinkText);
+    for (QWidget *view :
+         std::initializer_list<QWidget *>{_sunView, _graphView, _auroraView, _earthView, _alertsView, _moonPage})
+        _viewStack->addWidget(view);
+    setCentralWidget(_viewStack);
+    resize(900, 640);
+}
+
+void MainWindow::buildMenus(ActivityLog *log)
+{
+    const auto tagged = [](QAction *item, int tag) {
+        item->setData(tag);
+        return item;
+    };
+
+    QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
+    tagged(fileMenu->addAction(tr("&Save Image…"), QKeySequence::Save, this, &MainWindow::saveSelectedNodeData),
+           SaveMenuTag);
+    fileMenu->addSeparator();
+    fileMenu->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+
+    QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
+    editMenu->addAction(tr("&Preferences…"), QKeySequence(Qt::CTRL | Qt::Key_Comma), this,
+                        &MainWindow::openPreferencesPanel);
+
+    QMenu *viewMenu = menuBar()->addMenu(tr("&View"));
+    _viewMenuItems = new QActionGroup(viewMenu);
+    for (int index = 0; index < ViewCount; ++index) {
+        QAction *item = viewMenu->addAction(tr(kViewTitles[index]));
+        item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + index)));
+        item->setCheckable(true);
+        tagged(item, index);
+        _viewMenuItems->addAction(item);
+        connect(item, &QAction::triggered, this, [this, item] { setGroupViewFromMenu(item); });
+    }
+    viewMenu->addSeparator();
+    tagged(viewMenu->addAction(tr("&Zoom Image"), QKeySequence(Qt::CTRL | Qt::Key_I), this,
+                               &MainWindow::zoomSelectedNodeData),
+           ZoomMenuTag);
+    viewMenu->addSeparator();
+    viewMenu->addAction(tr("Activity &Log"), QKeySequence(Qt::CTRL | Qt::Key_L), log, &ActivityLog::openLogWindow);
+    viewMenu->addAction(tr("Customize &Toolbar…"), this, &MainWindow::runToolbarConfig);
+
+    QMenu *dataMenu = menuBar()->addMenu(tr("&Data"));
+    dataMenu->addAction(tr("&Update All"), QKeySequence::Refresh, this, &MainWindow::updateAllRequested);
+    dataMenu->addAction(tr("&Cancel All"), QKeySequence(Qt::CTRL | Qt::Key_Period), this,
+                        &MainWindow::cancelAllRequested);
+    dataMenu->addAction(tr("&Empty Cache…"), this, &MainWindow::emptyCacheRequested);
+    dataMenu->addSeparator();
+    _onlineMenuItem = dataMenu->addAction(QString(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), this,
+                                          &MainWindow::toggleOnlineRequested);
+
+    QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
+    helpMenu->addAction(tr("&About Corvalet"), this, &MainWindow::openAboutBox);
+
+    for (QMenu *menu : {fileMenu, editMenu, viewMenu, dataMenu, helpMenu})
+        connect(menu, &QMenu::aboutToShow, this, &MainWindow::validateMenuItems);
+}
+
+void MainWindow::showVersion(const QString &applicationName, const QString &version)
+{
+    setWindowTitle(QStringLiteral("%1 version %2").arg(applicationName, version));
+    _aboutBoxVersionText = QStringLiteral("Version Number %1").arg(version);
+    if (_aboutBox)
+        _aboutBox->versionNumberField()->setText(_aboutBoxVersionText);
+}
+
+void MainWindow::restoreFrame()
+{
+    const QByteArray frame = readSetting(Settings::standard(), PreferenceKeys::MainWindowFrame);
+    if (restoreWindowFrame(this, frame))
+        return;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void MainWindow::saveFrame(Settings &settings) const
+{
+    writeSetting(settings, PreferenceKeys::MainWindowFrame, saveGeometry());
+}
+
+void MainWindow::initToolbar()
+{
+    if (_toolbar)
+        return;
+    _toolbar = new Toolbar(PreferenceKeys::ToolbarArrangement, this);
+    _toolbar->setItemDescriptions(toolbarItemDescriptions());
+    _toolbar->setDefaultItemIdentifiers(defaultToolbarArrangement());
+    _toolbar->setAllowsUserCustomization(true);
+    _toolbar->setAutosavesConfiguration(true);
+    addToolBar(_toolbar);
+    connect(_toolbar, &Toolbar::itemTriggered, this, &MainWindow::toolbarItemTriggered);
+    _toolbar->reloadItems();
+    showOnlineState();
+}
+
+void MainWindow::toolbarItemTriggered(const QString &itemIdentifier)
+{
+    for (int index = 0; index < ViewCount; ++index) {
+        if (itemIdentifier == toolbarIdentifier(index)) {
+            setGroupView(index);
+            return;
+        }
+    }
+    // An identifier not in the table does nothing.
+    if (itemIdentifier == QLatin1String("Update"))
+        Q_EMIT updateAllRequested();
+    else if (itemIdentifier == QLatin1String("Cancel"))
+        Q_EMIT cancelAllRequested();
+    else if (itemIdentifier == QLatin1String("Online"))
+        Q_EMIT goOnlineRequested();
+    else if (itemIdentifier == QLatin1String("Offline"))
+        Q_EMIT goOfflineRequested();
+    else if (itemIdentifier == QLatin1String("Prefs"))
+        openPreferencesPanel();
+}
+
+void MainWindow::showOnlineState()
+{
+    const bool online = _preferences.isOnline();
+    if (_toolbar) {
+        _toolbar->setItemEnabled(QStringLiteral("Online"), !online);
+        _toolbar->setItemEnabled(QStringLiteral("Offline"), online);
+        _toolbar->setItemEnabled(QStringLiteral("Update"), online);
+    }
+    _onlineStatusField->setText(online ? tr("Online") : tr("Offline"));
+    _onlineMenuItem->setText(online ? tr("Go &Offline") : tr("Go &Online"));
+}
+
+void MainWindow::showHemisphere()
+{
+    if (_moonView)
+        _moonView->setHemisphere(_preferences.southernHemisphere() ? 1 : 0);
+}
+
+void MainWindow::showTimeout()
+{
+    if (_preferencesPanel)
+        _preferencesPanel->showTimeout();
+}
+
+void MainWindow::runToolbarConfig()
+{
+    _toolbar->runCustomizationPalette();
+}
+
+QMenu *MainWindow::createPopupMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->addAction(tr("Customize Toolbar…"), this, &MainWindow::runToolbarConfig);
+    return menu;
+}
+
+void MainWindow::setGroupView(int viewIndex)
+{
+    // Stored as given, even an index outside the views; that one shows Sun.
+    _preferences.setLastView(viewIndex);
+    const int shown = (viewIndex >= 0 && viewIndex < ViewCount) ? viewIndex : SunView;
+    if (shown == MoonViewIndex)
+        moonView();
+    attachView(_viewStack->widget(shown), true, true);
+    _selectedGroupView = groupView(shown);
+    if (_toolbar)
+        _toolbar->setSelectedItemIdentifier(toolbarIdentifier(shown));
+    _viewMenuItems->actions().at(shown)->setChecked(true);
+    validateMenuItems();
+}
+
+void MainWindow::setGroupViewFromMenu(QAction *menuItem)
+{
+    setGroupView(menuItem->data().toInt());
+}
+
+void MainWindow::attachView(QWidget *view, bool, bool)
+{
+    // Every view lives in the one stack, which is as large as its largest
+    // view: the window never moves or resizes when the view changes.
+    _viewStack->setCurrentWidget(view);
+}
+
+MoonView *MainWindow::moonView()
+{
+    if (!_moonView) {
+        _moonView = new MoonView;
+        _moonView->setHemisphere(_preferences.southernHemisphere() ? 1 : 0);
+        _moonPage->setWidget(_moonView);
+    }
+    return _moonView;
+}
+
+QList<GroupView *> MainWindow::groupViews() const
+{
+    return {_sunView, _graphView, _auroraView, _earthView};
+}
+
+GroupView *MainWindow::groupView(int viewIndex) const
+{
+    switch (viewIndex) {
+    case SunView: return _sunView;
+    case GraphsView: return _graphView;
+    case AuroraView: return _auroraView;
+    case EarthView: return _earthView;
+    default: return nullptr;
+    }
+}
+
+QList<QAction *> MainWindow::menuItems() const
+{
+    QList<QAction *> items;
+    for (QAction *menu : menuBar()->actions()) {
+        if (menu->menu())
+            items += menu->menu()->actions();
+    }
+    return items;
+}
+
+bool MainWindow::validateMenuItem(QAction *menuItem) const
+{
+    const int tag = menuItem->data().isValid() ? menuItem->data().toInt() : -1;
+    if (tag == ZoomMenuTag || tag == SaveMenuTag)
+        return _selectedGroupView && _selectedGroupView->hasSelectedNode();
+    return true;
+}
+
+void MainWindow::validateMenuItems()
+{
+    for (QAction *item : menuItems()) {
+        if (!item->isSeparator())
+            item->setEnabled(validateMenuItem(item));
+    }
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride)
+        validateMenuItems();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::zoomSelectedNodeData()
+{
+    if (_selectedGroupView)
+        _selectedGroupView->zoomSelectedNodeData();
+}
+
+void MainWindow::saveSelectedNodeData()
+{
+    if (_selectedGroupView)
+        _selectedGroupView->saveNodeImage();
+}
+
+bool MainWindow::confirmEmptyCache()
+{
+    QMessageBox alert(QMessageBox::Warning, tr("Empty Cache"),
+                      QStringLiteral("Do you really want to empty the Corvalet cache?"), QMessageBox::NoButton, this);
+    alert.setInformativeText(QStringLiteral("This will require all data to be reloaded before being viewed, and all "
+                                            "current downloads will be stopped."));
+    QPushButton *empty = alert.addButton(QStringLiteral("Empty"), QMessageBox::AcceptRole);
+    alert.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    alert.setDefaultButton(empty);
+    alert.exec();
+    return alert.clickedButton() == static_cast<QAbstractButton *>(empty);
+}
+
+PreferencesPanel *MainWindow::preferencesPanel()
+{
+    if (!_preferencesPanel)
+        _preferencesPanel = new PreferencesPanel(_preferences, this);
+    return _preferencesPanel;
+}
+
+QLineEdit *MainWindow::timeoutValueField()
+{
+    return preferencesPanel()->timeoutValueField();
+}
+
+void MainWindow::openPreferencesPanel()
+{
+    PreferencesPanel *panel = preferencesPanel();
+    panel->showCheckBoxes();
+    panel->adjustSize();
+    panel->move(geometry().center() - panel->rect().center());
+    panel->show();
+    panel->raise();
+    panel->activateWindow();
+}
+
+AboutBox *MainWindow::aboutBox()
+{
+    if (_aboutBox)
+        return _aboutBox;
+    _aboutBox = new AboutBox(this);
+    _aboutBox->versionNumberField()->setText(_aboutBoxVersionText);
+    connect(_aboutBox, &AboutBox::linkClicked, this, &MainWindow::openAboutLink);
+    return _aboutBox;
+}
+
+QString MainWindow::aboutBoxVersionText() const
+{
+    return _aboutBox ? _aboutBox->versionNumberField()->text() : _aboutBoxVersionText;
+}
+
+void MainWindow::openAboutBox()
+{
+    std::array<QString, AboutLinks::LinkCount> texts;
+    for (int link = 0; link < AboutLinks::LinkCount; ++link)
+        texts[link] = readSetting(Settings::standard(), AboutLinks::kRows[link].key);
+    aboutBox()->setLinkTexts(texts);
+    _aboutBox->openCentred();
+}
+
+void MainWindow::openAboutLink(AboutLinks::Link link)
+{
+    DesktopLinks::openLinkText(readSetting(Settings::standard(), AboutLinks::kRows[link].key));
+    // Closed whether or not anything could open the address.
+    if (_aboutBox)
+        _aboutBox->close();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    // Closing the main window quits; termination runs the shutdown sequence.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+void MainWindow::mousePressEvent(QMouseEvent *event)
+{
+    // A click that no control takes moves the keyboard focus off any text field.
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
+    setFocus(Qt::MouseFocusReason);
+    QMainWindow::mousePressEvent(event);
+}

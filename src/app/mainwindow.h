@@ -1,0 +1,142 @@
+#pragma once
+
+#include "app/aboutlinks.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+
+class AboutBox;
+class ActivityLog;
+class AlertsView;
+class GroupView;
+class MoonView;
+class PreferenceStore;
+class PreferencesPanel;
+class QAction;
+class QActionGroup;
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QStackedWidget;
+class Settings;
+class Toolbar;
+
+// The main window: the six data views (one on show at a time), the menus, the
+// toolbar, the online status field, the preferences panel and the about box.
+// It switches views itself; the commands that act on every view's downloads
+// it hands to the application controller through its signals.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    enum ViewIndex { SunView = 0, GraphsView, AuroraView, EarthView, AlertsViewIndex, MoonViewIndex, ViewCount };
+    // The tags of the menu items that need a selected image.
+    enum MenuTag { ZoomMenuTag = 766, SaveMenuTag = 767 };
+
+    // The views write to `log`, which must outlive the window.
+    MainWindow(PreferenceStore &preferences, ActivityLog *log);
+    ~MainWindow() override;
+
+    // The title and the about box's version line.
+    void showVersion(const QString &applicationName, const QString &version);
+    // The stored frame, else centred on the screen.
+    void restoreFrame();
+    void saveFrame(Settings &settings) const;
+    // Builds the toolbar (once) and installs it.
+    void initToolbar();
+    // The toolbar's enabled items, the status field and the online menu item.
+    void showOnlineState();
+    // The Moon view, once made, follows the stored hemisphere.
+    void showHemisphere();
+    // The time-out field, once made, shows the stored time-out.
+    void showTimeout();
+
+    // Puts the view of that index into the window; an index outside 0 to 5
+    // shows Sun. The index itself is the preference "lastView", unchanged.
+    void setGroupView(int viewIndex);
+    // The view menu's items carry the view index as their tag (QAction::data).
+    void setGroupViewFromMenu(QAction *menuItem);
+    // The view becomes the window's content; the window keeps its frame.
+    void attachView(QWidget *view, bool display, bool animate);
+    // Items tagged 766 and 767 need a selected image in the group view on show.
+    bool validateMenuItem(QAction *menuItem) const;
+    // Enables or disables every menu item as validateMenuItem says.
+    void validateMenuItems();
+    // Every menu item, by menu.
+    QList<QAction *> menuItems() const;
+
+    void zoomSelectedNodeData();
+    void saveSelectedNodeData();
+    // Answers whether the user asked for the cache to be emptied.
+    bool confirmEmptyCache();
+    void runToolbarConfig();
+    void openPreferencesPanel();
+    void openAboutBox();
+    // Opens the link's address (a setting) with the desktop and closes the box.
+    void openAboutLink(AboutLinks::Link link);
+
+    // The four image groups, in view index order.
+    QList<GroupView *> groupViews() const;
+    GroupView *groupView(int viewIndex) const;
+    GroupView *selectedGroupView() const { return _selectedGroupView; }
+    AlertsView *alertsView() const { return _alertsView; }
+    // The Moon view, made now if it has not been shown yet.
+    MoonView *moonView();
+    // The Moon view if it has been shown, else nullptr.
+    MoonView *madeMoonView() const { return _moonView; }
+    Toolbar *toolbar() const { return _toolbar; }
+    QLabel *onlineStatusField() const { return _onlineStatusField; }
+    // The preferences panel and its time-out field, made now if the panel has
+    // not been opened yet.
+    PreferencesPanel *preferencesPanel();
+    QLineEdit *timeoutValueField();
+    // The about box, made now if it has not been opened yet.
+    AboutBox *aboutBox();
+    QString aboutBoxVersionText() const;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+Q_SIGNALS:
+    void updateAllRequested();
+    void cancelAllRequested();
+    void emptyCacheRequested();
+    void goOnlineRequested();
+    void goOfflineRequested();
+    void toggleOnlineRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    // The menu of a right click on the menu or status bar: customise the
+    // toolbar (there is no bar to hide or show).
+    QMenu *createPopupMenu() override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void buildViews(ActivityLog *log);
+    void buildMenus(ActivityLog *log);
+    void toolbarItemTriggered(const QString &itemIdentifier);
+
+    PreferenceStore &_preferences;
+    QStackedWidget *_viewStack = nullptr;
+    GroupView *_sunView = nullptr;
+    GroupView *_graphView = nullptr;
+    GroupView *_auroraView = nullptr;
+    GroupView *_earthView = nullptr;
+    AlertsView *_alertsView = nullptr;
+    // The Moon view is made when first shown: until then an empty page stands
+    // in for it and the hemisphere waits in the preference store.
+    MoonView *_moonView = nullptr;
+    QScrollArea *_moonPage = nullptr;
+    GroupView *_selectedGroupView = nullptr;
+    Toolbar *_toolbar = nullptr;
+    QLabel *_onlineStatusField = nullptr;
+    QActionGroup *_viewMenuItems = nullptr;
+    QAction *_onlineMenuItem = nullptr;
+    // The preferences panel and the about box are made when first opened.
+    PreferencesPanel *_preferencesPanel = nullptr;
+    AboutBox *_aboutBox = nullptr;
+    // What the about box's version line says, kept until the box is made.
+    QString _aboutBoxVersionText;
+};

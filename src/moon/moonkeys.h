@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/typedsetting.h"
+
+#include <array>
+
+// The settings of the Moon view; each stored name is spelt here only.
+namespace MoonKeys {
+
+// The view's size as the text "{width, height}".
+inline constexpr StringSetting ViewSize{"MoonViewSize"};
+
+inline constexpr std::array<SettingEntry, 1> kAll = {ViewSize};
+
+} // namespace MoonKeys

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/typedsetting.h"
+
+#include <array>
+
+// The settings of the shared window parts; each stored name is spelt here only.
+namespace SupportKeys {
+
+// The activity log window's frame.
+inline constexpr DataSetting ActivityLogFrame{"ActivityLogWindow"};
+
+inline constexpr std::array<SettingEntry, 1> kAll = {ActivityLogFrame};
+
+} // namespace SupportKeys

@@ -1,0 +1,167 @@
+#include "app/aboutlinks.h"
+#include "app/preferencedefaults.h"
+#include "app/preferencekeys.h"
+#include "moon/moonkeys.h"
+#include "platform/preferences.h"
+#include "support/supportkeys.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <vector>
+
+namespace {
+
+std::vector<SettingEntry> everyEntry()
+{
+    std::vector<SettingEntry> entries(PreferenceKeys::kAll.begin(), PreferenceKeys::kAll.end());
+    entries.insert(entries.end(), SupportKeys::kAll.begin(), SupportKeys::kAll.end());
+    entries.insert(entries.end(), MoonKeys::kAll.begin(), MoonKeys::kAll.end());
+    return entries;
+}
+
+} // namespace
+
+// The tables of stored setting names: what each name is, its default, and the
+// form it is written in.
+class TestSettingKeys : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        _folder = std::make_unique<QTemporaryDir>();
+        _settings = std::make_unique<Settings>(path());
+    }
+
+    void namesAreUniqueAndEveryDefaultReadsAsItsType()
+    {
+        QSet<QString> seen;
+        for (const SettingEntry &entry : everyEntry()) {
+            const QString name = QLatin1String(entry.name);
+            QVERIFY2(!name.isEmpty(), "a setting without a name");
+            QVERIFY2(!seen.contains(name), qPrintable(name));
+            seen.insert(name);
+            if (!entry.defaultText)
+                continue;
+            const QVariant text = QString::fromLatin1(entry.defaultText);
+            switch (entry.type) {
+            case SettingType::Bool:
+            case SettingType::Integer: QVERIFY2(SettingsConversion::toInteger(text).has_value(), entry.name); break;
+            case SettingType::Float: QVERIFY2(SettingsConversion::toDouble(text).has_value(), entry.name); break;
+            case SettingType::String: break;
+            case SettingType::StringList:
+            case SettingType::Data: QFAIL(qPrintable(name + QStringLiteral(": only texts and numbers have defaults")));
+            }
+        }
+        QCOMPARE(seen.size(), 16);
+    }
+
+    // The names and forms already in users' files.
+    void storedNamesAndForms_data()
+    {
+        QTest::addColumn<QString>("keyName");
+        QTest::addColumn<QString>("storedName");
+        QTest::addColumn<QString>("registeredDefault");
+        const auto row = [](const SettingEntry &entry, const char *stored, const char *registered) {
+            QTest::newRow(stored) << QString::fromLatin1(entry.name) << QString::fromLatin1(stored)
+                                  << QString::fromLatin1(registered);
+        };
+        using namespace PreferenceKeys;
+        row(LastView, "lastView", "0");
+        row(IsOnline, "isOnline", "1");
+        row(LogErrorsOnly, "logErrorsOnly", "0");
+        row(BeepOnErrors, "beepOnErrors", "0");
+        row(DownloadMissingData, "downloadMissingData", "1");
+        row(TimeoutSeconds, "timeoutSeconds", "60");
+        row(SouthernHemisphere, "southernHemisphere", "0");
+        row(HomePageUrl, "homePageURL", "");
+        row(MailtoUrl, "mailtoURL", "");
+        row(DonationUrl, "donationURL", "");
+        row(PlanetariumUrl, "planetariumURL", "https://stellarium.org/");
+        row(SpaceNewsUrl, "spaceNewsURL", "https://www.spaceweather.com/");
+        row(MainWindowFrame, "MainWindow", "");
+        row(ToolbarArrangement, "toolbar", "");
+        row(SupportKeys::ActivityLogFrame, "ActivityLogWindow", "");
+        row(MoonKeys::ViewSize, "MoonViewSize", "");
+    }
+
+    void storedNamesAndForms()
+    {
+        QFETCH(QString, keyName);
+        QFETCH(QString, storedName);
+        QFETCH(QString, registeredDefault);
+        QCOMPARE(keyName, storedName);
+        _settings->registerDefaults(settingDefaults(PreferenceKeys::kAll));
+        QCOMPARE(_settings->stringForKey(storedName), registeredDefault);
+        QVERIFY(!_settings->hasStoredValue(storedName));
+    }
+
+    // Booleans go to the file as 1 and 0, numbers as numbers, lists and
+    // frames as Settings writes them; each reads back through its own key.
+    void typedKeysWriteTheStoredForms()
+    {
+        writeSetting(*_settings, PreferenceKeys::IsOnline, false);
+        writeSetting(*_settings, PreferenceKeys::BeepOnErrors, true);
+        writeSetting(*_settings, PreferenceKeys::LastView, 7);
+        writeSetting(*_settings, PreferenceKeys::TimeoutSeconds, 30.5f);
+        writeSetting(*_settings, PreferenceKeys::HomePageUrl, QStringLiteral("https://corvalet.example/"));
+        writeSetting(*_settings, PreferenceKeys::ToolbarArrangement, QStringList{"Sun", "Moon"});
+        writeSetting(*_settings, SupportKeys::ActivityLogFrame, QByteArray("\x01\x02frame", 7));
+        writeSetting(*_settings, MoonKeys::ViewSize, QStringLiteral("{512, 384}"));
+        QVERIFY(_settings->synchronize());
+
+        const QSettings file(path(), QSettings::IniFormat);
+        QCOMPARE(file.value("isOnline").toString(), QStringLiteral("0"));
+        QCOMPARE(file.value("beepOnErrors").toString(), QStringLiteral("1"));
+        QCOMPARE(file.value("lastView").toString(), QStringLiteral("7"));
+        QCOMPARE(file.value("timeoutSeconds").toString(), QStringLiteral("30.5"));
+        QCOMPARE(file.value("homePageURL").toString(), QStringLiteral("https://corvalet.example/"));
+        QCOMPARE(file.value("MoonViewSize").toString(), QStringLiteral("{512, 384}"));
+
+        QVERIFY(!readSetting(*_settings, PreferenceKeys::IsOnline));
+        QVERIFY(readSetting(*_settings, PreferenceKeys::BeepOnErrors));
+        QCOMPARE(readSetting(*_settings, PreferenceKeys::LastView), 7);
+        QCOMPARE(readSetting(*_settings, PreferenceKeys::TimeoutSeconds), 30.5f);
+        QCOMPARE(readSetting(*_settings, PreferenceKeys::ToolbarArrangement), QStringList({"Sun", "Moon"}));
+        QCOMPARE(readSetting(*_settings, SupportKeys::ActivityLogFrame), QByteArray("\x01\x02frame", 7));
+    }
+
+    // What the command line reads: the same seven, with the same defaults.
+    void commandLinePreferencesComeFromTheTable()
+    {
+        FixedPreferences preferences;
+        preferences.online = false;
+        preferences.missingData = false;
+        preferences.timeout = 1.0f;
+        PreferenceDefaults::load(*_settings, preferences);
+        QVERIFY(preferences.isOnline());
+        QVERIFY(!preferences.logErrorsOnly());
+        QVERIFY(!preferences.beepOnErrors());
+        QVERIFY(preferences.downloadMissingData());
+        QCOMPARE(preferences.timeoutSeconds(), 60.0f);
+        QCOMPARE(PreferenceDefaults::registeredDefaults().size(), 7);
+    }
+
+    // The about box's rows are in the order of its links, each on its own setting.
+    void aboutLinkRows()
+    {
+        const QStringList keys = {"homePageURL", "mailtoURL", "donationURL", "planetariumURL", "spaceNewsURL"};
+        QCOMPARE(int(AboutLinks::kRows.size()), int(AboutLinks::LinkCount));
+        for (int link = 0; link < AboutLinks::LinkCount; ++link) {
+            QCOMPARE(AboutLinks::kRows[link].key.key(), keys[link]);
+            QVERIFY(qstrlen(AboutLinks::kRows[link].label) > 0);
+        }
+    }
+
+private:
+    QString path() const { return _folder->filePath(QStringLiteral("Corvalet.conf")); }
+
+    std::unique_ptr<QTemporaryDir> _folder;
+    std::unique_ptr<Settings> _settings;
+};
+
+QTEST_GUILESS_MAIN(TestSettingKeys)
+#include "test_settingkeys.moc"
