@@ -138,7 +138,7 @@ void DownloadQueue::emptyGroupCache()
     for (Node *node : _viewNodes()) {
         if (nodeIsInDownloadQueue(node))
             cancelAndRemove(node);
-        node->removeDataFile();
+        node->emptyCache();
     }
 }
 

@@ -8,6 +8,9 @@ namespace NodeKeys {
 
 // The long date text of the last update; empty or unreadable: never updated.
 inline const SettingKey<QString> lastUpdate{"lastUpdateForNode%1", QString()};
+// The long date text of the last successful download (the last update is the
+// last attempt of any outcome); empty: the node holds no file it fetched.
+inline const SettingKey<QString> lastSuccess{"lastSuccessForNode%1", QString()};
 inline const SettingKey<bool> autoUpdate{"autoUpdateNode%1", false};
 // A rate code, 0 to 7 (see Node::intervalMinutesForRate).
 inline const SettingKey<int> autoUpdateRate{"autoUpdateRateNode%1", 0};
