@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/lowspeedlimit.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QElapsedTimer>
@@ -9,9 +11,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "platform/lowspeedlimit.h"
-
-#include <memory>
 #include <optional>
 
 class QNetworkAccessManager;
