@@ -77,7 +77,9 @@ private:
         const QVariantMap dict = {{"URL", base.toString()},
                                   {"SourceFileName", path.mid(slash + 1)},
                                   {"DestFileName", "data.bin"},
-                                  {"NodeName", "Test Item"}};
+                                  {"NodeName", "Test Item"},
+                                  // Not a picture: any bytes are a body of its kind.
+                                  {"FileType", 1}};
         auto node = std::make_unique<Node>(dict, folder.isEmpty() ? _home->dataFolder() : folder, false);
         _recorder.watch(node.get());
         return node;
@@ -247,7 +249,8 @@ private Q_SLOTS:
         auto node = std::make_unique<Node>(QVariantMap{{"URL", url.toString(QUrl::RemoveFilename)},
                                                        {"SourceFileName", "quarters"},
                                                        {"DestFileName", "data.bin"},
-                                                       {"NodeName", "Test Item"}},
+                                                       {"NodeName", "Test Item"},
+                                                       {"FileType", 1}},
                                            _home->dataFolder(), false);
         // Recorded first, then cancelled from within the same emission.
         owner.watch(node.get());
