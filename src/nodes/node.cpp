@@ -403,7 +403,10 @@ void Node::connectionDidFinishLoading()
                                  .arg(_itemName));
         return;
     }
-    if (_receivedLength != _expectedContentLength && !_overrideDataMismatch) {
+    // A compressed body sent without a length is whole when it decodes to its
+    // end: gzip's trailer checks the length and CRC of what it holds.
+    const bool decodedToItsEnd = _decoder && _expectedContentLength < 0 && _decoder->finish();
+    if (_receivedLength != _expectedContentLength && !_overrideDataMismatch && !decodedToItsEnd) {
         failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: data length does not match expected size "
                                             "(the file may not be available at this time)")
                                  .arg(_itemName));

@@ -1,6 +1,7 @@
 #include "feeds/feedcatalog.h"
 #include "platform/resources.h"
 #include "scriptedhttpserver.h"
+#include "support/testencoding.h"
 #include "support/testenvironment.h"
 
 #include <QDir>
@@ -47,6 +48,20 @@ struct Run
     QByteArray err;
     QJsonObject json() const { return QJsonDocument::fromJson(out).object(); }
 };
+
+// A gzip body sent chunked, without a length, as the feeds' server sends it.
+ScriptedHttpServer::Script gzipChunked(const QByteArray &encoded)
+{
+    QByteArray chunked;
+    for (qsizetype at = 0; at < encoded.size(); at += 4096) {
+        const QByteArray piece = encoded.mid(at, 4096);
+        chunked += QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
+    }
+    chunked += "0\r\n\r\n";
+    return ScriptedHttpServer::Script()
+        .head(200, {{"Content-Type", "application/json"}, {"Content-Encoding", "gzip"}, {"Transfer-Encoding", "chunked"}})
+        .send(chunked);
+}
 
 qint64 secondsBetween(const QJsonValue &from, const QJsonValue &to)
 {
@@ -158,11 +173,34 @@ private Q_SLOTS:
         QCOMPARE(json["magneticField"].toObject(), (QJsonObject{{"error", "no field \"bt\""}}));
         QVERIFY(run.err.contains("Could not read \"Magnetic field, 1 minute\": no field \"bt\""));
 
-        const QJsonObject errors = json["errors"].toObject();
-        QCOMPARE(QSet<QString>(errors.keys().cbegin(), errors.keys().cend()),
+        const QStringList failedFeeds = json["errors"].toObject().keys();
+        QCOMPARE(QSet<QString>(failedFeeds.cbegin(), failedFeeds.cend()),
                  (QSet<QString>{"Kp, 3-hour", "Solar wind, 1 minute", "X-rays, 6 hours", "Magnetic field, 1 minute"}));
         // The other feeds go on.
         QCOMPARE(json["flare"].toObject()["maxClass"].toString(), QStringLiteral("C1.1"));
+    }
+
+    // A gzip body is whole when it decodes to its end; cut short, it fails
+    // as a truncated body and the earlier file stays.
+    void gzipBodiesWithoutALength()
+    {
+        const QByteArray wind = fixture(kQuietDay["rtsw_wind_1m.json"]);
+        const QByteArray encoded = TestEncoding::gzip(wind);
+        QVERIFY(encoded.size() < wind.size() / 4);
+        _server->route("/feeds/rtsw_wind_1m.json", gzipChunked(encoded));
+        const Run whole = now({"--fetch", "--json"});
+        QCOMPARE(whole.exitCode, 0);
+        QCOMPARE(readFile(_home->dataFolder() + "/rtsw_wind_1m.json"), wind);
+        QCOMPARE(whole.json()["solarWind"].toObject()["speed"].toDouble(), 412.3);
+        QVERIFY(!whole.json()["solarWind"].toObject().contains("error"));
+
+        _server->route("/feeds/rtsw_wind_1m.json", gzipChunked(encoded.left(encoded.size() - 8)));
+        const Run cut = now({"--fetch", "--json"});
+        QCOMPARE(cut.exitCode, 0);
+        QCOMPARE(readFile(_home->dataFolder() + "/rtsw_wind_1m.json"), wind);
+        const QJsonObject solarWind = cut.json()["solarWind"].toObject();
+        QCOMPARE(solarWind["speed"].toDouble(), 412.3);
+        QVERIFY2(!solarWind["error"].toString().isEmpty(), cut.out.constData());
     }
 
     void theCachedReadMakesNoRequest()
