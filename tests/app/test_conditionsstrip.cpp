@@ -1,0 +1,188 @@
+#include "app/appcontroller.h"
+#include "feeds/conditionsstrip.h"
+#include "feeds/feedset.h"
+#include "groups/groupview.h"
+#include "nodes/node.h"
+#include "platform/clock.h"
+#include "platform/resources.h"
+#include "platform/settings.h"
+#include "support/activitylog.h"
+#include "support/testenvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+namespace {
+
+// The copies in the data folder of a quiet afternoon (tests/data/swpc).
+const QHash<QString, QString> kQuietDay = {
+    {"noaa-planetary-k-index.json", "noaa-planetary-k-index.new-object-format.2026-11-03.json"},
+    {"noaa-planetary-k-index-forecast.json", "noaa-planetary-k-index-forecast.2026-11-03.crafted.json"},
+    {"planetary_k_index_1m.json", "planetary_k_index_1m.2026-11-03.crafted.json"},
+    {"noaa-scales.json", "noaa-scales.2026-11-03.crafted.json"},
+    {"alerts.json", "alerts.2026-11-03.subset.json"},
+    {"rtsw_wind_1m.json", "rtsw_wind_1m.2026-11-03.crafted.json"},
+    {"rtsw_mag_1m.json", "rtsw_mag_1m.2026-11-03.crafted.json"},
+    {"xrays-6-hour.json", "xrays-6-hour.2026-11-03.crafted.json"},
+    {"xray-flares-latest.json", "xray-flares-latest.2026-11-03.crafted.json"},
+};
+
+QAction *menuItem(QMenuBar *bar, const QString &text)
+{
+    for (QAction *menu : bar->actions()) {
+        if (!menu->menu())
+            continue;
+        for (QAction *item : menu->menu()->actions()) {
+            if (item->text().remove(QLatin1Char('&')) == text)
+                return item;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The conditions strip in the window: what it shows from the stored copies,
+// its menu item and setting, and where a click leads.
+class TestConditionsStrip : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        _home = std::make_unique<TemporaryHome>();
+        _resources = std::make_unique<QTemporaryDir>();
+        for (const char *name : {"DataNow.plist", "DataGraphs.plist"})
+            QVERIFY(QFile::copy(Resources::path(QLatin1String(name)), _resources->filePath(QLatin1String(name))));
+        Resources::setFolderOverride(_resources->path());
+        QVERIFY(QDir().mkpath(_home->dataFolder()));
+        for (auto it = kQuietDay.cbegin(); it != kQuietDay.cend(); ++it)
+            QVERIFY(QFile::copy(QStringLiteral(CORVALET_FIXTURES "/swpc/") + it.value(),
+                                _home->dataFolder() + "/" + it.key()));
+        // Offline: nothing is fetched, the strip shows the stored copies.
+        QDir().mkpath(QFileInfo(_home->configFile()).absolutePath());
+        QSettings(_home->configFile(), QSettings::IniFormat).setValue("isOnline", "0");
+        Settings::reopenStandard();
+    }
+    void cleanup()
+    {
+        Resources::setFolderOverride(QString());
+        _resources.reset();
+        _home.reset();
+    }
+
+    void showsTheStoredCopiesUnderTheToolbar()
+    {
+        TimeZoneScope zone("UTC");
+        FixedClock clock(QDateTime(QDate(2026, 11, 3), QTime(15, 31), Qt::UTC));
+        auto controller = started();
+        MainWindow *window = controller->mainWindow();
+        ConditionsStrip *strip = window->conditionsStrip();
+        QVERIFY(strip);
+        auto *bar = window->findChild<QToolBar *>(QStringLiteral("conditionsBar"));
+        QVERIFY(bar);
+        QCOMPARE(window->toolBarArea(bar), Qt::TopToolBarArea);
+        QVERIFY(window->toolBarBreak(bar));
+        QVERIFY(window->conditionsStripShown());
+
+        const auto *kp = strip->findChild<QLabel *>(QStringLiteral("conditionsItem0"));
+        QCOMPARE(kp->text(), QStringLiteral("Kp 1.67 \u00b7 2 min"));
+        QVERIFY(kp->toolTip().contains(QStringLiteral("2026-11-03 15:29 UTC")));
+        QCOMPARE(strip->findChild<QLabel *>(QStringLiteral("conditionsItem2"))->text(),
+                 QStringLiteral("412 km/s \u00b7 2 min"));
+        // No aurora grid was stored; the strip does not need one.
+        QVERIFY(!controller->feeds()->conditions().aurora.has_value());
+        // The OVATION item's missing copy is not an error.
+        QVERIFY(controller->activityLog()->plainText().isEmpty());
+    }
+
+    void staleAndStormLook()
+    {
+        TimeZoneScope zone("UTC");
+        FixedClock clock(QDateTime(QDate(2026, 11, 3), QTime(15, 31), Qt::UTC));
+        QFile storm(_home->dataFolder() + "/planetary_k_index_1m.json");
+        QVERIFY(storm.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        storm.write(R"([{"time_tag":"2026-11-03T15:28:00","kp_index":6,"estimated_kp":6.33,"kp":"6P"}])");
+        storm.close();
+        QFile broken(_home->dataFolder() + "/rtsw_mag_1m.json");
+        QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write("<!DOCTYPE html><html></html>");
+        broken.close();
+
+        auto controller = started();
+        ConditionsStrip *strip = controller->mainWindow()->conditionsStrip();
+        const auto *kp = strip->findChild<QLabel *>(QStringLiteral("conditionsItem0"));
+        QCOMPARE(kp->text(), QStringLiteral("Kp 6.33 G2 \u00b7 3 min"));
+        QVERIFY2(kp->styleSheet().contains(ConditionsStrip::levelColour(2).name()), qPrintable(kp->styleSheet()));
+        const auto *bz = strip->findChild<QLabel *>(QStringLiteral("conditionsItem3"));
+        QCOMPARE(bz->text(), QStringLiteral("Bz \u2013"));
+        QVERIFY(bz->toolTip().contains(
+            QStringLiteral("Could not read \"Magnetic field, 1 minute\": an HTML page, not JSON")));
+        QVERIFY(bz->styleSheet().contains(strip->palette().color(QPalette::Disabled, QPalette::WindowText).name()));
+        // Said once in the activity log.
+        QCOMPARE(controller->activityLog()->plainText().count(QStringLiteral("Could not read")), 1);
+    }
+
+    void menuItemShowsHidesAndRemembers()
+    {
+        {
+            auto controller = started();
+            QAction *item = menuItem(controller->mainWindow()->menuBar(), QStringLiteral("Conditions Strip"));
+            QVERIFY(item);
+            QVERIFY(item->isCheckable() && item->isChecked());
+            item->trigger();
+            QVERIFY(!item->isChecked());
+            QVERIFY(!controller->mainWindow()->conditionsStripShown());
+            controller->applicationWillTerminate();
+        }
+        QCOMPARE(QSettings(_home->configFile(), QSettings::IniFormat).value("showConditionsStrip").toString(),
+                 QStringLiteral("0"));
+        Settings::reopenStandard();
+        auto again = started();
+        QVERIFY(!again->mainWindow()->conditionsStripShown());
+        QVERIFY(!menuItem(again->mainWindow()->menuBar(), QStringLiteral("Conditions Strip"))->isChecked());
+    }
+
+    void aClickShowsTheGraphs_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("Kp") << "conditionsItem0" << "Planetary_K_Index.gif";
+        QTest::newRow("wind") << "conditionsItem2" << "SWX_Overview.gif";
+        QTest::newRow("flare") << "conditionsItem5" << "SWX_Overview.gif";
+    }
+    void aClickShowsTheGraphs()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, fileName);
+        auto controller = started();
+        MainWindow *window = controller->mainWindow();
+        QCOMPARE(window->selectedGroupView(), controller->groupView(MainWindow::SunView));
+        QTest::mouseClick(window->conditionsStrip()->findChild<QLabel *>(label), Qt::LeftButton);
+        QCOMPARE(window->selectedGroupView(), controller->groupView(MainWindow::GraphsView));
+        QVERIFY(controller->groupView(MainWindow::GraphsView)->selectedNode());
+        QCOMPARE(controller->groupView(MainWindow::GraphsView)->selectedNode()->fileName(), fileName);
+    }
+
+private:
+    static std::unique_ptr<AppController> started()
+    {
+        std::unique_ptr<AppController> controller = AppController::create();
+        controller->awakeFromNib();
+        controller->applicationDidFinishLaunching();
+        return controller;
+    }
+
+    std::unique_ptr<TemporaryHome> _home;
+    std::unique_ptr<QTemporaryDir> _resources;
+};
+
+QTEST_MAIN(TestConditionsStrip)
+#include "test_conditionsstrip.moc"
