@@ -165,7 +165,7 @@ ConditionItem windItem(const Conditions &conditions, const QDateTime &now)
     const SolarWind &wind = *conditions.solarWind;
     ConditionItem item;
     item.key = QStringLiteral("wind");
-    item.text = QStringLiteral("%1 km/s").arg(std::lround(*wind.speed));
+    item.text = QStringLiteral("Wind %1 km/s").arg(std::lround(*wind.speed));
     QString extra;
     if (wind.density)
         extra += QStringLiteral("Density %1 p/cm\u00b3").arg(*wind.density, 0, 'f', 1);
@@ -198,6 +198,8 @@ ConditionItem xrayItem(const Conditions &conditions, const QDateTime &now)
     ConditionItem item;
     item.key = QStringLiteral("xray");
     item.text = QStringLiteral("X-ray ") + xray.flareClass;
+    item.scale = 'R';
+    item.level = radioBlackoutLevel(xray.flux);
     finish(item, Feed::XRays, xray.time, now, QStringLiteral("%1 W/m\u00b2").arg(xray.flux, 0, 'e', 2), conditions);
     return item;
 }
@@ -210,6 +212,8 @@ ConditionItem flareItem(const Conditions &conditions, const QDateTime &now)
     ConditionItem item;
     item.key = QStringLiteral("flare");
     item.text = QStringLiteral("Max ") + flare.maxClass;
+    item.scale = 'R';
+    item.level = radioBlackoutLevel(fluxForFlareClass(flare.maxClass));
     const QDateTime measured = flare.maxTime.isValid() ? flare.maxTime : flare.time;
     QString extra = QStringLiteral("Begin %1, end %2")
                         .arg(flare.beginTime.isValid() ? utcText(flare.beginTime) : QStringLiteral("unknown"),

@@ -205,6 +205,29 @@ QString flareClassForFlux(double flux)
     return QLatin1Char(kClasses[index].letter) + QString::number(mantissa, 'f', 1);
 }
 
+double fluxForFlareClass(const QString &flareClass)
+{
+    static const QString letters = QStringLiteral("ABCMX");
+    const QString text = flareClass.trimmed().toUpper();
+    const qsizetype decade = text.isEmpty() ? -1 : letters.indexOf(text.front());
+    bool ok = false;
+    const double mantissa = text.mid(1).toDouble(&ok);
+    if (decade < 0 || !ok || mantissa < 0)
+        return 0;
+    return mantissa * std::pow(10.0, double(decade) - 8.0);
+}
+
+int radioBlackoutLevel(double flux)
+{
+    // A hair below each threshold still counts: classes carry one decimal.
+    static const double thresholds[] = {2e-3, 1e-3, 1e-4, 5e-5, 1e-5};
+    for (int index = 0; index < 5; ++index) {
+        if (flux >= thresholds[index] * (1 - 1e-9))
+            return 5 - index;
+    }
+    return 0;
+}
+
 int AuroraGrid::at(int longitude, int latitude) const
 {
     if (longitude < 0 || longitude >= kLongitudes || latitude < -90 || latitude > 90)

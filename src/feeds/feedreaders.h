@@ -155,6 +155,10 @@ Reading<AuroraGrid> readAuroraGrid(const QByteArray &body);
 // "A3.2", "M1.0", "X12": the class letter and the flux over its decade; an
 // empty text for a flux of zero or less.
 QString flareClassForFlux(double flux);
+// The flux a class stands for ("M2.4": 2.4e-5 W/m2); 0 for no class.
+double fluxForFlareClass(const QString &flareClass);
+// The radio blackout level of a flux: R1 from M1, R2 M5, R3 X1, R4 X10, R5 X20.
+int radioBlackoutLevel(double flux);
 // 0 below Kp 4.67 (Kp 5-), then 1 to 5.
 int geomagneticLevel(double kp);
 // A feed's time: "2026-10-27T00:00:00", "2026-02-02 00:00:00.000",

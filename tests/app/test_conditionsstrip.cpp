@@ -96,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(kp->text(), QStringLiteral("Kp 1.67 \u00b7 2 min"));
         QVERIFY(kp->toolTip().contains(QStringLiteral("2026-11-03 15:29 UTC")));
         QCOMPARE(strip->findChild<QLabel *>(QStringLiteral("conditionsItem2"))->text(),
-                 QStringLiteral("412 km/s \u00b7 2 min"));
+                 QStringLiteral("Wind 412 km/s \u00b7 2 min"));
         // No aurora grid was stored; the strip does not need one.
         QVERIFY(!controller->feeds()->conditions().aurora.has_value());
         // The OVATION item's missing copy is not an error.

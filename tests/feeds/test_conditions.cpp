@@ -246,7 +246,7 @@ private Q_SLOTS:
         QVERIFY(kp.tooltip.contains(QStringLiteral("2026-11-03 15:28 UTC")));
         QVERIFY(kp.tooltip.contains(QStringLiteral("Kp, 1 minute")));
 
-        QVERIFY(items[2].text.startsWith(QStringLiteral("412 km/s")));
+        QVERIFY(items[2].text.startsWith(QStringLiteral("Wind 412 km/s")));
         // The failed feed keeps its value, shown stale with the reason.
         QCOMPARE(items[3].text, QStringLiteral("Bz 2.4 nT \u00b7 2 min"));
         QVERIFY(items[3].stale);

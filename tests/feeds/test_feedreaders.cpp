@@ -351,6 +351,31 @@ private Q_SLOTS:
         QTEST(flareClassForFlux(flux), "flareClass");
     }
 
+    void radioBlackouts_data()
+    {
+        QTest::addColumn<QString>("flareClass");
+        QTest::addColumn<double>("flux");
+        QTest::addColumn<int>("level");
+
+        QTest::newRow("C9.9") << "C9.9" << 9.9e-6 << 0;
+        QTest::newRow("M1 is R1") << "M1.0" << 1e-5 << 1;
+        QTest::newRow("M4.9") << "M4.9" << 4.9e-5 << 1;
+        QTest::newRow("M5 is R2") << "M5.0" << 5e-5 << 2;
+        QTest::newRow("X1 is R3") << "X1.0" << 1e-4 << 3;
+        QTest::newRow("X10 is R4") << "X10" << 1e-3 << 4;
+        QTest::newRow("X20 is R5") << "X20.0" << 2e-3 << 5;
+        QTest::newRow("lower case") << "m2.4" << 2.4e-5 << 1;
+        QTest::newRow("none") << "" << 0.0 << 0;
+        QTest::newRow("not a class") << "Unk" << 0.0 << 0;
+    }
+    void radioBlackouts()
+    {
+        QFETCH(QString, flareClass);
+        QFETCH(double, flux);
+        QCOMPARE(fluxForFlareClass(flareClass), flux);
+        QTEST(radioBlackoutLevel(fluxForFlareClass(flareClass)), "level");
+    }
+
     void geomagneticLevels_data()
     {
         QTest::addColumn<double>("kp");
