@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QTimer>
 
 #include <array>
 
@@ -134,7 +135,6 @@ void AppController::loadFeeds()
         return;
     connect(_feeds.get(), &FeedSet::conditionsChanged, this,
             [this] { _window->showConditions(_feeds->conditions()); });
-    _feeds->readStoredCopies();
 }
 
 void AppController::applicationDidFinishLaunching()
@@ -149,6 +149,9 @@ void AppController::applicationDidFinishLaunching()
     _window->activateWindow();
     _window->update();
     HttpConnection::releaseRequests();
+    // The stored copies take some tens of milliseconds to read (the aurora
+    // grid, a day of solar wind): the window comes first.
+    QTimer::singleShot(0, _feeds.get(), &FeedSet::readStoredCopies);
 }
 
 void AppController::applicationWillTerminate()

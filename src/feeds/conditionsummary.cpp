@@ -113,8 +113,11 @@ void finish(ConditionItem &item, Feed feed, const QDateTime &measured, const QDa
 ConditionItem kpItem(const Conditions &conditions, const QDateTime &now)
 {
     const std::optional<KpNow> kp = kpNow(conditions);
-    if (!kp)
-        return missingItem(QStringLiteral("kp"), QStringLiteral("Kp"), conditions, Feed::PlanetaryK);
+    if (!kp) {
+        ConditionItem missing = missingItem(QStringLiteral("kp"), QStringLiteral("Kp"), conditions, Feed::PlanetaryK);
+        missing.target = ConditionItem::Target::KpGraph;
+        return missing;
+    }
     ConditionItem item;
     item.key = QStringLiteral("kp");
     item.target = ConditionItem::Target::KpGraph;

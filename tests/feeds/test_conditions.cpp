@@ -278,6 +278,8 @@ private Q_SLOTS:
         const QStringList lines = plainLines(reader.conditions(), kAfternoon);
         QCOMPARE(lines.size(), 6);
         QCOMPARE(lines[0], QStringLiteral("Kp \u2013 (stale: Not downloaded yet)"));
+        // Kp leads to its graph even before there is a value.
+        QCOMPARE(conditionItems(reader.conditions(), kAfternoon)[0].target, ConditionItem::Target::KpGraph);
         QCOMPARE(lines[2], QStringLiteral("Wind \u2013 (stale: Could not read \"Solar wind, 1 minute\": timed out)"));
     }
 
