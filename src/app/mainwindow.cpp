@@ -9,6 +9,7 @@
 #include "bulletins/alertsview.h"
 #include "feeds/conditionsstrip.h"
 #include "feeds/feedkeys.h"
+#include "feeds/panelicon.h"
 #include "groups/groupview.h"
 #include "moon/moonview.h"
 #include "nodes/node.h"
@@ -253,6 +254,35 @@ void MainWindow::buildConditionsStrip()
     const bool shown = readSetting(Settings::standard(), FeedKeys::ShowConditionsStrip);
     _conditionsBar->setVisible(shown);
     _conditionsStripMenuItem->setChecked(shown);
+
+    _panelIcon = new PanelIcon(this);
+    connect(_conditionsStrip, &ConditionsStrip::itemsChanged, _panelIcon,
+            [this] { _panelIcon->showItems(_conditionsStrip->items()); });
+    _panelIcon->showItems(_conditionsStrip->items());
+    connect(_panelIcon, &PanelIcon::showWindowRequested, this, [this] {
+        showNormal();
+        raise();
+        activateWindow();
+    });
+    connect(_panelIcon, &PanelIcon::updateAllRequested, this, &MainWindow::updateAllRequested);
+    connect(_panelIcon, &PanelIcon::quitRequested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    _panelIconShown = readSetting(Settings::standard(), FeedKeys::ShowInPanel);
+    _panelIcon->setShown(_panelIconShown);
+}
+
+void MainWindow::setPanelIconShown(bool shown)
+{
+    writeSetting(Settings::standard(), FeedKeys::ShowInPanel, shown);
+    _panelIconShown = shown;
+    if (_panelIcon)
+        _panelIcon->setShown(shown);
+    if (_preferencesPanel)
+        _preferencesPanel->setShowInPanel(shown);
+}
+
+bool MainWindow::panelIconShown() const
+{
+    return _panelIconShown;
 }
 
 void MainWindow::showConditions(const Feeds::Conditions &conditions)
@@ -455,8 +485,11 @@ bool MainWindow::confirmEmptyCache()
 
 PreferencesPanel *MainWindow::preferencesPanel()
 {
-    if (!_preferencesPanel)
+    if (!_preferencesPanel) {
         _preferencesPanel = new PreferencesPanel(_preferences, this);
+        _preferencesPanel->setShowInPanel(_panelIconShown);
+        connect(_preferencesPanel, &PreferencesPanel::showInPanelToggled, this, &MainWindow::setPanelIconShown);
+    }
     return _preferencesPanel;
 }
 
@@ -510,6 +543,12 @@ void MainWindow::openAboutLink(AboutLinks::Link link)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // With the panel icon on, the program stays in the panel.
+    if (_panelIconShown) {
+        event->ignore();
+        hide();
+        return;
+    }
     event->accept();
     // Closing the main window quits; termination runs the shutdown sequence.
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);

@@ -27,6 +27,7 @@ class Toolbar;
 // It switches views itself; the commands that act on every view's downloads
 // it hands to the application controller through its signals.
 class ConditionsStrip;
+class PanelIcon;
 class QToolBar;
 namespace Feeds {
 struct Conditions;
@@ -59,6 +60,11 @@ public:
     // View > Conditions Strip: shows or hides it and stores the choice.
     void setConditionsStripShown(bool shown);
     bool conditionsStripShown() const;
+    // The panel icon (setting "showInPanel"): while it is shown, closing the
+    // window keeps the program running in the panel.
+    void setPanelIconShown(bool shown);
+    bool panelIconShown() const;
+    PanelIcon *panelIcon() const { return _panelIcon; }
     // Shows the Graphs view with the item of that file selected.
     void showGraphsItem(const QString &fileName);
     // The toolbar's enabled items, the status field and the online menu item.
@@ -150,6 +156,8 @@ private:
     QToolBar *_conditionsBar = nullptr;
     ConditionsStrip *_conditionsStrip = nullptr;
     QAction *_conditionsStripMenuItem = nullptr;
+    PanelIcon *_panelIcon = nullptr;
+    bool _panelIconShown = false;
     QLabel *_onlineStatusField = nullptr;
     QActionGroup *_viewMenuItems = nullptr;
     QAction *_onlineMenuItem = nullptr;

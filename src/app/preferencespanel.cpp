@@ -13,7 +13,7 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, QWidget *parent
       _beepOnErrorsButton(new QCheckBox(tr("&Beep on errors"), this)),
       _downloadMissingDataButton(new QCheckBox(tr("&Download missing data when shown"), this)),
       _southernHemisphereButton(new QCheckBox(tr("Show the Moon as seen from the &southern hemisphere"), this)),
-      _timeoutValueField(new QLineEdit(this))
+      _showInPanelButton(new QCheckBox(tr("Show in the &panel"), this)), _timeoutValueField(new QLineEdit(this))
 {
     setWindowTitle(tr("Preferences"));
     _timeoutValueField->setMaximumWidth(80);
@@ -25,6 +25,7 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, QWidget *parent
             [this](bool on) { _preferences.setDownloadMissingData(on); });
     connect(_southernHemisphereButton, &QCheckBox::toggled, this,
             [this](bool on) { _preferences.setSouthernHemisphere(on); });
+    connect(_showInPanelButton, &QCheckBox::toggled, this, &PreferencesPanel::showInPanelToggled);
     connect(_timeoutValueField, &QLineEdit::editingFinished, this,
             [this] { setTimeoutValue(_timeoutValueField->text()); });
 
@@ -35,6 +36,7 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, QWidget *parent
     layout->addWidget(_beepOnErrorsButton);
     layout->addWidget(_downloadMissingDataButton);
     layout->addWidget(_southernHemisphereButton);
+    layout->addWidget(_showInPanelButton);
     layout->addLayout(form);
 }
 
@@ -49,6 +51,12 @@ void PreferencesPanel::showCheckBoxes()
     _beepOnErrorsButton->setChecked(_preferences.beepOnErrors());
     _downloadMissingDataButton->setChecked(_preferences.downloadMissingData());
     _southernHemisphereButton->setChecked(_preferences.southernHemisphere());
+}
+
+void PreferencesPanel::setShowInPanel(bool shown)
+{
+    const QSignalBlocker block(_showInPanelButton);
+    _showInPanelButton->setChecked(shown);
 }
 
 void PreferencesPanel::showTimeout()

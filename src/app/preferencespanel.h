@@ -25,6 +25,11 @@ public:
     void setTimeoutValue(const QString &text);
 
     QLineEdit *timeoutValueField() const { return _timeoutValueField; }
+    // "Show in the panel" is the window's to keep (a setting, not a preference).
+    void setShowInPanel(bool shown);
+
+Q_SIGNALS:
+    void showInPanelToggled(bool shown);
 
 private:
     PreferenceStore &_preferences;
@@ -32,5 +37,6 @@ private:
     QCheckBox *_beepOnErrorsButton;
     QCheckBox *_downloadMissingDataButton;
     QCheckBox *_southernHemisphereButton;
+    QCheckBox *_showInPanelButton;
     QLineEdit *_timeoutValueField;
 };

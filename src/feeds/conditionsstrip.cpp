@@ -77,6 +77,7 @@ void ConditionsStrip::refresh()
         label->setToolTip(item.tooltip);
         styleLabel(label, item);
     }
+    Q_EMIT itemsChanged();
 }
 
 void ConditionsStrip::styleLabel(QLabel *label, const ConditionItem &item) const

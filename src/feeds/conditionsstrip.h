@@ -30,6 +30,8 @@ public:
 
 Q_SIGNALS:
     void itemClicked(Feeds::ConditionItem::Target target);
+    // The items were worked out again (new values, or their ages).
+    void itemsChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

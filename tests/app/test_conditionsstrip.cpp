@@ -1,6 +1,8 @@
 #include "app/appcontroller.h"
 #include "feeds/conditionsstrip.h"
 #include "feeds/feedset.h"
+#include "feeds/panelicon.h"
+#include "app/preferencespanel.h"
 #include "groups/groupview.h"
 #include "nodes/node.h"
 #include "platform/clock.h"
@@ -11,7 +13,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QMenuBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -170,6 +175,69 @@ private Q_SLOTS:
         QCOMPARE(window->selectedGroupView(), controller->groupView(MainWindow::GraphsView));
         QVERIFY(controller->groupView(MainWindow::GraphsView)->selectedNode());
         QCOMPARE(controller->groupView(MainWindow::GraphsView)->selectedNode()->fileName(), fileName);
+    }
+
+    void panelIcon()
+    {
+        TimeZoneScope zone("UTC");
+        FixedClock clock(QDateTime(QDate(2026, 11, 3), QTime(15, 31), Qt::UTC));
+        {
+            auto controller = started();
+            MainWindow *window = controller->mainWindow();
+            PanelIcon *icon = window->panelIcon();
+            QVERIFY(icon);
+            // Off by default.
+            QVERIFY(!window->panelIconShown());
+            QTRY_COMPARE(icon->iconText(), QStringLiteral("1.7"));
+            QCOMPARE(icon->toolTip(), window->conditionsStrip()->summaryText().replace(QStringLiteral("   "), "\n"));
+
+            QStringList entries;
+            for (QAction *action : icon->menu()->actions()) {
+                if (!action->isSeparator())
+                    entries.append(action->text());
+            }
+            QCOMPARE(entries, (QStringList{"Show Corvalet", "Update All", "Quit"}));
+            QSignalSpy updateAll(window, &MainWindow::updateAllRequested);
+            icon->menu()->actions()[1]->trigger();
+            QCOMPARE(updateAll.size(), 1);
+
+            // The preference turns it on; closing the window then keeps the program.
+            const QList<QCheckBox *> boxes = window->preferencesPanel()->findChildren<QCheckBox *>();
+            const auto panelBox = std::find_if(boxes.cbegin(), boxes.cend(), [](const QCheckBox *b) {
+                return b->text().remove('&') == QLatin1String("Show in the panel");
+            });
+            QVERIFY(panelBox != boxes.cend());
+            QVERIFY(!(*panelBox)->isChecked());
+            (*panelBox)->setChecked(true);
+            QVERIFY(window->panelIconShown());
+            window->show();
+            QVERIFY(!window->close());
+            QVERIFY(window->isHidden());
+            icon->menu()->actions()[0]->trigger();
+            QVERIFY(window->isVisible());
+            controller->applicationWillTerminate();
+        }
+        QCOMPARE(QSettings(_home->configFile(), QSettings::IniFormat).value("showInPanel").toString(),
+                 QStringLiteral("1"));
+    }
+
+    void panelIconDrawsTheLevel_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("stale");
+        QTest::addColumn<QColor>("background");
+        QTest::newRow("G2") << 2 << false << ConditionsStrip::levelColour(2);
+        QTest::newRow("G5") << 5 << false << ConditionsStrip::levelColour(5);
+        QTest::newRow("stale storm is grey") << 3 << true << QColor(0x80, 0x80, 0x80);
+    }
+    void panelIconDrawsTheLevel()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, stale);
+        QFETCH(QColor, background);
+        const QImage image = PanelIcon::drawIcon(QStringLiteral("6.3"), level, stale).pixmap(32, 32).toImage();
+        // A corner inside the rounding, clear of the text.
+        QCOMPARE(image.pixelColor(6, 3).rgb(), background.rgb());
     }
 
 private:
