@@ -6,9 +6,9 @@ class PreferenceStore;
 class QCheckBox;
 class QLineEdit;
 
-// The preferences panel: four check boxes and the download time-out. Each
-// change goes to the preference store at once; the store reaches the settings
-// at shutdown.
+// The preferences panel: four check boxes and the download time-out, each
+// change going to the preference store at once (the store reaches the
+// settings at shutdown), and the box that shows the panel icon.
 class PreferencesPanel : public QDialog
 {
     Q_OBJECT

@@ -360,9 +360,12 @@ private Q_SLOTS:
         const QList<bool> before = preferences();
         controller->mainWindow()->openPreferencesPanel();
         const QList<QCheckBox *> boxes = controller->mainWindow()->preferencesPanel()->findChildren<QCheckBox *>();
-        QCOMPARE(boxes.size(), 4);
+        // The four preferences, then the panel icon's box (off for a new user).
+        QCOMPARE(boxes.size(), 5);
         for (int i = 0; i < 4; ++i)
             QCOMPARE(boxes[i]->isChecked(), before[i]);
+        QCOMPARE(boxes[4]->text(), QStringLiteral("Show in the &panel"));
+        QVERIFY(!boxes[4]->isChecked());
         // Opening the panel sets nothing.
         QCOMPARE(preferences(), before);
 
