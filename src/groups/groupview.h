@@ -10,6 +10,7 @@
 class ActivityLogSink;
 class Domain;
 class DownloadQueue;
+class Services;
 class GroupOutlineModel;
 class ImageController;
 class Node;
@@ -35,7 +36,9 @@ class GroupView : public QWidget
     Q_OBJECT
 
 public:
-    explicit GroupView(ActivityLogSink *log, QWidget *parent = nullptr);
+    // `services` (settings, preferences, clock, network, resources) and `log`
+    // must outlive the view.
+    GroupView(Services &services, ActivityLogSink *log, QWidget *parent = nullptr);
     ~GroupView() override;
 
     // Loading (once, at start-up) and the end of launching.
@@ -148,6 +151,7 @@ private:
     std::unique_ptr<Page> _page;
     NodeScheduler *_nodeSchedulerWindow = nullptr;
     QFileDialog *_savePanel = nullptr;
+    Services &_services;
     ActivityLogSink *_log;
 
     // Expansions made while restoring the stored states are not stored again.

@@ -4,8 +4,7 @@
 #include "nodes/nodekeys.h"
 #include "platform/atomicfile.h"
 #include "platform/calendardate.h"
-#include "platform/clock.h"
-#include "platform/preferences.h"
+#include "platform/services.h"
 #include "platform/textvalue.h"
 
 #include <QFile>
@@ -60,8 +59,8 @@ QString appendPathComponent(const QString &folder, const QString &name)
 
 } // namespace
 
-Node::Node(const QVariantMap &dictionary, const QString &dataFolderPath, bool overrideDataMismatch)
-    : _dict(dictionary), _dataFolderPath(dataFolderPath)
+Node::Node(Services &services, const QVariantMap &dictionary, const QString &dataFolderPath, bool overrideDataMismatch)
+    : _services(services), _dict(dictionary), _dataFolderPath(dataFolderPath)
 {
     _destFileName = _dict.value(QStringLiteral("DestFileName")).toString();
     _itemName = _dict.value(QStringLiteral("NodeName")).toString();
@@ -78,7 +77,7 @@ Node::Node(const QVariantMap &dictionary, const QString &dataFolderPath, bool ov
     _fileType = integerValue(_dict.value(QStringLiteral("FileType")));
     _overrideDataMismatch = overrideDataMismatch;
 
-    const QString stored = NodeKeys::lastUpdate.read(_destFileName);
+    const QString stored = NodeKeys::lastUpdate.read(_services.settings(), _destFileName);
     const std::optional<QDateTime> storedDate = stored.isEmpty() ? std::nullopt : parseLongCalendarDate(stored);
     if (storedDate) {
         _lastUpdateString = stored;
@@ -86,12 +85,12 @@ Node::Node(const QVariantMap &dictionary, const QString &dataFolderPath, bool ov
         _shortLastUpdateString = formatCalendarDate(_lastUpdateDate, QString::fromLatin1(kShortDateFormat));
     } else {
         // Unreadable text counts as never updated, like an absent one.
-        _lastUpdateDate = Clock::now();
+        _lastUpdateDate = _services.clock().now();
     }
 
-    _autoUpdates = NodeKeys::autoUpdate.read(_destFileName);
-    _autoUpdateRate = NodeKeys::autoUpdateRate.read(_destFileName);
-    _downloadsAtStartup = NodeKeys::downloadAtStartup.read(_destFileName);
+    _autoUpdates = NodeKeys::autoUpdate.read(_services.settings(), _destFileName);
+    _autoUpdateRate = NodeKeys::autoUpdateRate.read(_services.settings(), _destFileName);
+    _downloadsAtStartup = NodeKeys::downloadAtStartup.read(_services.settings(), _destFileName);
 
     // Set directly: creation tells nobody anything.
     if (fileDownloaded()) {
@@ -108,9 +107,9 @@ Node::Node(const QVariantMap &dictionary, const QString &dataFolderPath, bool ov
 
 Node::~Node() = default;
 
-qint64 Node::maximumDownloadMegabytes()
+qint64 Node::maximumDownloadMegabytes() const
 {
-    const qint64 value = NodeKeys::maximumDownloadMegabytes.read();
+    const qint64 value = NodeKeys::maximumDownloadMegabytes.read(_services.settings());
     // Beyond this the byte count would overflow; treat nonsense as the default.
     if (value <= 0 || value > (std::numeric_limits<qint64>::max() >> 20))
         return NodeKeys::maximumDownloadMegabytes.defaultValue();
@@ -183,7 +182,7 @@ void Node::removeDataFile()
 
 void Node::cleanup()
 {
-    NodeKeys::lastUpdate.write(_destFileName, _lastUpdateString);
+    NodeKeys::lastUpdate.write(_services.settings(), _destFileName, _lastUpdateString);
 }
 
 // --- Download ---------------------------------------------------------------
@@ -193,11 +192,11 @@ void Node::beginDownloadingData()
     if (_isDownloading)
         return;
 
-    const double timeout = static_cast<double>(Preferences::current()->timeoutSeconds());
+    const double timeout = static_cast<double>(_services.preferences().timeoutSeconds());
     const QUrl url(_sourceURL, QUrl::StrictMode);
     // Without a file path there is nowhere to put the body: never start.
     if (!_filePath.isEmpty())
-        _download = HttpConnection::start(url, timeout, this);
+        _download = HttpConnection::start(_services.network(), url, timeout, this);
     _receivedData.reset();
     _receivedLength = 0;
 
@@ -381,7 +380,7 @@ void Node::failFinishedDownload(const QString &message)
 void Node::setAutoUpdates(bool autoUpdates)
 {
     _autoUpdates = autoUpdates;
-    NodeKeys::autoUpdate.write(_destFileName, autoUpdates);
+    NodeKeys::autoUpdate.write(_services.settings(), _destFileName, autoUpdates);
     calculateNextUpdate();
     Q_EMIT updateSettingsChanged(this);
 }
@@ -389,7 +388,7 @@ void Node::setAutoUpdates(bool autoUpdates)
 void Node::setAutoUpdateRate(int rateCode)
 {
     _autoUpdateRate = rateCode;
-    NodeKeys::autoUpdateRate.write(_destFileName, rateCode);
+    NodeKeys::autoUpdateRate.write(_services.settings(), _destFileName, rateCode);
     calculateNextUpdate();
     Q_EMIT updateSettingsChanged(this);
 }
@@ -397,7 +396,7 @@ void Node::setAutoUpdateRate(int rateCode)
 void Node::setDownloadsAtStartup(bool downloadsAtStartup)
 {
     _downloadsAtStartup = downloadsAtStartup;
-    NodeKeys::downloadAtStartup.write(_destFileName, downloadsAtStartup);
+    NodeKeys::downloadAtStartup.write(_services.settings(), _destFileName, downloadsAtStartup);
 }
 
 int Node::nextUpdateInMinutes() const
@@ -416,7 +415,7 @@ void Node::calculateNextUpdate()
 
 void Node::setLastUpdateNow()
 {
-    _lastUpdateDate = Clock::now();
+    _lastUpdateDate = _services.clock().now();
     _lastUpdateString = formatCalendarDate(_lastUpdateDate, QString::fromLatin1(kLongDateFormat));
     _shortLastUpdateString = formatCalendarDate(_lastUpdateDate, QString::fromLatin1(kShortDateFormat));
 }
@@ -427,7 +426,7 @@ bool Node::checkAutoUpdate() const
         return false;
     if (isDownloading())
         return false;
-    const QDateTime now = Clock::now();
+    const QDateTime now = _services.clock().now();
     if (!_nextUpdateDate.isValid())
         return true;
     if (_nextUpdateDate == now)

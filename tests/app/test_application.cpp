@@ -79,7 +79,7 @@ private:
     // `server`, and routes each item there.
     static QList<ServedItem> serveShippedDefinitions(ScriptedHttpServer &server, const QString &folder)
     {
-        const QString shipped = Resources::folder();
+        const QString shipped = ResourceFolder().folder();
         QList<ServedItem> items;
         QDir().mkpath(folder + "/images");
         for (const QString &name : QDir(shipped).entryList(QDir::Files))
@@ -154,15 +154,12 @@ private Q_SLOTS:
         TimeZoneScope zone("UTC");
         TemporaryHome home;
         const QDateTime start(QDate(2026, 11, 4), QTime(12, 0), Qt::LocalTime);
-        FixedClock clock(start);
 
         ScriptedHttpServer server;
         QVERIFY(server.listen());
         const QString resources = home.path() + "/resources";
         const QList<ServedItem> items = serveShippedDefinitions(server, resources);
         QVERIFY(items.size() > 10);
-        Resources::setFolderOverride(resources);
-        auto restoreResources = qScopeGuard([] { Resources::setFolderOverride(QString()); });
 
         // Every item marked for download at start-up; the first bulletin also
         // every five minutes.
@@ -178,9 +175,10 @@ private Q_SLOTS:
             settings.setValue("autoUpdateRateNode" + scheduled.destFileName, "0");
             settings.setValue("lastView", "4");
         }
-        Settings::reopenStandard();
+        TestServices services(home.configFile(), resources);
+        services.clock().setNow(start);
 
-        std::unique_ptr<AppController> controller = AppController::create();
+        std::unique_ptr<AppController> controller = AppController::create(*services);
         controller->awakeFromNib();
         controller->applicationDidFinishLaunching();
         AppController *app = controller.get();
@@ -206,7 +204,7 @@ private Q_SLOTS:
         QVERIFY(app->schedulerRunning());
         app->schedulerFired();
         QVERIFY(everyQueueEmpty(app));
-        Clock::setNow(start.addSecs(6 * 60));
+        services.clock().setNow(start.addSecs(6 * 60));
         const QByteArray newer = bulletinBody("sgarf.txt") + "\nissued later\n";
         server.route(scheduled.path, ScriptedHttpServer::Script::ok(newer));
         app->schedulerFired();

@@ -1,5 +1,6 @@
 #include "app/aboutbox.h"
 #include "app/appcontroller.h"
+#include "app/preferencekeys.h"
 #include "app/preferencespanel.h"
 #include "app/preferencestore.h"
 #include "app/toolbar.h"
@@ -9,6 +10,7 @@
 #include "moon/moonview.h"
 #include "nodes/node.h"
 #include "platform/desktoplinks.h"
+#include "support/startedcontroller.h"
 #include "support/testenvironment.h"
 
 #include <QAbstractButton>
@@ -33,13 +35,8 @@ class TestToolbar : public QObject
     Q_OBJECT
 
 private:
-    static std::unique_ptr<AppController> startedController()
-    {
-        std::unique_ptr<AppController> controller = AppController::create();
-        controller->awakeFromNib();
-        controller->applicationDidFinishLaunching();
-        return controller;
-    }
+    // With the program's own pictures, so that every item has its image.
+    static StartedController startedController() { return StartedController::start(); }
 
     static void writeConfig(const TemporaryHome &home, const QByteArray &content)
     {
@@ -84,12 +81,6 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        // The program's own pictures, so that every item has its image.
-        Resources::setFolderOverride(QString());
-    }
-
     void newUserToolbar()
     {
         TemporaryHome home;
@@ -180,12 +171,14 @@ private Q_SLOTS:
     {
         QFETCH(qreal, ratio);
         QFETCH(int, pixels);
-        const QIcon image = Toolbar::imageNamed(QStringLiteral("ToolbarGraphs"));
+        TestServices services;
+        const Toolbar toolbar(*services, PreferenceKeys::ToolbarArrangement);
+        const QIcon image = toolbar.imageNamed(QStringLiteral("ToolbarGraphs"));
         const QPixmap shown = image.pixmap(QSize(32, 32), ratio);
         QCOMPARE(shown.size(), QSize(pixels, pixels));
         QCOMPARE(shown.devicePixelRatio(), ratio);
 
-        QSvgRenderer renderer(Resources::imagePath(QStringLiteral("ToolbarGraphs")));
+        QSvgRenderer renderer(services->resources().imagePath(QStringLiteral("ToolbarGraphs")));
         QImage direct(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
         direct.fill(Qt::transparent);
         QPainter painter(&direct);

@@ -78,7 +78,7 @@ private:
                                   {"SourceFileName", path.mid(slash + 1)},
                                   {"DestFileName", "data.bin"},
                                   {"NodeName", "Test Item"}};
-        auto node = std::make_unique<Node>(dict, folder.isEmpty() ? _home->dataFolder() : folder, false);
+        auto node = std::make_unique<Node>(**_services, dict, folder.isEmpty() ? _home->dataFolder() : folder, false);
         _recorder.watch(node.get());
         return node;
     }
@@ -96,17 +96,17 @@ private:
     }
 
     std::unique_ptr<TemporaryHome> _home;
+    std::unique_ptr<TestServices> _services;
     std::unique_ptr<ScriptedHttpServer> _server;
     FixedPreferences _preferences;
     NodeRecorder _recorder;
 
 private Q_SLOTS:
-    void initTestCase() { Preferences::setCurrent(&_preferences); }
-    void cleanupTestCase() { Preferences::setCurrent(nullptr); }
-
     void init()
     {
         _home = std::make_unique<TemporaryHome>();
+        _services = std::make_unique<TestServices>();
+        _services->services().setPreferences(&_preferences);
         QVERIFY(QDir().mkpath(_home->dataFolder()));
         _server = std::make_unique<ScriptedHttpServer>();
         QVERIFY(_server->listen());
@@ -117,6 +117,7 @@ private Q_SLOTS:
     void cleanup()
     {
         _server.reset();
+        _services.reset();
         _home.reset();
     }
 
@@ -244,7 +245,8 @@ private Q_SLOTS:
         _server->route("/quarters", script.close());
         writeFile(filePath(), "earlier file");
         const QUrl url = _server->url("/quarters");
-        auto node = std::make_unique<Node>(QVariantMap{{"URL", url.toString(QUrl::RemoveFilename)},
+        auto node = std::make_unique<Node>(**_services,
+                                           QVariantMap{{"URL", url.toString(QUrl::RemoveFilename)},
                                                        {"SourceFileName", "quarters"},
                                                        {"DestFileName", "data.bin"},
                                                        {"NodeName", "Test Item"}},
@@ -379,7 +381,7 @@ private Q_SLOTS:
             _preferences.timeout = 0.3f;
             _server->route(url.path(), Script().head(200, {{"Content-Length", "1000"}}).send(body.left(10)).stall());
         } else if (fault == "flood") {
-            Settings::standard().setInteger("maximumDownloadMegabytes", 1);
+            _services->settings().setInteger("maximumDownloadMegabytes", 1);
             _server->route(url.path(),
                            Script().head(200, {{"Connection", "close"}}).stream(QByteArray(64 * 1024, 'f')));
         } else if (fault == "diskFull") {

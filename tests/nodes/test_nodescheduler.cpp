@@ -26,14 +26,14 @@ private:
                                   {"DestFileName", "RSGA.txt"},
                                   {"NodeName", "RSGA"},
                                   {"NodeTitle", "Solar and Geophysical Activity"}};
-        auto node = std::make_unique<Node>(dict, _home->dataFolder(), false);
+        auto node = std::make_unique<Node>(**_services, dict, _home->dataFolder(), false);
         _recorder.watch(node.get());
         return node;
     }
 
     std::unique_ptr<TemporaryHome> _home;
     std::unique_ptr<TimeZoneScope> _zone;
-    std::unique_ptr<FixedClock> _clock;
+    std::unique_ptr<TestServices> _services;
     NodeRecorder _recorder;
 
 private Q_SLOTS:
@@ -41,13 +41,14 @@ private Q_SLOTS:
     {
         _home = std::make_unique<TemporaryHome>();
         _zone = std::make_unique<TimeZoneScope>("UTC");
-        _clock = std::make_unique<FixedClock>(QDateTime(QDate(2009, 1, 5), QTime(15, 4), Qt::LocalTime));
+        _services = std::make_unique<TestServices>();
+        _services->clock().setNow(QDateTime(QDate(2009, 1, 5), QTime(15, 4), Qt::LocalTime));
         _recorder = NodeRecorder();
     }
 
     void cleanup()
     {
-        _clock.reset();
+        _services.reset();
         _zone.reset();
         _home.reset();
     }
@@ -69,9 +70,9 @@ private Q_SLOTS:
         QFETCH(int, rate);
         QFETCH(int, startup);
         QFETCH(int, selected);
-        Settings::standard().setInteger("autoUpdateNodeRSGA.txt", autoUpdate);
-        Settings::standard().setInteger("autoUpdateRateNodeRSGA.txt", rate);
-        Settings::standard().setInteger("downloadAtStartupNodeRSGA.txt", startup);
+        _services->settings().setInteger("autoUpdateNodeRSGA.txt", autoUpdate);
+        _services->settings().setInteger("autoUpdateRateNodeRSGA.txt", rate);
+        _services->settings().setInteger("downloadAtStartupNodeRSGA.txt", startup);
         auto node = makeNode();
         NodeScheduler sheet;
         sheet.setMyNode(node.get());
@@ -84,7 +85,7 @@ private Q_SLOTS:
         QCOMPARE(sheet.autoUpdateTimeMenu()->isEnabled(), autoUpdate == 1);
         QCOMPARE(sheet.autoUpdateTimeMenu()->currentIndex(), selected);
         QVERIFY(_recorder.events.isEmpty());
-        QCOMPARE(Settings::standard().integerForKey("autoUpdateRateNodeRSGA.txt"), qint64(rate));
+        QCOMPARE(_services->settings().integerForKey("autoUpdateRateNodeRSGA.txt"), qint64(rate));
     }
 
     void menuItemsCarryTheirCodes()
@@ -114,7 +115,7 @@ private Q_SLOTS:
         QVERIFY(node->autoUpdates());
         QVERIFY(sheet.autoUpdateTimeMenu()->isEnabled());
         QCOMPARE(_recorder.events, QStringList({"settings 01/05 @ 03:09PM"}));
-        QCOMPARE(Settings::standard().integerForKey("autoUpdateNodeRSGA.txt"), qint64(1));
+        QCOMPARE(_services->settings().integerForKey("autoUpdateNodeRSGA.txt"), qint64(1));
 
         // The fourth item: code 3, one hour.
         sheet.autoUpdateTimeMenu()->setFocus();
@@ -123,13 +124,13 @@ private Q_SLOTS:
         QCOMPARE(node->autoUpdateRate(), 3);
         QCOMPARE(node->nextUpdateInMinutes(), 60);
         QCOMPARE(node->nextUpdate(), QStringLiteral("01/05 at 04:04 PM"));
-        QCOMPARE(Settings::standard().integerForKey("autoUpdateRateNodeRSGA.txt"), qint64(3));
+        QCOMPARE(_services->settings().integerForKey("autoUpdateRateNodeRSGA.txt"), qint64(3));
 
         // Start-up: stored at once, nothing sent to the view.
         _recorder.clear();
         QTest::mouseClick(sheet.downloadAtStartupButton(), Qt::LeftButton);
         QVERIFY(node->downloadsAtStartup());
-        QCOMPARE(Settings::standard().integerForKey("downloadAtStartupNodeRSGA.txt"), qint64(1));
+        QCOMPARE(_services->settings().integerForKey("downloadAtStartupNodeRSGA.txt"), qint64(1));
         QVERIFY(_recorder.events.isEmpty());
 
         // Off again: the menu goes quiet.
@@ -170,9 +171,9 @@ private Q_SLOTS:
         sheet.show();
         sheet.closeSheet();
         QVERIFY(!sheet.isVisible());
-        QVERIFY(!Settings::standard().hasStoredValue("autoUpdateNodeRSGA.txt"));
-        QVERIFY(!Settings::standard().hasStoredValue("autoUpdateRateNodeRSGA.txt"));
-        QVERIFY(!Settings::standard().hasStoredValue("downloadAtStartupNodeRSGA.txt"));
+        QVERIFY(!_services->settings().hasStoredValue("autoUpdateNodeRSGA.txt"));
+        QVERIFY(!_services->settings().hasStoredValue("autoUpdateRateNodeRSGA.txt"));
+        QVERIFY(!_services->settings().hasStoredValue("downloadAtStartupNodeRSGA.txt"));
         QVERIFY(_recorder.events.isEmpty());
     }
 };

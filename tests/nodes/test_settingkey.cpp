@@ -1,6 +1,8 @@
 #include "groups/groupkeys.h"
 #include "nodes/nodekeys.h"
-#include "support/testenvironment.h"
+#include "platform/settings.h"
+
+#include <QTemporaryDir>
 
 #include <QtTest>
 
@@ -11,8 +13,16 @@ class TestSettingKey : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { _home = std::make_unique<TemporaryHome>(); }
-    void cleanup() { _home.reset(); }
+    void init()
+    {
+        _dir = std::make_unique<QTemporaryDir>();
+        _settings = std::make_unique<Settings>(_dir->filePath("Corvalet.conf"));
+    }
+    void cleanup()
+    {
+        _settings.reset();
+        _dir.reset();
+    }
 
     void storedNames_data()
     {
@@ -39,36 +49,36 @@ private Q_SLOTS:
 
     void absentReadsAsTheDefault()
     {
-        QCOMPARE(NodeKeys::lastUpdate.read("a.gif"), QString());
-        QCOMPARE(NodeKeys::autoUpdate.read("a.gif"), false);
-        QCOMPARE(NodeKeys::autoUpdateRate.read("a.gif"), 0);
-        QCOMPARE(NodeKeys::maximumDownloadMegabytes.read(), qint64(256));
-        QCOMPARE(GroupKeys::splitViewRects.read("Sun"), QStringList());
-        QVERIFY(!Settings::standard().hasStoredValue(QStringLiteral("maximumDownloadMegabytes")));
+        QCOMPARE(NodeKeys::lastUpdate.read(*_settings, "a.gif"), QString());
+        QCOMPARE(NodeKeys::autoUpdate.read(*_settings, "a.gif"), false);
+        QCOMPARE(NodeKeys::autoUpdateRate.read(*_settings, "a.gif"), 0);
+        QCOMPARE(NodeKeys::maximumDownloadMegabytes.read(*_settings), qint64(256));
+        QCOMPARE(GroupKeys::splitViewRects.read(*_settings, "Sun"), QStringList());
+        QVERIFY(!_settings->hasStoredValue(QStringLiteral("maximumDownloadMegabytes")));
     }
 
     // Written through an entry, a value is stored in the form the program has
     // always used, and reads back as written.
     void writtenForms()
     {
-        Settings &settings = Settings::standard();
-        NodeKeys::autoUpdate.write("a.gif", true);
+        Settings &settings = *_settings;
+        NodeKeys::autoUpdate.write(*_settings, "a.gif", true);
         QCOMPARE(settings.integerForKey(QStringLiteral("autoUpdateNodea.gif")), qint64(1));
-        NodeKeys::autoUpdate.write("a.gif", false);
+        NodeKeys::autoUpdate.write(*_settings, "a.gif", false);
         QCOMPARE(settings.integerForKey(QStringLiteral("autoUpdateNodea.gif")), qint64(0));
         QVERIFY(settings.hasStoredValue(QStringLiteral("autoUpdateNodea.gif")));
-        QCOMPARE(NodeKeys::autoUpdate.read("a.gif"), false);
+        QCOMPARE(NodeKeys::autoUpdate.read(*_settings, "a.gif"), false);
 
-        NodeKeys::autoUpdateRate.write("a.gif", 5);
+        NodeKeys::autoUpdateRate.write(*_settings, "a.gif", 5);
         QCOMPARE(settings.integerForKey(QStringLiteral("autoUpdateRateNodea.gif")), qint64(5));
-        QCOMPARE(NodeKeys::autoUpdateRate.read("a.gif"), 5);
+        QCOMPARE(NodeKeys::autoUpdateRate.read(*_settings, "a.gif"), 5);
 
-        GroupKeys::viewSize.write("Sun", QStringLiteral("{700, 500}"));
+        GroupKeys::viewSize.write(*_settings, "Sun", QStringLiteral("{700, 500}"));
         QCOMPARE(settings.stringForKey(QStringLiteral("SunViewSize")), QStringLiteral("{700, 500}"));
         const QStringList rects{QStringLiteral("{{0, 0}, {250, 400}}"), QStringLiteral("{{0, 0}, {0, 0}}")};
-        GroupKeys::splitViewRects.write("Sun", rects);
+        GroupKeys::splitViewRects.write(*_settings, "Sun", rects);
         QCOMPARE(settings.stringListForKey(QStringLiteral("SunViewSplitViewRects")), rects);
-        QCOMPARE(GroupKeys::splitViewRects.read("Sun"), rects);
+        QCOMPARE(GroupKeys::splitViewRects.read(*_settings, "Sun"), rects);
     }
 
     void storedNumbersAsTheTypeReadsThem_data()
@@ -87,16 +97,17 @@ private Q_SLOTS:
         QFETCH(qint64, stored);
         QFETCH(int, asInt);
         QFETCH(bool, asBool);
-        Settings::standard().setInteger(QStringLiteral("autoUpdateRateNodea.gif"), stored);
-        Settings::standard().setInteger(QStringLiteral("autoUpdateNodea.gif"), stored);
-        Settings::standard().setInteger(QStringLiteral("maximumDownloadMegabytes"), stored);
-        QCOMPARE(NodeKeys::autoUpdateRate.read("a.gif"), asInt);
-        QCOMPARE(NodeKeys::autoUpdate.read("a.gif"), asBool);
-        QCOMPARE(NodeKeys::maximumDownloadMegabytes.read(), stored);
+        _settings->setInteger(QStringLiteral("autoUpdateRateNodea.gif"), stored);
+        _settings->setInteger(QStringLiteral("autoUpdateNodea.gif"), stored);
+        _settings->setInteger(QStringLiteral("maximumDownloadMegabytes"), stored);
+        QCOMPARE(NodeKeys::autoUpdateRate.read(*_settings, "a.gif"), asInt);
+        QCOMPARE(NodeKeys::autoUpdate.read(*_settings, "a.gif"), asBool);
+        QCOMPARE(NodeKeys::maximumDownloadMegabytes.read(*_settings), stored);
     }
 
 private:
-    std::unique_ptr<TemporaryHome> _home;
+    std::unique_ptr<QTemporaryDir> _dir;
+    std::unique_ptr<Settings> _settings;
 };
 
 QTEST_GUILESS_MAIN(TestSettingKey)
