@@ -615,7 +615,7 @@ private Q_SLOTS:
         TemporaryHome home;
         // A cache base beneath a plain file can never be made, not even by root.
         writeFile(home.path() + "/blocker", "file");
-        qputenv("XDG_CACHE_HOME", (home.path() + "/blocker/cache").toLocal8Bit());
+        const EnvironmentScope cacheBase("XDG_CACHE_HOME", (home.path() + "/blocker/cache").toLocal8Bit());
         QTest::ignoreMessage(QtWarningMsg, "Can't create Data Folder!");
         auto controller = startedController();
         QCOMPARE(controller->dataFolderPath(), home.path() + "/blocker/cache/Corvalet Data");

@@ -14,6 +14,7 @@
 #include "support/testenvironment.h"
 
 #include <QAbstractButton>
+#include <QActionGroup>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -386,6 +387,41 @@ private Q_SLOTS:
         }
         auto controller = startedController();
         QCOMPARE(controller->mainWindow()->toolbar()->itemIdentifiers(), QStringList());
+    }
+
+    // A rebuilt arrangement takes the old items and their group with it; the
+    // new ones act and stay exclusive as the old ones did, and the arrangement
+    // is stored in the store the toolbar was handed.
+    void rebuildingLetsTheOldItemsGo()
+    {
+        TestServices services;
+        Toolbar toolbar(*services, PreferenceKeys::ToolbarArrangement);
+        toolbar.setItemDescriptions({{"Sun", "ToolbarSun", "Sun", "Sun", true},
+                                     {"Moon", "ToolbarMoon", "Moon", "Moon", true},
+                                     {"Update", "ToolbarUpdate", "Update", "Update All Data", false}});
+        toolbar.setAutosavesConfiguration(true);
+        toolbar.setItemIdentifiers({"Sun", "Moon", "Separator", "Update"});
+        const QPointer<ToolbarItem> oldSun = toolbar.itemWithIdentifier("Sun");
+        const QPointer<ToolbarItem> oldSeparator = toolbar.itemWithIdentifier("Separator");
+        QVERIFY(oldSun && oldSeparator);
+        const QPointer<QActionGroup> oldGroup = oldSun->actionGroup();
+        QVERIFY(oldGroup);
+
+        toolbar.setItemIdentifiers({"Moon", "Sun"});
+        QVERIFY(!oldSun);
+        QVERIFY(!oldSeparator);
+        QVERIFY(!oldGroup);
+        QCOMPARE(toolbar.actions().size(), 2);
+        QCOMPARE(toolbar.items().size(), 2);
+        QCOMPARE(PreferenceKeys::ToolbarArrangement.read(services.settings()), QStringList({"Moon", "Sun"}));
+
+        QStringList triggered;
+        connect(&toolbar, &Toolbar::itemTriggered, this, [&triggered](const QString &id) { triggered.append(id); });
+        toolbar.setSelectedItemIdentifier("Moon");
+        toolbar.itemWithIdentifier("Sun")->trigger();
+        QCOMPARE(triggered, QStringList({"Sun"}));
+        QVERIFY(toolbar.itemWithIdentifier("Sun")->isChecked());
+        QVERIFY(!toolbar.itemWithIdentifier("Moon")->isChecked());
     }
 
     void imageMenuItemsNeedAnImageView_data()

@@ -34,7 +34,7 @@ class TestView
 public:
     explicit TestView(bool alerts = false)
     {
-        QDir().mkpath(home.dataFolder());
+        QDir().mkpath(folder.dataFolder());
         preferences.timeout = 0.0f; // stalled test connections must not time out
         services->setPreferences(&preferences);
         QVERIFY(server.listen());
@@ -75,7 +75,7 @@ public:
             {QStringLiteral("SourceFileName"), invalid ? name : QStringLiteral("stall")},
             {QStringLiteral("DestFileName"), name + QStringLiteral(".dat")},
         };
-        return watched(std::make_unique<Node>(*services, definition, home.dataFolder(), false));
+        return watched(std::make_unique<Node>(*services, definition, folder.dataFolder(), false));
     }
 
     Node *watched(std::unique_ptr<Node> node)
@@ -119,7 +119,7 @@ public:
         return out;
     }
 
-    TemporaryHome home;
+    TemporaryDataFolder folder;
     TestServices services;
     FixedPreferences preferences;
     ScriptedHttpServer server;
@@ -701,7 +701,8 @@ void TestDownloadQueue::realDownloadsRunOneAtATime()
                                {"URL", view.server.url("/").toString()},
                                {"SourceFileName", name},
                                {"DestFileName", QString::fromLatin1(name) + ".dat"}};
-        made.push_back(view.watched(std::make_unique<Node>(*view.services, definition, view.home.dataFolder(), false)));
+        made.push_back(
+            view.watched(std::make_unique<Node>(*view.services, definition, view.folder.dataFolder(), false)));
     }
 
     int mostAtOnce = 0;

@@ -51,7 +51,7 @@ private:
 
     std::unique_ptr<Node> makeNode(const QVariantMap &dict = definition(), bool overrideMismatch = false)
     {
-        return watched(std::make_unique<Node>(**_services, dict, _home->dataFolder(), overrideMismatch));
+        return watched(std::make_unique<Node>(**_services, dict, _folder->dataFolder(), overrideMismatch));
     }
 
     // A download that is under way against a server that never answers, so that
@@ -76,7 +76,7 @@ private:
         return r;
     }
 
-    std::unique_ptr<TemporaryHome> _home;
+    std::unique_ptr<TemporaryDataFolder> _folder;
     std::unique_ptr<TimeZoneScope> _zone;
     std::unique_ptr<TestServices> _services;
     std::unique_ptr<ScriptedHttpServer> _server;
@@ -94,8 +94,8 @@ private Q_SLOTS:
 
     void init()
     {
-        _home = std::make_unique<TemporaryHome>();
-        QVERIFY(QDir().mkpath(_home->dataFolder()));
+        _folder = std::make_unique<TemporaryDataFolder>();
+        QVERIFY(QDir().mkpath(_folder->dataFolder()));
         _services = std::make_unique<TestServices>();
         _services->clock().setNow(local(2009, 1, 5, 15, 4));
         _services->services().setPreferences(&_preferences);
@@ -109,7 +109,7 @@ private Q_SLOTS:
     {
         _server.reset();
         _services.reset();
-        _home.reset();
+        _folder.reset();
     }
 
     // --- Record ---------------------------------------------------------------
@@ -149,7 +149,7 @@ private Q_SLOTS:
         QCOMPARE(node->URL(), QStringLiteral("http://127.0.0.1:1/data/"));
         QCOMPARE(node->sourceURL(), QStringLiteral("http://127.0.0.1:1/data/latest.gif"));
         QCOMPARE(node->fileName(), QStringLiteral("image.gif"));
-        QCOMPARE(node->filePath(), _home->dataFolder() + "/image.gif");
+        QCOMPARE(node->filePath(), _folder->dataFolder() + "/image.gif");
         QVERIFY(node->dataSource().isNull());
         QCOMPARE(node->dictionary().value("Extra").toString(), QStringLiteral("kept"));
         QCOMPARE(node->dictionary().value("NodeName").toString(), QStringLiteral("Sun Spots"));
@@ -164,10 +164,10 @@ private Q_SLOTS:
         QVariantMap dict = definition();
         dict["URL"] = "http://example.org/data";
         dict["DataSource"] = "http://example.org/about";
-        auto node = std::make_unique<Node>(**_services, dict, _home->dataFolder() + "/", false);
+        auto node = std::make_unique<Node>(**_services, dict, _folder->dataFolder() + "/", false);
         QCOMPARE(node->sourceURL(), QStringLiteral("http://example.org/datalatest.gif"));
         QCOMPARE(node->dataSource(), QStringLiteral("http://example.org/about"));
-        QCOMPARE(node->filePath(), _home->dataFolder() + "/image.gif");
+        QCOMPARE(node->filePath(), _folder->dataFolder() + "/image.gif");
     }
 
     void storedLastUpdate_data()
@@ -228,7 +228,7 @@ private Q_SLOTS:
         QFETCH(QString, shortStatus);
         QFETCH(QString, longStatus);
         if (filePresent)
-            writeFile(_home->dataFolder() + "/image.gif", "GIF89a");
+            writeFile(_folder->dataFolder() + "/image.gif", "GIF89a");
         auto node = makeNode();
         QCOMPARE(node->itemStatus(), shortStatus);
         QCOMPARE(node->longStatus(), longStatus);
@@ -278,7 +278,7 @@ private Q_SLOTS:
 
     void removeDataFileAndSharedFile()
     {
-        const QString path = _home->dataFolder() + "/image.gif";
+        const QString path = _folder->dataFolder() + "/image.gif";
         writeFile(path, "GIF89a");
         auto first = makeNode();
         auto second = makeNode();
@@ -436,7 +436,7 @@ private Q_SLOTS:
 
     void successfulDownload()
     {
-        const QString path = _home->dataFolder() + "/image.gif";
+        const QString path = _folder->dataFolder() + "/image.gif";
         writeFile(path, "old content");
         auto node = downloadingNode();
         _services->clock().advanceSeconds(60);
@@ -452,7 +452,7 @@ private Q_SLOTS:
         QCOMPARE(node->nextUpdateDate(), local(2009, 1, 5, 15, 10));
         QCOMPARE(node->bytesReceived(), qint64(0));
         QCOMPARE(node->expectedContentLength(), qint64(0));
-        QCOMPARE(QDir(_home->dataFolder()).entryList(QDir::Files), QStringList({"image.gif"}));
+        QCOMPARE(QDir(_folder->dataFolder()).entryList(QDir::Files), QStringList({"image.gif"}));
     }
 
     void failedBody_data()
@@ -481,7 +481,7 @@ private Q_SLOTS:
         QFETCH(int, sent);
         QFETCH(bool, overrideMismatch);
         QFETCH(QString, message);
-        const QString path = _home->dataFolder() + "/image.gif";
+        const QString path = _folder->dataFolder() + "/image.gif";
         writeFile(path, "old content");
         auto node = downloadingNode(overrideMismatch);
         node->connectionDidReceiveResponse(response(announced));
@@ -503,13 +503,13 @@ private Q_SLOTS:
         }
         QVERIFY(!node->isDownloading());
         QCOMPARE(node->lastUpdateDate(), local(2009, 1, 5, 15, 4));
-        QCOMPARE(QDir(_home->dataFolder()).entryList(QDir::Files), QStringList({"image.gif"}));
+        QCOMPARE(QDir(_folder->dataFolder()).entryList(QDir::Files), QStringList({"image.gif"}));
     }
 
     void unwritableFolder()
     {
         // A data folder path that is a plain file cannot hold anything, even for root.
-        const QString blocker = _home->path() + "/not-a-folder";
+        const QString blocker = _folder->path() + "/not-a-folder";
         writeFile(blocker, "x");
         QVariantMap dict = definition();
         dict["URL"] = _server->url("/stall/").toString();
@@ -527,7 +527,7 @@ private Q_SLOTS:
 
     void connectionFailure()
     {
-        const QString path = _home->dataFolder() + "/image.gif";
+        const QString path = _folder->dataFolder() + "/image.gif";
         writeFile(path, "old content");
         auto node = downloadingNode();
         node->connectionDidReceiveResponse(response(1000));

@@ -26,12 +26,12 @@ private:
                                   {"DestFileName", "RSGA.txt"},
                                   {"NodeName", "RSGA"},
                                   {"NodeTitle", "Solar and Geophysical Activity"}};
-        auto node = std::make_unique<Node>(**_services, dict, _home->dataFolder(), false);
+        auto node = std::make_unique<Node>(**_services, dict, _folder->dataFolder(), false);
         _recorder.watch(node.get());
         return node;
     }
 
-    std::unique_ptr<TemporaryHome> _home;
+    std::unique_ptr<TemporaryDataFolder> _folder;
     std::unique_ptr<TimeZoneScope> _zone;
     std::unique_ptr<TestServices> _services;
     NodeRecorder _recorder;
@@ -39,7 +39,7 @@ private:
 private Q_SLOTS:
     void init()
     {
-        _home = std::make_unique<TemporaryHome>();
+        _folder = std::make_unique<TemporaryDataFolder>();
         _zone = std::make_unique<TimeZoneScope>("UTC");
         _services = std::make_unique<TestServices>();
         _services->clock().setNow(QDateTime(QDate(2009, 1, 5), QTime(15, 4), Qt::LocalTime));
@@ -50,7 +50,7 @@ private Q_SLOTS:
     {
         _services.reset();
         _zone.reset();
-        _home.reset();
+        _folder.reset();
     }
 
     void showsNode_data()

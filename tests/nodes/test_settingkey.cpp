@@ -105,6 +105,50 @@ private Q_SLOTS:
         QCOMPARE(NodeKeys::maximumDownloadMegabytes.read(*_settings), stored);
     }
 
+    // Every type a key may hold: its default text read as that type while
+    // nothing is stored (registered in the store or not), what it writes in
+    // the store's own form, and the table entry it stands for.
+    void everyTypeOfKey()
+    {
+        constexpr SettingKey<bool> on{"on", "1"};
+        constexpr SettingKey<int> rate{"rate%1", "3"};
+        constexpr SettingKey<qint64> large{"large", "5000000000"};
+        constexpr SettingKey<float> timeout{"timeout", "60.5"};
+        constexpr SettingKey<QString> text{"text", "hello"};
+        constexpr SettingKey<QStringList> list{"list"};
+        constexpr SettingKey<QByteArray> data{"data"};
+
+        QCOMPARE(on.read(*_settings), true);
+        QCOMPARE(rate.read(*_settings, "a"), 3);
+        QCOMPARE(large.read(*_settings), qint64(5000000000));
+        QCOMPARE(timeout.read(*_settings), 60.5f);
+        QCOMPARE(text.read(*_settings), QStringLiteral("hello"));
+        QCOMPARE(list.read(*_settings), QStringList());
+        QCOMPARE(data.read(*_settings), QByteArray());
+
+        on.write(*_settings, false);
+        rate.write(*_settings, "a", 7);
+        timeout.write(*_settings, 30.25f);
+        text.write(*_settings, QStringLiteral("bye"));
+        data.write(*_settings, QByteArray("\x00\x01", 2));
+        QCOMPARE(_settings->integerForKey(QStringLiteral("on")), qint64(0));
+        QCOMPARE(_settings->integerForKey(QStringLiteral("ratea")), qint64(7));
+        QVERIFY(!_settings->hasStoredValue(QStringLiteral("rate")));
+        QCOMPARE(_settings->floatForKey(QStringLiteral("timeout")), 30.25f);
+        QCOMPARE(_settings->dataForKey(QStringLiteral("data")), QByteArray("\x00\x01", 2));
+        QCOMPARE(on.read(*_settings), false);
+        QCOMPARE(timeout.read(*_settings), 30.25f);
+        QCOMPARE(text.read(*_settings), QStringLiteral("bye"));
+
+        const SettingEntry entry = timeout;
+        QCOMPARE(QLatin1String(entry.name), QLatin1String("timeout"));
+        QCOMPARE(entry.type, SettingType::Float);
+        QCOMPARE(QLatin1String(entry.defaultText), QLatin1String("60.5"));
+        QCOMPARE(SettingEntry(rate).type, SettingType::Integer);
+        QCOMPARE(SettingEntry(data).type, SettingType::Data);
+        QVERIFY(!SettingEntry(list).defaultText);
+    }
+
 private:
     std::unique_ptr<QTemporaryDir> _dir;
     std::unique_ptr<Settings> _settings;

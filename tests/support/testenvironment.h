@@ -60,6 +60,20 @@ private:
     EnvironmentScope _cache;
 };
 
+// A folder of the test's own with an empty data folder in it, for the tests
+// of parts that are handed their data folder and need no HOME.
+class TemporaryDataFolder
+{
+public:
+    TemporaryDataFolder() { QDir().mkpath(dataFolder()); }
+
+    QString path() const { return _dir.path(); }
+    QString dataFolder() const { return _dir.path() + "/data"; }
+
+private:
+    QTemporaryDir _dir;
+};
+
 // The services of one test: a settings store on a file of its own (a fresh
 // one unless a file is named), the system clock until the test fixes it, and
 // the resource folder found as the program finds it (or the one named).
