@@ -3,6 +3,7 @@
 #include "bulletins/bulletinfile.h"
 #include "bulletins/reformatting.h"
 #include "nodes/definitionreader.h"
+#include "nodes/freshness.h"
 #include "nodes/node.h"
 #include "nodes/nodescheduler.h"
 #include "platform/geometrytext.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -80,6 +82,7 @@ struct AlertsView::Page
     QLabel *nodeLastUpdateField = nullptr;
     QPlainTextEdit *nodeDataTextView = nullptr;
     QLabel *nodeStatusField = nullptr;
+    QLabel *nodeAgeField = nullptr;
     QPushButton *refreshNodeButton = nullptr;
     QPushButton *cancelNodeDownloadButton = nullptr;
     QPushButton *scheduleNodeButton = nullptr;
@@ -202,8 +205,17 @@ void AlertsView::buildLayout()
     controls->addWidget(_page->cancelNodeDownloadButton);
     controls->addWidget(_page->scheduleNodeButton);
 
+    _page->nodeAgeField = new QLabel(this);
+    // The age of a bulletin on show moves on while it stays on show.
+    auto *ageClock = new QTimer(this);
+    ageClock->setInterval(60 * 1000);
+    connect(ageClock, &QTimer::timeout, this, &AlertsView::showFreshness);
+    ageClock->start();
+
     auto *statusLine = new QHBoxLayout;
     statusLine->addWidget(_page->nodeLastUpdateField);
+    statusLine->addSpacing(12);
+    statusLine->addWidget(_page->nodeAgeField);
     statusLine->addSpacing(12);
     statusLine->addWidget(_page->nodeStatusField, 1);
 
@@ -221,6 +233,7 @@ void AlertsView::buildLayout()
         {_page->nodeLastUpdateField, "nodeLastUpdateField"},
         {_page->nodeDataTextView, "nodeDataTextView"},
         {_page->nodeStatusField, "nodeStatusField"},
+        {_page->nodeAgeField, "nodeAgeField"},
         {_page->refreshNodeButton, "refreshNodeButton"},
         {_page->cancelNodeDownloadButton, "cancelNodeDownloadButton"},
         {_page->scheduleNodeButton, "scheduleNodeButton"},
@@ -412,11 +425,7 @@ void AlertsView::updateInterfaceForSelection()
 {
     const bool selected = _selectedNode != nullptr;
     _refreshDailyWeatherAction->setEnabled(!_nodes.empty());
-    // A download that ended without a file (it failed or was cancelled) leaves
-    // nothing to wait for: the text says so. An earlier text stays.
-    if (selected && !_selectedNode->fileDownloaded() && !_downloadNodeQueue->nodeIsInDownloadQueue(_selectedNode) &&
-        shownText() == downloadingText())
-        setTextViewText(notLoadedText());
+    showNotLoadedWhenFileIsGone();
     if (!widgetsMade())
         return;
     _page->nodeListMenu->setEnabled(!_nodes.empty());
@@ -426,14 +435,13 @@ void AlertsView::updateInterfaceForSelection()
     if (!selected) {
         _page->nodeStatusField->setText(QString());
         _page->nodeLastUpdateField->setText(QString());
+        showFreshness();
         return;
     }
     _page->nodeStatusField->setText(_selectedNode->longStatus());
-    _page->nodeStatusField->setToolTip(_selectedNode->longStatus());
-    _page->nodeLastUpdateField->setText(_selectedNode->autoUpdates()
-                                            ? QStringLiteral("Last Updated: %1, Next Update: %2")
-                                                  .arg(_selectedNode->lastUpdate(), _selectedNode->nextUpdate())
-                                            : QStringLiteral("Last Updated: %1").arg(_selectedNode->lastUpdate()));
+    _page->nodeStatusField->setToolTip(statusToolTip(*_selectedNode));
+    _page->nodeLastUpdateField->setText(updateLineText(*_selectedNode));
+    showFreshness();
 }
 
 void AlertsView::refreshDailyWeatherNode()
@@ -532,4 +540,46 @@ void AlertsView::showTextContextMenu(const QPoint &position)
     reload->setEnabled(_selectedNode != nullptr);
     menu->addAction(_refreshDailyWeatherAction);
     menu->exec(_page->nodeDataTextView->viewport()->mapToGlobal(position));
+}
+
+// --- Freshness ----------------------------------------------------------------
+
+QString AlertsView::statusToolTip(const Node &node)
+{
+    if (!node.lastDownloadFailed())
+        return node.longStatus();
+    return node.longStatus() + QLatin1Char('\n') + failedAttemptText(node);
+}
+
+void AlertsView::showNotLoadedWhenFileIsGone()
+{
+    // A download that ended without a file (it failed or was cancelled), or a
+    // file deleted with the cache, leaves nothing to show or wait for. A text
+    // whose file is still there stays, however its refresh went.
+    if (_selectedNode && !_selectedNode->fileDownloaded() &&
+        !_downloadNodeQueue->nodeIsInDownloadQueue(_selectedNode) && shownText() != notLoadedText())
+        setTextViewText(notLoadedText());
+}
+
+void AlertsView::showFreshness()
+{
+    if (!widgetsMade())
+        return;
+    if (!_selectedNode) {
+        _page->nodeAgeField->clear();
+        _page->nodeAgeField->setToolTip(QString());
+        _page->nodeLastUpdateField->setToolTip(QString());
+        return;
+    }
+    const QDateTime now = _services.clock().now();
+    const Freshness freshness = nodeFreshness(*_selectedNode, now);
+    // Without data there is no age; the status says why.
+    QString age;
+    if (freshness.ageSeconds)
+        age = freshness.stale ? tr("Age: %1 (stale)").arg(formatAge(*freshness.ageSeconds))
+                              : tr("Age: %1").arg(formatAge(*freshness.ageSeconds));
+    _page->nodeAgeField->setText(age);
+    _page->nodeAgeField->setToolTip(freshness.reason);
+    _page->nodeAgeField->setEnabled(!freshness.stale);
+    _page->nodeLastUpdateField->setToolTip(updateLineToolTip(*_selectedNode, now));
 }

@@ -56,6 +56,9 @@ public:
     QString shownText() const;
     // Fetches the first bulletin of the menu again.
     void refreshDailyWeatherNode();
+    // The age beside the update line, greyed with its reason when stale, and
+    // the update line's tooltip; a clock of the view's own runs it each minute.
+    void showFreshness();
 
     // Teardown at termination: the nodes store their last update, the view its
     // size and menu index. The view is not used afterwards.
@@ -109,6 +112,9 @@ private:
     void buildLayout();
     void showTextContextMenu(const QPoint &position);
     void findFromField(bool backwards);
+    void showNotLoadedWhenFileIsGone();
+    // The long status, with the time of the attempt after a failure.
+    static QString statusToolTip(const Node &node);
 
     QString _dataFolderPath;
     // Declared before the nodes, whose signals it receives, so that it outlives them.

@@ -12,9 +12,12 @@ struct Replacement
 };
 
 // Common to every bulletin: the header tags, the comment marks at the start of
-// a line, and the ñ that a Windows dash becomes when read as Mac OS Roman.
+// a line, and the ñ that a Windows dash becomes when read as Mac OS Roman. An ñ
+// written as n and a combining tilde is the same character and goes too; the
+// two forms cannot make or hide one another, so two steps give what one would.
 constexpr Replacement kPlainSteps[] = {
-    {u":Product: ", u""}, {u":Issued:", u"Issued:"}, {u"\n# ", u"\n"}, {u"\n#", u"\n"}, {u"\u00F1", u"-"},
+    {u":Product: ", u""}, {u":Issued:", u"Issued:"}, {u"\n# ", u"\n"},
+    {u"\n#", u"\n"},      {u"\u00F1", u"-"},         {u"n\u0303", u"-"},
 };
 
 // Tab and carriage return are temporary marks: a tab for "start a new line
@@ -22,8 +25,9 @@ constexpr Replacement kPlainSteps[] = {
 // that begin with "#" or ":"; ":Issued:" has lost its colon by then, so the
 // issue line runs on after the product line.
 constexpr Replacement kHighlightsSteps[] = {
-    {u":Product: ", u""}, {u":Issued:", u"Issued:"}, {u"\n# ", u"\t"},  {u"\n#", u"\t"},
-    {u"\n: ", u"\t"},     {u"\n:", u"\t"},           {u"\u00F1", u"-"}, {u"\n\n", u"\r"},
+    {u":Product: ", u""}, {u":Issued:", u"Issued:"}, {u"\n# ", u"\t"},
+    {u"\n#", u"\t"},      {u"\n: ", u"\t"},          {u"\n:", u"\t"},
+    {u"\u00F1", u"-"},    {u"n\u0303", u"-"},        {u"\n\n", u"\r"},
     {u"\n", u" "},        {u"\r", u"\n\n"},          {u"\t", u"\n"},
 };
 
@@ -39,22 +43,30 @@ constexpr Replacement kDailyReportHeadingSteps[] = {
     {u"\nIV.", u"\n\n4."},    {u"\nIII.", u"\n\n3."},   {u"\nII.", u"\n\n2."},    {u"\nI.", u"\n\n1."},
 };
 
+// Where the search for `target` looks first: its first character that is not
+// ASCII, which is far rarer in a bulletin than any ASCII one, else its first.
+qsizetype anchorOf(QStringView target)
+{
+    const auto nonAscii = std::find_if(target.begin(), target.end(), [](QChar c) { return c.unicode() > 0x7F; });
+    return nonAscii == target.end() ? 0 : nonAscii - target.begin();
+}
+
 // The first occurrence of `target` at or after `from`. The targets are short
-// and begin with a character that is rare in a bulletin or a line feed, so a
-// vectorised search for that character and a comparison of the rest at each hit
-// outpaces a skip table, which can only skip as far as the target is long.
+// and hold a character that is rare in a bulletin or begin with a line feed, so
+// a vectorised search for that character and a comparison of the whole target
+// at each hit outpaces a skip table, which can only skip as far as the target
+// is long.
 qsizetype indexOfLiteral(QStringView text, QStringView target, qsizetype from)
 {
-    const QChar first = target.front();
-    const QStringView rest = target.sliced(1);
+    const qsizetype anchor = anchorOf(target);
+    const QChar key = target[anchor];
     const qsizetype last = text.size() - target.size();
-    while (from <= last) {
-        from = text.indexOf(first, from);
-        if (from < 0 || from > last)
+    for (qsizetype hit = text.indexOf(key, from + anchor); hit >= 0; hit = text.indexOf(key, hit + 1)) {
+        const qsizetype start = hit - anchor;
+        if (start > last)
             return -1;
-        if (text.sliced(from + 1, rest.size()) == rest)
-            return from;
-        ++from;
+        if (text.sliced(start, target.size()) == target)
+            return start;
     }
     return -1;
 }

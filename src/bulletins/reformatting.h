@@ -8,7 +8,8 @@
 // step replaces every occurrence of its target, found from start to end without
 // overlapping, and never looks at what it has just put in. Each step is one
 // pass over the text (the daily report's headings share one), so the cost
-// grows linearly with its size.
+// grows linearly with its size. In all three every ñ becomes a hyphen-minus,
+// whether written as one character (U+00F1) or as n and a combining tilde.
 
 // The daily report ("RSGA.txt"): its Roman section headings renumbered, each
 // after an empty line, then the plain reformatting.

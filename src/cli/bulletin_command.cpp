@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "cli/standardoutput.h"
+#include "cli/subcommandhelp.h"
 
 #include "bulletins/bulletinfile.h"
 #include "bulletins/reformatting.h"
@@ -9,7 +10,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QRegularExpression>
 
 #include <cstdio>
 #include <optional>
@@ -55,7 +55,7 @@ int runBulletinCommand(int argc, char **argv)
                        "byte-order mark, else as UTF-8 when it is valid UTF-8, else as Mac OS Roman.\n"
                        "The file name chooses the reformatting: \"RSGA.txt\" the daily report,\n"
                        "\"WKHF.txt\" the weekly highlights, any other name the plain one."));
-    parser.addHelpOption();
+    const QCommandLineOption helpOption = addSubcommandHelpOption(parser);
     const QCommandLineOption fileNameOption(QStringLiteral("file-name"),
                                             QStringLiteral("The bulletin's file name, which chooses the reformatting."),
                                             QStringLiteral("name"));
@@ -66,13 +66,8 @@ int runBulletinCommand(int argc, char **argv)
         writeError(parser.errorText());
         return 2;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
-        // The parser names the program after argv[0], which is "bulletin" here.
-        QString help = parser.helpText();
-        help.replace(QRegularExpression(QStringLiteral("^Usage: \\S+")), QStringLiteral("Usage: corvalet bulletin"));
-        writeBytes(stdout, help.toUtf8());
-        return standardOutputWritten("corvalet bulletin") ? 0 : 1;
-    }
+    if (parser.isSet(helpOption))
+        return writeSubcommandHelp(parser, "corvalet bulletin");
     if (!parser.isSet(fileNameOption)) {
         writeError(QStringLiteral("missing --file-name NAME"));
         return 2;

@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "cli/standardoutput.h"
+#include "cli/subcommandhelp.h"
 
 #include "app/datafolder.h"
 #include "app/preferencedefaults.h"
@@ -13,6 +14,7 @@
 #include "platform/services.h"
 #include "support/activitylogsink.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -26,9 +28,16 @@
 
 namespace {
 
-const char *const kUsage = "usage: corvalet fetch [--resource-dir DIR] [--definition FILE]...\n"
-                           "Fetches every item of the definition files (by default those of the\n"
-                           "resource folder) into the data folder, one download at a time per file.\n";
+// The exit statuses, as the README lists them.
+enum ExitStatus {
+    Fetched = 0,
+    // A download failed, or the log on standard output did not arrive.
+    Failed = 1,
+    // Arguments, or definition files or items, that cannot be used.
+    BadInput = 2,
+    // Corvalet runs and keeps the files itself.
+    ProgramRunning = 3,
+};
 
 const char *const kDefaultDefinitions[] = {"DataSun.plist", "DataGraphs.plist", "DataAurora.plist", "DataEarth.plist",
                                            "DataAlerts.plist"};
@@ -46,35 +55,43 @@ struct Arguments
     bool help = false;
 };
 
-// Answers nothing (after saying why) for anything it does not know.
-std::optional<Arguments> parseArguments(int argc, char **argv)
+// Answers nothing (after saying why) for anything it cannot use. `parser` is
+// left set up for the help text.
+std::optional<Arguments> parseArguments(int argc, char **argv, QCommandLineParser &parser)
 {
+    parser.setApplicationDescription(
+        QStringLiteral("Fetches every item of the definition files (by default those of the\n"
+                       "resource folder) into the data folder, one download at a time per file."));
+    const QCommandLineOption helpOption = addSubcommandHelpOption(parser);
+    const QCommandLineOption resourceDirOption(QStringLiteral("resource-dir"),
+                                               QStringLiteral("The resource folder to take the definition files from."),
+                                               QStringLiteral("dir"));
+    const QCommandLineOption definitionOption(QStringLiteral("definition"),
+                                              QStringLiteral("A definition file to fetch (repeatable)."),
+                                              QStringLiteral("file"));
+    parser.addOptions({resourceDirOption, definitionOption});
+
+    QStringList words;
+    for (int i = 0; i < argc; ++i)
+        words.append(QString::fromLocal8Bit(argv[i]));
+    if (!parser.parse(words)) {
+        writeError(parser.errorText());
+        return std::nullopt;
+    }
     Arguments arguments;
-    for (int i = 1; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
-            arguments.help = true;
-            continue;
-        }
-        QString value;
-        QString option = argument;
-        const qsizetype equals = argument.indexOf(QLatin1Char('='));
-        if (argument.startsWith(QLatin1String("--")) && equals > 0) {
-            option = argument.left(equals);
-            value = argument.mid(equals + 1);
-        } else if (argument == QLatin1String("--resource-dir") || argument == QLatin1String("--definition")) {
-            if (i + 1 >= argc) {
-                writeError(QStringLiteral("%1 needs a value").arg(argument));
-                return std::nullopt;
-            }
-            value = QString::fromLocal8Bit(argv[++i]);
-        }
-        if (option == QLatin1String("--resource-dir") && !value.isEmpty()) {
-            arguments.resourceDir = value;
-        } else if (option == QLatin1String("--definition") && !value.isEmpty()) {
-            arguments.definitions.append(value);
-        } else {
-            writeError(QStringLiteral("unknown argument \"%1\"").arg(argument));
+    arguments.help = parser.isSet(helpOption);
+    if (arguments.help)
+        return arguments;
+    if (!parser.positionalArguments().isEmpty()) {
+        writeError(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
+        return std::nullopt;
+    }
+    arguments.resourceDir = parser.value(resourceDirOption);
+    arguments.definitions = parser.values(definitionOption);
+    // "--definition=" names no file at all.
+    for (const QCommandLineOption &option : {resourceDirOption, definitionOption}) {
+        if (parser.values(option).contains(QString())) {
+            writeError(QStringLiteral("--%1 needs a value").arg(option.names().constFirst()));
             return std::nullopt;
         }
     }
@@ -98,20 +115,24 @@ QString dataFolderPath()
 }
 
 // The node definitions of one file, or nothing when it cannot be read.
-std::optional<QList<QVariantMap>> readDefinitions(const QString &path, DownloadQueue::QueuedStatus *queuedStatus)
+// `unusable` counts what is left out: the file itself, or its items.
+std::optional<QList<QVariantMap>> readDefinitions(const QString &path, DownloadQueue::QueuedStatus *queuedStatus,
+                                                  int *unusable)
 {
     const std::optional<QVariantMap> read = readDefinitionRoot(path);
-    if (!read)
+    if (!read) {
+        ++*unusable;
         return std::nullopt;
+    }
     const QVariantMap &root = *read;
     const QString label = QFileInfo(path).fileName();
     if (!isGroupDefinition(root)) {
         *queuedStatus = DownloadQueue::bulletinQueuedStatus();
-        return bulletinDefinitionFromDictionary(root, label);
+        return bulletinDefinitionFromDictionary(root, label, unusable);
     }
     *queuedStatus = DownloadQueue::groupQueuedStatus();
     QList<QVariantMap> definitions;
-    for (const DomainDefinition &domain : groupDefinitionFromDictionary(root, label))
+    for (const DomainDefinition &domain : groupDefinitionFromDictionary(root, label, unusable))
         definitions += domain.nodes;
     return definitions;
 }
@@ -120,16 +141,6 @@ std::optional<QList<QVariantMap>> readDefinitions(const QString &path, DownloadQ
 
 int runFetchCommand(int argc, char **argv)
 {
-    const std::optional<Arguments> arguments = parseArguments(argc, argv);
-    if (!arguments) {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
-    if (arguments->help) {
-        std::fputs(kUsage, stdout);
-        return standardOutputWritten("corvalet fetch") ? 0 : 1;
-    }
-
     std::unique_ptr<QCoreApplication> application;
     if (!QCoreApplication::instance()) {
         static int applicationArgc = 1;
@@ -138,10 +149,17 @@ int runFetchCommand(int argc, char **argv)
         application = std::make_unique<QCoreApplication>(applicationArgc, applicationArgv);
     }
 
+    QCommandLineParser parser;
+    const std::optional<Arguments> arguments = parseArguments(argc, argv, parser);
+    if (!arguments)
+        return BadInput;
+    if (arguments->help)
+        return writeSubcommandHelp(parser, "corvalet fetch");
+
     // The running program keeps these files and settings itself.
     if (SingleInstance::isHeld(QFileInfo(Settings::standardFilePath()).absolutePath())) {
-        std::fputs("corvalet fetch: Corvalet is running and fetches its items itself; quit it first.\n", stderr);
-        return 1;
+        writeError(QStringLiteral("Corvalet is running and fetches its items itself; quit it first."));
+        return ProgramRunning;
     }
 
     Services services(std::make_unique<Settings>(Settings::standardFilePath()), ResourceFolder(arguments->resourceDir));
@@ -179,9 +197,11 @@ int runFetchCommand(int argc, char **argv)
             loop.quit();
     };
 
+    int unusableDefinitions = 0;
     for (const QString &path : definitionPaths) {
         DownloadQueue::QueuedStatus queuedStatus;
-        const std::optional<QList<QVariantMap>> definitions = readDefinitions(path, &queuedStatus);
+        const std::optional<QList<QVariantMap>> definitions =
+            readDefinitions(path, &queuedStatus, &unusableDefinitions);
         if (!definitions)
             continue;
         auto run = std::make_unique<DefinitionRun>();
@@ -203,7 +223,7 @@ int runFetchCommand(int argc, char **argv)
 
     if (runs.empty()) {
         writeError(QStringLiteral("no definition file could be read"));
-        return 2;
+        return BadInput;
     }
 
     // Every file's first node starts at once, so up to one download per file runs.
@@ -225,5 +245,7 @@ int runFetchCommand(int argc, char **argv)
     runs.clear();
     // A log that could not be written is a failure too, even when every download worked.
     const bool logWritten = standardOutputWritten("corvalet fetch");
-    return log.errorCount() > 0 || !logWritten ? 1 : 0;
+    if (log.errorCount() > 0 || !logWritten)
+        return Failed;
+    return unusableDefinitions > 0 ? BadInput : Fetched;
 }

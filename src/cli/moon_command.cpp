@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "cli/standardoutput.h"
+#include "cli/subcommandhelp.h"
 
 #include "moon/mooncalc.h"
 #include "moon/mooncalendar.h"
@@ -292,7 +293,7 @@ int runMoonCommand(int argc, char **argv)
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The Moon's phase, illumination, distance and age for a date."));
-    parser.addHelpOption();
+    const QCommandLineOption helpOption = addSubcommandHelpOption(parser);
     const QCommandLineOption dateOption(QStringLiteral("date"),
                                         QStringLiteral("Local date \"YYYY-MM-DD HH:MM[:SS]\" (default: now)."),
                                         QStringLiteral("date"));
@@ -309,13 +310,8 @@ int runMoonCommand(int argc, char **argv)
         writeError(parser.errorText());
         return 2;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
-        // The parser names the program after argv[0], which is "moon" here.
-        QString help = parser.helpText();
-        help.replace(QRegularExpression(QStringLiteral("^Usage: \\S+")), QStringLiteral("Usage: corvalet moon"));
-        writeOut(help);
-        return statusOfWrittenAnswer();
-    }
+    if (parser.isSet(helpOption))
+        return writeSubcommandHelp(parser, "corvalet moon");
     if (!parser.positionalArguments().isEmpty()) {
         writeError(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
         return 2;

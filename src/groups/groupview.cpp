@@ -8,9 +8,11 @@
 #include "nodes/definitionreader.h"
 #include "nodes/domain.h"
 #include "nodes/downloadqueue.h"
+#include "nodes/freshness.h"
 #include "nodes/node.h"
 #include "nodes/nodescheduler.h"
 #include "platform/atomicfile.h"
+#include "platform/clock.h"
 #include "platform/consolelog.h"
 #include "platform/desktoplinks.h"
 #include "platform/filebrowser.h"
@@ -25,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
@@ -72,7 +75,15 @@ int statusColumnWidth(const QTreeView *list)
     return std::max(list->header()->sectionSizeHint(GroupOutlineModel::NodeStatusColumn), widestStatus);
 }
 
-// Room for every row's name whole beside the status column, with the list's
+// Wide enough for the column's title and a two-digit age in its widest unit.
+int ageColumnWidth(const QTreeView *list)
+{
+    const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int widestAge = list->fontMetrics().horizontalAdvance(QStringLiteral("59 min")) + 2 * textMargin;
+    return std::max(list->header()->sectionSizeHint(GroupOutlineModel::ItemAgeColumn), widestAge);
+}
+
+// Room for every row's name whole beside the status and age columns, with the list's
 // frame and scroll bar: the names are in the list's font, which may be a large one.
 int widthForNames(const QTreeView *list)
 {
@@ -91,6 +102,7 @@ int widthForNames(const QTreeView *list)
     const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
     return list->indentation() + widest + 2 * textMargin +
            list->header()->sectionSize(GroupOutlineModel::NodeStatusColumn) +
+           list->header()->sectionSize(GroupOutlineModel::ItemAgeColumn) +
            style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) + 2 * list->frameWidth();
 }
 
@@ -151,7 +163,7 @@ GroupView::GroupView(Services &services, ActivityLogSink *log, QWidget *parent)
     _downloadNodeQueue = std::make_unique<DownloadQueue>(
         _services, DownloadQueue::groupQueuedStatus(), [this] { return allNodes(); }, [this] { return _selectedNode; },
         _log);
-    _model = new GroupOutlineModel(_domains, this);
+    _model = new GroupOutlineModel(_domains, _services.clock(), this);
     // Direct: the row and the fields show a node's state from within the call
     // that changed it, before the queue goes on.
     connect(_downloadNodeQueue.get(), &DownloadQueue::nodeChanged, _model, &GroupOutlineModel::reloadNode,
@@ -186,7 +198,7 @@ void GroupView::setVisible(bool visible)
 void GroupView::ensureWidgets()
 {
     if (makeWidgets() && _launched)
-        clearDescriptionField();
+        displayDescriptionForNode(_selectedNode);
 }
 
 bool GroupView::makeWidgets()
@@ -201,6 +213,7 @@ bool GroupView::makeWidgets()
     // selection comes from.
     showNamedImage(_images.splash);
     updateInterfaceForSelection();
+    restoreLastNodeViewed();
     return true;
 }
 
@@ -222,6 +235,8 @@ void GroupView::buildLayout()
     _page->domainsList->header()->setSectionResizeMode(GroupOutlineModel::NodeStatusColumn, QHeaderView::Fixed);
     _page->domainsList->header()->resizeSection(GroupOutlineModel::NodeStatusColumn,
                                                 statusColumnWidth(_page->domainsList));
+    _page->domainsList->header()->setSectionResizeMode(GroupOutlineModel::ItemAgeColumn, QHeaderView::Fixed);
+    _page->domainsList->header()->resizeSection(GroupOutlineModel::ItemAgeColumn, ageColumnWidth(_page->domainsList));
 
     _page->refreshDomainButton = new QPushButton(tr("Refresh Section"));
     _page->refreshDomainButton->setToolTip(tr("Fetch every item of the selected section again"));
@@ -356,6 +371,13 @@ void GroupView::connectList()
     connect(_page->domainsList, &QTreeView::collapsed, this,
             [this](const QModelIndex &index) { rememberExpansion(index, GroupKeys::collapsedByUser); });
     connect(_page->domainsList, &QTreeView::doubleClicked, this, &GroupView::domainListDoubleClicked);
+    _page->domainsList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(_page->domainsList, &QWidget::customContextMenuRequested, this, &GroupView::showListMenu);
+    // The age in the update line's tooltip moves on with the list's.
+    connect(_model, &GroupOutlineModel::agesRefreshed, this, [this] {
+        if (_selectedNode)
+            showUpdateLine(_selectedNode);
+    });
     // Return does from the keyboard what a double click does.
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto *open = new QShortcut(QKeySequence(key), _page->domainsList, nullptr, nullptr, Qt::WidgetShortcut);
@@ -498,7 +520,7 @@ void GroupView::showEvent(QShowEvent *event)
     // The description goes in once the panes have their widths: laid out
     // once, rather than again at each width the panes pass through.
     if (madeNow && _launched)
-        clearDescriptionField();
+        displayDescriptionForNode(_selectedNode);
     _wasShown = true;
     QWidget::showEvent(event);
 }
@@ -507,7 +529,7 @@ void GroupView::applicationDidFinishLaunching()
 {
     _launched = true;
     updateInterfaceForSelection();
-    clearDescriptionField();
+    displayDescriptionForNode(_selectedNode);
 }
 
 void GroupView::cleanup()
@@ -562,13 +584,13 @@ void GroupView::emptyGroupCache()
 
 void GroupView::openScheduleWindowForNode()
 {
-    if (!_selectedNode)
+    if (!_selectedNode) {
+        // A section selected: the sheet sets the schedule of all its items.
+        if (_selectedDomain)
+            openScheduleWindowForDomain(_selectedDomain);
         return;
-    if (!_nodeSchedulerWindow) {
-        _nodeSchedulerWindow = new NodeScheduler(this);
-        _nodeSchedulerWindow->setObjectName(QStringLiteral("nodeScheduler"));
-        connect(_nodeSchedulerWindow, &QDialog::finished, _nodeSchedulerWindow, &QWidget::hide);
     }
+    makeScheduler();
     _nodeSchedulerWindow->setMyNode(_selectedNode);
     _nodeSchedulerWindow->open();
 }
@@ -633,25 +655,20 @@ void GroupView::updateInterfaceForSelection()
     _page->refreshImageButton->setEnabled(node);
     _page->zoomImageButton->setEnabled(hasFile);
     _page->revealImageButton->setEnabled(hasFile);
-    _page->scheduleNodeButton->setEnabled(node);
+    _page->scheduleNodeButton->setEnabled(node || (_selectedDomain && _selectedDomain->expandable()));
+    _page->scheduleNodeButton->setToolTip(node ? tr("When this item is fetched")
+                                               : tr("When the items of this section are fetched"));
     _page->refreshDomainButton->setEnabled(_selectedDomain);
-    // A download that ended without a file (it failed or was cancelled) leaves
-    // nothing to wait for: the picture says so.
-    if (node && !hasFile && !_downloadNodeQueue->nodeIsInDownloadQueue(node) && !_images.downloading.isEmpty() &&
-        _page->imageView->imageName() == _images.downloading)
-        showNamedImage(_images.noData);
+    showNoDataWhenFileIsGone(node);
     if (node) {
         _page->nodeTitleField->setText(node->nodeTitle());
         _page->dataSourceField->setText(node->dataSource());
-        if (node->autoUpdates())
-            _page->lastUpdatedField->setText(
-                QStringLiteral("Last Updated: %1, Next Update: %2").arg(node->lastUpdate(), node->nextUpdate()));
-        else
-            _page->lastUpdatedField->setText(QStringLiteral("Last Updated: %1").arg(node->lastUpdate()));
+        showUpdateLine(node);
     } else {
         _page->nodeTitleField->setText(kNoSelectionTitle);
         _page->dataSourceField->setText(QStringLiteral(""));
         _page->lastUpdatedField->setText(QStringLiteral(""));
+        _page->lastUpdatedField->setToolTip(QString());
     }
     // Tab passes over the link while it shows nothing.
     _page->dataSourceField->setFocusPolicy(_page->dataSourceField->text().isEmpty() ? Qt::NoFocus : Qt::TabFocus);
@@ -844,4 +861,102 @@ QList<ImageController *> GroupView::imageWindows() const
     for (const std::unique_ptr<ImageController> &controller : _imageWindows)
         list.append(controller.get());
     return list;
+}
+
+// What the view comes back to, and what it shows of a node's data.
+
+Node *GroupView::lastNodeViewed() const
+{
+    const QString name = GroupKeys::lastNodeViewed.read(_services.settings(), _groupName);
+    if (name.isEmpty())
+        return nullptr;
+    const QList<Node *> nodes = allNodes();
+    const auto found =
+        std::find_if(nodes.cbegin(), nodes.cend(), [&name](const Node *node) { return node->itemName() == name; });
+    return found == nodes.cend() ? nullptr : *found;
+}
+
+void GroupView::restoreLastNodeViewed()
+{
+    Node *node = lastNodeViewed();
+    if (!node)
+        return;
+    const QModelIndex index = _model->indexForNode(node);
+    // Selected through the list, as a click would; its section keeps the
+    // expansion the user left it in.
+    _page->domainsList->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                                     QItemSelectionModel::Rows);
+    if (_page->domainsList->isExpanded(index.parent()))
+        _page->domainsList->scrollTo(index);
+}
+
+void GroupView::showNoDataWhenFileIsGone(Node *node)
+{
+    // A download that ended without a file (it failed or was cancelled), or a
+    // file deleted with the cache, leaves nothing to show or wait for.
+    if (!node || node->fileDownloaded() || _downloadNodeQueue->nodeIsInDownloadQueue(node) || _images.noData.isEmpty())
+        return;
+    const bool showsFilePicture = _page->imageView->imageName().isEmpty() && _page->imageView->hasImage();
+    if (showsFilePicture || _page->imageView->imageName() == _images.downloading)
+        showNamedImage(_images.noData);
+}
+
+void GroupView::showUpdateLine(Node *node)
+{
+    _page->lastUpdatedField->setText(updateLineText(*node));
+    _page->lastUpdatedField->setToolTip(updateLineToolTip(*node, _services.clock().now()));
+}
+
+// A whole section's schedule, and the list's own menu.
+
+void GroupView::makeScheduler()
+{
+    if (_nodeSchedulerWindow)
+        return;
+    _nodeSchedulerWindow = new NodeScheduler(this);
+    _nodeSchedulerWindow->setObjectName(QStringLiteral("nodeScheduler"));
+    connect(_nodeSchedulerWindow, &QDialog::finished, _nodeSchedulerWindow, &QWidget::hide);
+    // Whether an item's data counts as stale follows from its schedule.
+    connect(_nodeSchedulerWindow, &NodeScheduler::scheduleChanged, _model, &GroupOutlineModel::refreshAges);
+}
+
+void GroupView::openScheduleWindowForDomain(Domain *domain)
+{
+    if (!domain || !domain->expandable())
+        return;
+    makeScheduler();
+    _nodeSchedulerWindow->setSectionNodes(domain->itemName(), domain->nodes());
+    _nodeSchedulerWindow->open();
+}
+
+std::unique_ptr<QMenu> GroupView::listMenuForItem(OutlineItem *item)
+{
+    auto menu = std::make_unique<QMenu>();
+    if (!item)
+        return menu;
+    if (item->isNode()) {
+        auto *node = static_cast<Node *>(item);
+        menu->addAction(tr("Refresh"), this, [this, node] { _downloadNodeQueue->addNodeToDownloadQueue(node); });
+        menu->addAction(tr("Schedule…"), this, [this, node] {
+            makeScheduler();
+            _nodeSchedulerWindow->setMyNode(node);
+            _nodeSchedulerWindow->open();
+        });
+        return menu;
+    }
+    auto *domain = static_cast<Domain *>(item);
+    QAction *refresh = menu->addAction(tr("Refresh Section"), this,
+                                       [this, domain] { _downloadNodeQueue->refreshNodes(domain->nodes()); });
+    QAction *schedule =
+        menu->addAction(tr("Schedule Section…"), this, [this, domain] { openScheduleWindowForDomain(domain); });
+    refresh->setEnabled(domain->expandable());
+    schedule->setEnabled(domain->expandable());
+    return menu;
+}
+
+void GroupView::showListMenu(const QPoint &position)
+{
+    std::unique_ptr<QMenu> menu = listMenuForItem(_model->itemForIndex(_page->domainsList->indexAt(position)));
+    if (!menu->isEmpty())
+        menu->exec(_page->domainsList->viewport()->mapToGlobal(position));
 }

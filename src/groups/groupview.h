@@ -17,6 +17,7 @@ class Node;
 class NodeScheduler;
 class OutlineItem;
 class QFileDialog;
+class QMenu;
 class QModelIndex;
 
 // An image group (Sun, Graphs, Aurora or Earth): the list of its domains and
@@ -65,7 +66,12 @@ public:
     void saveNodeImage();
     // The end of the save dialog: `accepted` and the path chosen.
     void savePanelDidEnd(bool accepted, const QString &filename);
+    // The selected node's sheet, or the selected section's for all its items.
     void openScheduleWindowForNode();
+    void openScheduleWindowForDomain(Domain *domain);
+    // The list's own menu for a row (`item` null: no row): fetch and schedule
+    // the item, or the whole section.
+    std::unique_ptr<QMenu> listMenuForItem(OutlineItem *item);
     // Image windows, at most one per node.
     void openImageWindowForNode(Node *node);
     ImageController *imageWindowForNode(const Node *node) const;
@@ -135,6 +141,14 @@ private:
     void updateImageWindowForNode(Node *node);
     void imageWindowDidExit(ImageController *controller);
     void destroyAllImageWindows();
+
+    // The first node bearing the name stored under "%@ LastNodeViewed", or null.
+    Node *lastNodeViewed() const;
+    void restoreLastNodeViewed();
+    void showNoDataWhenFileIsGone(Node *node);
+    void showUpdateLine(Node *node);
+    void makeScheduler();
+    void showListMenu(const QPoint &position);
 
     std::vector<std::unique_ptr<Domain>> _domains;
     std::unique_ptr<DownloadQueue> _downloadNodeQueue;

@@ -84,10 +84,13 @@ void ImageController::buildCommands()
         action->setToolTip(
             QStringLiteral("%1 (%2)").arg(command.text, command.shortcut.toString(QKeySequence::NativeText)));
         connect(action, &QAction::triggered, this, command.run);
-        toolbar->addAction(action);
         viewMenu->addAction(action);
         _commands.append(action);
     }
+    // Saving comes first in the toolbar: a small window hides the buttons
+    // that do not fit from the right, and the zoom steps are on the keyboard.
+    toolbar->addAction(_commands.last());
+    toolbar->addActions(_commands.mid(0, _commands.size() - 1));
     viewMenu->addSeparator();
     QAction *close =
         viewMenu->addAction(tr("Close"), QKeySequence(QKeySequence::Close), _imageWindow.get(), &QWidget::close);
@@ -178,6 +181,7 @@ void ImageController::saveDocument()
 
 void ImageController::zoomToNewSize(QSizeF size, bool animate)
 {
-    // The content gets the requested size; the window grows by its toolbar and menu bar.
-    _imageWindow->setContentSize(size, animate);
+    // The content gets the requested size, in proportion no larger than the
+    // screen's free area; the window grows by its toolbar and menu bar.
+    _imageWindow->setContentSize(_imageWindow->contentSizeFittingScreen(size), animate);
 }

@@ -58,9 +58,17 @@ QString withControlCharactersEscaped(const QString &text)
     return escaped;
 }
 
+// Says on the console what is left out and why, and counts it.
+void reportSkipped(const QString &line, int *skipped)
+{
+    consoleLog(line);
+    if (skipped)
+        ++*skipped;
+}
+
 // Probes "Node0" .. "Node<count - 1>" of `container` and keeps the usable ones.
 // `where` names the container in console lines ("Domain0 of DataSun.plist").
-QList<QVariantMap> probeNodes(const QVariantMap &container, qsizetype count, const QString &where)
+QList<QVariantMap> probeNodes(const QVariantMap &container, qsizetype count, const QString &where, int *skipped)
 {
     QList<QVariantMap> nodes;
     for (qsizetype j = 0; j < count; ++j) {
@@ -69,7 +77,7 @@ QList<QVariantMap> probeNodes(const QVariantMap &container, qsizetype count, con
         if (found == container.constEnd())
             continue;
         if (!isDictionary(found.value())) {
-            consoleLog(QStringLiteral("Skipping %1 of %2: not a dictionary").arg(key, where));
+            reportSkipped(QStringLiteral("Skipping %1 of %2: not a dictionary").arg(key, where), skipped);
             continue;
         }
         const QVariantMap definition = found.value().toMap();
@@ -77,7 +85,7 @@ QList<QVariantMap> probeNodes(const QVariantMap &container, qsizetype count, con
         if (!problem.isEmpty()) {
             const QVariant name = definition.value(QStringLiteral("NodeName"));
             const QString label = isText(name) ? QStringLiteral("%1 (\"%2\")").arg(key, name.toString()) : key;
-            consoleLog(QStringLiteral("Skipping %1 of %2: %3").arg(label, where, problem));
+            reportSkipped(QStringLiteral("Skipping %1 of %2: %3").arg(label, where, problem), skipped);
             continue;
         }
         nodes.append(definition);
@@ -128,7 +136,7 @@ bool isGroupDefinition(const QVariantMap &root)
     return root.contains(QStringLiteral("Domain0"));
 }
 
-QList<DomainDefinition> groupDefinitionFromDictionary(const QVariantMap &root, const QString &fileLabel)
+QList<DomainDefinition> groupDefinitionFromDictionary(const QVariantMap &root, const QString &fileLabel, int *skipped)
 {
     QList<DomainDefinition> domains;
     const qsizetype n = root.size();
@@ -138,7 +146,7 @@ QList<DomainDefinition> groupDefinitionFromDictionary(const QVariantMap &root, c
         if (found == root.constEnd())
             continue;
         if (!isDictionary(found.value())) {
-            consoleLog(QStringLiteral("Skipping %1 of %2: not a dictionary").arg(key, fileLabel));
+            reportSkipped(QStringLiteral("Skipping %1 of %2: not a dictionary").arg(key, fileLabel), skipped);
             continue;
         }
         const QVariantMap domainDict = found.value().toMap();
@@ -148,15 +156,16 @@ QList<DomainDefinition> groupDefinitionFromDictionary(const QVariantMap &root, c
             domain.domainName = name.toString();
         // One entry is expected to be the name, so a section of k entries holds
         // at most k - 1 nodes.
-        domain.nodes = probeNodes(domainDict, domainDict.size() - 1, QStringLiteral("%1 of %2").arg(key, fileLabel));
+        domain.nodes = probeNodes(domainDict, domainDict.size() - 1, QStringLiteral("%1 of %2").arg(key, fileLabel),
+                                  skipped);
         domains.append(domain);
     }
     return domains;
 }
 
-QList<QVariantMap> bulletinDefinitionFromDictionary(const QVariantMap &root, const QString &fileLabel)
+QList<QVariantMap> bulletinDefinitionFromDictionary(const QVariantMap &root, const QString &fileLabel, int *skipped)
 {
-    return probeNodes(root, root.size(), fileLabel);
+    return probeNodes(root, root.size(), fileLabel, skipped);
 }
 
 std::optional<QVariantMap> readDefinitionRoot(const QString &path)

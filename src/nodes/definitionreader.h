@@ -29,11 +29,14 @@ std::optional<QVariantMap> readDefinitionRoot(const QString &path);
 // A group file: "Domain0", "Domain1", ... each with a "DomainName" and "Node0",
 // "Node1", ... Answers nothing when its root cannot be read (as above).
 std::optional<QList<DomainDefinition>> readGroupDefinition(const QString &path);
-QList<DomainDefinition> groupDefinitionFromDictionary(const QVariantMap &root, const QString &fileLabel);
+// `skipped`, when given, counts the sections and nodes left out.
+QList<DomainDefinition> groupDefinitionFromDictionary(const QVariantMap &root, const QString &fileLabel,
+                                                      int *skipped = nullptr);
 
 // A bulletin file: "Node0", "Node1", ... at the root. Same failure as above.
 std::optional<QList<QVariantMap>> readBulletinDefinition(const QString &path);
-QList<QVariantMap> bulletinDefinitionFromDictionary(const QVariantMap &root, const QString &fileLabel);
+QList<QVariantMap> bulletinDefinitionFromDictionary(const QVariantMap &root, const QString &fileLabel,
+                                                    int *skipped = nullptr);
 
 // Whether a root dictionary is laid out as a group file (it holds "Domain0").
 bool isGroupDefinition(const QVariantMap &root);

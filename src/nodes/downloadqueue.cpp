@@ -139,7 +139,7 @@ void DownloadQueue::emptyGroupCache()
     for (Node *node : _viewNodes()) {
         if (nodeIsInDownloadQueue(node))
             cancelAndRemove(node);
-        node->removeDataFile();
+        node->emptyCache();
     }
 }
 

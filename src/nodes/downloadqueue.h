@@ -77,7 +77,8 @@ public:
     // Commands that empty it.
     void cancelSelectedNodeDownload();
     void cancelAllDownloads();
-    // Cancels and unqueues every queued node, and deletes every node's file.
+    // Cancels and unqueues every queued node, and deletes every node's file;
+    // each node then shows itself as never fetched.
     void emptyGroupCache();
     // Forgets every queued node without calling any (teardown); emits nothing.
     void clear();

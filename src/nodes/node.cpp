@@ -1,6 +1,7 @@
 #include "nodes/node.h"
 
 #include "nodes/definitionreader.h"
+#include "nodes/definitionschedule.h"
 #include "nodes/nodekeys.h"
 #include "platform/atomicfile.h"
 #include "platform/calendardate.h"
@@ -8,6 +9,7 @@
 #include "platform/textvalue.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <array>
 #include <limits>
@@ -21,6 +23,16 @@ constexpr std::array<int, 8> kRateMinutes = {5, 10, 30, 60, 120, 360, 720, 1440}
 QString checkMark()
 {
     return QString(QChar(0x221A));
+}
+
+QString noFileStatus()
+{
+    return QStringLiteral("!");
+}
+
+QString noFileLongStatus()
+{
+    return QStringLiteral("Press \"Reload\" to begin");
 }
 
 QString errorLongStatus()
@@ -43,6 +55,12 @@ int integerValue(const QVariant &value)
     if (number <= std::numeric_limits<int>::min())
         return std::numeric_limits<int>::min();
     return static_cast<int>(number);
+}
+
+// The stored value of a key formed with `part`, or `proposed` while nothing is stored.
+template <typename T> T storedOr(const Settings &settings, const SettingKey<T> &key, const QString &part, T proposed)
+{
+    return settings.hasStoredValue(key.name(part)) ? key.read(settings, part) : proposed;
 }
 
 QString appendPathComponent(const QString &folder, const QString &name)
@@ -88,17 +106,16 @@ Node::Node(Services &services, const QVariantMap &dictionary, const QString &dat
         _lastUpdateDate = _services.clock().now();
     }
 
-    _autoUpdates = NodeKeys::autoUpdate.read(_services.settings(), _destFileName);
-    _autoUpdateRate = NodeKeys::autoUpdateRate.read(_services.settings(), _destFileName);
-    _downloadsAtStartup = NodeKeys::downloadAtStartup.read(_services.settings(), _destFileName);
+    loadSchedule();
+    loadLastSuccess();
 
     // Set directly: creation tells nobody anything.
     if (fileDownloaded()) {
         _statusMessage = checkMark();
         _longStatusMessage = QString();
     } else {
-        _statusMessage = QStringLiteral("!");
-        _longStatusMessage = QStringLiteral("Press \"Reload\" to begin");
+        _statusMessage = noFileStatus();
+        _longStatusMessage = noFileLongStatus();
     }
 
     calculateNextUpdate();
@@ -183,6 +200,7 @@ void Node::removeDataFile()
 void Node::cleanup()
 {
     NodeKeys::lastUpdate.write(_services.settings(), _destFileName, _lastUpdateString);
+    storeLastSuccess();
 }
 
 // --- Download ---------------------------------------------------------------
@@ -201,6 +219,7 @@ void Node::beginDownloadingData()
     _receivedLength = 0;
 
     if (!_download) {
+        noteFailedDownload();
         Q_EMIT downloadFailed(
             this, QStringLiteral("Unable to allocate enough memory to download data for \"%1\"").arg(_itemName));
         setStatusMessage(QStringLiteral("Err"), errorLongStatus());
@@ -339,6 +358,7 @@ void Node::connectionDidFinishLoading()
         return;
     }
 
+    noteSuccessfulDownload();
     setStatusMessage(checkMark(), QString());
     Q_EMIT fileLoaded(this);
     resetDownload();
@@ -354,6 +374,7 @@ void Node::connectionDidFailWithError(const HttpError &error)
 
 void Node::failDownload(const QString &message)
 {
+    noteFailedDownload();
     // Stop the transfer first (a connection that failed by itself is already
     // stopped), so that nothing more of it arrives while the owner handles it.
     cancelConnection();
@@ -369,6 +390,7 @@ void Node::failDownload(const QString &message)
 
 void Node::failFinishedDownload(const QString &message)
 {
+    noteFailedDownload();
     _receivedData.reset();
     setStatusMessage(QStringLiteral("Err"), errorLongStatus());
     Q_EMIT downloadFailed(this, message);
@@ -432,4 +454,68 @@ bool Node::checkAutoUpdate() const
     if (_nextUpdateDate == now)
         return true;
     return now > _nextUpdateDate;
+}
+
+// --- Stored schedule and last success -----------------------------------------
+
+void Node::loadSchedule()
+{
+    // Key by key, what the user chose wins; the definition fills in the rest.
+    const DefinitionSchedule proposed = definitionSchedule(_dict);
+    _autoUpdates = storedOr(_services.settings(), NodeKeys::autoUpdate, _destFileName, proposed.autoUpdates);
+    _autoUpdateRate = storedOr(_services.settings(), NodeKeys::autoUpdateRate, _destFileName, proposed.rateCode);
+    _downloadsAtStartup =
+        storedOr(_services.settings(), NodeKeys::downloadAtStartup, _destFileName, proposed.downloadsAtStartup);
+}
+
+void Node::loadLastSuccess()
+{
+    // The moment describes the file held: without a file there is none.
+    _lastSuccessDate = QDateTime();
+    if (!fileDownloaded())
+        return;
+    const QString stored = NodeKeys::lastSuccess.read(_services.settings(), _destFileName);
+    if (const std::optional<QDateTime> date = stored.isEmpty() ? std::nullopt : parseLongCalendarDate(stored)) {
+        _lastSuccessDate = *date;
+        return;
+    }
+    // A file fetched before the moment was kept: its own time tells when.
+    _lastSuccessDate = QFileInfo(_filePath).lastModified().toLocalTime();
+}
+
+void Node::storeLastSuccess() const
+{
+    NodeKeys::lastSuccess.write(_services.settings(), _destFileName,
+                                _lastSuccessDate.isValid()
+                                    ? formatCalendarDate(_lastSuccessDate, QString::fromLatin1(kLongDateFormat))
+                                    : QString());
+}
+
+QString Node::lastSuccess() const
+{
+    return _lastSuccessDate.isValid() ? formatCalendarDate(_lastSuccessDate, QString::fromLatin1(kLongDateFormat))
+                                      : QStringLiteral("Unknown");
+}
+
+void Node::noteSuccessfulDownload()
+{
+    _lastSuccessDate = _services.clock().now();
+    _lastDownloadFailed = false;
+}
+
+void Node::noteFailedDownload()
+{
+    _lastDownloadFailed = true;
+}
+
+void Node::emptyCache()
+{
+    removeDataFile();
+    // A download under way brings a file of its own; a file that could not be
+    // deleted is still what the node holds.
+    if (_isDownloading || fileDownloaded())
+        return;
+    _lastSuccessDate = QDateTime();
+    _lastDownloadFailed = false;
+    setStatusMessage(noFileStatus(), noFileLongStatus());
 }

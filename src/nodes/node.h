@@ -61,6 +61,14 @@ public:
     QString shortLastUpdate() const;
     QString nextUpdate() const;
     QString shortNextUpdate() const;
+    // When the file the node holds was fetched: the last successful download
+    // (the file's own time for a file from before that was kept), none without
+    // a file. The last update, by contrast, is the last attempt of any outcome.
+    QDateTime lastSuccessDate() const { return _lastSuccessDate; }
+    // That moment in the last update's long form, or "Unknown".
+    QString lastSuccess() const;
+    // The last download of this run failed (it is not kept across runs).
+    bool lastDownloadFailed() const { return _lastDownloadFailed; }
     bool fileDownloaded() const;
     bool isDownloading() const { return _isDownloading; }
     bool autoUpdates() const { return _autoUpdates; }
@@ -83,6 +91,9 @@ public:
     void setStatusMessage(const QString &shortStatus, const QString &longStatus);
     // Deletes the node's file when there is one; the outcome is not checked.
     void removeDataFile();
+    // Deletes the file and shows what is left: no file, no last success, the
+    // status of a node never fetched (messageChanged is emitted).
+    void emptyCache();
     // Stores the last update text; called once, at termination.
     void cleanup();
 
@@ -121,7 +132,13 @@ Q_SIGNALS:
     void updateSettingsChanged(Node *node);
 
 private:
-    Services &_services;
+    // The three schedule settings: the stored ones, else the definition's.
+    void loadSchedule();
+    void loadLastSuccess();
+    void storeLastSuccess() const;
+    void noteSuccessfulDownload();
+    void noteFailedDownload();
+
     // Ends a running download with a failure found by the node itself (HTTP
     // status, size limit): the same order as a connection failure.
     void failDownload(const QString &message);
@@ -136,6 +153,7 @@ private:
     // when the body has ended, after the length checks.
     void storePiece(QByteArrayView piece);
 
+    Services &_services;
     QVariantMap _dict;
     QString _dataFolderPath;
     QString _destFileName;
@@ -167,4 +185,6 @@ private:
     // 64-bit so that neither counter can overflow on a large body.
     qint64 _bytesReceived = 0;
     qint64 _expectedContentLength = 0;
+    QDateTime _lastSuccessDate;
+    bool _lastDownloadFailed = false;
 };

@@ -8,6 +8,9 @@ namespace NodeKeys {
 
 // The long date text of the last update; empty or unreadable: never updated.
 inline constexpr SettingKey<QString> lastUpdate{"lastUpdateForNode%1"};
+// The long date text of the last successful download (the last update is the
+// last attempt of any outcome); empty: the node holds no file it fetched.
+inline constexpr SettingKey<QString> lastSuccess{"lastSuccessForNode%1"};
 inline constexpr SettingKey<bool> autoUpdate{"autoUpdateNode%1"};
 // A rate code, 0 to 7 (see Node::intervalMinutesForRate).
 inline constexpr SettingKey<int> autoUpdateRate{"autoUpdateRateNode%1"};

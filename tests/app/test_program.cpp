@@ -148,7 +148,7 @@ private Q_SLOTS:
         fetch.setProcessEnvironment(environmentFor(home));
         fetch.start(CORVALET_BINARY, {"fetch"});
         QVERIFY(fetch.waitForFinished(30000));
-        QCOMPARE(fetch.exitCode(), 1);
+        QCOMPARE(fetch.exitCode(), 3);
         QVERIFY(fetch.readAllStandardError().contains("Corvalet is running"));
         QCOMPARE(QDir(home.dataFolder()).entryList(QDir::Files), QStringList());
 

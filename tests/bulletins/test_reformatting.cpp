@@ -31,6 +31,15 @@ QString fixturesFolder()
     return QStringLiteral(CORVALET_FIXTURES "/bulletins");
 }
 
+// The real bulletins kept with the tests; the tables built from them must not
+// silently lose their rows when the folder is missing or moved.
+constexpr qsizetype kFixtureCount = 19;
+
+QStringList fixtureNames()
+{
+    return QDir(fixturesFolder()).entryList({QStringLiteral("*.txt")}, QDir::Files);
+}
+
 } // namespace
 
 class TestReformatting : public QObject
@@ -68,6 +77,13 @@ private Q_SLOTS:
                                       << "#"
                                       << "--"
                                       << "--a--";
+        // A target is looked for by its first character beyond ASCII, here its second.
+        QTest::newRow("found by a later character") << QStringLiteral("\u0303n\u0303 nx n\u0303")
+                                                    << QStringLiteral("n\u0303") << "-"
+                                                    << QStringLiteral("\u0303- nx -");
+        QTest::newRow("later character too near the end") << QStringLiteral("za\u0303")
+                                                          << QStringLiteral("a\u0303b") << "-"
+                                                          << QStringLiteral("za\u0303");
     }
     void replaceAllLiteral()
     {
@@ -102,8 +118,13 @@ private Q_SLOTS:
         QTest::newRow("n with tilde anywhere") << QString::fromUtf8("\xC3\xB1"
                                                                     "a\xC3\xB1\xC3\xB1")
                                                << "-a--";
-        // Compared literally: a decomposed ñ is not the character replaced.
-        QTest::newRow("decomposed n tilde stays") << QString::fromUtf8("n\xCC\x83") << QString::fromUtf8("n\xCC\x83");
+        // n and a combining tilde are the same ñ, written decomposed.
+        QTest::newRow("n and combining tilde") << QStringLiteral("n\u0303a n\u0303") << "-a -";
+        QTest::newRow("both forms side by side") << QStringLiteral("\u00F1n\u0303\u00F1") << "---";
+        QTest::newRow("only the n before the tilde goes") << QStringLiteral("nn\u0303n") << "n-n";
+        // Case counts, as for every target, and the tilde alone or on another letter is no ñ.
+        QTest::newRow("other letters with a tilde stay") << QStringLiteral("\u00D1 N\u0303 a\u0303 \u0303n")
+                                                         << QStringLiteral("\u00D1 N\u0303 a\u0303 \u0303n");
         QTest::newRow("day numerals untouched") << "x\nIA. y"
                                                 << "x\nIA. y";
     }
@@ -139,6 +160,7 @@ private Q_SLOTS:
         QTest::newRow("mark after an empty line loses it") << "text\n\n#mark"
                                                            << "text \nmark";
         QTest::newRow("n with tilde") << QString::fromUtf8("a\xC3\xB1z") << "a-z";
+        QTest::newRow("n and combining tilde") << QStringLiteral("an\u0303z\n\u00F1") << "a-z -";
     }
     void highlights()
     {
@@ -170,6 +192,8 @@ private Q_SLOTS:
         QTest::newRow("then the plain steps")
             << QString::fromUtf8(":Product: Report\n:Issued: today\n# note\nII. x\xC3\xB1y")
             << "Report\nIssued: today\nnote\n\n2. x-y";
+        QTest::newRow("n and combining tilde") << QStringLiteral("x\nIIA. 05n\u030307 \u00F1")
+                                               << "x\n\n2A. 05-07 -";
     }
     void dailyReport()
     {
@@ -185,7 +209,9 @@ private Q_SLOTS:
         QTest::newRow("every heading, twice, close together")
             << "x\nIA.\nIIA.\nIIIA.\nIVA.\nIB.\nVIII.\nVII.\nVI.\nV.\nIV.\nIII.\nII.\nI.\nIIID.\nIVD.\n\nI.\nIA.";
         QTest::newRow("near misses") << "\nI\nI.\n.I.\nIIII.\nIVE.\nIX.\nVV.\nV\nIA\n";
-        for (const QString &name : QDir(fixturesFolder()).entryList({QStringLiteral("*.txt")}, QDir::Files))
+        const QStringList names = fixtureNames();
+        QVERIFY2(names.size() >= kFixtureCount, qPrintable(fixturesFolder()));
+        for (const QString &name : names)
             QTest::newRow(qPrintable(name)) << *readBulletinFile(fixturesFolder() + QLatin1Char('/') + name);
     }
     void dailyReportHeadingsAsSeparateSteps()
@@ -230,14 +256,17 @@ private Q_SLOTS:
     // The real bulletins against outputs that were checked by eye once.
     void fixtures_data()
     {
+        const QStringList names = fixtureNames();
+        QVERIFY2(names.size() >= kFixtureCount, qPrintable(fixturesFolder()));
         QTest::addColumn<QString>("fixture");
-        const QStringList names = QDir(fixturesFolder()).entryList({QStringLiteral("*.txt")}, QDir::Files);
-        QVERIFY2(names.size() >= 19, qPrintable(fixturesFolder()));
         for (const QString &name : names)
             QTest::newRow(qPrintable(name)) << name;
     }
     void fixtures()
     {
+        // QtTest runs a test whose table came out empty once without data.
+        if (!QTest::currentDataTag())
+            QFAIL("no fixtures to compare");
         QFETCH(QString, fixture);
         const std::optional<QString> text = readBulletinFile(fixturesFolder() + QLatin1Char('/') + fixture);
         QVERIFY(text);

@@ -1,3 +1,4 @@
+#include "app/singleinstance.h"
 #include "platform/settings.h"
 #include "scriptedhttpserver.h"
 #include "support/testenvironment.h"
@@ -86,9 +87,12 @@ private Q_SLOTS:
     void logErrorsOnlyKeepsSuccessesQuiet();
     void offlinePreferenceDoesNotGateTheRun();
     void unsafeFileNamesAreNeverFetched();
+    void skippedDefinitions_data();
+    void skippedDefinitions();
     void defaultDefinitionsFromTheResourceFolder();
     void badArguments_data();
     void badArguments();
+    void declinesWhileTheProgramRuns();
 
 private:
     Run runFetch(const QStringList &arguments);
@@ -256,13 +260,87 @@ void TestFetchCommand::unsafeFileNamesAreNeverFetched()
     QVERIFY(writeFile(definition, xml));
 
     const Run run = runFetch({"--definition", definition});
-    QCOMPARE(run.exitCode, 0);
+    // Bad input, though the rest was fetched.
+    QCOMPARE(run.exitCode, 2);
     QCOMPARE(logMessages(run.out), QStringList{"Download of \"A\" Successful"});
     const QString err = run.err.join("\n");
     QVERIFY2(err.contains("Node1 (\"Up\")") && err.contains("\"../escape.dat\" is not a plain file name"),
              qPrintable(err));
     QCOMPARE(_server->requests().size(), 1);
     QVERIFY(!QFile::exists(QFileInfo(_home->dataFolder() + "/../escape.dat").absoluteFilePath()));
+}
+
+void TestFetchCommand::skippedDefinitions_data()
+{
+    QTest::addColumn<QString>("secondItem"); // beside item A from /a in the same file
+    QTest::addColumn<bool>("group");
+    QTest::addColumn<bool>("unreadableFileBeside");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("errors");
+
+    const QString noAddress = "<key>Node1</key><dict><key>NodeName</key><string>B</string>"
+                              "<key>DestFileName</key><string>B.dat</string></dict>";
+    const QString notADictionary = "<key>Node1</key><string>B</string>";
+    const QString failing = "<key>Node1</key><dict><key>NodeName</key><string>B</string>"
+                            "<key>URL</key><string>%1</string><key>SourceFileName</key><string>missing</string>"
+                            "<key>DestFileName</key><string>B.dat</string></dict>";
+    const QString skippedAndFailing = "<key>Node1</key><dict><key>NodeName</key><string>B</string>"
+                                      "<key>URL</key><string>%1</string><key>SourceFileName</key>"
+                                      "<string>missing</string><key>DestFileName</key><string>B.dat</string></dict>"
+                                      "<key>Node2</key><dict><key>NodeName</key><string>C</string></dict>";
+
+    QTest::newRow("nothing skipped") << QString() << false << false << 0 << QStringList();
+    QTest::newRow("item without an address")
+        << noAddress << false << false << 2
+        << QStringList{"Skipping Node1 (\"B\") of definition.plist: no \"URL\" text"};
+    QTest::newRow("item without an address, group file")
+        << noAddress << true << false << 2
+        << QStringList{"Skipping Node1 (\"B\") of Domain0 of definition.plist: no \"URL\" text"};
+    QTest::newRow("item not a dictionary")
+        << notADictionary << false << false << 2 << QStringList{"Skipping Node1 of definition.plist: not a dictionary"};
+    QTest::newRow("unreadable file beside")
+        << QString() << false << true << 2 << QStringList{"Failed to load rootDict!"};
+    // A failed download says more than bad input, so it wins.
+    QTest::newRow("download failed, nothing skipped") << failing << false << false << 1 << QStringList();
+    QTest::newRow("item skipped and a download failed")
+        << skippedAndFailing << false << false << 1
+        << QStringList{"Skipping Node2 (\"C\") of definition.plist: no \"URL\" text"};
+    QTest::newRow("unreadable file beside and a download failed")
+        << failing << false << true << 1 << QStringList{"Failed to load rootDict!"};
+}
+
+// Items and files that cannot be used are skipped, the rest is fetched all the
+// same, and the exit status says that the input was bad.
+void TestFetchCommand::skippedDefinitions()
+{
+    QFETCH(QString, secondItem);
+    QFETCH(bool, group);
+    QFETCH(bool, unreadableFileBeside);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, errors);
+
+    QByteArray xml = definitionXml({{"A", "a"}}, _server->url("/"), group);
+    const QString insertBefore = group ? "</dict></dict></plist>" : "</dict></plist>";
+    xml.replace(insertBefore.toUtf8(), secondItem.arg(_server->url("/").toString()).toUtf8() + insertBefore.toUtf8());
+    const QString definition = _home->path() + "/definition.plist";
+    QVERIFY(writeFile(definition, xml));
+    QStringList arguments{"--definition", definition};
+    if (unreadableFileBeside) {
+        const QString unreadable = _home->path() + "/unreadable.plist";
+        QVERIFY(writeFile(unreadable, "not a property list"));
+        arguments += {"--definition", unreadable};
+    }
+
+    const Run run = runFetch(arguments);
+    const QString err = run.err.join("\n");
+    QVERIFY2(run.exitCode == exitCode, qPrintable(err));
+    for (const QString &error : errors)
+        QVERIFY2(err.contains(error), qPrintable(err));
+    // The usable items were all fetched, in every case.
+    QCOMPARE(logMessages(run.out), QStringList{"Download of \"A\" Successful"});
+    QFile fetched(_home->dataFolder() + "/A.dat");
+    QVERIFY(fetched.open(QIODevice::ReadOnly));
+    QCOMPARE(fetched.readAll(), QByteArray("first body"));
 }
 
 void TestFetchCommand::defaultDefinitionsFromTheResourceFolder()
@@ -277,7 +355,8 @@ void TestFetchCommand::defaultDefinitionsFromTheResourceFolder()
     QVERIFY(writeFile(resources + "/DataEarth.plist", "not a property list"));
 
     const Run run = runFetch({"--resource-dir", resources});
-    QCOMPARE(run.exitCode, 0);
+    // The unreadable file makes it bad input, after the other two were fetched.
+    QCOMPARE(run.exitCode, 2);
     QCOMPARE(logMessages(run.out), (QStringList{"Download of \"T\" Successful", "Download of \"S\" Successful"}));
     QVERIFY2(run.err.join("\n").contains("Failed to load rootDict!"), qPrintable(run.err.join("\n")));
     QVERIFY(QFile::exists(_home->dataFolder() + "/S.dat"));
@@ -289,10 +368,15 @@ void TestFetchCommand::badArguments_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("complaint");
 
-    QTest::newRow("unknown option") << QStringList{"--everything"} << "unknown argument";
-    QTest::newRow("stray word") << QStringList{"now"} << "unknown argument";
-    QTest::newRow("missing value") << QStringList{"--definition"} << "needs a value";
-    QTest::newRow("empty value") << QStringList{"--definition="} << "unknown argument";
+    QTest::newRow("unknown option") << QStringList{"--everything"} << "corvalet fetch: Unknown option 'everything'.";
+    QTest::newRow("stray word") << QStringList{"now"} << "corvalet fetch: unexpected argument \"now\"";
+    QTest::newRow("missing value") << QStringList{"--definition"}
+                                   << "corvalet fetch: Missing value after '--definition'.";
+    QTest::newRow("empty value") << QStringList{"--definition="} << "corvalet fetch: --definition needs a value";
+    QTest::newRow("empty folder value") << QStringList{"--resource-dir="}
+                                        << "corvalet fetch: --resource-dir needs a value";
+    // Its options are a display's, and it opens none.
+    QTest::newRow("Qt's full help") << QStringList{"--help-all"} << "corvalet fetch: Unknown option 'help-all'.";
     QTest::newRow("unreadable definition")
         << QStringList{"--definition", "no-such.plist"} << "Failed to load rootDict!";
     QTest::newRow("empty resource folder") << QStringList{"--resource-dir", "."} << "no definition file could be read";
@@ -311,6 +395,23 @@ void TestFetchCommand::badArguments()
     QCOMPARE(run.out, QStringList());
     QVERIFY2(run.err.join("\n").contains(complaint), qPrintable(run.err.join("\n")));
     QCOMPARE(_server->requests().size(), 0);
+}
+
+// The running program keeps the data folder and settings itself.
+void TestFetchCommand::declinesWhileTheProgramRuns()
+{
+    SingleInstance running(QFileInfo(_home->configFile()).absolutePath());
+    QCOMPARE(running.start(), SingleInstance::Primary);
+    const QString definition = _home->path() + "/definition.plist";
+    QVERIFY(writeFile(definition, definitionXml({{"A", "a"}}, _server->url("/"), false)));
+
+    const Run run = runFetch({"--definition", definition});
+    QCOMPARE(run.exitCode, 3);
+    QCOMPARE(run.out, QStringList());
+    QCOMPARE(run.err, QStringList{"corvalet fetch: Corvalet is running and fetches its items itself; quit it first."});
+    QCOMPARE(_server->requests().size(), 0);
+    QVERIFY(!QFileInfo::exists(_home->dataFolder()));
+    QVERIFY(!QFileInfo::exists(_home->configFile()));
 }
 
 QTEST_GUILESS_MAIN(TestFetchCommand)

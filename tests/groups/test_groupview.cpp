@@ -510,11 +510,13 @@ void TestGroupView::modelPassesTheTester()
     GroupView *view = fixture->load(twoDomains());
     QAbstractItemModelTester tester(view->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     GroupOutlineModel *model = view->model();
-    QCOMPARE(model->columnCount(), 2);
+    QCOMPARE(model->columnCount(), 3);
     QCOMPARE(model->headerData(0, Qt::Horizontal, GroupOutlineModel::IdentifierRole).toString(),
              QStringLiteral("itemName"));
     QCOMPARE(model->headerData(1, Qt::Horizontal, GroupOutlineModel::IdentifierRole).toString(),
              QStringLiteral("nodeStatus"));
+    QCOMPARE(model->headerData(2, Qt::Horizontal, GroupOutlineModel::IdentifierRole).toString(),
+             QStringLiteral("itemAge"));
     const QModelIndex imagers = model->index(0, 0);
     QCOMPARE(model->data(imagers).toString(), QStringLiteral("Imagers"));
     QCOMPARE(model->data(model->index(0, 1)).toString(), QString());
@@ -613,7 +615,8 @@ void TestGroupView::selectingADomainShowsTheSplash()
     QCOMPARE(part<QLabel>(view, "nodeTitleField")->text(), QStringLiteral("Please select an item from the list."));
     QCOMPARE(part<ClickableTextBlue>(view, "dataSourceField")->text(), QString());
     QCOMPARE(part<QLabel>(view, "lastUpdatedField")->text(), QString());
-    QCOMPARE(buttonStates(*view), QStringLiteral("0 0 0 0 0 1"));
+    // Schedule… sets the schedule of the section's items.
+    QCOMPARE(buttonStates(*view), QStringLiteral("0 0 0 0 1 1"));
 }
 
 void TestGroupView::pressingTheSelectedNodeOnlyRefreshes()

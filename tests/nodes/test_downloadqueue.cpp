@@ -303,10 +303,12 @@ void TestDownloadQueue::cancelRefreshSeesTheNodeUnqueued_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QStringList>("queuedAfter");
     QTest::addColumn<QStringList>("downloadingAfter");
+    QTest::addColumn<QList<bool>>("refreshesSeeQueued");
 
-    QTest::newRow("cancel selected") << "selected" << QStringList{"b", "c"} << QStringList{"b"};
-    QTest::newRow("cancel all") << "all" << QStringList() << QStringList();
-    QTest::newRow("empty cache") << "cache" << QStringList() << QStringList();
+    QTest::newRow("cancel selected") << "selected" << QStringList{"b", "c"} << QStringList{"b"} << QList<bool>{false};
+    QTest::newRow("cancel all") << "all" << QStringList() << QStringList() << QList<bool>{false};
+    // The cancel's refresh, then the one of the node shown as never fetched.
+    QTest::newRow("empty cache") << "cache" << QStringList() << QStringList() << QList<bool>{false, false};
 }
 
 void TestDownloadQueue::cancelRefreshSeesTheNodeUnqueued()
@@ -314,6 +316,7 @@ void TestDownloadQueue::cancelRefreshSeesTheNodeUnqueued()
     QFETCH(QString, command);
     QFETCH(QStringList, queuedAfter);
     QFETCH(QStringList, downloadingAfter);
+    QFETCH(QList<bool>, refreshesSeeQueued);
 
     TestView view;
     Node *head = view.addNode("a");
@@ -337,7 +340,7 @@ void TestDownloadQueue::cancelRefreshSeesTheNodeUnqueued()
     else
         view.queue->emptyGroupCache();
 
-    QCOMPARE(seenQueued, QList<bool>{false});
+    QCOMPARE(seenQueued, refreshesSeeQueued);
     QCOMPARE(view.queued(), queuedAfter);
     QCOMPARE(view.downloading(), downloadingAfter);
     QVERIFY(!head->isDownloading());

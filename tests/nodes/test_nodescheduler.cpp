@@ -1,5 +1,6 @@
 #include "noderecorder.h"
 #include "nodes/node.h"
+#include "nodes/nodekeys.h"
 #include "nodes/nodescheduler.h"
 #include "platform/settings.h"
 #include "support/testenvironment.h"
@@ -8,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -175,6 +177,114 @@ private Q_SLOTS:
         QVERIFY(!_services->settings().hasStoredValue("autoUpdateRateNodeRSGA.txt"));
         QVERIFY(!_services->settings().hasStoredValue("downloadAtStartupNodeRSGA.txt"));
         QVERIFY(_recorder.events.isEmpty());
+    }
+
+    // A section's sheet: the settings its items share, and each change to all of them.
+    void sectionShowsWhatItsItemsShare_data()
+    {
+        QTest::addColumn<QList<int>>("startups");
+        QTest::addColumn<QList<int>>("updates");
+        QTest::addColumn<QList<int>>("rates");
+        QTest::addColumn<int>("startupState");
+        QTest::addColumn<int>("updatesState");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("menuEnabled");
+
+        QTest::newRow("all alike, on") << QList<int>{1, 1, 1} << QList<int>{1, 1, 1} << QList<int>{3, 3, 3}
+                                       << int(Qt::Checked) << int(Qt::Checked) << 3 << true;
+        QTest::newRow("all off") << QList<int>{0, 0, 0} << QList<int>{0, 0, 0} << QList<int>{2, 2, 2}
+                                 << int(Qt::Unchecked) << int(Qt::Unchecked) << 2 << false;
+        QTest::newRow("mixed") << QList<int>{1, 0, 1} << QList<int>{0, 1, 0} << QList<int>{2, 5, 2}
+                               << int(Qt::PartiallyChecked) << int(Qt::PartiallyChecked) << -1 << true;
+    }
+
+    void sectionShowsWhatItsItemsShare()
+    {
+        QFETCH(QList<int>, startups);
+        QFETCH(QList<int>, updates);
+        QFETCH(QList<int>, rates);
+        QFETCH(int, startupState);
+        QFETCH(int, updatesState);
+        QFETCH(int, selected);
+        QFETCH(bool, menuEnabled);
+        const std::vector<std::unique_ptr<Node>> nodes = sectionNodes(3);
+        QList<Node *> section;
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            nodes[i]->setDownloadsAtStartup(startups[qsizetype(i)] == 1);
+            nodes[i]->setAutoUpdates(updates[qsizetype(i)] == 1);
+            nodes[i]->setAutoUpdateRate(rates[qsizetype(i)]);
+            section.append(nodes[i].get());
+        }
+        NodeScheduler sheet;
+        sheet.setSectionNodes(QStringLiteral("SDO AIA"), section);
+        QCOMPARE(sheet.myNode(), nullptr);
+        QCOMPARE(sheet.sectionNodes(), section);
+        QCOMPARE(sheet.nodeTitleField()->text(), QStringLiteral("Scheduled Updating for \"SDO AIA\""));
+        QCOMPARE(sheet.sectionNoteField()->text(),
+                 QStringLiteral("Each change applies to all 3 items of this section."));
+        QVERIFY(!sheet.sectionNoteField()->isHidden());
+        QCOMPARE(int(sheet.downloadAtStartupButton()->checkState()), startupState);
+        QCOMPARE(int(sheet.autoUpdatesButton()->checkState()), updatesState);
+        QCOMPARE(sheet.autoUpdateTimeMenu()->currentIndex(), selected);
+        QCOMPARE(sheet.autoUpdateTimeMenu()->isEnabled(), menuEnabled);
+    }
+
+    void sectionChangesReachEveryItem()
+    {
+        const std::vector<std::unique_ptr<Node>> nodes = sectionNodes(3);
+        nodes[1]->setDownloadsAtStartup(true);
+        nodes[2]->setAutoUpdates(true);
+        QList<Node *> section;
+        for (const std::unique_ptr<Node> &node : nodes)
+            section.append(node.get());
+        NodeScheduler sheet;
+        QSignalSpy changed(&sheet, &NodeScheduler::scheduleChanged);
+        sheet.setSectionNodes(QStringLiteral("Section"), section);
+        sheet.show();
+
+        // A half-set box settles on at the first click, and off at the next.
+        sheet.downloadAtStartupButton()->click();
+        QCOMPARE(sheet.downloadAtStartupButton()->checkState(), Qt::Checked);
+        for (const std::unique_ptr<Node> &node : nodes)
+            QVERIFY(node->downloadsAtStartup());
+        sheet.downloadAtStartupButton()->click();
+        QCOMPARE(sheet.downloadAtStartupButton()->checkState(), Qt::Unchecked);
+        for (const std::unique_ptr<Node> &node : nodes)
+            QVERIFY(!_services->settings().boolForKey(NodeKeys::downloadAtStartup.name(node->fileName())));
+
+        sheet.autoUpdatesButton()->click();
+        QVERIFY(sheet.autoUpdateTimeMenu()->isEnabled());
+        sheet.autoUpdateTimeMenu()->setCurrentIndex(4);
+        Q_EMIT sheet.autoUpdateTimeMenu()->activated(4);
+        for (const std::unique_ptr<Node> &node : nodes) {
+            QVERIFY(node->autoUpdates());
+            QCOMPARE(node->autoUpdateRate(), 4);
+            QCOMPARE(_services->settings().integerForKey(NodeKeys::autoUpdateRate.name(node->fileName())), 4);
+        }
+        QCOMPARE(changed.count(), 4);
+
+        // A single item again: the section is let go.
+        sheet.setMyNode(nodes[0].get());
+        QVERIFY(sheet.sectionNodes().isEmpty());
+        QVERIFY(sheet.sectionNoteField()->isHidden());
+        QCOMPARE(sheet.downloadAtStartupButton()->checkState(), Qt::Unchecked);
+        QVERIFY(!sheet.downloadAtStartupButton()->isTristate());
+    }
+
+private:
+    std::vector<std::unique_ptr<Node>> sectionNodes(int count)
+    {
+        std::vector<std::unique_ptr<Node>> nodes;
+        for (int i = 0; i < count; ++i) {
+            const QString name = QStringLiteral("item%1").arg(i);
+            const QVariantMap dict = {{"URL", "http://127.0.0.1:1/"},
+                                      {"SourceFileName", "x.png"},
+                                      {"DestFileName", name + ".png"},
+                                      {"NodeName", name},
+                                      {"NodeTitle", name}};
+            nodes.push_back(std::make_unique<Node>(**_services, dict, _folder->dataFolder(), false));
+        }
+        return nodes;
     }
 };
 

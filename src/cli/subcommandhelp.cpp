@@ -1,0 +1,29 @@
+#include "cli/subcommandhelp.h"
+
+#include "cli/standardoutput.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+#include <cstdio>
+
+QCommandLineOption addSubcommandHelpOption(QCommandLineParser &parser)
+{
+    // The names and the text of Qt's own help option.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays help on commandline options."));
+    parser.addOption(help);
+    return help;
+}
+
+int writeSubcommandHelp(const QCommandLineParser &parser, const char *command)
+{
+    // The parser names the program after the first argument, the subcommand's
+    // bare name ("moon") here.
+    QString help = parser.helpText();
+    help.replace(QRegularExpression(QStringLiteral("^Usage: \\S+")),
+                 QStringLiteral("Usage: ") + QString::fromUtf8(command));
+    const QByteArray bytes = help.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    return standardOutputWritten(command) ? 0 : 1;
+}
