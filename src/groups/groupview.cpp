@@ -5,13 +5,14 @@
 #include "groups/imagecontroller.h"
 #include "groups/imagepane.h"
 #include "groups/imagescaling.h"
+#include "groups/picturedecoder.h"
+#include "groups/picturesaving.h"
 #include "nodes/definitionreader.h"
 #include "nodes/domain.h"
 #include "nodes/downloadqueue.h"
 #include "nodes/freshness.h"
 #include "nodes/node.h"
 #include "nodes/nodescheduler.h"
-#include "platform/atomicfile.h"
 #include "platform/clock.h"
 #include "platform/consolelog.h"
 #include "platform/desktoplinks.h"
@@ -20,14 +21,17 @@
 #include "platform/services.h"
 #include "support/clickabletext.h"
 #include "support/lateviews.h"
+#include "support/warningbox.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
@@ -172,6 +176,9 @@ GroupView::GroupView(Services &services, ActivityLogSink *log, QWidget *parent)
             &GroupView::updateInterfaceForSelection, Qt::DirectConnection);
     connect(_downloadNodeQueue.get(), &DownloadQueue::selectedNodeLoaded, this, &GroupView::displayImageForNode,
             Qt::DirectConnection);
+    _pictureDecoder = new PictureDecoder(this);
+    _pictureDecoder->setObjectName(QStringLiteral("pictureDecoder"));
+    connect(_pictureDecoder, &PictureDecoder::decoded, this, &GroupView::showDecodedPicture);
 }
 
 GroupView::~GroupView()
@@ -678,23 +685,45 @@ void GroupView::updateInterfaceForSelection()
 
 void GroupView::showNamedImage(const QString &name)
 {
+    // Whatever was being decoded for the pane is no longer wanted.
+    _pictureRequest = 0;
+    _pictureNode = nullptr;
     if (!_page)
         return;
     _page->imageView->setNamedImage(name);
+}
+
+void GroupView::decodePictureOfNode(Node *node)
+{
+    showNamedImage(_images.downloading);
+    // Decoded at the pixels the pane can show it with; the pane never enlarges.
+    _pictureRequest = _pictureDecoder->decode(node->filePath(), devicePixelRatioF());
+    _pictureNode = node;
+}
+
+void GroupView::showDecodedPicture(quint64 request, const std::optional<ScaledImage> &picture)
+{
+    // A result for an earlier selection, or for a picture the pane has since
+    // replaced, is dropped.
+    if (request != _pictureRequest || !_pictureNode || _pictureNode != _selectedNode || !_page)
+        return;
+    Node *node = _pictureNode;
+    if (picture) {
+        _pictureRequest = 0;
+        _pictureNode = nullptr;
+        _page->imageView->setImage(picture->image, picture->size);
+        updateImageWindowForNode(node);
+    } else {
+        showNamedImage(_images.noData);
+    }
+    updateInterfaceForSelection();
 }
 
 void GroupView::displayImageForNode(Node *node)
 {
     ensureWidgets();
     if (node->fileDownloaded()) {
-        // Decoded once, at the pixels the pane can show it with; the pane never enlarges.
-        std::optional<ScaledImage> scaled = getScaledImageFromFileAtPath(node->filePath(), devicePixelRatioF());
-        if (scaled) {
-            _page->imageView->setImage(scaled->image, scaled->size);
-            updateImageWindowForNode(node);
-        } else {
-            showNamedImage(_images.noData);
-        }
+        decodePictureOfNode(node);
     } else {
         // A node whose start failed at once has already left the queue: it has
         // no download to wait for.
@@ -760,8 +789,19 @@ void GroupView::zoomSelectedNodeData()
 
 void GroupView::revealSelectedNodeData()
 {
-    if (showsImageFile(_selectedNode))
-        FileBrowser::revealFile(_selectedNode->filePath());
+    if (!showsImageFile(_selectedNode))
+        return;
+    QPointer<GroupView> self(this);
+    FileBrowser::revealFile(_selectedNode->filePath(), [self](const QString &path) {
+        if (self)
+            self->reportRevealFailure(path);
+    });
+}
+
+void GroupView::reportRevealFailure(const QString &path)
+{
+    openWarningBox(this, tr("Show File"), tr("No file manager could show the file."),
+                   tr("The file is %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void GroupView::saveNodeImage()
@@ -774,6 +814,9 @@ void GroupView::saveNodeImage()
     _savePanel->setFileMode(QFileDialog::AnyFile);
     _savePanel->setWindowModality(Qt::WindowModal);
     _savePanel->selectFile(_selectedNode->fileName());
+    // A name typed without a suffix keeps the file's own, and the dialog asks
+    // before that replaces a file.
+    _savePanel->setDefaultSuffix(QFileInfo(_selectedNode->fileName()).suffix());
     connect(_savePanel, &QDialog::finished, this, [this](int result) {
         QFileDialog *panel = _savePanel;
         _savePanel = nullptr;
@@ -788,15 +831,22 @@ void GroupView::savePanelDidEnd(bool accepted, const QString &filename)
     if (!accepted || filename.isEmpty() || !showsImageFile(_selectedNode))
         return;
     const QString source = _selectedNode->filePath();
-    QFile file(source);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    if (!QFile::exists(source))
         return;
-    const QByteArray data = file.readAll();
-    file.close();
     // The dialog has asked before replacing a file; the copy then takes its
     // place whole or not at all.
-    if (!writeFileAtomically(filename, data))
-        consoleLog(QStringLiteral("Could not save \"%1\" as %2").arg(_selectedNode->itemName(), filename));
+    const PictureSaveResult result = savePictureAs(source, filename);
+    if (!result.saved)
+        reportSaveFailure(result);
+}
+
+void GroupView::reportSaveFailure(const PictureSaveResult &result)
+{
+    consoleLog(QStringLiteral("Could not save \"%1\" as %2: %3")
+                   .arg(_selectedNode ? _selectedNode->itemName() : QString(), result.path, result.error));
+    openWarningBox(this, tr("Save Image"),
+                   tr("The picture could not be saved as \"%1\".").arg(QFileInfo(result.path).fileName()),
+                   result.error);
 }
 
 // Image windows.

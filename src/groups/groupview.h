@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ActivityLogSink;
@@ -16,9 +17,12 @@ class ImageController;
 class Node;
 class NodeScheduler;
 class OutlineItem;
+class PictureDecoder;
+struct PictureSaveResult;
 class QFileDialog;
 class QMenu;
 class QModelIndex;
+struct ScaledImage;
 
 // An image group (Sun, Graphs, Aurora or Earth): the list of its domains and
 // nodes read from the group's definition file, the browser that shows the
@@ -133,10 +137,16 @@ private:
     void setLastNodeViewed(const QString &name);
     void showNamedImage(const QString &name);
     void displayImageForNode(Node *node);
+    // The selected node's file goes to the picture decoder; the pane shows
+    // the downloading picture until the newest result is in.
+    void decodePictureOfNode(Node *node);
+    void showDecodedPicture(quint64 request, const std::optional<ScaledImage> &picture);
     void displayDescriptionForNode(Node *node);
     void clearDescriptionField();
     void showDescriptionHtml(const QString &html);
     bool showsImageFile(const Node *node) const;
+    void reportRevealFailure(const QString &path);
+    void reportSaveFailure(const PictureSaveResult &result);
 
     void updateImageWindowForNode(Node *node);
     void imageWindowDidExit(ImageController *controller);
@@ -165,6 +175,12 @@ private:
     std::unique_ptr<Page> _page;
     NodeScheduler *_nodeSchedulerWindow = nullptr;
     QFileDialog *_savePanel = nullptr;
+    // Decodes the selected node's picture off the GUI thread (a child, named
+    // "pictureDecoder").
+    PictureDecoder *_pictureDecoder = nullptr;
+    // The decode whose result the pane waits for (0 for none), and its node.
+    quint64 _pictureRequest = 0;
+    Node *_pictureNode = nullptr;
     Services &_services;
     ActivityLogSink *_log;
 

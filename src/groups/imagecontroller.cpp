@@ -2,8 +2,9 @@
 
 #include "groups/imagescaling.h"
 #include "groups/imagewindow.h"
-#include "platform/atomicfile.h"
+#include "groups/picturesaving.h"
 #include "platform/consolelog.h"
+#include "support/warningbox.h"
 
 #include <QAction>
 #include <QDir>
@@ -167,14 +168,21 @@ void ImageController::saveDocument()
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
-    connect(dialog, &QFileDialog::fileSelected, this, [source = _path, name = _name](const QString &target) {
-        QFile file(source);
-        if (QFileInfo(target) == QFileInfo(source) || !file.open(QIODevice::ReadOnly))
+    // A name typed without a suffix keeps the file's own, and the dialog asks
+    // before that replaces a file.
+    dialog->setDefaultSuffix(QFileInfo(_path).suffix());
+    connect(dialog, &QFileDialog::fileSelected, this, [this, source = _path, name = _name](const QString &target) {
+        if (QFileInfo(target) == QFileInfo(source) || !QFile::exists(source))
             return;
         // The dialog has asked before replacing a file; the copy then takes its
         // place whole or not at all, so a failed write leaves that file as it was.
-        if (!writeFileAtomically(target, file.readAll()))
-            consoleLog(QStringLiteral("Could not save \"%1\" as %2").arg(name, target));
+        const PictureSaveResult result = savePictureAs(source, target);
+        if (result.saved)
+            return;
+        consoleLog(QStringLiteral("Could not save \"%1\" as %2: %3").arg(name, result.path, result.error));
+        openWarningBox(_imageWindow.get(), tr("Save a Copy"),
+                       tr("The picture could not be saved as \"%1\".").arg(QFileInfo(result.path).fileName()),
+                       result.error);
     });
     dialog->open();
 }

@@ -1,10 +1,12 @@
 #include "nodes/node.h"
 
+#include "nodes/bodykind.h"
 #include "nodes/definitionreader.h"
 #include "nodes/definitionschedule.h"
 #include "nodes/nodekeys.h"
 #include "platform/atomicfile.h"
 #include "platform/calendardate.h"
+#include "platform/contentdecoder.h"
 #include "platform/services.h"
 #include "platform/textvalue.h"
 
@@ -259,6 +261,7 @@ void Node::resetDownload()
 {
     dropConnection();
     _receivedData.reset();
+    _decoder.reset();
     _receivedLength = 0;
     _bytesReceived = 0;
     _expectedContentLength = 0;
@@ -297,6 +300,8 @@ void Node::connectionDidReceiveResponse(const HttpResponse &response)
     _expectedContentLength = response.expectedContentLength;
     _receivedData.reset();
     _receivedLength = 0;
+    if (!prepareDecoding(response.contentEncoding))
+        return;
     setStatusMessage(QStringLiteral("..."), QStringLiteral("Connected..."));
 }
 
@@ -311,6 +316,10 @@ void Node::connectionDidReceiveData(QByteArrayView piece)
     // Kept before the status message: the owner may cancel from within it,
     // which ends the connection that `piece` belongs to.
     storePiece(piece);
+    if (_decoder && _decoder->exceededLimit()) {
+        failDownload(QStringLiteral("Download of \"%1\" Failed: data exceeds %2 MB").arg(_itemName).arg(megabytes));
+        return;
+    }
     if (_expectedContentLength > 0) {
         _bytesReceived += piece.size();
         const int percent =
@@ -324,11 +333,59 @@ void Node::storePiece(QByteArrayView piece)
     _receivedLength += piece.size();
     if (piece.isEmpty())
         return;
+    if (_decoder)
+        _decoder->write(piece);
+    else
+        writeToFile(piece);
+}
+
+void Node::writeToFile(QByteArrayView bytes)
+{
     // Without a file path there is nowhere to write; the end reports it.
     if (!_receivedData && !_filePath.isEmpty())
         _receivedData = std::make_unique<AtomicFileWriter>(_filePath);
     if (_receivedData)
-        _receivedData->write(piece);
+        _receivedData->write(bytes);
+}
+
+bool Node::prepareDecoding(const QByteArray &contentEncoding)
+{
+    _decoder.reset();
+    const ContentDecoder::Encoding encoding = ContentDecoder::encodingFor(contentEncoding);
+    if (encoding == ContentDecoder::Encoding::Identity)
+        return true;
+    if (encoding == ContentDecoder::Encoding::Unsupported) {
+        failDownload(QStringLiteral("Download of \"%1\" Failed: the server sent the data encoded as \"%2\", "
+                                    "which this program cannot decode")
+                         .arg(_itemName, QString::fromLatin1(contentEncoding)));
+        return false;
+    }
+    // What it decodes to is held to the same limit as a body sent as it is.
+    _decoder = std::make_unique<ContentDecoder>(encoding, maximumDownloadMegabytes() << 20,
+                                                [this](QByteArrayView decoded) {
+                                                    writeToFile(decoded);
+                                                    return true;
+                                                });
+    return true;
+}
+
+QString Node::unableToWrite() const
+{
+    return QStringLiteral("unable to write file%1")
+        .arg(_receivedData ? QStringLiteral(" (") + _receivedData->errorString() + QLatin1Char(')') : QString());
+}
+
+QString Node::finishedBodyProblem()
+{
+    if (_decoder) {
+        if (!_decoder->finish())
+            return QStringLiteral("the server sent damaged compressed data");
+        if (_decoder->decodedLength() == 0)
+            return QStringLiteral("data length is zero (the file may not be available at this time)");
+    }
+    if (!_receivedData || !_receivedData->flush())
+        return unableToWrite();
+    return BodyKind::problem(_receivedData->temporaryPath(), _fileType, _destFileName);
 }
 
 void Node::connectionDidFinishLoading()
@@ -349,12 +406,17 @@ void Node::connectionDidFinishLoading()
         return;
     }
 
+    // Checked where it was written, before it can replace the earlier file.
+    const QString problem = finishedBodyProblem();
+    if (!problem.isEmpty()) {
+        failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: %2").arg(_itemName, problem));
+        return;
+    }
+
     // Written beside the target and renamed over it: an earlier file is
     // replaced in one step or not at all.
-    if (!_receivedData || !_receivedData->commit()) {
-        failFinishedDownload(
-            QStringLiteral("Download of \"%1\" Failed: unable to write file%2")
-                .arg(_itemName, _receivedData ? " (" + _receivedData->errorString() + ")" : QString()));
+    if (!_receivedData->commit()) {
+        failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: %2").arg(_itemName, unableToWrite()));
         return;
     }
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 class AtomicFileWriter;
+class ContentDecoder;
 class Services;
 
 // One downloadable item: its definition, its persisted schedule settings, its
@@ -152,6 +153,16 @@ private:
     // made with the first piece. A failed write is remembered and reported
     // when the body has ended, after the length checks.
     void storePiece(QByteArrayView piece);
+    void writeToFile(QByteArrayView bytes);
+    // Sets up the decoding of a body sent with a content encoding; false
+    // (and the download failed) for an encoding the node cannot decode.
+    bool prepareDecoding(const QByteArray &contentEncoding);
+    // Why the body that has fully arrived may not replace the earlier file:
+    // damaged encoding, nothing to write, or not of the item's kind. Empty
+    // when it may.
+    QString finishedBodyProblem();
+    // "unable to write file", with the system's reason where there is one.
+    QString unableToWrite() const;
 
     Services &_services;
     QVariantMap _dict;
@@ -178,6 +189,11 @@ private:
     // The body so far goes straight to a temporary file beside the target, so
     // that memory stays the same whatever the body's size.
     std::unique_ptr<AtomicFileWriter> _receivedData;
+    // Undoes a content encoding on the way to the temporary file; none for
+    // a body sent as it is.
+    std::unique_ptr<ContentDecoder> _decoder;
+    // The bytes that came over the wire, before any decoding: what the
+    // announced length and the size limit are checked against.
     qint64 _receivedLength = 0;
     bool _isDownloading = false;
     QString _sourceURL;

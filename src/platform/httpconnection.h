@@ -1,12 +1,17 @@
 #pragma once
 
+#include "platform/lowspeedlimit.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+
+#include <optional>
 
 class NetworkAccess;
 class QNetworkReply;
@@ -20,6 +25,10 @@ struct HttpResponse
     QString reasonPhrase;
     // The announced body length, -1 when the server announced none.
     qint64 expectedContentLength = -1;
+    // The Content-Encoding header as sent, empty when there is none. The
+    // request asks for none, but not every server listens; the pieces of the
+    // body are passed on as they came, encoded.
+    QByteArray contentEncoding;
 };
 
 // Why a connection failed.
@@ -35,7 +44,11 @@ struct HttpError
 // The request always goes to the network and is never cached, asks for the
 // body unencoded (so that the announced length is the body's length), and
 // follows redirects except to a less safe address (https to http) or a scheme
-// other than http and https. The time-out is an inactivity time-out.
+// other than http and https. The time-out is an inactivity time-out, and
+// also the span of a low-speed limit: once the response has begun, the
+// transfer fails when fewer than lowSpeedMinimumBytes() of the body arrive in
+// any span of the time-out, unless it has ended by then. A body that has
+// gone silent is left to the inactivity time-out.
 //
 // What happens is told through signals, always on the main thread and one at
 // a time: responseReceived once, then dataReceived for each piece of the body,
@@ -69,6 +82,9 @@ public:
 
     // "Corvalet/<version>".
     static QByteArray userAgent();
+
+    // The fewest bytes that must arrive in any span of the time-out (1024).
+    static qint64 lowSpeedMinimumBytes();
 
     // While requests are held, connections that start wait to send theirs
     // until they are released: the application holds them until its window is
@@ -106,6 +122,8 @@ private:
     void onFinished();
     void onInactivity();
     void restartInactivityTimer();
+    void startLowSpeedLimit();
+    void onLowSpeedCheck();
     void deliverResponse();
     void readAvailable();
     void fail(const QString &description, const QUrl &failingUrl);
@@ -116,6 +134,11 @@ private:
     QUrl _currentUrl;
     QPointer<QNetworkReply> _reply;
     QTimer _inactivityTimer;
+    QTimer _lowSpeedTimer;
+    QElapsedTimer _clock;
+    std::optional<LowSpeedLimit> _lowSpeedLimit;
+    qint64 _bodyBytes = 0;
+    qint64 _lastArrival = 0;
     int _timeoutMilliseconds = 0;
     bool _responseDelivered = false;
     bool _done = false;

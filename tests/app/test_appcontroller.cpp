@@ -13,6 +13,7 @@
 #include "scriptedhttpserver.h"
 #include "support/activitylog.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -508,13 +509,18 @@ private Q_SLOTS:
         QVERIFY(server.listen());
         server.route("/a.txt", ScriptedHttpServer::Script::ok("alpha"));
         server.route("/b.txt", ScriptedHttpServer::Script::ok("beta"));
-        server.route("/sun.gif", ScriptedHttpServer::Script::ok("GIF89a"));
+        QByteArray picture;
+        QBuffer pictureBuffer(&picture);
+        QImage(4, 4, QImage::Format_RGB32).save(&pictureBuffer, "PNG");
+        server.route("/sun.gif", ScriptedHttpServer::Script::ok(picture));
         const QByteArray base = server.url("/").toEncoded();
-        const auto node = [&base](const char *key, const char *name, const char *file) {
+        // Bulletins are items of type 1, pictures of type 0.
+        const auto node = [&base](const char *key, const char *name, const char *file, int fileType = 1) {
             return QByteArray("<key>") + key + "</key><dict><key>NodeName</key><string>" + name +
                    "</string><key>NodeTitle</key><string>" + name + "</string><key>URL</key><string>" + base +
                    "</string><key>SourceFileName</key><string>" + file + "</string><key>DestFileName</key><string>" +
-                   file + "</string></dict>";
+                   file + "</string><key>FileType</key><integer>" + QByteArray::number(fileType) +
+                   "</integer></dict>";
         };
         const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>";
         writeFile(_resources->filePath("DataAlerts.plist"),
@@ -522,7 +528,7 @@ private Q_SLOTS:
         writeFile(_resources->filePath("DataSun.plist"), head +
                                                              "<key>Domain0</key><dict><key>DomainName</key>"
                                                              "<string>Disc</string>" +
-                                                             node("Node0", "Sun", "sun.gif") +
+                                                             node("Node0", "Sun", "sun.gif", 0) +
                                                              "</dict></dict></plist>\n");
         // The Moon on show; nothing fetched for being selected.
         writeFile(home.configFile(), "[General]\nlastView=5\ndownloadMissingData=0\ndownloadAtStartupNodeb.txt=1\n");

@@ -2,6 +2,7 @@
 
 #include "groups/groupoutlinemodel.h"
 #include "groups/groupview.h"
+#include "groups/picturedecoder.h"
 #include "nodes/domain.h"
 #include "nodes/node.h"
 #include "platform/preferences.h"
@@ -170,9 +171,21 @@ public:
         return nullptr;
     }
 
+    // Selects the node's row as a click does, and waits until its picture,
+    // decoded off the GUI thread, is on show.
     void select(Node *node)
     {
+        selectWithoutWaiting(node);
+        waitForPicture();
+    }
+    void selectWithoutWaiting(Node *node)
+    {
         part<QTreeView>(view, "domainsList")->setCurrentIndex(view->model()->indexForNode(node));
+    }
+    // Until the picture decoder has handed the pane its newest result.
+    void waitForPicture()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!part<PictureDecoder>(view, "pictureDecoder")->isBusy(), 20000);
     }
     void select(Domain *domain)
     {

@@ -814,7 +814,10 @@ void TestGroupView::returnInTheListActsAsADoubleClick()
 void TestGroupView::zoomAndRevealNeedAnImageFile()
 {
     QStringList revealed;
-    FileBrowser::setRevealHandler([&revealed](const QString &path) { revealed.append(path); });
+    FileBrowser::setRevealHandler([&revealed](const QString &path) {
+        revealed.append(path);
+        return true;
+    });
     GroupFixture::writeFile(fixture->dataFile("a.png"), pngBytes(QSize(40, 30)));
     GroupFixture::writeFile(fixture->dataFile("b.png"), pngBytes(QSize(40, 30)));
     GroupView *view =
@@ -1028,6 +1031,7 @@ void TestGroupView::downloadsFromALocalServerAndShowsThePicture()
     QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QStringLiteral("DownloadingDataSolar"));
     QVERIFY(part<QPushButton>(view, "cancelDownloadButton")->isEnabled());
     QTRY_VERIFY(a->fileDownloaded() && !view->downloadQueue()->nodeIsInDownloadQueue(a));
+    fixture->waitForPicture();
     QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QString());
     QCOMPARE(part<ImagePane>(view, "imageView")->displaySize(), QSizeF(800, 600));
     QCOMPARE(buttonStates(*view), QStringLiteral("0 1 1 1 1 0"));

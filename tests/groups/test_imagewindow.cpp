@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QImageReader>
+#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -47,6 +48,7 @@ private Q_SLOTS:
     void userResizeKeepsTheProportions();
     void closeIsSaidOnce();
     void saveCopiesTheFile();
+    void saveCopyInTheNamedFormat();
 
 private:
     std::unique_ptr<ImageController> open(QSize pixels, QColor color = QColor(200, 120, 40));
@@ -374,6 +376,33 @@ void TestImageWindow::saveCopiesTheFile()
     static_cast<QDialog *>(dialog)->accept();
     QVERIFY(QFile::exists(target));
     QCOMPARE(QImageReader(target).size(), QSize(400, 300));
+}
+
+// Save a Copy writes the format its name asks for, and says why when it
+// cannot.
+void TestImageWindow::saveCopyInTheNamedFormat()
+{
+    const auto controller = open(QSize(400, 300));
+    QVERIFY(controller);
+    const auto saveAs = [&controller](const QString &target) {
+        controller->saveDocument();
+        QFileDialog *dialog = controller->window()->findChild<QFileDialog *>();
+        QVERIFY(dialog);
+        dialog->selectFile(target);
+        static_cast<QDialog *>(dialog)->accept();
+    };
+    const QString jpeg = _home->path() + QStringLiteral("/copy.jpg");
+    saveAs(jpeg);
+    QCOMPARE(QImageReader::imageFormat(jpeg), QByteArray("jpeg"));
+    QCOMPARE(QImageReader(jpeg).size(), QSize(400, 300));
+    QCOMPARE(controller->window()->findChild<QMessageBox *>(), nullptr);
+
+    saveAs(_home->path() + QStringLiteral("/copy.xyz"));
+    QVERIFY(!QFile::exists(_home->path() + QStringLiteral("/copy.xyz")));
+    QMessageBox *box = controller->window()->findChild<QMessageBox *>();
+    QVERIFY(box);
+    QCOMPARE(box->text(), QStringLiteral("The picture could not be saved as \"copy.xyz\"."));
+    box->close();
 }
 
 QTEST_MAIN(TestImageWindow)

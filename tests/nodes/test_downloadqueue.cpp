@@ -74,6 +74,8 @@ public:
             {QStringLiteral("URL"), invalid ? QStringLiteral("nowhere:") : server.url(QStringLiteral("/")).toString()},
             {QStringLiteral("SourceFileName"), invalid ? name : QStringLiteral("stall")},
             {QStringLiteral("DestFileName"), name + QStringLiteral(".dat")},
+            // Not a picture: any bytes are a body of its kind.
+            {QStringLiteral("FileType"), 1},
         };
         return watched(std::make_unique<Node>(*services, definition, folder.dataFolder(), false));
     }
@@ -703,7 +705,8 @@ void TestDownloadQueue::realDownloadsRunOneAtATime()
         QVariantMap definition{{"NodeName", name},
                                {"URL", view.server.url("/").toString()},
                                {"SourceFileName", name},
-                               {"DestFileName", QString::fromLatin1(name) + ".dat"}};
+                               {"DestFileName", QString::fromLatin1(name) + ".dat"},
+                               {"FileType", 1}};
         made.push_back(
             view.watched(std::make_unique<Node>(*view.services, definition, view.folder.dataFolder(), false)));
     }

@@ -55,11 +55,13 @@ private:
     }
 
     // A download that is under way against a server that never answers, so that
-    // the handlers can be driven by hand with nothing arriving in between.
+    // the handlers can be driven by hand with nothing arriving in between. The
+    // item is not a picture, so that any bytes are a body of its kind.
     std::unique_ptr<Node> downloadingNode(bool overrideMismatch = false)
     {
         QVariantMap dict = definition();
         dict["URL"] = _server->url("/stall/").toString();
+        dict["FileType"] = 1;
         auto node = makeNode(dict, overrideMismatch);
         node->beginDownloadingData();
         _recorder.clear();

@@ -77,7 +77,9 @@ private:
         const QVariantMap dict = {{"URL", base.toString()},
                                   {"SourceFileName", path.mid(slash + 1)},
                                   {"DestFileName", "data.bin"},
-                                  {"NodeName", "Test Item"}};
+                                  {"NodeName", "Test Item"},
+                                  // Not a picture: any bytes are a body of its kind.
+                                  {"FileType", 1}};
         auto node = std::make_unique<Node>(**_services, dict, folder.isEmpty() ? _folder->dataFolder() : folder, false);
         _recorder.watch(node.get());
         return node;
@@ -249,7 +251,8 @@ private Q_SLOTS:
                                            QVariantMap{{"URL", url.toString(QUrl::RemoveFilename)},
                                                        {"SourceFileName", "quarters"},
                                                        {"DestFileName", "data.bin"},
-                                                       {"NodeName", "Test Item"}},
+                                                       {"NodeName", "Test Item"},
+                                                       {"FileType", 1}},
                                            _folder->dataFolder(), false);
         // Recorded first, then cancelled from within the same emission.
         owner.watch(node.get());

@@ -56,11 +56,14 @@ private:
     }
 
     // A download under way against a server that never answers, so that the
-    // handlers can be driven by hand.
+    // handlers can be driven by hand. The item is not a picture unless `extra`
+    // says so, so that any bytes are a body of its kind.
     std::unique_ptr<Node> downloadingNode(const QVariantMap &extra = {})
     {
         QVariantMap dict = definition(extra);
         dict["URL"] = _server->url("/stall/").toString();
+        if (!extra.contains("FileType"))
+            dict["FileType"] = 1;
         auto node = makeNode(dict);
         node->beginDownloadingData();
         _recorder.clear();
