@@ -71,8 +71,10 @@ AppController::~AppController()
     stopScheduler();
     if (liveController() == this)
         liveController() = nullptr;
-    // The members go in reverse order: the window (and its views), the log,
-    // then the preferences; the defaults are in force again from here.
+    // The window (and its views), then the log, go while the preferences are
+    // still in force; the defaults are in force again once they have gone.
+    _window.reset();
+    _log.reset();
     _services.setPreferences(nullptr);
 }
 
