@@ -12,7 +12,7 @@
 #include "feeds/conditions.h"
 #include "feeds/feedcatalog.h"
 #include "feeds/feedset.h"
-#include "platform/preferences.h"
+#include "platform/services.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -159,18 +159,16 @@ int main(int argc, char **argv)
     std::printf("  %-26s %12s   CPU %7.2f ms\n", "all feeds", "", totalCpu);
 
     std::printf("\nAdded to start-up (median of %d runs):\n", runs);
-    FixedPreferences preferences;
-    Preferences::setCurrent(&preferences);
+    Services services(std::make_unique<Settings>(data.filePath(QStringLiteral("bench.conf"))), ResourceFolder());
     const Timing items = measure(runs, [&] {
-        FeedSet feeds(nullptr);
+        FeedSet feeds(services, nullptr);
         feeds.load(definition, data.path());
     });
     const Timing copies = measure(runs, [&] {
-        FeedSet feeds(nullptr);
+        FeedSet feeds(services, nullptr);
         feeds.load(definition, data.path());
         feeds.readStoredCopies();
     });
-    Preferences::setCurrent(nullptr);
     std::printf("  before the window: the items            CPU %7.2f ms   wall %7.2f ms\n", items.cpu, items.wall);
     std::printf("  after it: the stored copies read        CPU %7.2f ms   wall %7.2f ms\n", copies.cpu - items.cpu,
                 copies.wall - items.wall);

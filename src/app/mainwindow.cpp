@@ -14,8 +14,7 @@
 #include "moon/moonview.h"
 #include "nodes/node.h"
 #include "platform/desktoplinks.h"
-#include "platform/resources.h"
-#include "platform/settings.h"
+#include "platform/services.h"
 #include "support/activitylog.h"
 #include "support/windowframe.h"
 
@@ -101,7 +100,8 @@ QStringList defaultToolbarArrangement()
 
 } // namespace
 
-MainWindow::MainWindow(PreferenceStore &preferences, ActivityLog *log) : _preferences(preferences)
+MainWindow::MainWindow(Services &services, PreferenceStore &preferences, ActivityLog *log)
+    : _services(services), _preferences(preferences)
 {
     buildViews(log);
     buildMenus(log);
@@ -124,11 +124,11 @@ MainWindow::~MainWindow()
 void MainWindow::buildViews(ActivityLog *log)
 {
     _viewStack = new QStackedWidget(this);
-    _sunView = new GroupView(log, _viewStack);
-    _graphView = new GroupView(log, _viewStack);
-    _auroraView = new GroupView(log, _viewStack);
-    _earthView = new GroupView(log, _viewStack);
-    _alertsView = new AlertsView(log, _viewStack);
+    _sunView = new GroupView(_services, log, _viewStack);
+    _graphView = new GroupView(_services, log, _viewStack);
+    _auroraView = new GroupView(_services, log, _viewStack);
+    _earthView = new GroupView(_services, log, _viewStack);
+    _alertsView = new AlertsView(_services, log, _viewStack);
     // Holds the Moon view, made when it is first shown. It scrolls rather than
     // grow the window when the window is smaller than the Moon view can be.
     _moonPage = new QScrollArea(_viewStack);
@@ -208,7 +208,7 @@ void MainWindow::showVersion(const QString &applicationName, const QString &vers
 
 void MainWindow::restoreFrame()
 {
-    const QByteArray frame = readSetting(Settings::standard(), PreferenceKeys::MainWindowFrame);
+    const QByteArray frame = PreferenceKeys::MainWindowFrame.read(_services.settings());
     if (restoreWindowFrame(this, frame))
         return;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -217,14 +217,14 @@ void MainWindow::restoreFrame()
 
 void MainWindow::saveFrame(Settings &settings) const
 {
-    writeSetting(settings, PreferenceKeys::MainWindowFrame, saveGeometry());
+    PreferenceKeys::MainWindowFrame.write(settings, saveGeometry());
 }
 
 void MainWindow::initToolbar()
 {
     if (_toolbar)
         return;
-    _toolbar = new Toolbar(PreferenceKeys::ToolbarArrangement, this);
+    _toolbar = new Toolbar(_services, PreferenceKeys::ToolbarArrangement, this);
     _toolbar->setItemDescriptions(toolbarItemDescriptions());
     _toolbar->setDefaultItemIdentifiers(defaultToolbarArrangement());
     _toolbar->setAllowsUserCustomization(true);
@@ -238,7 +238,7 @@ void MainWindow::initToolbar()
 
 void MainWindow::buildConditionsStrip()
 {
-    _conditionsStrip = new ConditionsStrip(this);
+    _conditionsStrip = new ConditionsStrip(_services.clock(), this);
     connect(_conditionsStrip, &ConditionsStrip::itemClicked, this, [this](Feeds::ConditionItem::Target target) {
         showGraphsItem(target == Feeds::ConditionItem::Target::KpGraph ? QStringLiteral("Planetary_K_Index.gif")
                                                                         : QStringLiteral("SWX_Overview.gif"));
@@ -251,7 +251,7 @@ void MainWindow::buildConditionsStrip()
     _conditionsBar->setFloatable(false);
     _conditionsBar->addWidget(_conditionsStrip);
     addToolBar(_conditionsBar);
-    const bool shown = readSetting(Settings::standard(), FeedKeys::ShowConditionsStrip);
+    const bool shown = FeedKeys::ShowConditionsStrip.read(_services.settings());
     _conditionsBar->setVisible(shown);
     _conditionsStripMenuItem->setChecked(shown);
 
@@ -266,13 +266,13 @@ void MainWindow::buildConditionsStrip()
     });
     connect(_panelIcon, &PanelIcon::updateAllRequested, this, &MainWindow::updateAllRequested);
     connect(_panelIcon, &PanelIcon::quitRequested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    _panelIconShown = readSetting(Settings::standard(), FeedKeys::ShowInPanel);
+    _panelIconShown = FeedKeys::ShowInPanel.read(_services.settings());
     _panelIcon->setShown(_panelIconShown);
 }
 
 void MainWindow::setPanelIconShown(bool shown)
 {
-    writeSetting(Settings::standard(), FeedKeys::ShowInPanel, shown);
+    FeedKeys::ShowInPanel.write(_services.settings(), shown);
     _panelIconShown = shown;
     if (_panelIcon)
         _panelIcon->setShown(shown);
@@ -293,7 +293,7 @@ void MainWindow::showConditions(const Feeds::Conditions &conditions)
 
 void MainWindow::setConditionsStripShown(bool shown)
 {
-    writeSetting(Settings::standard(), FeedKeys::ShowConditionsStrip, shown);
+    FeedKeys::ShowConditionsStrip.write(_services.settings(), shown);
     _conditionsStripMenuItem->setChecked(shown);
     if (_conditionsBar)
         _conditionsBar->setVisible(shown);
@@ -402,7 +402,7 @@ void MainWindow::attachView(QWidget *view, bool, bool)
 MoonView *MainWindow::moonView()
 {
     if (!_moonView) {
-        _moonView = new MoonView;
+        _moonView = new MoonView(_services);
         _moonView->setHemisphere(_preferences.southernHemisphere() ? 1 : 0);
         _moonPage->setWidget(_moonView);
     }
@@ -513,7 +513,7 @@ AboutBox *MainWindow::aboutBox()
 {
     if (_aboutBox)
         return _aboutBox;
-    _aboutBox = new AboutBox(this);
+    _aboutBox = new AboutBox(_services.resources(), this);
     _aboutBox->versionNumberField()->setText(_aboutBoxVersionText);
     connect(_aboutBox, &AboutBox::linkClicked, this, &MainWindow::openAboutLink);
     return _aboutBox;
@@ -528,14 +528,14 @@ void MainWindow::openAboutBox()
 {
     std::array<QString, AboutLinks::LinkCount> texts;
     for (int link = 0; link < AboutLinks::LinkCount; ++link)
-        texts[link] = readSetting(Settings::standard(), AboutLinks::kRows[link].key);
+        texts[link] = AboutLinks::kRows[link].key.read(_services.settings());
     aboutBox()->setLinkTexts(texts);
     _aboutBox->openCentred();
 }
 
 void MainWindow::openAboutLink(AboutLinks::Link link)
 {
-    DesktopLinks::openLinkText(readSetting(Settings::standard(), AboutLinks::kRows[link].key));
+    DesktopLinks::openLinkText(AboutLinks::kRows[link].key.read(_services.settings()));
     // Closed whether or not anything could open the address.
     if (_aboutBox)
         _aboutBox->close();

@@ -17,6 +17,7 @@
 #include "platform/consolelog.h"
 #include "platform/preferences.h"
 #include "platform/resources.h"
+#include "platform/services.h"
 #include "platform/settings.h"
 #include "support/activitylogsink.h"
 
@@ -119,14 +120,15 @@ public:
 
 // Downloads every feed through its node, as `corvalet fetch` does, and
 // answers what was read then (the stored copy where a download failed).
-Feeds::Conditions fetchedConditions(const QString &definitionPath, const QString &dataFolder, ActivityLogSink *log,
+Feeds::Conditions fetchedConditions(Services &services, const QString &dataFolder, ActivityLogSink *log,
                                     bool *definitionRead)
 {
     FixedPreferences preferences;
-    PreferenceDefaults::load(Settings::standard(), preferences);
-    Preferences::setCurrent(&preferences);
+    PreferenceDefaults::load(services.settings(), preferences);
+    services.setPreferences(&preferences);
 
-    FeedSet feeds(log);
+    FeedSet feeds(services, log);
+    const QString definitionPath = services.resources().path(QLatin1String(Feeds::kDefinitionFile));
     *definitionRead = feeds.load(definitionPath, dataFolder);
     if (*definitionRead) {
         QEventLoop loop;
@@ -136,17 +138,16 @@ Feeds::Conditions fetchedConditions(const QString &definitionPath, const QString
             loop.exec();
         feeds.readStoredCopies();
         feeds.cleanup();
-        if (!Settings::standard().synchronize())
-            consoleLog(QStringLiteral("Could not write the settings to %1").arg(Settings::standard().filePath()));
+        if (!services.settings().synchronize())
+            consoleLog(QStringLiteral("Could not write the settings to %1").arg(services.settings().filePath()));
     }
     Feeds::Conditions conditions = feeds.conditions();
-    Preferences::setCurrent(nullptr);
+    services.setPreferences(nullptr);
     return conditions;
 }
 
-QByteArray output(const Feeds::Conditions &conditions, Form form)
+QByteArray output(const Feeds::Conditions &conditions, Form form, const QDateTime &now)
 {
-    const QDateTime now = Clock::now();
     switch (form) {
     case Form::Json:
         return QJsonDocument(Feeds::conditionsJson(conditions, now)).toJson(QJsonDocument::Compact) + '\n';
@@ -176,8 +177,6 @@ int runNowCommand(int argc, char **argv)
         return BadInput;
     if (arguments->help)
         return writeSubcommandHelp(parser, "corvalet now");
-    if (!arguments->resourceDir.isEmpty())
-        Resources::setFolderOverride(arguments->resourceDir);
 
     const QString dataFolder = DataFolder::pathFromApplicationSupportFolder(DataFolder::name());
     bool fetch = arguments->fetch;
@@ -193,8 +192,9 @@ int runNowCommand(int argc, char **argv)
         if (!DataFolder::checkCreateFolder(DataFolder::name()))
             consoleLog(QStringLiteral("Can't create Data Folder!"));
         bool definitionRead = false;
-        conditions = fetchedConditions(Resources::path(QLatin1String(Feeds::kDefinitionFile)), dataFolder, &log,
-                                       &definitionRead);
+        Services services(std::make_unique<Settings>(Settings::standardFilePath()),
+                          ResourceFolder(arguments->resourceDir));
+        conditions = fetchedConditions(services, dataFolder, &log, &definitionRead);
         if (!definitionRead) {
             writeError(QStringLiteral("%1 could not be read").arg(QLatin1String(Feeds::kDefinitionFile)));
             return BadInput;
@@ -205,6 +205,6 @@ int runNowCommand(int argc, char **argv)
         conditions = reader.conditions();
     }
 
-    writeBytes(stdout, output(conditions, arguments->form));
+    writeBytes(stdout, output(conditions, arguments->form, Clock().now()));
     return standardOutputWritten("corvalet now") ? Printed : Failed;
 }

@@ -16,7 +16,7 @@ constexpr int kAgeRefreshMilliseconds = 30 * 1000;
 
 } // namespace
 
-ConditionsStrip::ConditionsStrip(QWidget *parent) : QFrame(parent)
+ConditionsStrip::ConditionsStrip(const Clock &clock, QWidget *parent) : QFrame(parent), _clock(clock)
 {
     setObjectName(QStringLiteral("conditionsStrip"));
     setFrameShape(QFrame::StyledPanel);
@@ -69,7 +69,7 @@ QColor ConditionsStrip::levelColour(int level)
 
 void ConditionsStrip::refresh()
 {
-    _items = conditionItems(_conditions, Clock::now());
+    _items = conditionItems(_conditions, _clock.now());
     for (int index = 0; index < _labels.size() && index < _items.size(); ++index) {
         QLabel *label = _labels[index];
         const ConditionItem &item = _items[index];

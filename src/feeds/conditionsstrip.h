@@ -7,6 +7,7 @@
 #include <QList>
 #include <QTimer>
 
+class Clock;
 class QLabel;
 
 // The slim bar under the toolbar: Kp now, today's scales, the solar wind, Bz,
@@ -18,7 +19,8 @@ class ConditionsStrip : public QFrame
     Q_OBJECT
 
 public:
-    explicit ConditionsStrip(QWidget *parent = nullptr);
+    // `clock` must outlive the strip.
+    explicit ConditionsStrip(const Clock &clock, QWidget *parent = nullptr);
 
     void showConditions(const Feeds::Conditions &conditions);
     // The items on show, in order (for the panel icon and the tests).
@@ -41,6 +43,7 @@ private:
     void refresh();
     void styleLabel(QLabel *label, const Feeds::ConditionItem &item) const;
 
+    const Clock &_clock;
     Feeds::Conditions _conditions;
     QList<Feeds::ConditionItem> _items;
     QList<QLabel *> _labels;

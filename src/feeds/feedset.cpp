@@ -17,14 +17,14 @@ std::optional<Feed> feedOf(const Node *node)
 
 } // namespace
 
-FeedSet::FeedSet(ActivityLogSink *log, QObject *parent)
-    : QObject(parent), _log(log), _reader([this](const QString &message) {
+FeedSet::FeedSet(Services &services, ActivityLogSink *log, QObject *parent)
+    : QObject(parent), _services(services), _log(log), _reader([this](const QString &message) {
           if (_log)
               _log->addErrorToLog(message);
       })
 {
     _queue = std::make_unique<DownloadQueue>(
-        DownloadQueue::bulletinQueuedStatus(), [this] { return nodes(); }, nullptr, log);
+        services, DownloadQueue::bulletinQueuedStatus(), [this] { return nodes(); }, nullptr, log);
 }
 
 FeedSet::~FeedSet()
@@ -38,7 +38,7 @@ bool FeedSet::load(const QString &definitionPath, const QString &dataFolderPath)
     if (!definitions)
         return false;
     for (const QVariantMap &definition : *definitions) {
-        _nodes.push_back(std::make_unique<Node>(definition, dataFolderPath, false));
+        _nodes.push_back(std::make_unique<Node>(_services, definition, dataFolderPath, false));
         Node *node = _nodes.back().get();
         _queue->watchNode(node);
         connect(node, &Node::fileLoaded, this, &FeedSet::nodeLoaded);

@@ -14,6 +14,7 @@
 class ActivityLogSink;
 class DownloadQueue;
 class Node;
+class Services;
 
 // The feeds' items without a view: their nodes and a queue of their own, as
 // the other downloading views have, and the values read from their files.
@@ -24,8 +25,8 @@ class FeedSet : public QObject
     Q_OBJECT
 
 public:
-    // `log` is not owned and may be null.
-    explicit FeedSet(ActivityLogSink *log, QObject *parent = nullptr);
+    // `services` must outlive the set; `log` is not owned and may be null.
+    FeedSet(Services &services, ActivityLogSink *log, QObject *parent = nullptr);
     ~FeedSet() override;
 
     // Makes the nodes of the definition file; answers false (after the
@@ -49,6 +50,7 @@ private:
     void nodeLoaded(Node *node);
     void nodeFailed(Node *node, const QString &message);
 
+    Services &_services;
     ActivityLogSink *_log;
     Feeds::ConditionsReader _reader;
     std::array<bool, Feeds::kFeedCount> _loaded{};

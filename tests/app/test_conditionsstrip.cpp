@@ -38,6 +38,8 @@ const QHash<QString, QString> kQuietDay = {
     {"xray-flares-latest.json", "xray-flares-latest.2026-11-03.crafted.json"},
 };
 
+const QDateTime kAfternoon(QDate(2026, 11, 3), QTime(15, 31), Qt::UTC);
+
 QAction *menuItem(QMenuBar *bar, const QString &text)
 {
     for (QAction *menu : bar->actions()) {
@@ -65,8 +67,7 @@ private Q_SLOTS:
         _home = std::make_unique<TemporaryHome>();
         _resources = std::make_unique<QTemporaryDir>();
         for (const char *name : {"DataNow.plist", "DataGraphs.plist"})
-            QVERIFY(QFile::copy(Resources::path(QLatin1String(name)), _resources->filePath(QLatin1String(name))));
-        Resources::setFolderOverride(_resources->path());
+            QVERIFY(QFile::copy(ResourceFolder().path(QLatin1String(name)), _resources->filePath(QLatin1String(name))));
         QVERIFY(QDir().mkpath(_home->dataFolder()));
         for (auto it = kQuietDay.cbegin(); it != kQuietDay.cend(); ++it)
             QVERIFY(QFile::copy(QStringLiteral(CORVALET_FIXTURES "/swpc/") + it.value(),
@@ -74,11 +75,9 @@ private Q_SLOTS:
         // Offline: nothing is fetched, the strip shows the stored copies.
         QDir().mkpath(QFileInfo(_home->configFile()).absolutePath());
         QSettings(_home->configFile(), QSettings::IniFormat).setValue("isOnline", "0");
-        Settings::reopenStandard();
     }
     void cleanup()
     {
-        Resources::setFolderOverride(QString());
         _resources.reset();
         _home.reset();
     }
@@ -86,8 +85,7 @@ private Q_SLOTS:
     void showsTheStoredCopiesUnderTheToolbar()
     {
         TimeZoneScope zone("UTC");
-        FixedClock clock(QDateTime(QDate(2026, 11, 3), QTime(15, 31), Qt::UTC));
-        auto controller = started();
+        auto controller = started(kAfternoon);
         MainWindow *window = controller->mainWindow();
         ConditionsStrip *strip = window->conditionsStrip();
         QVERIFY(strip);
@@ -112,7 +110,6 @@ private Q_SLOTS:
     void staleAndStormLook()
     {
         TimeZoneScope zone("UTC");
-        FixedClock clock(QDateTime(QDate(2026, 11, 3), QTime(15, 31), Qt::UTC));
         QFile storm(_home->dataFolder() + "/planetary_k_index_1m.json");
         QVERIFY(storm.open(QIODevice::WriteOnly | QIODevice::Truncate));
         storm.write(R"([{"time_tag":"2026-11-03T15:28:00","kp_index":6,"estimated_kp":6.33,"kp":"6P"}])");
@@ -122,7 +119,7 @@ private Q_SLOTS:
         broken.write("<!DOCTYPE html><html></html>");
         broken.close();
 
-        auto controller = started();
+        auto controller = started(kAfternoon);
         ConditionsStrip *strip = controller->mainWindow()->conditionsStrip();
         const auto *kp = strip->findChild<QLabel *>(QStringLiteral("conditionsItem0"));
         QTRY_COMPARE(kp->text(), QStringLiteral("Kp 6.33 G2 \u00b7 3 min"));
@@ -150,7 +147,6 @@ private Q_SLOTS:
         }
         QCOMPARE(QSettings(_home->configFile(), QSettings::IniFormat).value("showConditionsStrip").toString(),
                  QStringLiteral("0"));
-        Settings::reopenStandard();
         auto again = started();
         QVERIFY(!again->mainWindow()->conditionsStripShown());
         QVERIFY(!menuItem(again->mainWindow()->menuBar(), QStringLiteral("Conditions Strip"))->isChecked());
@@ -180,9 +176,8 @@ private Q_SLOTS:
     void panelIcon()
     {
         TimeZoneScope zone("UTC");
-        FixedClock clock(QDateTime(QDate(2026, 11, 3), QTime(15, 31), Qt::UTC));
         {
-            auto controller = started();
+            auto controller = started(kAfternoon);
             MainWindow *window = controller->mainWindow();
             PanelIcon *icon = window->panelIcon();
             QVERIFY(icon);
@@ -241,12 +236,23 @@ private Q_SLOTS:
     }
 
 private:
-    static std::unique_ptr<AppController> started()
+    // A controller of this test's resources with its services (which it goes
+    // before), the clock fixed at `now` when one is given.
+    struct Started
     {
-        std::unique_ptr<AppController> controller = AppController::create();
-        controller->awakeFromNib();
-        controller->applicationDidFinishLaunching();
-        return controller;
+        std::unique_ptr<TestServices> services;
+        std::unique_ptr<AppController> controller;
+        AppController *operator->() const { return controller.get(); }
+    };
+    Started started(const QDateTime &now = QDateTime()) const
+    {
+        Started run{std::make_unique<TestServices>(Settings::standardFilePath(), _resources->path()), nullptr};
+        if (now.isValid())
+            run.services->clock().setNow(now);
+        run.controller = AppController::create(run.services->services());
+        run->awakeFromNib();
+        run->applicationDidFinishLaunching();
+        return run;
     }
 
     std::unique_ptr<TemporaryHome> _home;

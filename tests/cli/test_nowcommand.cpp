@@ -84,7 +84,7 @@ private Q_SLOTS:
         // The shipped feeds, every address moved to the server.
         _resources = _home->path() + "/resources";
         QVERIFY(QDir().mkpath(_resources));
-        QString definition = QString::fromUtf8(readFile(Resources::path(QStringLiteral("DataNow.plist"))));
+        QString definition = QString::fromUtf8(readFile(ResourceFolder().path(QStringLiteral("DataNow.plist"))));
         QVERIFY(definition.contains("https://services.swpc.noaa.gov/"));
         static const QRegularExpression folder(QStringLiteral("https://services\\.swpc\\.noaa\\.gov/[a-z/]*"));
         definition.replace(folder, _server->url("/feeds/").toString());
