@@ -1,7 +1,7 @@
 #include "consolecapture.h"
 
-#include "nodes/definitionreader.h"
 #include "feeds/feedcatalog.h"
+#include "nodes/definitionreader.h"
 #include "platform/propertylist.h"
 #include "platform/resources.h"
 

@@ -679,6 +679,8 @@ private Q_SLOTS:
         QVERIFY(!request.attribute(QNetworkRequest::CacheSaveControlAttribute).toBool());
         // Unencoded, so that the announced length is the body's.
         QCOMPARE(request.rawHeader("Accept-Encoding"), QByteArray("identity"));
+        // Unless the item's definition asks for a compressed body.
+        QCOMPARE(HttpConnection::request(QUrl("http://a/b"), "gzip").rawHeader("Accept-Encoding"), QByteArray("gzip"));
         QCOMPARE(request.attribute(QNetworkRequest::RedirectPolicyAttribute).toInt(),
                  int(QNetworkRequest::NoLessSafeRedirectPolicy));
         QCOMPARE(request.header(QNetworkRequest::UserAgentHeader).toByteArray(), HttpConnection::userAgent());
