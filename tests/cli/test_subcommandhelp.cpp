@@ -56,6 +56,8 @@ private Q_SLOTS:
                                   << QByteArrayList{"--file-name <name>"};
         QTest::newRow("fetch") << "fetch" << QByteArray("Usage: corvalet fetch [options]\n")
                                << QByteArrayList{"--resource-dir <dir>", "--definition <file>"};
+        QTest::newRow("now") << "now" << QByteArray("Usage: corvalet now [options]\n")
+                             << QByteArrayList{"--resource-dir <dir>", "--fetch", "--json", "--waybar"};
     }
     void help()
     {
