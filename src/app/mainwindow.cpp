@@ -104,6 +104,10 @@ MainWindow::MainWindow(PreferenceStore &preferences, ActivityLog *log) : _prefer
     statusBar()->addPermanentWidget(_onlineStatusField);
     statusBar()->setSizeGripEnabled(true);
     connect(&_preferences, &PreferenceStore::southernHemisphereChanged, this, &MainWindow::showHemisphere);
+    connect(&_preferences, &PreferenceStore::placeChanged, this, [this] {
+        if (_moonView)
+            _moonView->setPlace(_preferences.place());
+    });
     // Shortcuts act on the enabling of the moment: it is worked out again
     // before any key is matched against them.
     if (qApp)
@@ -316,6 +320,8 @@ MoonView *MainWindow::moonView()
     if (!_moonView) {
         _moonView = new MoonView;
         _moonView->setHemisphere(_preferences.southernHemisphere() ? 1 : 0);
+        _moonView->setPlace(_preferences.place());
+        connect(_moonView, &MoonView::placeRequested, this, &MainWindow::openPreferencesPanel);
         _moonPage->setWidget(_moonView);
     }
     return _moonView;

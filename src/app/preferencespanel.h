@@ -4,11 +4,15 @@
 
 class PreferenceStore;
 class QCheckBox;
+class QComboBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 
-// The preferences panel: four check boxes and the download time-out. Each
-// change goes to the preference store at once; the store reaches the settings
-// at shutdown.
+// The preferences panel: four check boxes, the download time-out and the
+// user's place (a name and coordinates, typed or picked from the list of
+// cities). Each change goes to the preference store at once; the store
+// reaches the settings at shutdown.
 class PreferencesPanel : public QDialog
 {
     Q_OBJECT
@@ -24,7 +28,27 @@ public:
     // shows it and makes it the time-out.
     void setTimeoutValue(const QString &text);
 
+    // Shows the store's place (or none) and what is understood of it.
+    void showPlace();
+    // Reads `text` as coordinates: the place when they can be read, with the
+    // name in the name field; otherwise says why and keeps the place as it was.
+    void setPlaceCoordinates(const QString &text);
+    // The name field's text becomes the place's name.
+    void setPlaceName(const QString &name);
+    // The city at `index` of the list (0 is the prompt) becomes the place.
+    void pickCity(int index);
+    void clearPlace();
+
     QLineEdit *timeoutValueField() const { return _timeoutValueField; }
+    QLineEdit *placeNameField() const { return _placeNameField; }
+    QLineEdit *placeCoordinatesField() const { return _placeCoordinatesField; }
+    QComboBox *cityList() const { return _cityList; }
+    // What the place's coordinates are read as, or why they cannot be read.
+    QString placeMessage() const;
+    bool isPlaceMessageAProblem() const { return _placeProblem; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     PreferenceStore &_preferences;
@@ -33,4 +57,13 @@ private:
     QCheckBox *_downloadMissingDataButton;
     QCheckBox *_southernHemisphereButton;
     QLineEdit *_timeoutValueField;
+    QComboBox *_cityList;
+    QLineEdit *_placeNameField;
+    QLineEdit *_placeCoordinatesField;
+    QLabel *_placeMessage;
+    QPushButton *_clearPlaceButton;
+    bool _placeProblem = false;
+
+    void buildPlaceGroup(QLayout *layout);
+    void showPlaceMessage(const QString &text, bool problem);
 };

@@ -4,6 +4,7 @@
 #include "platform/settings.h"
 
 #include <QFile>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,21 @@ int clampedInt(qint64 value)
 {
     return static_cast<int>(
         std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Degrees as the shortest text that reads back to the same value.
+QString storedDegrees(double degrees)
+{
+    return QString::number(degrees, 'g', QLocale::FloatingPointShortest);
+}
+
+std::optional<double> degreesFrom(const QString &text, double limit)
+{
+    bool read = false;
+    const double degrees = text.trimmed().toDouble(&read);
+    if (!read || !std::isfinite(degrees) || std::abs(degrees) > limit)
+        return std::nullopt;
+    return degrees;
 }
 
 } // namespace
@@ -34,6 +50,7 @@ void PreferenceStore::load(Settings &settings)
     _downloadMissingData = readSetting(settings, DownloadMissingData);
     _timeoutSeconds = readSetting(settings, TimeoutSeconds);
     _southernHemisphere = readSetting(settings, SouthernHemisphere);
+    _place = readPlace(settings);
 }
 
 void PreferenceStore::save(Settings &settings) const
@@ -46,6 +63,12 @@ void PreferenceStore::save(Settings &settings) const
     writeSetting(settings, DownloadMissingData, _downloadMissingData);
     writeSetting(settings, TimeoutSeconds, _timeoutSeconds);
     writeSetting(settings, SouthernHemisphere, _southernHemisphere);
+    // A user who never gave a place finds no place lines in the file.
+    if (!_place && !settings.hasStoredValue(PlaceLatitude.key()))
+        return;
+    writeSetting(settings, PlaceName, _place ? _place->name : QString());
+    writeSetting(settings, PlaceLatitude, _place ? storedDegrees(_place->point.latitude) : QString());
+    writeSetting(settings, PlaceLongitude, _place ? storedDegrees(_place->point.longitude) : QString());
 }
 
 void PreferenceStore::readDefaultDescription(const QString &path)
@@ -71,4 +94,20 @@ void PreferenceStore::setSouthernHemisphere(bool on)
 {
     _southernHemisphere = on;
     Q_EMIT southernHemisphereChanged(on);
+}
+
+void PreferenceStore::setPlace(const std::optional<Place> &place)
+{
+    _place = place;
+    Q_EMIT placeChanged();
+}
+
+std::optional<Place> PreferenceStore::readPlace(const Settings &settings)
+{
+    using namespace PreferenceKeys;
+    const std::optional<double> latitude = degreesFrom(readSetting(settings, PlaceLatitude), 90.0);
+    const std::optional<double> longitude = degreesFrom(readSetting(settings, PlaceLongitude), 180.0);
+    if (!latitude || !longitude)
+        return std::nullopt;
+    return Place{readSetting(settings, PlaceName), {*latitude, *longitude}};
 }

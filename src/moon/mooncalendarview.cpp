@@ -1,5 +1,6 @@
 #include "moon/mooncalendarview.h"
 
+#include "moon/skytexts.h"
 #include "platform/calendardate.h"
 #include "platform/resources.h"
 
@@ -33,6 +34,8 @@ QString shortPhaseName(const MoonCalendarPhase &phase)
 {
     if (phase.blueMoon)
         return QStringLiteral("Blue Moon");
+    if (phase.nearPerigee)
+        return QStringLiteral("Supermoon");
     switch (phase.kind) {
     case MoonCalendarPhase::NewMoon: return QStringLiteral("New Moon");
     case MoonCalendarPhase::FirstQuarter: return QStringLiteral("First Qtr");
@@ -46,6 +49,25 @@ QString timeText(const QDateTime &date)
 {
     return formatCalendarDate(date, QStringLiteral("%I:%M %p"));
 }
+
+// "↑ 07:12 AM" for a moonrise, "↑ none" for a day without one.
+QString skyEventLine(const QString &arrow, const std::optional<QDateTime> &event)
+{
+    return arrow + QLatin1Char(' ') + (event ? eventTimeText(*event) : QStringLiteral("none"));
+}
+
+QString apsisName(const LunarApsis &apsis)
+{
+    return apsis.kind == LunarApsis::Perigee ? QStringLiteral("Perigee") : QStringLiteral("Apogee");
+}
+
+QString kilometresText(double km)
+{
+    return QLocale().toString(qRound64(km)) + QStringLiteral(" km");
+}
+
+const QString kRiseArrow = QStringLiteral("↑");
+const QString kSetArrow = QStringLiteral("↓");
 
 } // namespace
 
@@ -73,8 +95,8 @@ public:
         int widestMark = 0;
         for (const QString &mark :
              {QStringLiteral("New Moon"), QStringLiteral("First Qtr"), QStringLiteral("Full Moon"),
-              QStringLiteral("Last Qtr"), QStringLiteral("Blue Moon"), QStringLiteral("00:00 AM"),
-              QStringLiteral("00:00 PM")})
+              QStringLiteral("Last Qtr"), QStringLiteral("Blue Moon"), QStringLiteral("Supermoon"),
+              QStringLiteral("00:00 AM"), QStringLiteral("00:00 PM")})
             widestMark = qMax(widestMark, smallest.horizontalAdvance(mark));
         const int cellWidth = qMax(kSmallestCellWidth, widestMark + 4 + 2);
         const QFontMetrics small(smallFont());
@@ -128,11 +150,45 @@ public:
 
     // The small font, smaller still where the cell is too narrow for the
     // whole mark: a cut "Full M..." says less than a small "Full Moon".
-    QFont markFont(const QDate &day) const
+    QFont markFont(const QDate &day) const { return fittedFont(markLines(day), day); }
+
+    // The moonrise and moonset of the day, when there is a place and they
+    // fit under the picture and the phase mark, in a font no smaller than
+    // the marks shrink to.
+    QStringList skyLines(const QDate &day) const
+    {
+        const MoonCalendarDay *entry = _owner->month().dayEntry(day);
+        if (!entry || !entry->sky)
+            return {};
+        const QStringList lines = {skyEventLine(kRiseArrow, entry->sky->moon.rise),
+                                   skyEventLine(kSetArrow, entry->sky->moon.set)};
+        const QRect cell = cellRect(day).adjusted(1, 1, -1, -1);
+        const QFont font = fittedFont(lines, day);
+        const QFontMetrics metrics(font);
+        const QFontMetrics markMetrics(markFont(day));
+        const int top = pictureRect(day).bottom() + 2 + markLines(day).size() * markMetrics.height();
+        int widest = 0;
+        for (const QString &line : lines)
+            widest = qMax(widest, metrics.horizontalAdvance(line));
+        if (widest > markRoom(cell) || top + lines.size() * metrics.height() > cell.bottom() + 1)
+            return {};
+        return lines;
+    }
+
+    QString apsisBadge(const QDate &day) const
+    {
+        const std::optional<LunarApsis> apsis = _owner->month().apsisOn(day);
+        if (!apsis)
+            return {};
+        return apsis->kind == LunarApsis::Perigee ? QStringLiteral("P") : QStringLiteral("A");
+    }
+
+    // The small font, smaller still where the cell is too narrow for the
+    // whole of `lines`.
+    QFont fittedFont(const QStringList &lines, const QDate &day) const
     {
         QFont font = smallFont();
         const int room = markRoom(cellRect(day).adjusted(1, 1, -1, -1));
-        const QStringList lines = markLines(day);
         auto widest = [&lines](const QFont &candidate) {
             const QFontMetrics metrics(candidate);
             int width = 0;
@@ -177,7 +233,7 @@ protected:
     {
         if (event->type() == QEvent::ToolTip) {
             auto *help = static_cast<QHelpEvent *>(event);
-            const QString text = toolTipFor(dayAt(help->pos()));
+            const QString text = toolTipText(dayAt(help->pos()));
             if (text.isEmpty())
                 QToolTip::hideText();
             else
@@ -247,7 +303,8 @@ private:
     int pictureSide(const QRect &cell) const
     {
         const QFontMetrics small(smallFont());
-        const int room = cell.height() - fontMetrics().height() - 2 * small.height() - 6;
+        const int textLines = showsSky() ? 4 : 2;
+        const int room = cell.height() - fontMetrics().height() - textLines * small.height() - 6;
         return qMax(smallestPictureSide(), qMin(cell.width() - 10, room));
     }
 
@@ -280,6 +337,14 @@ private:
         painter.setPen(palette().color(QPalette::Text));
         const QRect numberRect = cell.adjusted(4, 1, -4, 0);
         painter.drawText(numberRect, Qt::AlignLeft | Qt::AlignTop, QString::number(day.day.day()));
+        const QString badge = apsisBadge(day.day);
+        if (!badge.isEmpty()) {
+            QFont badgeFont = smallFont();
+            badgeFont.setBold(true);
+            painter.setFont(badgeFont);
+            painter.setPen(palette().color(QPalette::Link));
+            painter.drawText(numberRect, Qt::AlignRight | Qt::AlignTop, badge);
+        }
 
         const QRect pictureRect = this->pictureRect(day.day);
         painter.drawPixmap(pictureRect, picture(day.picture, pictureRect.width()));
@@ -290,24 +355,40 @@ private:
             painter.drawEllipse(QRectF(pictureRect).adjusted(-2, -2, 2, 2));
         }
 
+        int top = pictureRect.bottom() + 2;
         const QStringList marks = markLines(day.day);
-        if (marks.isEmpty())
-            return;
-        const QFont small = markFont(day.day);
-        const QFontMetrics metrics(small);
-        painter.setFont(small);
-        painter.setPen(blue ? blueMoonColour() : palette().color(QPalette::Text));
-        QRect line(cell.center().x() - markRoom(cell) / 2, pictureRect.bottom() + 2, markRoom(cell), metrics.height());
-        for (const QString &mark : marks) {
+        if (!marks.isEmpty()) {
+            painter.setPen(blue ? blueMoonColour() : palette().color(QPalette::Text));
+            top = paintLines(painter, marks, markFont(day.day), cell, top);
+        }
+        const QStringList sky = skyLines(day.day);
+        if (!sky.isEmpty()) {
+            painter.setPen(palette().color(QPalette::PlaceholderText));
+            paintLines(painter, sky, fittedFont(sky, day.day), cell, top);
+        }
+    }
+
+    // Draws `lines` centred in the cell from `top` down; answers where the
+    // next line would start.
+    int paintLines(QPainter &painter, const QStringList &lines, const QFont &font, const QRect &cell, int top)
+    {
+        const QFontMetrics metrics(font);
+        painter.setFont(font);
+        QRect line(cell.center().x() - markRoom(cell) / 2, top, markRoom(cell), metrics.height());
+        for (const QString &text : lines) {
             painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop,
-                             metrics.elidedText(mark, Qt::ElideRight, line.width()));
+                             metrics.elidedText(text, Qt::ElideRight, line.width()));
             line.translate(0, metrics.height());
         }
+        return line.top();
     }
 
     // The Blue Moon's mark: the desktop's link blue, which it keeps readable
     // on its own cells, light or dark.
     QColor blueMoonColour() const { return palette().color(QPalette::Link); }
+
+    // The place's moonrise and moonset lines need room of their own.
+    bool showsSky() const { return !_owner->month().days.isEmpty() && _owner->month().days.constFirst().sky; }
 
     // The phase picture at `side` pixels, turned for the southern hemisphere;
     // drawn once per size.
@@ -336,7 +417,8 @@ private:
         return pixmap;
     }
 
-    QString toolTipFor(const QDate &day) const
+public:
+    QString toolTipText(const QDate &day) const
     {
         const MoonCalendarDay *entry = _owner->month().dayEntry(day);
         if (!entry)
@@ -346,11 +428,25 @@ private:
                              QString::asprintf("Illumination at noon: %0.02f%%", entry->illumination * 100.0)};
         for (const MoonCalendarPhase &phase : _owner->month().phasesOn(day)) {
             lines.append(phase.name() + QStringLiteral(" at ") + timeText(phase.date) +
-                         (phase.blueMoon ? QStringLiteral(" (Blue Moon: the month's second full Moon)") : QString()));
+                         (phase.blueMoon ? QStringLiteral(" (Blue Moon: the month's second full Moon)") : QString()) +
+                         (phase.nearPerigee
+                              ? QStringLiteral(" (near perigee, %1)").arg(kilometresText(phase.distanceKm))
+                              : QString()));
+        }
+        if (const std::optional<LunarApsis> apsis = _owner->month().apsisOn(day)) {
+            lines.append(apsisName(*apsis) + QStringLiteral(" at ") + timeText(apsis->date) + QStringLiteral(": ") +
+                         kilometresText(apsis->distanceKm));
+        }
+        if (entry->sky) {
+            lines.append(skyEventLine(QStringLiteral("Moonrise"), entry->sky->moon.rise) + QStringLiteral(", ") +
+                         skyEventLine(QStringLiteral("moonset"), entry->sky->moon.set));
+            lines.append(skyEventLine(QStringLiteral("Sunrise"), entry->sky->sun.rise) + QStringLiteral(", ") +
+                         skyEventLine(QStringLiteral("sunset"), entry->sky->sun.set));
         }
         return lines.join(QLatin1Char('\n'));
     }
 
+private:
     MoonCalendarView *_owner;
     QHash<int, QPixmap> _pictures;
 };
@@ -388,6 +484,12 @@ MoonCalendarView::MoonCalendarView(QWidget *parent) : QWidget(parent)
     _captionLabel->setMinimumHeight(_captionLabel->fontMetrics().height());
     _captionLabel->setForegroundRole(QPalette::Link);
 
+    _apsidesLabel = new QLabel(this);
+    _apsidesLabel->setObjectName(QStringLiteral("apsidesCaption"));
+    _apsidesLabel->setAlignment(Qt::AlignCenter);
+    _apsidesLabel->setWordWrap(true);
+    _apsidesLabel->setForegroundRole(QPalette::PlaceholderText);
+
     auto *header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
     header->addWidget(_previousButton);
@@ -400,6 +502,7 @@ MoonCalendarView::MoonCalendarView(QWidget *parent) : QWidget(parent)
     layout->addLayout(header);
     layout->addWidget(_grid, 1);
     layout->addWidget(_captionLabel);
+    layout->addWidget(_apsidesLabel);
 }
 
 MoonCalendarView::~MoonCalendarView() = default;
@@ -408,8 +511,21 @@ void MoonCalendarView::showMonthOf(const QDate &day)
 {
     if (!day.isValid() || (day.year() == _month.year && day.month() == _month.month))
         return;
-    _month = moonMonth(day.year(), day.month());
+    _month = moonMonth(day.year(), day.month(), _place);
     refresh();
+}
+
+void MoonCalendarView::setPlace(const std::optional<Sky::GeoPoint> &place)
+{
+    const bool same = place.has_value() == _place.has_value() &&
+                      (!place || (place->latitude == _place->latitude && place->longitude == _place->longitude));
+    if (same)
+        return;
+    _place = place;
+    if (_month.year != 0) {
+        _month = moonMonth(_month.year, _month.month, _place);
+        refresh();
+    }
 }
 
 void MoonCalendarView::showPreviousMonth()
@@ -463,6 +579,26 @@ QRect MoonCalendarView::cellRect(const QDate &day) const
     return cell.isEmpty() ? QRect() : cell.translated(_grid->pos());
 }
 
+QString MoonCalendarView::apsidesCaption() const
+{
+    return _apsidesLabel->text();
+}
+
+QStringList MoonCalendarView::skyLines(const QDate &day) const
+{
+    return _grid->skyLines(day);
+}
+
+QString MoonCalendarView::apsisBadge(const QDate &day) const
+{
+    return _grid->apsisBadge(day);
+}
+
+QString MoonCalendarView::toolTipText(const QDate &day) const
+{
+    return _grid->toolTipText(day);
+}
+
 QStringList MoonCalendarView::markLines(const QDate &day) const
 {
     return _grid->markLines(day);
@@ -490,5 +626,17 @@ void MoonCalendarView::refresh()
         }
     }
     _captionLabel->setText(caption);
+
+    QStringList apsides;
+    for (const LunarApsis &apsis : _month.apsides) {
+        apsides.append(apsisName(apsis) + QLatin1Char(' ') + formatCalendarDate(apsis.date, QStringLiteral("%B %d")) +
+                       QStringLiteral(" (") + kilometresText(apsis.distanceKm) + QLatin1Char(')'));
+    }
+    for (const MoonCalendarPhase &phase : _month.phases) {
+        if (phase.nearPerigee)
+            apsides.append(QStringLiteral("Supermoon: full Moon near perigee on ") +
+                           formatCalendarDate(phase.date, QStringLiteral("%B %d")));
+    }
+    _apsidesLabel->setText(apsides.join(QStringLiteral(" · ")));
     _grid->update();
 }

@@ -3,6 +3,7 @@
 #include "moon/mooncalendarview.h"
 #include "moon/moondisplay.h"
 #include "moon/moonkeys.h"
+#include "moon/skytexts.h"
 #include "platform/clock.h"
 #include "platform/geometrytext.h"
 #include "platform/resources.h"
@@ -125,6 +126,17 @@ void MoonView::buildLayout()
     texts->addSpacing(14);
     texts->addWidget(_daysUntilFullField);
     texts->addWidget(_daysUntilNewField);
+    texts->addSpacing(14);
+    for (const char *name :
+         {"placeField", "moonriseField", "moonsetField", "moonPositionField", "sunField", "darknessField"}) {
+        QLabel *field = makeField(this, name, 1.0, _skyFields.isEmpty() ? QFont::DemiBold : QFont::Normal);
+        field->setWordWrap(true);
+        field->hide();
+        _skyFields.append(field);
+        texts->addWidget(field);
+    }
+    _noPlace = buildNoPlaceNote();
+    texts->addWidget(_noPlace);
     texts->addStretch(1);
 
     _calendar = new MoonCalendarView(this);
@@ -181,6 +193,65 @@ void MoonView::buildLayout()
     layout->setSpacing(20);
     layout->addLayout(body, 1);
     layout->addLayout(controls, 0);
+}
+
+QWidget *MoonView::buildNoPlaceNote()
+{
+    auto *note = new QWidget(this);
+    note->setObjectName(QStringLiteral("noPlaceNote"));
+    auto *label = new QLabel(tr("No place set: moonrise, moonset and the Moon in your sky need one."), note);
+    label->setObjectName(QStringLiteral("noPlaceLabel"));
+    label->setWordWrap(true);
+    auto *button = new QPushButton(tr("Set &Place…"), note);
+    button->setObjectName(QStringLiteral("setPlaceButton"));
+    button->setToolTip(tr("Choose a city or type your coordinates in the preferences"));
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, &MoonView::placeRequested);
+    auto *layout = new QHBoxLayout(note);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label, 1);
+    layout->addWidget(button, 0, Qt::AlignTop);
+    return note;
+}
+
+void MoonView::setPlace(const std::optional<Place> &place)
+{
+    _place = place;
+    _skyDay = QDate();
+    _calendar->setPlace(place ? std::optional<Sky::GeoPoint>(place->point) : std::nullopt);
+    updateDisplay();
+}
+
+void MoonView::updateSkyDisplay()
+{
+    const bool hasPlace = _place.has_value();
+    _noPlace->setVisible(!hasPlace);
+    for (QLabel *field : std::as_const(_skyFields))
+        field->setVisible(hasPlace);
+    if (!hasPlace) {
+        _sky.reset();
+        return;
+    }
+    // The day's events are searched once per day and place; the timer only
+    // moves the Moon.
+    const QDate day = _moonCalc->date().toLocalTime().date();
+    if (!_sky || day != _skyDay) {
+        _sky = RiseSet::localDaySky(_place->point, day);
+        _skyDay = day;
+    }
+    const QStringList lines = ::skyTexts(*_place, *_sky, _moonCalc->date()).lines();
+    for (qsizetype i = 0; i < _skyFields.size(); ++i)
+        _skyFields.at(i)->setText(lines.at(i));
+}
+
+QStringList MoonView::skyTexts() const
+{
+    if (!_place)
+        return {};
+    QStringList texts;
+    for (const QLabel *field : _skyFields)
+        texts.append(field->text());
+    return texts;
 }
 
 void MoonView::setHemisphere(int southern)
@@ -298,6 +369,7 @@ void MoonView::updateDisplay()
     _pictureName = display.pictureName();
     _pictureTurned = display.turned;
     _imageView->setPicture(Resources::imagePath(_pictureName), _pictureTurned);
+    updateSkyDisplay();
 
     // The calendar follows the shown date into its month when the day changes.
     const QDate shownDay = _moonCalc->date().date();
