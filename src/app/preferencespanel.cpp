@@ -30,7 +30,7 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, QWidget *parent
       _southernHemisphereButton(new QCheckBox(tr("Show the Moon as seen from the &southern hemisphere"), this)),
       _timeoutValueField(new QLineEdit(this)), _cityList(new QComboBox(this)), _placeNameField(new QLineEdit(this)),
       _placeCoordinatesField(new QLineEdit(this)), _placeMessage(new QLabel(this)),
-      _clearPlaceButton(new QPushButton(tr("C&lear Place"), this))
+      _clearPlaceButton(new QPushButton(tr("Clea&r Place"), this))
 {
     setWindowTitle(tr("Preferences"));
     _timeoutValueField->setMaximumWidth(80);

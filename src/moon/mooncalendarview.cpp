@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kRows = 6;
@@ -26,6 +28,9 @@ constexpr int kSmallestCellWidth = 46;
 constexpr int kSmallestCellHeight = 50;
 // How far a phase mark shrinks in a narrow cell, against the small font.
 constexpr qreal kSmallestMarkScale = 0.75;
+// The smallest picture, in lines of the small font, that leaves room for a
+// day's moonrise and moonset under it.
+constexpr int kSmallestPictureWithSky = 2;
 
 const char *const kWeekdayNames[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
@@ -34,8 +39,6 @@ QString shortPhaseName(const MoonCalendarPhase &phase)
 {
     if (phase.blueMoon)
         return QStringLiteral("Blue Moon");
-    if (phase.nearPerigee)
-        return QStringLiteral("Supermoon");
     switch (phase.kind) {
     case MoonCalendarPhase::NewMoon: return QStringLiteral("New Moon");
     case MoonCalendarPhase::FirstQuarter: return QStringLiteral("First Qtr");
@@ -95,8 +98,8 @@ public:
         int widestMark = 0;
         for (const QString &mark :
              {QStringLiteral("New Moon"), QStringLiteral("First Qtr"), QStringLiteral("Full Moon"),
-              QStringLiteral("Last Qtr"), QStringLiteral("Blue Moon"), QStringLiteral("Supermoon"),
-              QStringLiteral("00:00 AM"), QStringLiteral("00:00 PM")})
+              QStringLiteral("Last Qtr"), QStringLiteral("Blue Moon"), QStringLiteral("00:00 AM"),
+              QStringLiteral("00:00 PM")})
             widestMark = qMax(widestMark, smallest.horizontalAdvance(mark));
         const int cellWidth = qMax(kSmallestCellWidth, widestMark + 4 + 2);
         const QFontMetrics small(smallFont());
@@ -303,9 +306,14 @@ private:
     int pictureSide(const QRect &cell) const
     {
         const QFontMetrics small(smallFont());
-        const int textLines = showsSky() ? 4 : 2;
-        const int room = cell.height() - fontMetrics().height() - textLines * small.height() - 6;
-        return qMax(smallestPictureSide(), qMin(cell.width() - 10, room));
+        const int room = cell.height() - fontMetrics().height() - 2 * small.height() - 6;
+        const int side = qMax(smallestPictureSide(), qMin(cell.width() - 10, room));
+        // Two more lines for the moonrise and moonset, unless the picture
+        // would shrink to a speck: the tooltip has them too.
+        const int withSky = qMin(cell.width() - 10, room - 2 * small.height());
+        if (showsSky() && withSky >= kSmallestPictureWithSky * small.height())
+            return withSky;
+        return side;
     }
 
     void paintDay(QPainter &painter, const MoonCalendarDay &day)
@@ -315,6 +323,8 @@ private:
         const bool today = day.day == _owner->today();
         const QList<MoonCalendarPhase> phases = _owner->month().phasesOn(day.day);
         const bool blue = !phases.isEmpty() && phases.constFirst().blueMoon;
+        const bool nearPerigee = std::any_of(phases.cbegin(), phases.cend(),
+                                             [](const MoonCalendarPhase &phase) { return phase.nearPerigee; });
 
         QColor background = palette().color(QPalette::Base);
         if (shown) {
@@ -348,11 +358,20 @@ private:
 
         const QRect pictureRect = this->pictureRect(day.day);
         painter.drawPixmap(pictureRect, picture(day.picture, pictureRect.width()));
-        if (blue) {
-            QPen ring(blueMoonColour());
+        if (blue || nearPerigee) {
+            // A full Moon near perigee gets a ring of its own, dashed outside
+            // a Blue Moon's so that both show.
+            QPen ring(blue ? blueMoonColour() : palette().color(QPalette::Highlight));
             ring.setWidthF(2.0);
             painter.setPen(ring);
             painter.drawEllipse(QRectF(pictureRect).adjusted(-2, -2, 2, 2));
+            if (blue && nearPerigee) {
+                QPen outer(palette().color(QPalette::Highlight));
+                outer.setWidthF(1.5);
+                outer.setStyle(Qt::DashLine);
+                painter.setPen(outer);
+                painter.drawEllipse(QRectF(pictureRect).adjusted(-4.5, -4.5, 4.5, 4.5));
+            }
         }
 
         int top = pictureRect.bottom() + 2;
@@ -487,8 +506,10 @@ MoonCalendarView::MoonCalendarView(QWidget *parent) : QWidget(parent)
     _apsidesLabel = new QLabel(this);
     _apsidesLabel->setObjectName(QStringLiteral("apsidesCaption"));
     _apsidesLabel->setAlignment(Qt::AlignCenter);
-    _apsidesLabel->setWordWrap(true);
     _apsidesLabel->setForegroundRole(QPalette::PlaceholderText);
+    // One line that never widens the calendar; cut short, it is whole in its
+    // tooltip.
+    _apsidesLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     auto *header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
@@ -627,16 +648,26 @@ void MoonCalendarView::refresh()
     }
     _captionLabel->setText(caption);
 
+    // Short in the line, with the distances in its tooltip.
     QStringList apsides;
+    QStringList details;
     for (const LunarApsis &apsis : _month.apsides) {
-        apsides.append(apsisName(apsis) + QLatin1Char(' ') + formatCalendarDate(apsis.date, QStringLiteral("%B %d")) +
-                       QStringLiteral(" (") + kilometresText(apsis.distanceKm) + QLatin1Char(')'));
+        const QString day = formatCalendarDate(apsis.date, QStringLiteral("%b %d"));
+        apsides.append(apsisName(apsis) + QLatin1Char(' ') + day);
+        details.append(apsisName(apsis) + QLatin1Char(' ') + formatCalendarDate(apsis.date, QStringLiteral("%B %d")) +
+                       QStringLiteral(" at ") + timeText(apsis.date) + QStringLiteral(": ") +
+                       kilometresText(apsis.distanceKm));
     }
     for (const MoonCalendarPhase &phase : _month.phases) {
-        if (phase.nearPerigee)
-            apsides.append(QStringLiteral("Supermoon: full Moon near perigee on ") +
-                           formatCalendarDate(phase.date, QStringLiteral("%B %d")));
+        if (!phase.nearPerigee)
+            continue;
+        apsides.append(QStringLiteral("Full Moon near perigee ") +
+                       formatCalendarDate(phase.date, QStringLiteral("%b %d")));
+        details.append(QStringLiteral("Full Moon near perigee ") +
+                       formatCalendarDate(phase.date, QStringLiteral("%B %d")) + QStringLiteral(": ") +
+                       kilometresText(phase.distanceKm));
     }
     _apsidesLabel->setText(apsides.join(QStringLiteral(" · ")));
+    _apsidesLabel->setToolTip(details.join(QLatin1Char('\n')));
     _grid->update();
 }

@@ -127,10 +127,8 @@ void MoonView::buildLayout()
     texts->addWidget(_daysUntilFullField);
     texts->addWidget(_daysUntilNewField);
     texts->addSpacing(14);
-    for (const char *name :
-         {"placeField", "moonriseField", "moonsetField", "moonPositionField", "sunField", "darknessField"}) {
+    for (const char *name : {"placeField", "moonRiseSetField", "moonPositionField", "sunField", "darknessField"}) {
         QLabel *field = makeField(this, name, 1.0, _skyFields.isEmpty() ? QFont::DemiBold : QFont::Normal);
-        field->setWordWrap(true);
         field->hide();
         _skyFields.append(field);
         texts->addWidget(field);
@@ -199,18 +197,20 @@ QWidget *MoonView::buildNoPlaceNote()
 {
     auto *note = new QWidget(this);
     note->setObjectName(QStringLiteral("noPlaceNote"));
-    auto *label = new QLabel(tr("No place set: moonrise, moonset and the Moon in your sky need one."), note);
+    // One line, not wrapped: a wrapped label asks for more height than the
+    // window's first size has.
+    auto *label = new QLabel(tr("No place yet for moonrise and moonset."), note);
     label->setObjectName(QStringLiteral("noPlaceLabel"));
-    label->setWordWrap(true);
-    auto *button = new QPushButton(tr("Set &Place…"), note);
+    auto *button = new QPushButton(tr("Set P&lace…"), note);
     button->setObjectName(QStringLiteral("setPlaceButton"));
     button->setToolTip(tr("Choose a city or type your coordinates in the preferences"));
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, &MoonView::placeRequested);
     auto *layout = new QHBoxLayout(note);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(label, 1);
-    layout->addWidget(button, 0, Qt::AlignTop);
+    layout->addWidget(label);
+    layout->addWidget(button);
+    layout->addStretch(1);
     return note;
 }
 
@@ -239,7 +239,11 @@ void MoonView::updateSkyDisplay()
         _sky = RiseSet::localDaySky(_place->point, day);
         _skyDay = day;
     }
-    const QStringList lines = ::skyTexts(*_place, *_sky, _moonCalc->date()).lines();
+    const SkyTexts texts = ::skyTexts(*_place, *_sky, _moonCalc->date());
+    // The Moon's rising and setting share a line: the column stays short
+    // enough for the window's first size.
+    const QStringList lines = {texts.place, texts.moonrise + QStringLiteral(" · ") + texts.moonset, texts.moonPosition,
+                               texts.sun, texts.darkness};
     for (qsizetype i = 0; i < _skyFields.size(); ++i)
         _skyFields.at(i)->setText(lines.at(i));
 }

@@ -65,8 +65,8 @@ public:
     // What the display shows, in its order: date, phase percent, illumination,
     // distance, age, next full Moon, next new Moon.
     QStringList displayTexts() const;
-    // The place's sky as shown: place, moonrise, moonset, Moon's position,
-    // Sun, darkness; empty without a place.
+    // The place's sky as shown: place, moonrise and moonset, the Moon's
+    // position, Sun, darkness; empty without a place.
     QStringList skyTexts() const;
     // The sky of the shown local day, when there is a place.
     const std::optional<DaySky> &daySky() const { return _sky; }
@@ -116,7 +116,7 @@ private:
     QLabel *_ageField = nullptr;
     QLabel *_daysUntilFullField = nullptr;
     QLabel *_daysUntilNewField = nullptr;
-    QList<QLabel *> _skyFields; // place, moonrise, moonset, position, Sun, darkness
+    QList<QLabel *> _skyFields; // in the order of skyTexts()
     QWidget *_noPlace = nullptr;
     MoonCalendarView *_calendar = nullptr;
     std::optional<Place> _place;
