@@ -1,6 +1,6 @@
 #pragma once
 
-#include "moon/place.h"
+#include "sky/place.h"
 #include "platform/preferences.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "moon/riseset.h"
-#include "moon/skyposition.h"
+#include "sky/riseset.h"
+#include "sky/skyposition.h"
 
 #include <QDate>
 #include <QDateTime>

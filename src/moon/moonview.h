@@ -1,8 +1,8 @@
 #pragma once
 
 #include "moon/mooncalc.h"
-#include "moon/place.h"
-#include "moon/riseset.h"
+#include "sky/place.h"
+#include "sky/riseset.h"
 
 #include <QDateTime>
 #include <QString>

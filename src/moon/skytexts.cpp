@@ -1,6 +1,6 @@
 #include "moon/skytexts.h"
 
-#include "moon/skyposition.h"
+#include "sky/skyposition.h"
 #include "platform/calendardate.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "moon/place.h"
-#include "moon/riseset.h"
+#include "sky/place.h"
+#include "sky/riseset.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "moon/skyposition.h"
+#include "sky/skyposition.h"
 
 #include <algorithm>
 #include <array>

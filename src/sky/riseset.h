@@ -1,6 +1,6 @@
 #pragma once
 
-#include "moon/skyposition.h"
+#include "sky/skyposition.h"
 
 #include <QDate>
 #include <QDateTime>

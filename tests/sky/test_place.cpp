@@ -1,7 +1,7 @@
-#include "moon/place.h"
-#include "moon/riseset.h"
 #include "moon/skytexts.h"
 #include "platform/resources.h"
+#include "sky/place.h"
+#include "sky/riseset.h"
 #include "support/testenvironment.h"
 
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "moon/riseset.h"
-#include "moon/skyposition.h"
+#include "sky/riseset.h"
+#include "sky/skyposition.h"
 #include "support/testenvironment.h"
 
 #include <QFile>

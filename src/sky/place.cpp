@@ -1,4 +1,4 @@
-#include "moon/place.h"
+#include "sky/place.h"
 
 #include "platform/resources.h"
 

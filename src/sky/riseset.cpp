@@ -1,4 +1,4 @@
-#include "moon/riseset.h"
+#include "sky/riseset.h"
 
 #include <cmath>
 #include <functional>
