@@ -242,8 +242,7 @@ void MoonView::updateSkyDisplay()
     const SkyTexts texts = ::skyTexts(*_place, *_sky, _moonCalc->date());
     // The Moon's rising and setting share a line: the column stays short
     // enough for the window's first size.
-    const QStringList lines = {texts.place, texts.moonrise + QStringLiteral(" · ") + texts.moonset, texts.moonPosition,
-                               texts.sun, texts.darkness};
+    const QStringList lines = {texts.place, texts.moonRiseSet, texts.moonPosition, texts.sun, texts.darkness};
     for (qsizetype i = 0; i < _skyFields.size(); ++i)
         _skyFields.at(i)->setText(lines.at(i));
 }

@@ -81,6 +81,12 @@ SkyTexts skyTexts(const Place &place, const DaySky &sky, const QDateTime &moment
                                        : QStringLiteral("Sky over %1 (%2)").arg(place.name, coordinates);
     texts.moonrise = moonEventText(QStringLiteral("Moonrise"), sky.moon.rise, sky.moon);
     texts.moonset = moonEventText(QStringLiteral("Moonset"), sky.moon.set, sky.moon);
+    if (sky.moon.staysAbove())
+        texts.moonRiseSet = QStringLiteral("No moonrise or moonset: the Moon is up all day");
+    else if (sky.moon.staysBelow())
+        texts.moonRiseSet = QStringLiteral("No moonrise or moonset: the Moon is down all day");
+    else
+        texts.moonRiseSet = texts.moonrise + kDot + texts.moonset;
     texts.moonPosition = positionText(place, moment);
     texts.sun = sunText(sky.sun);
     texts.darkness = darknessText(sky.twilight);

@@ -15,6 +15,9 @@ struct SkyTexts
     QString place;        // "Sky over Paris (48.85° N, 2.35° E)"
     QString moonrise;     // "Moonrise: 07:12 AM", "Moonrise: none this day"
     QString moonset;      // "Moonset: 06:40 PM"
+    // Both on one line: "Moonrise: 07:12 AM · Moonset: 06:40 PM", or
+    // "No moonrise or moonset: the Moon is up all day".
+    QString moonRiseSet;
     QString moonPosition; // "Moon at 09:41 PM: 23.4° above the horizon, azimuth 135° (SE)"
     QString sun;          // "Sunrise: 07:40 AM · Sunset: 05:10 PM"
     QString darkness;     // "Dark (Sun below -12°) until 06:05 AM and from 06:45 PM"

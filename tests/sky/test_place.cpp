@@ -251,18 +251,21 @@ private Q_SLOTS:
         // The Moon rose on the 29th and sets on March 1: no moonrise that day.
         QTest::newRow("London, no moonrise")
             << 51.51 << QDate(2024, 3, 1)
-            << QStringList{"Moonrise: none this day", "Moonset: 08:26 AM", "Sunrise: 06:44 AM · Sunset: 05:41 PM",
+            << QStringList{"Moonrise: none this day", "Moonset: 08:26 AM",
+                           "Moonrise: none this day · Moonset: 08:26 AM", "Sunrise: 06:44 AM · Sunset: 05:41 PM",
                            "Dark (Sun below -12°) until 05:32 AM and from 06:53 PM"};
         QTest::newRow("the far north at midsummer")
             << 78.22 << QDate(2024, 6, 21)
             << QStringList{"Moonrise: none this day (the Moon is down all day)",
-                           "Moonset: none this day (the Moon is down all day)", "The Sun is up all day",
+                           "Moonset: none this day (the Moon is down all day)",
+                           "No moonrise or moonset: the Moon is down all day", "The Sun is up all day",
                            "Not dark this day (the Sun stays above -12°)"};
         // The full Moon of December 15 stands high in the north.
         QTest::newRow("80 degrees north at midwinter")
             << 80.0 << QDate(2024, 12, 15)
             << QStringList{"Moonrise: none this day (the Moon is up all day)",
-                           "Moonset: none this day (the Moon is up all day)", "The Sun is down all day",
+                           "Moonset: none this day (the Moon is up all day)",
+                           "No moonrise or moonset: the Moon is up all day", "The Sun is down all day",
                            "Dark (Sun below -12°) all day"};
     }
 
@@ -273,7 +276,7 @@ private Q_SLOTS:
         QFETCH(QStringList, lines);
         const Place place{QString(), {latitude, latitude > 70.0 ? 15.63 : -0.13}};
         const SkyTexts texts = skyTexts(place, RiseSet::localDaySky(place.point, day), day.startOfDay());
-        QCOMPARE((QStringList{texts.moonrise, texts.moonset, texts.sun, texts.darkness}), lines);
+        QCOMPARE((QStringList{texts.moonrise, texts.moonset, texts.moonRiseSet, texts.sun, texts.darkness}), lines);
     }
 
 private:
