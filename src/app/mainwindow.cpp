@@ -321,7 +321,10 @@ MoonView *MainWindow::moonView()
         _moonView = new MoonView;
         _moonView->setHemisphere(_preferences.southernHemisphere() ? 1 : 0);
         _moonView->setPlace(_preferences.place());
-        connect(_moonView, &MoonView::placeRequested, this, &MainWindow::openPreferencesPanel);
+        connect(_moonView, &MoonView::placeRequested, this, [this] {
+            openPreferencesPanel();
+            preferencesPanel()->focusPlace();
+        });
         _moonPage->setWidget(_moonView);
     }
     return _moonView;

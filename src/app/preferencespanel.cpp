@@ -163,6 +163,11 @@ void PreferencesPanel::clearPlace()
     showPlace();
 }
 
+void PreferencesPanel::focusPlace()
+{
+    _cityList->setFocus(Qt::OtherFocusReason);
+}
+
 QString PreferencesPanel::placeMessage() const
 {
     return _placeMessage->text();

@@ -38,6 +38,8 @@ public:
     // The city at `index` of the list (0 is the prompt) becomes the place.
     void pickCity(int index);
     void clearPlace();
+    // Puts the keyboard on the place, for a panel opened to set it.
+    void focusPlace();
 
     QLineEdit *timeoutValueField() const { return _timeoutValueField; }
     QLineEdit *placeNameField() const { return _placeNameField; }

@@ -175,6 +175,9 @@ private Q_SLOTS:
         // The prompt at the top picks nothing.
         panel.pickCity(0);
         QCOMPARE(store.place()->name, QStringLiteral("Reykjavík"));
+        // Opened to set the place, the keyboard starts on the list.
+        panel.focusPlace();
+        QCOMPARE(panel.focusWidget(), static_cast<QWidget *>(cities));
         // Sorted by name for finding.
         QVERIFY(cities->findText(QStringLiteral("Abidjan, Côte d'Ivoire")) <
                 cities->findText(QStringLiteral("Zürich, Switzerland")));
