@@ -1,6 +1,7 @@
 #include "app/preferencespanel.h"
 
 #include "app/preferencestore.h"
+#include "platform/resources.h"
 #include "platform/textvalue.h"
 
 #include <QCheckBox>
@@ -23,7 +24,7 @@ constexpr int kNameRole = Qt::UserRole + 2;
 
 } // namespace
 
-PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, QWidget *parent)
+PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, const ResourceFolder &resources, QWidget *parent)
     : QDialog(parent), _preferences(preferences), _logErrorsOnlyButton(new QCheckBox(tr("&Log errors only"), this)),
       _beepOnErrorsButton(new QCheckBox(tr("&Beep on errors"), this)),
       _downloadMissingDataButton(new QCheckBox(tr("&Download missing data when shown"), this)),
@@ -53,15 +54,15 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, QWidget *parent
     layout->addWidget(_downloadMissingDataButton);
     layout->addWidget(_southernHemisphereButton);
     layout->addLayout(form);
-    buildPlaceGroup(layout);
+    buildPlaceGroup(layout, resources);
     showPlace();
 }
 
-void PreferencesPanel::buildPlaceGroup(QLayout *layout)
+void PreferencesPanel::buildPlaceGroup(QLayout *layout, const ResourceFolder &resources)
 {
     _cityList->setObjectName(QStringLiteral("cityList"));
     _cityList->addItem(tr("Choose a city…"));
-    QList<City> cities = standardCities();
+    QList<City> cities = standardCities(resources);
     std::stable_sort(cities.begin(), cities.end(),
                      [](const City &a, const City &b) { return QString::localeAwareCompare(a.name, b.name) < 0; });
     for (const City &city : cities) {

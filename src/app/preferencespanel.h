@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class PreferenceStore;
+class ResourceFolder;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -18,7 +19,8 @@ class PreferencesPanel : public QDialog
     Q_OBJECT
 
 public:
-    PreferencesPanel(PreferenceStore &preferences, QWidget *parent);
+    // The cities come from the `resources` folder.
+    PreferencesPanel(PreferenceStore &preferences, const ResourceFolder &resources, QWidget *parent);
 
     // Sets the check boxes from the store (the time-out field is left as it is).
     void showCheckBoxes();
@@ -66,6 +68,6 @@ private:
     QPushButton *_clearPlaceButton;
     bool _placeProblem = false;
 
-    void buildPlaceGroup(QLayout *layout);
+    void buildPlaceGroup(QLayout *layout, const ResourceFolder &resources);
     void showPlaceMessage(const QString &text, bool problem);
 };

@@ -43,32 +43,32 @@ void PreferenceStore::load(Settings &settings)
 {
     using namespace PreferenceKeys;
     settings.registerDefaults(settingDefaults(kPreferences));
-    _lastView = clampedInt(readSetting(settings, LastView));
-    _isOnline = readSetting(settings, IsOnline);
-    _logErrorsOnly = readSetting(settings, LogErrorsOnly);
-    _beepOnErrors = readSetting(settings, BeepOnErrors);
-    _downloadMissingData = readSetting(settings, DownloadMissingData);
-    _timeoutSeconds = readSetting(settings, TimeoutSeconds);
-    _southernHemisphere = readSetting(settings, SouthernHemisphere);
+    _lastView = clampedInt(LastView.read(settings));
+    _isOnline = IsOnline.read(settings);
+    _logErrorsOnly = LogErrorsOnly.read(settings);
+    _beepOnErrors = BeepOnErrors.read(settings);
+    _downloadMissingData = DownloadMissingData.read(settings);
+    _timeoutSeconds = TimeoutSeconds.read(settings);
+    _southernHemisphere = SouthernHemisphere.read(settings);
     _place = readPlace(settings);
 }
 
 void PreferenceStore::save(Settings &settings) const
 {
     using namespace PreferenceKeys;
-    writeSetting(settings, LastView, _lastView);
-    writeSetting(settings, IsOnline, _isOnline);
-    writeSetting(settings, LogErrorsOnly, _logErrorsOnly);
-    writeSetting(settings, BeepOnErrors, _beepOnErrors);
-    writeSetting(settings, DownloadMissingData, _downloadMissingData);
-    writeSetting(settings, TimeoutSeconds, _timeoutSeconds);
-    writeSetting(settings, SouthernHemisphere, _southernHemisphere);
+    LastView.write(settings, _lastView);
+    IsOnline.write(settings, _isOnline);
+    LogErrorsOnly.write(settings, _logErrorsOnly);
+    BeepOnErrors.write(settings, _beepOnErrors);
+    DownloadMissingData.write(settings, _downloadMissingData);
+    TimeoutSeconds.write(settings, _timeoutSeconds);
+    SouthernHemisphere.write(settings, _southernHemisphere);
     // A user who never gave a place finds no place lines in the file.
     if (!_place && !settings.hasStoredValue(PlaceLatitude.key()))
         return;
-    writeSetting(settings, PlaceName, _place ? _place->name : QString());
-    writeSetting(settings, PlaceLatitude, _place ? storedDegrees(_place->point.latitude) : QString());
-    writeSetting(settings, PlaceLongitude, _place ? storedDegrees(_place->point.longitude) : QString());
+    PlaceName.write(settings, _place ? _place->name : QString());
+    PlaceLatitude.write(settings, _place ? storedDegrees(_place->point.latitude) : QString());
+    PlaceLongitude.write(settings, _place ? storedDegrees(_place->point.longitude) : QString());
 }
 
 void PreferenceStore::readDefaultDescription(const QString &path)
@@ -105,9 +105,9 @@ void PreferenceStore::setPlace(const std::optional<Place> &place)
 std::optional<Place> PreferenceStore::readPlace(const Settings &settings)
 {
     using namespace PreferenceKeys;
-    const std::optional<double> latitude = degreesFrom(readSetting(settings, PlaceLatitude), 90.0);
-    const std::optional<double> longitude = degreesFrom(readSetting(settings, PlaceLongitude), 180.0);
+    const std::optional<double> latitude = degreesFrom(PlaceLatitude.read(settings), 90.0);
+    const std::optional<double> longitude = degreesFrom(PlaceLongitude.read(settings), 180.0);
     if (!latitude || !longitude)
         return std::nullopt;
-    return Place{readSetting(settings, PlaceName), {*latitude, *longitude}};
+    return Place{PlaceName.read(settings), {*latitude, *longitude}};
 }

@@ -3,11 +3,12 @@
 #include "bulletins/bulletinfile.h"
 #include "bulletins/reformatting.h"
 #include "nodes/definitionreader.h"
+#include "nodes/freshness.h"
 #include "nodes/node.h"
 #include "nodes/nodescheduler.h"
-#include "nodes/settingkey.h"
 #include "platform/geometrytext.h"
-#include "platform/resources.h"
+#include "platform/services.h"
+#include "platform/settingkey.h"
 #include "support/lateviews.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -30,9 +32,9 @@
 namespace {
 
 // The view's settings.
-const SettingKey<QString> kSizeKey{"AlertsViewSize", QString()}; // "{w, h}"
+constexpr SettingKey<QString> kSizeKey{"AlertsViewSize"}; // "{w, h}"
 // The menu index of the bulletin last shown; one that names no bulletin shows the first.
-const SettingKey<int> kMenuIndexKey{"lastAlertMenuIndex", 0};
+constexpr SettingKey<int> kMenuIndexKey{"lastAlertMenuIndex"};
 
 constexpr qreal kTextPointSize = 10.0;
 // Far beyond any bulletin's line or paragraph. The text view lays out a line
@@ -80,6 +82,7 @@ struct AlertsView::Page
     QLabel *nodeLastUpdateField = nullptr;
     QPlainTextEdit *nodeDataTextView = nullptr;
     QLabel *nodeStatusField = nullptr;
+    QLabel *nodeAgeField = nullptr;
     QPushButton *refreshNodeButton = nullptr;
     QPushButton *cancelNodeDownloadButton = nullptr;
     QPushButton *scheduleNodeButton = nullptr;
@@ -89,10 +92,12 @@ struct AlertsView::Page
     QLabel *findStatus = nullptr;
 };
 
-AlertsView::AlertsView(ActivityLogSink *log, QWidget *parent) : QWidget(parent), _log(log)
+AlertsView::AlertsView(Services &services, ActivityLogSink *log, QWidget *parent)
+    : QWidget(parent), _services(services), _log(log)
 {
     _downloadNodeQueue = std::make_unique<DownloadQueue>(
-        DownloadQueue::bulletinQueuedStatus(), [this] { return nodes(); }, [this] { return _selectedNode; }, _log);
+        _services, DownloadQueue::bulletinQueuedStatus(), [this] { return nodes(); }, [this] { return _selectedNode; },
+        _log);
     // Direct: the fields show a node's state from within the call that changed
     // it, before the queue goes on.
     connect(_downloadNodeQueue.get(), &DownloadQueue::selectedNodeChanged, this,
@@ -200,8 +205,17 @@ void AlertsView::buildLayout()
     controls->addWidget(_page->cancelNodeDownloadButton);
     controls->addWidget(_page->scheduleNodeButton);
 
+    _page->nodeAgeField = new QLabel(this);
+    // The age of a bulletin on show moves on while it stays on show.
+    auto *ageClock = new QTimer(this);
+    ageClock->setInterval(60 * 1000);
+    connect(ageClock, &QTimer::timeout, this, &AlertsView::showFreshness);
+    ageClock->start();
+
     auto *statusLine = new QHBoxLayout;
     statusLine->addWidget(_page->nodeLastUpdateField);
+    statusLine->addSpacing(12);
+    statusLine->addWidget(_page->nodeAgeField);
     statusLine->addSpacing(12);
     statusLine->addWidget(_page->nodeStatusField, 1);
 
@@ -219,6 +233,7 @@ void AlertsView::buildLayout()
         {_page->nodeLastUpdateField, "nodeLastUpdateField"},
         {_page->nodeDataTextView, "nodeDataTextView"},
         {_page->nodeStatusField, "nodeStatusField"},
+        {_page->nodeAgeField, "nodeAgeField"},
         {_page->refreshNodeButton, "refreshNodeButton"},
         {_page->cancelNodeDownloadButton, "cancelNodeDownloadButton"},
         {_page->scheduleNodeButton, "scheduleNodeButton"},
@@ -269,17 +284,17 @@ void AlertsView::buildLayout()
 
 void AlertsView::loadFrameSize()
 {
-    const QString text = kSizeKey.read();
+    const QString text = kSizeKey.read(_services.settings());
     if (!text.isEmpty())
         resize(sizeFromString(text).toSize());
     // An index beyond int reads as -1: it names no bulletin, like any other out of range.
-    _lastAlertMenuIndex = kMenuIndexKey.read();
+    _lastAlertMenuIndex = kMenuIndexKey.read(_services.settings());
 }
 
 void AlertsView::saveFrameSize()
 {
-    kSizeKey.write(stringFromSize(QSizeF(size())));
-    kMenuIndexKey.write(_lastAlertMenuIndex);
+    kSizeKey.write(_services.settings(), stringFromSize(QSizeF(size())));
+    kMenuIndexKey.write(_services.settings(), _lastAlertMenuIndex);
 }
 
 // --- Loading ------------------------------------------------------------------
@@ -288,7 +303,8 @@ void AlertsView::loadDictionaryData(const QString &dictionaryFileName, const QSt
 {
     _dataFolderPath = dataFolderPath;
     // An unreadable file has been reported on the console; the view stays empty.
-    const std::optional<QList<QVariantMap>> definitions = readBulletinDefinition(Resources::path(dictionaryFileName));
+    const std::optional<QList<QVariantMap>> definitions =
+        readBulletinDefinition(_services.resources().path(dictionaryFileName));
     if (!definitions)
         return;
     for (const QVariantMap &definition : *definitions)
@@ -303,7 +319,7 @@ void AlertsView::loadDictionaryData(const QString &dictionaryFileName, const QSt
 
 void AlertsView::addNewNodeWithDict(const QVariantMap &dictionary)
 {
-    auto node = std::make_unique<Node>(dictionary, _dataFolderPath, false);
+    auto node = std::make_unique<Node>(_services, dictionary, _dataFolderPath, false);
     _downloadNodeQueue->watchNode(node.get());
     _nodes.push_back(std::move(node));
 }
@@ -409,11 +425,7 @@ void AlertsView::updateInterfaceForSelection()
 {
     const bool selected = _selectedNode != nullptr;
     _refreshDailyWeatherAction->setEnabled(!_nodes.empty());
-    // A download that ended without a file (it failed or was cancelled) leaves
-    // nothing to wait for: the text says so. An earlier text stays.
-    if (selected && !_selectedNode->fileDownloaded() && !_downloadNodeQueue->nodeIsInDownloadQueue(_selectedNode) &&
-        shownText() == downloadingText())
-        setTextViewText(notLoadedText());
+    showNotLoadedWhenFileIsGone();
     if (!widgetsMade())
         return;
     _page->nodeListMenu->setEnabled(!_nodes.empty());
@@ -423,14 +435,13 @@ void AlertsView::updateInterfaceForSelection()
     if (!selected) {
         _page->nodeStatusField->setText(QString());
         _page->nodeLastUpdateField->setText(QString());
+        showFreshness();
         return;
     }
     _page->nodeStatusField->setText(_selectedNode->longStatus());
-    _page->nodeStatusField->setToolTip(_selectedNode->longStatus());
-    _page->nodeLastUpdateField->setText(_selectedNode->autoUpdates()
-                                            ? QStringLiteral("Last Updated: %1, Next Update: %2")
-                                                  .arg(_selectedNode->lastUpdate(), _selectedNode->nextUpdate())
-                                            : QStringLiteral("Last Updated: %1").arg(_selectedNode->lastUpdate()));
+    _page->nodeStatusField->setToolTip(statusToolTip(*_selectedNode));
+    _page->nodeLastUpdateField->setText(updateLineText(*_selectedNode));
+    showFreshness();
 }
 
 void AlertsView::refreshDailyWeatherNode()
@@ -529,4 +540,46 @@ void AlertsView::showTextContextMenu(const QPoint &position)
     reload->setEnabled(_selectedNode != nullptr);
     menu->addAction(_refreshDailyWeatherAction);
     menu->exec(_page->nodeDataTextView->viewport()->mapToGlobal(position));
+}
+
+// --- Freshness ----------------------------------------------------------------
+
+QString AlertsView::statusToolTip(const Node &node)
+{
+    if (!node.lastDownloadFailed())
+        return node.longStatus();
+    return node.longStatus() + QLatin1Char('\n') + failedAttemptText(node);
+}
+
+void AlertsView::showNotLoadedWhenFileIsGone()
+{
+    // A download that ended without a file (it failed or was cancelled), or a
+    // file deleted with the cache, leaves nothing to show or wait for. A text
+    // whose file is still there stays, however its refresh went.
+    if (_selectedNode && !_selectedNode->fileDownloaded() &&
+        !_downloadNodeQueue->nodeIsInDownloadQueue(_selectedNode) && shownText() != notLoadedText())
+        setTextViewText(notLoadedText());
+}
+
+void AlertsView::showFreshness()
+{
+    if (!widgetsMade())
+        return;
+    if (!_selectedNode) {
+        _page->nodeAgeField->clear();
+        _page->nodeAgeField->setToolTip(QString());
+        _page->nodeLastUpdateField->setToolTip(QString());
+        return;
+    }
+    const QDateTime now = _services.clock().now();
+    const Freshness freshness = nodeFreshness(*_selectedNode, now);
+    // Without data there is no age; the status says why.
+    QString age;
+    if (freshness.ageSeconds)
+        age = freshness.stale ? tr("Age: %1 (stale)").arg(formatAge(*freshness.ageSeconds))
+                              : tr("Age: %1").arg(formatAge(*freshness.ageSeconds));
+    _page->nodeAgeField->setText(age);
+    _page->nodeAgeField->setToolTip(freshness.reason);
+    _page->nodeAgeField->setEnabled(!freshness.stale);
+    _page->nodeLastUpdateField->setToolTip(updateLineToolTip(*_selectedNode, now));
 }

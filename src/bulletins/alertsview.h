@@ -13,6 +13,7 @@
 class ActivityLogSink;
 class Node;
 class QAction;
+class Services;
 
 // The bulletin view: one plain-text space weather bulletin at a time, chosen
 // from a menu of titles, reformatted for reading, with the line of its last
@@ -31,7 +32,8 @@ class AlertsView : public QWidget
     Q_OBJECT
 
 public:
-    explicit AlertsView(ActivityLogSink *log, QWidget *parent = nullptr);
+    // `services` and `log` must outlive the view.
+    AlertsView(Services &services, ActivityLogSink *log, QWidget *parent = nullptr);
     ~AlertsView() override;
 
     // What the text view shows besides a bulletin.
@@ -54,6 +56,9 @@ public:
     QString shownText() const;
     // Fetches the first bulletin of the menu again.
     void refreshDailyWeatherNode();
+    // The age beside the update line, greyed with its reason when stale, and
+    // the update line's tooltip; a clock of the view's own runs it each minute.
+    void showFreshness();
 
     // Teardown at termination: the nodes store their last update, the view its
     // size and menu index. The view is not used afterwards.
@@ -107,6 +112,9 @@ private:
     void buildLayout();
     void showTextContextMenu(const QPoint &position);
     void findFromField(bool backwards);
+    void showNotLoadedWhenFileIsGone();
+    // The long status, with the time of the attempt after a failure.
+    static QString statusToolTip(const Node &node);
 
     QString _dataFolderPath;
     // Declared before the nodes, whose signals it receives, so that it outlives them.
@@ -117,6 +125,7 @@ private:
     QString _pendingText;
     bool _pendingTextWraps = true;
     int _lastAlertMenuIndex = 0;
+    Services &_services;
     ActivityLogSink *_log;
     QAction *_refreshDailyWeatherAction = nullptr;
     // The widgets, once made; they belong to the view as its children.

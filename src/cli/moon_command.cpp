@@ -7,14 +7,14 @@
 #include "moon/mooncalc.h"
 #include "moon/mooncalendar.h"
 #include "moon/moondisplay.h"
-#include "sky/place.h"
-#include "sky/riseset.h"
-#include "sky/skyposition.h"
 #include "moon/skytexts.h"
 #include "platform/calendardate.h"
 #include "platform/clock.h"
 #include "platform/filecontents.h"
 #include "platform/settings.h"
+#include "sky/place.h"
+#include "sky/riseset.h"
+#include "sky/skyposition.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -370,7 +370,7 @@ int runMoonCommand(int argc, char **argv)
         }
         place = Place{QString(), *reading.point};
     } else {
-        place = PreferenceStore::readPlace(Settings::standard());
+        place = PreferenceStore::readPlace(Settings(Settings::standardFilePath()));
     }
 
     const bool json = parser.isSet(jsonOption);
@@ -386,7 +386,8 @@ int runMoonCommand(int argc, char **argv)
         return statusOfWrittenAnswer();
     }
 
-    MoonCalc calc;
+    const Clock clock;
+    MoonCalc calc(clock.now());
     calc.setDisplayForSouthernHemisphere(parser.isSet(southernOption));
 
     if (parser.isSet(datesOption)) {
@@ -417,7 +418,7 @@ int runMoonCommand(int argc, char **argv)
         return statusOfWrittenAnswer();
     }
 
-    QDateTime date = Clock::now();
+    QDateTime date = clock.now();
     if (parser.isSet(dateOption)) {
         const ParsedDate parsed = parseLocalDate(parser.value(dateOption));
         if (!parsed.date) {

@@ -1,11 +1,22 @@
 #include "groups/groupoutlinemodel.h"
 
 #include "nodes/domain.h"
+#include "nodes/freshness.h"
 #include "nodes/node.h"
+#include "platform/clock.h"
 
-GroupOutlineModel::GroupOutlineModel(const std::vector<std::unique_ptr<Domain>> &domains, QObject *parent)
-    : QAbstractItemModel(parent), _domains(domains)
+#include <QGuiApplication>
+#include <QPalette>
+#include <QTimer>
+
+GroupOutlineModel::GroupOutlineModel(const std::vector<std::unique_ptr<Domain>> &domains, const Clock &clock,
+                                     QObject *parent)
+    : QAbstractItemModel(parent), _domains(domains), _clock(clock)
 {
+    auto *ageClock = new QTimer(this);
+    ageClock->setInterval(60 * 1000);
+    connect(ageClock, &QTimer::timeout, this, &GroupOutlineModel::refreshAges);
+    ageClock->start();
 }
 
 QString GroupOutlineModel::columnIdentifier(int column)
@@ -13,6 +24,7 @@ QString GroupOutlineModel::columnIdentifier(int column)
     switch (column) {
     case ItemNameColumn: return QStringLiteral("itemName");
     case NodeStatusColumn: return QStringLiteral("nodeStatus");
+    case ItemAgeColumn: return QStringLiteral("itemAge");
     default: return QString();
     }
 }
@@ -63,7 +75,18 @@ void GroupOutlineModel::reloadNode(const Node *node)
 {
     const QModelIndex first = indexForNode(node, ItemNameColumn);
     if (first.isValid())
-        Q_EMIT dataChanged(first, first.siblingAtColumn(NodeStatusColumn));
+        Q_EMIT dataChanged(first, first.siblingAtColumn(ItemAgeColumn));
+}
+
+void GroupOutlineModel::refreshAges()
+{
+    for (const std::unique_ptr<Domain> &domain : _domains) {
+        const int count = domain->childrenCount();
+        if (count > 0)
+            Q_EMIT dataChanged(createIndex(0, ItemNameColumn, domain.get()),
+                               createIndex(count - 1, ItemAgeColumn, domain.get()));
+    }
+    Q_EMIT agesRefreshed();
 }
 
 QModelIndex GroupOutlineModel::index(int row, int column, const QModelIndex &parent) const
@@ -117,6 +140,11 @@ QVariant GroupOutlineModel::data(const QModelIndex &index, int role) const
     const OutlineItem *item = itemForIndex(index);
     if (!item)
         return QVariant();
+    if (item->isNode()) {
+        const QVariant freshnessData = nodeData(static_cast<const Node *>(item), index.column(), role);
+        if (freshnessData.isValid())
+            return freshnessData;
+    }
     if (role == Qt::ToolTipRole && index.column() == NodeStatusColumn)
         return item->isNode() ? statusToolTip(static_cast<const Node *>(item)) : QVariant();
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
@@ -129,6 +157,38 @@ QVariant GroupOutlineModel::data(const QModelIndex &index, int role) const
     }
     if (role == Qt::TextAlignmentRole && index.column() == NodeStatusColumn)
         return QVariant::fromValue(Qt::AlignCenter);
+    if (role == Qt::TextAlignmentRole && index.column() == ItemAgeColumn)
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    return QVariant();
+}
+
+// The age column, and the grey and the reason of a stale node on every cell
+// of its row; nothing (an invalid value) where the row's usual data holds.
+QVariant GroupOutlineModel::nodeData(const Node *node, int column, int role) const
+{
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::ForegroundRole)
+        return QVariant();
+    // Every row is drawn often: only what depends on the age is worked out.
+    if (role == Qt::DisplayRole && column != ItemAgeColumn)
+        return QVariant();
+    const Freshness freshness = nodeFreshness(*node, _clock.now());
+    if (role == Qt::ForegroundRole)
+        return freshness.stale ? QVariant(QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text))
+                               : QVariant();
+    if (column == ItemAgeColumn) {
+        if (role == Qt::DisplayRole)
+            return freshness.ageSeconds ? formatAge(*freshness.ageSeconds) : QString();
+        const QString age =
+            freshness.ageSeconds ? tr("Fetched %1 ago").arg(formatAge(*freshness.ageSeconds)) : tr("No data held");
+        return freshness.stale ? age + QLatin1Char('\n') + freshness.reason : age;
+    }
+    if (role == Qt::ToolTipRole && freshness.stale) {
+        // A failed node's status tooltip already says when it was tried.
+        if (column == NodeStatusColumn && node->lastDownloadFailed())
+            return statusToolTip(node);
+        const QString usual = column == NodeStatusColumn ? statusToolTip(node) : node->itemName();
+        return usual + QLatin1Char('\n') + freshness.reason;
+    }
     return QVariant();
 }
 
@@ -136,6 +196,8 @@ QVariant GroupOutlineModel::data(const QModelIndex &index, int role) const
 // holds it ("Err" says where to look), or what the symbol means.
 QString GroupOutlineModel::statusToolTip(const Node *node)
 {
+    if (node->lastDownloadFailed())
+        return node->longStatus() + QLatin1Char('\n') + failedAttemptText(*node);
     if (!node->longStatus().isEmpty())
         return node->longStatus();
     if (node->itemStatus() == QLatin1String("!"))
@@ -155,6 +217,7 @@ QVariant GroupOutlineModel::headerData(int section, Qt::Orientation orientation,
         switch (section) {
         case ItemNameColumn: return tr("Item");
         case NodeStatusColumn: return tr("Status");
+        case ItemAgeColumn: return tr("Age");
         default: return QVariant();
         }
     }

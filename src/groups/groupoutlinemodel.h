@@ -6,12 +6,14 @@
 #include <memory>
 #include <vector>
 
+class Clock;
 class Domain;
 class Node;
 class OutlineItem;
 
 // The two-level list of an image group: its domains at the top, each domain's
-// nodes beneath. Two columns, "itemName" and "nodeStatus". The model owns
+// nodes beneath. Three columns, "itemName", "nodeStatus" and "itemAge"; a node
+// whose data is stale is greyed, its tooltips saying why. The model owns
 // nothing: it reads the group's domains in place, and is told when they change.
 //
 // A node's index carries its domain (the parent), a domain's index carries
@@ -21,14 +23,16 @@ class GroupOutlineModel : public QAbstractItemModel
     Q_OBJECT
 
 public:
-    enum Column { ItemNameColumn = 0, NodeStatusColumn = 1, ColumnCount };
+    enum Column { ItemNameColumn = 0, NodeStatusColumn = 1, ItemAgeColumn = 2, ColumnCount };
     // The identifier of each column (header data under IdentifierRole).
     static constexpr int IdentifierRole = Qt::UserRole + 1;
     static QString columnIdentifier(int column);
     // The tooltip of a node's status cell.
     static QString statusToolTip(const Node *node);
 
-    explicit GroupOutlineModel(const std::vector<std::unique_ptr<Domain>> &domains, QObject *parent = nullptr);
+    // The ages are worked out against `clock`, which must outlive the model.
+    GroupOutlineModel(const std::vector<std::unique_ptr<Domain>> &domains, const Clock &clock,
+                      QObject *parent = nullptr);
 
     // The row an index stands for: a Domain or a Node; nullptr for the root.
     OutlineItem *itemForIndex(const QModelIndex &index) const;
@@ -39,6 +43,9 @@ public:
     void reloadData();
     // A node's texts changed: its row is drawn again.
     void reloadNode(const Node *node);
+    // Time has moved on: every node's age and staleness are drawn again. The
+    // model does so by itself once a minute.
+    void refreshAges();
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &child) const override;
@@ -49,8 +56,14 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
+Q_SIGNALS:
+    // refreshAges has run.
+    void agesRefreshed();
+
 private:
     int rowOfDomain(const Domain *domain) const;
+    QVariant nodeData(const Node *node, int column, int role) const;
 
     const std::vector<std::unique_ptr<Domain>> &_domains;
+    const Clock &_clock;
 };

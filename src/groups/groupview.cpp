@@ -5,27 +5,33 @@
 #include "groups/imagecontroller.h"
 #include "groups/imagepane.h"
 #include "groups/imagescaling.h"
+#include "groups/picturedecoder.h"
+#include "groups/picturesaving.h"
 #include "nodes/definitionreader.h"
 #include "nodes/domain.h"
 #include "nodes/downloadqueue.h"
+#include "nodes/freshness.h"
 #include "nodes/node.h"
 #include "nodes/nodescheduler.h"
-#include "platform/atomicfile.h"
+#include "platform/clock.h"
 #include "platform/consolelog.h"
 #include "platform/desktoplinks.h"
 #include "platform/filebrowser.h"
 #include "platform/geometrytext.h"
-#include "platform/preferences.h"
-#include "platform/resources.h"
+#include "platform/services.h"
 #include "support/clickabletext.h"
 #include "support/lateviews.h"
+#include "support/warningbox.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
@@ -73,7 +79,15 @@ int statusColumnWidth(const QTreeView *list)
     return std::max(list->header()->sectionSizeHint(GroupOutlineModel::NodeStatusColumn), widestStatus);
 }
 
-// Room for every row's name whole beside the status column, with the list's
+// Wide enough for the column's title and a two-digit age in its widest unit.
+int ageColumnWidth(const QTreeView *list)
+{
+    const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int widestAge = list->fontMetrics().horizontalAdvance(QStringLiteral("59 min")) + 2 * textMargin;
+    return std::max(list->header()->sectionSizeHint(GroupOutlineModel::ItemAgeColumn), widestAge);
+}
+
+// Room for every row's name whole beside the status and age columns, with the list's
 // frame and scroll bar: the names are in the list's font, which may be a large one.
 int widthForNames(const QTreeView *list)
 {
@@ -92,6 +106,7 @@ int widthForNames(const QTreeView *list)
     const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
     return list->indentation() + widest + 2 * textMargin +
            list->header()->sectionSize(GroupOutlineModel::NodeStatusColumn) +
+           list->header()->sectionSize(GroupOutlineModel::ItemAgeColumn) +
            style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) + 2 * list->frameWidth();
 }
 
@@ -146,11 +161,13 @@ struct GroupView::Page
     QPushButton *refreshDomainButton = nullptr;
 };
 
-GroupView::GroupView(ActivityLogSink *log, QWidget *parent) : QWidget(parent), _log(log)
+GroupView::GroupView(Services &services, ActivityLogSink *log, QWidget *parent)
+    : QWidget(parent), _services(services), _log(log)
 {
     _downloadNodeQueue = std::make_unique<DownloadQueue>(
-        DownloadQueue::groupQueuedStatus(), [this] { return allNodes(); }, [this] { return _selectedNode; }, _log);
-    _model = new GroupOutlineModel(_domains, this);
+        _services, DownloadQueue::groupQueuedStatus(), [this] { return allNodes(); }, [this] { return _selectedNode; },
+        _log);
+    _model = new GroupOutlineModel(_domains, _services.clock(), this);
     // Direct: the row and the fields show a node's state from within the call
     // that changed it, before the queue goes on.
     connect(_downloadNodeQueue.get(), &DownloadQueue::nodeChanged, _model, &GroupOutlineModel::reloadNode,
@@ -159,6 +176,9 @@ GroupView::GroupView(ActivityLogSink *log, QWidget *parent) : QWidget(parent), _
             &GroupView::updateInterfaceForSelection, Qt::DirectConnection);
     connect(_downloadNodeQueue.get(), &DownloadQueue::selectedNodeLoaded, this, &GroupView::displayImageForNode,
             Qt::DirectConnection);
+    _pictureDecoder = new PictureDecoder(this);
+    _pictureDecoder->setObjectName(QStringLiteral("pictureDecoder"));
+    connect(_pictureDecoder, &PictureDecoder::decoded, this, &GroupView::showDecodedPicture);
 }
 
 GroupView::~GroupView()
@@ -185,7 +205,7 @@ void GroupView::setVisible(bool visible)
 void GroupView::ensureWidgets()
 {
     if (makeWidgets() && _launched)
-        clearDescriptionField();
+        displayDescriptionForNode(_selectedNode);
 }
 
 bool GroupView::makeWidgets()
@@ -200,6 +220,7 @@ bool GroupView::makeWidgets()
     // selection comes from.
     showNamedImage(_images.splash);
     updateInterfaceForSelection();
+    restoreLastNodeViewed();
     return true;
 }
 
@@ -221,6 +242,8 @@ void GroupView::buildLayout()
     _page->domainsList->header()->setSectionResizeMode(GroupOutlineModel::NodeStatusColumn, QHeaderView::Fixed);
     _page->domainsList->header()->resizeSection(GroupOutlineModel::NodeStatusColumn,
                                                 statusColumnWidth(_page->domainsList));
+    _page->domainsList->header()->setSectionResizeMode(GroupOutlineModel::ItemAgeColumn, QHeaderView::Fixed);
+    _page->domainsList->header()->resizeSection(GroupOutlineModel::ItemAgeColumn, ageColumnWidth(_page->domainsList));
 
     _page->refreshDomainButton = new QPushButton(tr("Refresh Section"));
     _page->refreshDomainButton->setToolTip(tr("Fetch every item of the selected section again"));
@@ -241,7 +264,7 @@ void GroupView::buildLayout()
     _page->nodeTitleField->setWordWrap(true);
     _page->nodeTitleField->setAlignment(Qt::AlignHCenter);
 
-    _page->imageView = new ImagePane;
+    _page->imageView = new ImagePane(_services.resources());
 
     // Neither line sets the pane's least width, so that choosing an item with a
     // long address or schedule never widens the window: the dates wrap, and an
@@ -355,6 +378,13 @@ void GroupView::connectList()
     connect(_page->domainsList, &QTreeView::collapsed, this,
             [this](const QModelIndex &index) { rememberExpansion(index, GroupKeys::collapsedByUser); });
     connect(_page->domainsList, &QTreeView::doubleClicked, this, &GroupView::domainListDoubleClicked);
+    _page->domainsList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(_page->domainsList, &QWidget::customContextMenuRequested, this, &GroupView::showListMenu);
+    // The age in the update line's tooltip moves on with the list's.
+    connect(_model, &GroupOutlineModel::agesRefreshed, this, [this] {
+        if (_selectedNode)
+            showUpdateLine(_selectedNode);
+    });
     // Return does from the keyboard what a double click does.
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto *open = new QShortcut(QKeySequence(key), _page->domainsList, nullptr, nullptr, Qt::WidgetShortcut);
@@ -393,7 +423,8 @@ void GroupView::loadDomainDataForGroup(const QString &groupName, int groupNumber
     _images = groupImagesForNumber(groupNumber);
     showNamedImage(_images.splash);
 
-    const std::optional<QList<DomainDefinition>> definition = readGroupDefinition(Resources::path(dictionaryFileName));
+    const std::optional<QList<DomainDefinition>> definition =
+        readGroupDefinition(_services.resources().path(dictionaryFileName));
     if (!definition)
         return;
     for (const DomainDefinition &domainDefinition : *definition) {
@@ -416,7 +447,7 @@ Domain *GroupView::createNewDomain(const QString &domainName)
 
 void GroupView::addNodeToDomain(Domain *domain, const QVariantMap &dictionary)
 {
-    auto node = std::make_unique<Node>(dictionary, _dataFolderPath, false);
+    auto node = std::make_unique<Node>(_services, dictionary, _dataFolderPath, false);
     _downloadNodeQueue->watchNode(node.get());
     domain->addNode(std::move(node));
 }
@@ -427,7 +458,7 @@ void GroupView::restoreExpandedDomains()
         return;
     _restoringExpansion = true;
     for (const std::unique_ptr<Domain> &domain : _domains) {
-        if (GroupKeys::domainExpanded.read(domain->itemName()) != GroupKeys::collapsedByUser)
+        if (GroupKeys::domainExpanded.read(_services.settings(), domain->itemName()) != GroupKeys::collapsedByUser)
             _page->domainsList->expand(_model->indexForDomain(domain.get()));
     }
     _restoringExpansion = false;
@@ -435,7 +466,7 @@ void GroupView::restoreExpandedDomains()
 
 void GroupView::loadFrameSize()
 {
-    const QString storedSize = GroupKeys::viewSize.read(_groupName);
+    const QString storedSize = GroupKeys::viewSize.read(_services.settings(), _groupName);
     if (!storedSize.isEmpty())
         resize(sizeFromString(storedSize).toSize());
     restoreSplitViewSizes();
@@ -445,7 +476,7 @@ void GroupView::restoreSplitViewSizes()
 {
     if (!_page)
         return;
-    const QStringList rects = GroupKeys::splitViewRects.read(_groupName);
+    const QStringList rects = GroupKeys::splitViewRects.read(_services.settings(), _groupName);
     QList<int> sizes = _page->splitView->sizes();
     const bool sideBySide = _page->splitView->orientation() == Qt::Horizontal;
     const qsizetype count = std::min(rects.size(), sizes.size());
@@ -467,7 +498,7 @@ void GroupView::saveFrameSize()
     // stored before stays.
     if (!_wasShown)
         return;
-    GroupKeys::viewSize.write(_groupName, stringFromSize(QSizeF(size())));
+    GroupKeys::viewSize.write(_services.settings(), _groupName, stringFromSize(QSizeF(size())));
     if (!_page)
         return;
     QStringList rects;
@@ -476,7 +507,7 @@ void GroupView::saveFrameSize()
         const bool collapsed = sizes.value(pane) == 0;
         rects.append(stringFromRect(collapsed ? QRectF() : QRectF(_page->splitView->widget(pane)->geometry())));
     }
-    GroupKeys::splitViewRects.write(_groupName, rects);
+    GroupKeys::splitViewRects.write(_services.settings(), _groupName, rects);
 }
 
 void GroupView::showEvent(QShowEvent *event)
@@ -496,7 +527,7 @@ void GroupView::showEvent(QShowEvent *event)
     // The description goes in once the panes have their widths: laid out
     // once, rather than again at each width the panes pass through.
     if (madeNow && _launched)
-        clearDescriptionField();
+        displayDescriptionForNode(_selectedNode);
     _wasShown = true;
     QWidget::showEvent(event);
 }
@@ -505,7 +536,7 @@ void GroupView::applicationDidFinishLaunching()
 {
     _launched = true;
     updateInterfaceForSelection();
-    clearDescriptionField();
+    displayDescriptionForNode(_selectedNode);
 }
 
 void GroupView::cleanup()
@@ -560,13 +591,13 @@ void GroupView::emptyGroupCache()
 
 void GroupView::openScheduleWindowForNode()
 {
-    if (!_selectedNode)
+    if (!_selectedNode) {
+        // A section selected: the sheet sets the schedule of all its items.
+        if (_selectedDomain)
+            openScheduleWindowForDomain(_selectedDomain);
         return;
-    if (!_nodeSchedulerWindow) {
-        _nodeSchedulerWindow = new NodeScheduler(this);
-        _nodeSchedulerWindow->setObjectName(QStringLiteral("nodeScheduler"));
-        connect(_nodeSchedulerWindow, &QDialog::finished, _nodeSchedulerWindow, &QWidget::hide);
     }
+    makeScheduler();
     _nodeSchedulerWindow->setMyNode(_selectedNode);
     _nodeSchedulerWindow->open();
 }
@@ -610,7 +641,7 @@ void GroupView::selectionDidChange()
 
 void GroupView::setLastNodeViewed(const QString &name)
 {
-    GroupKeys::lastNodeViewed.write(_groupName, name);
+    GroupKeys::lastNodeViewed.write(_services.settings(), _groupName, name);
 }
 
 void GroupView::rememberExpansion(const QModelIndex &index, int state)
@@ -618,7 +649,7 @@ void GroupView::rememberExpansion(const QModelIndex &index, int state)
     if (_restoringExpansion)
         return;
     if (const OutlineItem *item = _model->itemForIndex(index))
-        GroupKeys::domainExpanded.write(item->itemName(), state);
+        GroupKeys::domainExpanded.write(_services.settings(), item->itemName(), state);
 }
 
 void GroupView::updateInterfaceForSelection()
@@ -631,25 +662,20 @@ void GroupView::updateInterfaceForSelection()
     _page->refreshImageButton->setEnabled(node);
     _page->zoomImageButton->setEnabled(hasFile);
     _page->revealImageButton->setEnabled(hasFile);
-    _page->scheduleNodeButton->setEnabled(node);
+    _page->scheduleNodeButton->setEnabled(node || (_selectedDomain && _selectedDomain->expandable()));
+    _page->scheduleNodeButton->setToolTip(node ? tr("When this item is fetched")
+                                               : tr("When the items of this section are fetched"));
     _page->refreshDomainButton->setEnabled(_selectedDomain);
-    // A download that ended without a file (it failed or was cancelled) leaves
-    // nothing to wait for: the picture says so.
-    if (node && !hasFile && !_downloadNodeQueue->nodeIsInDownloadQueue(node) && !_images.downloading.isEmpty() &&
-        _page->imageView->imageName() == _images.downloading)
-        showNamedImage(_images.noData);
+    showNoDataWhenFileIsGone(node);
     if (node) {
         _page->nodeTitleField->setText(node->nodeTitle());
         _page->dataSourceField->setText(node->dataSource());
-        if (node->autoUpdates())
-            _page->lastUpdatedField->setText(
-                QStringLiteral("Last Updated: %1, Next Update: %2").arg(node->lastUpdate(), node->nextUpdate()));
-        else
-            _page->lastUpdatedField->setText(QStringLiteral("Last Updated: %1").arg(node->lastUpdate()));
+        showUpdateLine(node);
     } else {
         _page->nodeTitleField->setText(kNoSelectionTitle);
         _page->dataSourceField->setText(QStringLiteral(""));
         _page->lastUpdatedField->setText(QStringLiteral(""));
+        _page->lastUpdatedField->setToolTip(QString());
     }
     // Tab passes over the link while it shows nothing.
     _page->dataSourceField->setFocusPolicy(_page->dataSourceField->text().isEmpty() ? Qt::NoFocus : Qt::TabFocus);
@@ -659,23 +685,45 @@ void GroupView::updateInterfaceForSelection()
 
 void GroupView::showNamedImage(const QString &name)
 {
+    // Whatever was being decoded for the pane is no longer wanted.
+    _pictureRequest = 0;
+    _pictureNode = nullptr;
     if (!_page)
         return;
     _page->imageView->setNamedImage(name);
+}
+
+void GroupView::decodePictureOfNode(Node *node)
+{
+    showNamedImage(_images.downloading);
+    // Decoded at the pixels the pane can show it with; the pane never enlarges.
+    _pictureRequest = _pictureDecoder->decode(node->filePath(), devicePixelRatioF());
+    _pictureNode = node;
+}
+
+void GroupView::showDecodedPicture(quint64 request, const std::optional<ScaledImage> &picture)
+{
+    // A result for an earlier selection, or for a picture the pane has since
+    // replaced, is dropped.
+    if (request != _pictureRequest || !_pictureNode || _pictureNode != _selectedNode || !_page)
+        return;
+    Node *node = _pictureNode;
+    if (picture) {
+        _pictureRequest = 0;
+        _pictureNode = nullptr;
+        _page->imageView->setImage(picture->image, picture->size);
+        updateImageWindowForNode(node);
+    } else {
+        showNamedImage(_images.noData);
+    }
+    updateInterfaceForSelection();
 }
 
 void GroupView::displayImageForNode(Node *node)
 {
     ensureWidgets();
     if (node->fileDownloaded()) {
-        // Decoded once, at the pixels the pane can show it with; the pane never enlarges.
-        std::optional<ScaledImage> scaled = getScaledImageFromFileAtPath(node->filePath(), devicePixelRatioF());
-        if (scaled) {
-            _page->imageView->setImage(scaled->image, scaled->size);
-            updateImageWindowForNode(node);
-        } else {
-            showNamedImage(_images.noData);
-        }
+        decodePictureOfNode(node);
     } else {
         // A node whose start failed at once has already left the queue: it has
         // no download to wait for.
@@ -707,7 +755,7 @@ void GroupView::displayDescriptionForNode(Node *node)
 void GroupView::clearDescriptionField()
 {
     if (_page)
-        showDescriptionHtml(Preferences::current()->defaultDescription());
+        showDescriptionHtml(_services.preferences().defaultDescription());
 }
 
 // Commands on the selection.
@@ -741,8 +789,19 @@ void GroupView::zoomSelectedNodeData()
 
 void GroupView::revealSelectedNodeData()
 {
-    if (showsImageFile(_selectedNode))
-        FileBrowser::revealFile(_selectedNode->filePath());
+    if (!showsImageFile(_selectedNode))
+        return;
+    QPointer<GroupView> self(this);
+    FileBrowser::revealFile(_selectedNode->filePath(), [self](const QString &path) {
+        if (self)
+            self->reportRevealFailure(path);
+    });
+}
+
+void GroupView::reportRevealFailure(const QString &path)
+{
+    openWarningBox(this, tr("Show File"), tr("No file manager could show the file."),
+                   tr("The file is %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void GroupView::saveNodeImage()
@@ -755,6 +814,9 @@ void GroupView::saveNodeImage()
     _savePanel->setFileMode(QFileDialog::AnyFile);
     _savePanel->setWindowModality(Qt::WindowModal);
     _savePanel->selectFile(_selectedNode->fileName());
+    // A name typed without a suffix keeps the file's own, and the dialog asks
+    // before that replaces a file.
+    _savePanel->setDefaultSuffix(QFileInfo(_selectedNode->fileName()).suffix());
     connect(_savePanel, &QDialog::finished, this, [this](int result) {
         QFileDialog *panel = _savePanel;
         _savePanel = nullptr;
@@ -769,15 +831,22 @@ void GroupView::savePanelDidEnd(bool accepted, const QString &filename)
     if (!accepted || filename.isEmpty() || !showsImageFile(_selectedNode))
         return;
     const QString source = _selectedNode->filePath();
-    QFile file(source);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    if (!QFile::exists(source))
         return;
-    const QByteArray data = file.readAll();
-    file.close();
     // The dialog has asked before replacing a file; the copy then takes its
     // place whole or not at all.
-    if (!writeFileAtomically(filename, data))
-        consoleLog(QStringLiteral("Could not save \"%1\" as %2").arg(_selectedNode->itemName(), filename));
+    const PictureSaveResult result = savePictureAs(source, filename);
+    if (!result.saved)
+        reportSaveFailure(result);
+}
+
+void GroupView::reportSaveFailure(const PictureSaveResult &result)
+{
+    consoleLog(QStringLiteral("Could not save \"%1\" as %2: %3")
+                   .arg(_selectedNode ? _selectedNode->itemName() : QString(), result.path, result.error));
+    openWarningBox(this, tr("Save Image"),
+                   tr("The picture could not be saved as \"%1\".").arg(QFileInfo(result.path).fileName()),
+                   result.error);
 }
 
 // Image windows.
@@ -842,4 +911,102 @@ QList<ImageController *> GroupView::imageWindows() const
     for (const std::unique_ptr<ImageController> &controller : _imageWindows)
         list.append(controller.get());
     return list;
+}
+
+// What the view comes back to, and what it shows of a node's data.
+
+Node *GroupView::lastNodeViewed() const
+{
+    const QString name = GroupKeys::lastNodeViewed.read(_services.settings(), _groupName);
+    if (name.isEmpty())
+        return nullptr;
+    const QList<Node *> nodes = allNodes();
+    const auto found =
+        std::find_if(nodes.cbegin(), nodes.cend(), [&name](const Node *node) { return node->itemName() == name; });
+    return found == nodes.cend() ? nullptr : *found;
+}
+
+void GroupView::restoreLastNodeViewed()
+{
+    Node *node = lastNodeViewed();
+    if (!node)
+        return;
+    const QModelIndex index = _model->indexForNode(node);
+    // Selected through the list, as a click would; its section keeps the
+    // expansion the user left it in.
+    _page->domainsList->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                                     QItemSelectionModel::Rows);
+    if (_page->domainsList->isExpanded(index.parent()))
+        _page->domainsList->scrollTo(index);
+}
+
+void GroupView::showNoDataWhenFileIsGone(Node *node)
+{
+    // A download that ended without a file (it failed or was cancelled), or a
+    // file deleted with the cache, leaves nothing to show or wait for.
+    if (!node || node->fileDownloaded() || _downloadNodeQueue->nodeIsInDownloadQueue(node) || _images.noData.isEmpty())
+        return;
+    const bool showsFilePicture = _page->imageView->imageName().isEmpty() && _page->imageView->hasImage();
+    if (showsFilePicture || _page->imageView->imageName() == _images.downloading)
+        showNamedImage(_images.noData);
+}
+
+void GroupView::showUpdateLine(Node *node)
+{
+    _page->lastUpdatedField->setText(updateLineText(*node));
+    _page->lastUpdatedField->setToolTip(updateLineToolTip(*node, _services.clock().now()));
+}
+
+// A whole section's schedule, and the list's own menu.
+
+void GroupView::makeScheduler()
+{
+    if (_nodeSchedulerWindow)
+        return;
+    _nodeSchedulerWindow = new NodeScheduler(this);
+    _nodeSchedulerWindow->setObjectName(QStringLiteral("nodeScheduler"));
+    connect(_nodeSchedulerWindow, &QDialog::finished, _nodeSchedulerWindow, &QWidget::hide);
+    // Whether an item's data counts as stale follows from its schedule.
+    connect(_nodeSchedulerWindow, &NodeScheduler::scheduleChanged, _model, &GroupOutlineModel::refreshAges);
+}
+
+void GroupView::openScheduleWindowForDomain(Domain *domain)
+{
+    if (!domain || !domain->expandable())
+        return;
+    makeScheduler();
+    _nodeSchedulerWindow->setSectionNodes(domain->itemName(), domain->nodes());
+    _nodeSchedulerWindow->open();
+}
+
+std::unique_ptr<QMenu> GroupView::listMenuForItem(OutlineItem *item)
+{
+    auto menu = std::make_unique<QMenu>();
+    if (!item)
+        return menu;
+    if (item->isNode()) {
+        auto *node = static_cast<Node *>(item);
+        menu->addAction(tr("Refresh"), this, [this, node] { _downloadNodeQueue->addNodeToDownloadQueue(node); });
+        menu->addAction(tr("Schedule…"), this, [this, node] {
+            makeScheduler();
+            _nodeSchedulerWindow->setMyNode(node);
+            _nodeSchedulerWindow->open();
+        });
+        return menu;
+    }
+    auto *domain = static_cast<Domain *>(item);
+    QAction *refresh = menu->addAction(tr("Refresh Section"), this,
+                                       [this, domain] { _downloadNodeQueue->refreshNodes(domain->nodes()); });
+    QAction *schedule =
+        menu->addAction(tr("Schedule Section…"), this, [this, domain] { openScheduleWindowForDomain(domain); });
+    refresh->setEnabled(domain->expandable());
+    schedule->setEnabled(domain->expandable());
+    return menu;
+}
+
+void GroupView::showListMenu(const QPoint &position)
+{
+    std::unique_ptr<QMenu> menu = listMenuForItem(_model->itemForIndex(_page->domainsList->indexAt(position)));
+    if (!menu->isEmpty())
+        menu->exec(_page->domainsList->viewport()->mapToGlobal(position));
 }

@@ -5,18 +5,24 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ActivityLogSink;
 class Domain;
 class DownloadQueue;
+class Services;
 class GroupOutlineModel;
 class ImageController;
 class Node;
 class NodeScheduler;
 class OutlineItem;
+class PictureDecoder;
+struct PictureSaveResult;
 class QFileDialog;
+class QMenu;
 class QModelIndex;
+struct ScaledImage;
 
 // An image group (Sun, Graphs, Aurora or Earth): the list of its domains and
 // nodes read from the group's definition file, the browser that shows the
@@ -35,7 +41,9 @@ class GroupView : public QWidget
     Q_OBJECT
 
 public:
-    explicit GroupView(ActivityLogSink *log, QWidget *parent = nullptr);
+    // `services` (settings, preferences, clock, network, resources) and `log`
+    // must outlive the view.
+    GroupView(Services &services, ActivityLogSink *log, QWidget *parent = nullptr);
     ~GroupView() override;
 
     // Loading (once, at start-up) and the end of launching.
@@ -62,7 +70,12 @@ public:
     void saveNodeImage();
     // The end of the save dialog: `accepted` and the path chosen.
     void savePanelDidEnd(bool accepted, const QString &filename);
+    // The selected node's sheet, or the selected section's for all its items.
     void openScheduleWindowForNode();
+    void openScheduleWindowForDomain(Domain *domain);
+    // The list's own menu for a row (`item` null: no row): fetch and schedule
+    // the item, or the whole section.
+    std::unique_ptr<QMenu> listMenuForItem(OutlineItem *item);
     // Image windows, at most one per node.
     void openImageWindowForNode(Node *node);
     ImageController *imageWindowForNode(const Node *node) const;
@@ -124,14 +137,28 @@ private:
     void setLastNodeViewed(const QString &name);
     void showNamedImage(const QString &name);
     void displayImageForNode(Node *node);
+    // The selected node's file goes to the picture decoder; the pane shows
+    // the downloading picture until the newest result is in.
+    void decodePictureOfNode(Node *node);
+    void showDecodedPicture(quint64 request, const std::optional<ScaledImage> &picture);
     void displayDescriptionForNode(Node *node);
     void clearDescriptionField();
     void showDescriptionHtml(const QString &html);
     bool showsImageFile(const Node *node) const;
+    void reportRevealFailure(const QString &path);
+    void reportSaveFailure(const PictureSaveResult &result);
 
     void updateImageWindowForNode(Node *node);
     void imageWindowDidExit(ImageController *controller);
     void destroyAllImageWindows();
+
+    // The first node bearing the name stored under "%@ LastNodeViewed", or null.
+    Node *lastNodeViewed() const;
+    void restoreLastNodeViewed();
+    void showNoDataWhenFileIsGone(Node *node);
+    void showUpdateLine(Node *node);
+    void makeScheduler();
+    void showListMenu(const QPoint &position);
 
     std::vector<std::unique_ptr<Domain>> _domains;
     std::unique_ptr<DownloadQueue> _downloadNodeQueue;
@@ -148,6 +175,13 @@ private:
     std::unique_ptr<Page> _page;
     NodeScheduler *_nodeSchedulerWindow = nullptr;
     QFileDialog *_savePanel = nullptr;
+    // Decodes the selected node's picture off the GUI thread (a child, named
+    // "pictureDecoder").
+    PictureDecoder *_pictureDecoder = nullptr;
+    // The decode whose result the pane waits for (0 for none), and its node.
+    quint64 _pictureRequest = 0;
+    Node *_pictureNode = nullptr;
+    Services &_services;
     ActivityLogSink *_log;
 
     // Expansions made while restoring the stored states are not stored again.

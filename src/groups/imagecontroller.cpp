@@ -2,8 +2,9 @@
 
 #include "groups/imagescaling.h"
 #include "groups/imagewindow.h"
-#include "platform/atomicfile.h"
+#include "groups/picturesaving.h"
 #include "platform/consolelog.h"
+#include "support/warningbox.h"
 
 #include <QAction>
 #include <QDir>
@@ -84,10 +85,13 @@ void ImageController::buildCommands()
         action->setToolTip(
             QStringLiteral("%1 (%2)").arg(command.text, command.shortcut.toString(QKeySequence::NativeText)));
         connect(action, &QAction::triggered, this, command.run);
-        toolbar->addAction(action);
         viewMenu->addAction(action);
         _commands.append(action);
     }
+    // Saving comes first in the toolbar: a small window hides the buttons
+    // that do not fit from the right, and the zoom steps are on the keyboard.
+    toolbar->addAction(_commands.last());
+    toolbar->addActions(_commands.mid(0, _commands.size() - 1));
     viewMenu->addSeparator();
     QAction *close =
         viewMenu->addAction(tr("Close"), QKeySequence(QKeySequence::Close), _imageWindow.get(), &QWidget::close);
@@ -164,20 +168,28 @@ void ImageController::saveDocument()
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
-    connect(dialog, &QFileDialog::fileSelected, this, [source = _path, name = _name](const QString &target) {
-        QFile file(source);
-        if (QFileInfo(target) == QFileInfo(source) || !file.open(QIODevice::ReadOnly))
+    // A name typed without a suffix keeps the file's own, and the dialog asks
+    // before that replaces a file.
+    dialog->setDefaultSuffix(QFileInfo(_path).suffix());
+    connect(dialog, &QFileDialog::fileSelected, this, [this, source = _path, name = _name](const QString &target) {
+        if (QFileInfo(target) == QFileInfo(source) || !QFile::exists(source))
             return;
         // The dialog has asked before replacing a file; the copy then takes its
         // place whole or not at all, so a failed write leaves that file as it was.
-        if (!writeFileAtomically(target, file.readAll()))
-            consoleLog(QStringLiteral("Could not save \"%1\" as %2").arg(name, target));
+        const PictureSaveResult result = savePictureAs(source, target);
+        if (result.saved)
+            return;
+        consoleLog(QStringLiteral("Could not save \"%1\" as %2: %3").arg(name, result.path, result.error));
+        openWarningBox(_imageWindow.get(), tr("Save a Copy"),
+                       tr("The picture could not be saved as \"%1\".").arg(QFileInfo(result.path).fileName()),
+                       result.error);
     });
     dialog->open();
 }
 
 void ImageController::zoomToNewSize(QSizeF size, bool animate)
 {
-    // The content gets the requested size; the window grows by its toolbar and menu bar.
-    _imageWindow->setContentSize(size, animate);
+    // The content gets the requested size, in proportion no larger than the
+    // screen's free area; the window grows by its toolbar and menu bar.
+    _imageWindow->setContentSize(_imageWindow->contentSizeFittingScreen(size), animate);
 }

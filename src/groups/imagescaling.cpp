@@ -1,5 +1,7 @@
 #include "groups/imagescaling.h"
 
+#include "platform/picturefile.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QtMath>
@@ -32,15 +34,6 @@ bool jpegHasEndMarker(const QString &path)
     if (!file.seek(file.size() - tailLength))
         return false;
     return file.read(tailLength).contains("\xFF\xD9");
-}
-
-bool exceedsAllocationLimit(QSize pixelSize, int limitMegabytes)
-{
-    if (limitMegabytes <= 0)
-        return false;
-    // Four bytes a pixel is what the decoders allocate for the formats we see.
-    const qint64 bytes = qint64(pixelSize.width()) * qint64(pixelSize.height()) * 4;
-    return bytes > qint64(limitMegabytes) * 1024 * 1024;
 }
 
 // The pixels worth decoding for a display size: at least the display size
@@ -77,11 +70,14 @@ std::optional<ScaledImage> getScaledImageFromFileAtPath(const QString &path, qre
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead())
         return std::nullopt;
+    // Asked before the size: measuring a vector drawing already renders it.
+    if (!PictureFile::isShownFormat(reader.format()))
+        return std::nullopt;
 
     const QSize pixelSize = reader.size();
     if (!pixelSize.isValid() || pixelSize.isEmpty())
         return std::nullopt;
-    if (exceedsAllocationLimit(pixelSize, QImageReader::allocationLimit()))
+    if (!PictureFile::withinDecodeLimits(pixelSize))
         return std::nullopt;
     const QSize displaySize = scaledImageSize(pixelSize);
     if (displaySize.isEmpty())

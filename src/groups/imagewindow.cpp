@@ -144,7 +144,9 @@ QSizeF ImageWindow::contentSizeFittingScreen(QSizeF size) const
     const QSize room = contentAreaOnScreen(this, screen).size() - QSize(0, chromeHeight());
     if (room.isEmpty())
         return size;
-    const qreal scale = std::min({1.0, room.width() / size.width(), room.height() / size.height()});
+    const qreal scale = std::min(room.width() / size.width(), room.height() / size.height());
+    if (scale >= 1.0)
+        return size;
     return QSizeF(std::floor(size.width() * scale), std::floor(size.height() * scale));
 }
 

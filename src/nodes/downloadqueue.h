@@ -8,6 +8,7 @@
 
 class ActivityLogSink;
 class Node;
+class Services;
 
 // The download queue of one downloading view.
 //
@@ -45,8 +46,9 @@ public:
 
     // `viewNodes` answers every node of the view in list order (required);
     // `selectedNode` the node on show, or nullptr (may be empty: no selection).
-    // `log` is not owned and may be null (nothing is logged).
-    DownloadQueue(QueuedStatus queuedStatus, std::function<QList<Node *>()> viewNodes,
+    // `log` is not owned and may be null (nothing is logged). The queue follows
+    // the preferences in force in `services`, which must outlive it.
+    DownloadQueue(const Services &services, QueuedStatus queuedStatus, std::function<QList<Node *>()> viewNodes,
                   std::function<Node *()> selectedNode, ActivityLogSink *log, QObject *parent = nullptr);
     ~DownloadQueue() override;
 
@@ -75,7 +77,8 @@ public:
     // Commands that empty it.
     void cancelSelectedNodeDownload();
     void cancelAllDownloads();
-    // Cancels and unqueues every queued node, and deletes every node's file.
+    // Cancels and unqueues every queued node, and deletes every node's file;
+    // each node then shows itself as never fetched.
     void emptyGroupCache();
     // Forgets every queued node without calling any (teardown); emits nothing.
     void clear();
@@ -114,6 +117,7 @@ private:
     QueuedStatus _queuedStatus;
     std::function<QList<Node *>()> _viewNodes;
     std::function<Node *()> _selectedNode;
+    const Services &_services;
     ActivityLogSink *_log;
     QList<Node *> _queue;
 };

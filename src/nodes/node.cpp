@@ -1,14 +1,17 @@
 #include "nodes/node.h"
 
+#include "nodes/bodykind.h"
 #include "nodes/definitionreader.h"
+#include "nodes/definitionschedule.h"
 #include "nodes/nodekeys.h"
 #include "platform/atomicfile.h"
 #include "platform/calendardate.h"
-#include "platform/clock.h"
-#include "platform/preferences.h"
+#include "platform/contentdecoder.h"
+#include "platform/services.h"
 #include "platform/textvalue.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <array>
 #include <limits>
@@ -22,6 +25,16 @@ constexpr std::array<int, 8> kRateMinutes = {5, 10, 30, 60, 120, 360, 720, 1440}
 QString checkMark()
 {
     return QString(QChar(0x221A));
+}
+
+QString noFileStatus()
+{
+    return QStringLiteral("!");
+}
+
+QString noFileLongStatus()
+{
+    return QStringLiteral("Press \"Reload\" to begin");
 }
 
 QString errorLongStatus()
@@ -46,6 +59,12 @@ int integerValue(const QVariant &value)
     return static_cast<int>(number);
 }
 
+// The stored value of a key formed with `part`, or `proposed` while nothing is stored.
+template <typename T> T storedOr(const Settings &settings, const SettingKey<T> &key, const QString &part, T proposed)
+{
+    return settings.hasStoredValue(key.name(part)) ? key.read(settings, part) : proposed;
+}
+
 QString appendPathComponent(const QString &folder, const QString &name)
 {
     if (folder.isEmpty())
@@ -60,8 +79,8 @@ QString appendPathComponent(const QString &folder, const QString &name)
 
 } // namespace
 
-Node::Node(const QVariantMap &dictionary, const QString &dataFolderPath, bool overrideDataMismatch)
-    : _dict(dictionary), _dataFolderPath(dataFolderPath)
+Node::Node(Services &services, const QVariantMap &dictionary, const QString &dataFolderPath, bool overrideDataMismatch)
+    : _services(services), _dict(dictionary), _dataFolderPath(dataFolderPath)
 {
     _destFileName = _dict.value(QStringLiteral("DestFileName")).toString();
     _itemName = _dict.value(QStringLiteral("NodeName")).toString();
@@ -78,7 +97,7 @@ Node::Node(const QVariantMap &dictionary, const QString &dataFolderPath, bool ov
     _fileType = integerValue(_dict.value(QStringLiteral("FileType")));
     _overrideDataMismatch = overrideDataMismatch;
 
-    const QString stored = NodeKeys::lastUpdate.read(_destFileName);
+    const QString stored = NodeKeys::lastUpdate.read(_services.settings(), _destFileName);
     const std::optional<QDateTime> storedDate = stored.isEmpty() ? std::nullopt : parseLongCalendarDate(stored);
     if (storedDate) {
         _lastUpdateString = stored;
@@ -86,20 +105,19 @@ Node::Node(const QVariantMap &dictionary, const QString &dataFolderPath, bool ov
         _shortLastUpdateString = formatCalendarDate(_lastUpdateDate, QString::fromLatin1(kShortDateFormat));
     } else {
         // Unreadable text counts as never updated, like an absent one.
-        _lastUpdateDate = Clock::now();
+        _lastUpdateDate = _services.clock().now();
     }
 
-    _autoUpdates = NodeKeys::autoUpdate.read(_destFileName);
-    _autoUpdateRate = NodeKeys::autoUpdateRate.read(_destFileName);
-    _downloadsAtStartup = NodeKeys::downloadAtStartup.read(_destFileName);
+    loadSchedule();
+    loadLastSuccess();
 
     // Set directly: creation tells nobody anything.
     if (fileDownloaded()) {
         _statusMessage = checkMark();
         _longStatusMessage = QString();
     } else {
-        _statusMessage = QStringLiteral("!");
-        _longStatusMessage = QStringLiteral("Press \"Reload\" to begin");
+        _statusMessage = noFileStatus();
+        _longStatusMessage = noFileLongStatus();
     }
 
     calculateNextUpdate();
@@ -108,9 +126,9 @@ Node::Node(const QVariantMap &dictionary, const QString &dataFolderPath, bool ov
 
 Node::~Node() = default;
 
-qint64 Node::maximumDownloadMegabytes()
+qint64 Node::maximumDownloadMegabytes() const
 {
-    const qint64 value = NodeKeys::maximumDownloadMegabytes.read();
+    const qint64 value = NodeKeys::maximumDownloadMegabytes.read(_services.settings());
     // Beyond this the byte count would overflow; treat nonsense as the default.
     if (value <= 0 || value > (std::numeric_limits<qint64>::max() >> 20))
         return NodeKeys::maximumDownloadMegabytes.defaultValue();
@@ -183,7 +201,8 @@ void Node::removeDataFile()
 
 void Node::cleanup()
 {
-    NodeKeys::lastUpdate.write(_destFileName, _lastUpdateString);
+    NodeKeys::lastUpdate.write(_services.settings(), _destFileName, _lastUpdateString);
+    storeLastSuccess();
 }
 
 // --- Download ---------------------------------------------------------------
@@ -193,15 +212,16 @@ void Node::beginDownloadingData()
     if (_isDownloading)
         return;
 
-    const double timeout = static_cast<double>(Preferences::current()->timeoutSeconds());
+    const double timeout = static_cast<double>(_services.preferences().timeoutSeconds());
     const QUrl url(_sourceURL, QUrl::StrictMode);
     // Without a file path there is nowhere to put the body: never start.
     if (!_filePath.isEmpty())
-        _download = HttpConnection::start(url, timeout, this);
+        _download = HttpConnection::start(_services.network(), url, timeout, this);
     _receivedData.reset();
     _receivedLength = 0;
 
     if (!_download) {
+        noteFailedDownload();
         Q_EMIT downloadFailed(
             this, QStringLiteral("Unable to allocate enough memory to download data for \"%1\"").arg(_itemName));
         setStatusMessage(QStringLiteral("Err"), errorLongStatus());
@@ -241,6 +261,7 @@ void Node::resetDownload()
 {
     dropConnection();
     _receivedData.reset();
+    _decoder.reset();
     _receivedLength = 0;
     _bytesReceived = 0;
     _expectedContentLength = 0;
@@ -279,6 +300,8 @@ void Node::connectionDidReceiveResponse(const HttpResponse &response)
     _expectedContentLength = response.expectedContentLength;
     _receivedData.reset();
     _receivedLength = 0;
+    if (!prepareDecoding(response.contentEncoding))
+        return;
     setStatusMessage(QStringLiteral("..."), QStringLiteral("Connected..."));
 }
 
@@ -293,6 +316,10 @@ void Node::connectionDidReceiveData(QByteArrayView piece)
     // Kept before the status message: the owner may cancel from within it,
     // which ends the connection that `piece` belongs to.
     storePiece(piece);
+    if (_decoder && _decoder->exceededLimit()) {
+        failDownload(QStringLiteral("Download of \"%1\" Failed: data exceeds %2 MB").arg(_itemName).arg(megabytes));
+        return;
+    }
     if (_expectedContentLength > 0) {
         _bytesReceived += piece.size();
         const int percent =
@@ -306,11 +333,59 @@ void Node::storePiece(QByteArrayView piece)
     _receivedLength += piece.size();
     if (piece.isEmpty())
         return;
+    if (_decoder)
+        _decoder->write(piece);
+    else
+        writeToFile(piece);
+}
+
+void Node::writeToFile(QByteArrayView bytes)
+{
     // Without a file path there is nowhere to write; the end reports it.
     if (!_receivedData && !_filePath.isEmpty())
         _receivedData = std::make_unique<AtomicFileWriter>(_filePath);
     if (_receivedData)
-        _receivedData->write(piece);
+        _receivedData->write(bytes);
+}
+
+bool Node::prepareDecoding(const QByteArray &contentEncoding)
+{
+    _decoder.reset();
+    const ContentDecoder::Encoding encoding = ContentDecoder::encodingFor(contentEncoding);
+    if (encoding == ContentDecoder::Encoding::Identity)
+        return true;
+    if (encoding == ContentDecoder::Encoding::Unsupported) {
+        failDownload(QStringLiteral("Download of \"%1\" Failed: the server sent the data encoded as \"%2\", "
+                                    "which this program cannot decode")
+                         .arg(_itemName, QString::fromLatin1(contentEncoding)));
+        return false;
+    }
+    // What it decodes to is held to the same limit as a body sent as it is.
+    _decoder = std::make_unique<ContentDecoder>(encoding, maximumDownloadMegabytes() << 20,
+                                                [this](QByteArrayView decoded) {
+                                                    writeToFile(decoded);
+                                                    return true;
+                                                });
+    return true;
+}
+
+QString Node::unableToWrite() const
+{
+    return QStringLiteral("unable to write file%1")
+        .arg(_receivedData ? QStringLiteral(" (") + _receivedData->errorString() + QLatin1Char(')') : QString());
+}
+
+QString Node::finishedBodyProblem()
+{
+    if (_decoder) {
+        if (!_decoder->finish())
+            return QStringLiteral("the server sent damaged compressed data");
+        if (_decoder->decodedLength() == 0)
+            return QStringLiteral("data length is zero (the file may not be available at this time)");
+    }
+    if (!_receivedData || !_receivedData->flush())
+        return unableToWrite();
+    return BodyKind::problem(_receivedData->temporaryPath(), _fileType, _destFileName);
 }
 
 void Node::connectionDidFinishLoading()
@@ -331,15 +406,21 @@ void Node::connectionDidFinishLoading()
         return;
     }
 
-    // Written beside the target and renamed over it: an earlier file is
-    // replaced in one step or not at all.
-    if (!_receivedData || !_receivedData->commit()) {
-        failFinishedDownload(
-            QStringLiteral("Download of \"%1\" Failed: unable to write file%2")
-                .arg(_itemName, _receivedData ? " (" + _receivedData->errorString() + ")" : QString()));
+    // Checked where it was written, before it can replace the earlier file.
+    const QString problem = finishedBodyProblem();
+    if (!problem.isEmpty()) {
+        failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: %2").arg(_itemName, problem));
         return;
     }
 
+    // Written beside the target and renamed over it: an earlier file is
+    // replaced in one step or not at all.
+    if (!_receivedData->commit()) {
+        failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: %2").arg(_itemName, unableToWrite()));
+        return;
+    }
+
+    noteSuccessfulDownload();
     setStatusMessage(checkMark(), QString());
     Q_EMIT fileLoaded(this);
     resetDownload();
@@ -355,6 +436,7 @@ void Node::connectionDidFailWithError(const HttpError &error)
 
 void Node::failDownload(const QString &message)
 {
+    noteFailedDownload();
     // Stop the transfer first (a connection that failed by itself is already
     // stopped), so that nothing more of it arrives while the owner handles it.
     cancelConnection();
@@ -370,6 +452,7 @@ void Node::failDownload(const QString &message)
 
 void Node::failFinishedDownload(const QString &message)
 {
+    noteFailedDownload();
     _receivedData.reset();
     setStatusMessage(QStringLiteral("Err"), errorLongStatus());
     Q_EMIT downloadFailed(this, message);
@@ -381,7 +464,7 @@ void Node::failFinishedDownload(const QString &message)
 void Node::setAutoUpdates(bool autoUpdates)
 {
     _autoUpdates = autoUpdates;
-    NodeKeys::autoUpdate.write(_destFileName, autoUpdates);
+    NodeKeys::autoUpdate.write(_services.settings(), _destFileName, autoUpdates);
     calculateNextUpdate();
     Q_EMIT updateSettingsChanged(this);
 }
@@ -389,7 +472,7 @@ void Node::setAutoUpdates(bool autoUpdates)
 void Node::setAutoUpdateRate(int rateCode)
 {
     _autoUpdateRate = rateCode;
-    NodeKeys::autoUpdateRate.write(_destFileName, rateCode);
+    NodeKeys::autoUpdateRate.write(_services.settings(), _destFileName, rateCode);
     calculateNextUpdate();
     Q_EMIT updateSettingsChanged(this);
 }
@@ -397,7 +480,7 @@ void Node::setAutoUpdateRate(int rateCode)
 void Node::setDownloadsAtStartup(bool downloadsAtStartup)
 {
     _downloadsAtStartup = downloadsAtStartup;
-    NodeKeys::downloadAtStartup.write(_destFileName, downloadsAtStartup);
+    NodeKeys::downloadAtStartup.write(_services.settings(), _destFileName, downloadsAtStartup);
 }
 
 int Node::nextUpdateInMinutes() const
@@ -416,7 +499,7 @@ void Node::calculateNextUpdate()
 
 void Node::setLastUpdateNow()
 {
-    _lastUpdateDate = Clock::now();
+    _lastUpdateDate = _services.clock().now();
     _lastUpdateString = formatCalendarDate(_lastUpdateDate, QString::fromLatin1(kLongDateFormat));
     _shortLastUpdateString = formatCalendarDate(_lastUpdateDate, QString::fromLatin1(kShortDateFormat));
 }
@@ -427,10 +510,74 @@ bool Node::checkAutoUpdate() const
         return false;
     if (isDownloading())
         return false;
-    const QDateTime now = Clock::now();
+    const QDateTime now = _services.clock().now();
     if (!_nextUpdateDate.isValid())
         return true;
     if (_nextUpdateDate == now)
         return true;
     return now > _nextUpdateDate;
+}
+
+// --- Stored schedule and last success -----------------------------------------
+
+void Node::loadSchedule()
+{
+    // Key by key, what the user chose wins; the definition fills in the rest.
+    const DefinitionSchedule proposed = definitionSchedule(_dict);
+    _autoUpdates = storedOr(_services.settings(), NodeKeys::autoUpdate, _destFileName, proposed.autoUpdates);
+    _autoUpdateRate = storedOr(_services.settings(), NodeKeys::autoUpdateRate, _destFileName, proposed.rateCode);
+    _downloadsAtStartup =
+        storedOr(_services.settings(), NodeKeys::downloadAtStartup, _destFileName, proposed.downloadsAtStartup);
+}
+
+void Node::loadLastSuccess()
+{
+    // The moment describes the file held: without a file there is none.
+    _lastSuccessDate = QDateTime();
+    if (!fileDownloaded())
+        return;
+    const QString stored = NodeKeys::lastSuccess.read(_services.settings(), _destFileName);
+    if (const std::optional<QDateTime> date = stored.isEmpty() ? std::nullopt : parseLongCalendarDate(stored)) {
+        _lastSuccessDate = *date;
+        return;
+    }
+    // A file fetched before the moment was kept: its own time tells when.
+    _lastSuccessDate = QFileInfo(_filePath).lastModified().toLocalTime();
+}
+
+void Node::storeLastSuccess() const
+{
+    NodeKeys::lastSuccess.write(_services.settings(), _destFileName,
+                                _lastSuccessDate.isValid()
+                                    ? formatCalendarDate(_lastSuccessDate, QString::fromLatin1(kLongDateFormat))
+                                    : QString());
+}
+
+QString Node::lastSuccess() const
+{
+    return _lastSuccessDate.isValid() ? formatCalendarDate(_lastSuccessDate, QString::fromLatin1(kLongDateFormat))
+                                      : QStringLiteral("Unknown");
+}
+
+void Node::noteSuccessfulDownload()
+{
+    _lastSuccessDate = _services.clock().now();
+    _lastDownloadFailed = false;
+}
+
+void Node::noteFailedDownload()
+{
+    _lastDownloadFailed = true;
+}
+
+void Node::emptyCache()
+{
+    removeDataFile();
+    // A download under way brings a file of its own; a file that could not be
+    // deleted is still what the node holds.
+    if (_isDownloading || fileDownloaded())
+        return;
+    _lastSuccessDate = QDateTime();
+    _lastDownloadFailed = false;
+    setStatusMessage(noFileStatus(), noFileLongStatus());
 }

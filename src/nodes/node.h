@@ -11,6 +11,8 @@
 #include <memory>
 
 class AtomicFileWriter;
+class ContentDecoder;
+class Services;
 
 // One downloadable item: its definition, its persisted schedule settings, its
 // download and its update schedule.
@@ -31,13 +33,14 @@ public:
     // Builds the node from its definition (copied) and the data folder. A
     // definition whose "DestFileName" is not a plain file name gets no file
     // path: the node never writes or deletes a file and its downloads fail
-    // before they begin.
-    Node(const QVariantMap &dictionary, const QString &dataFolderPath, bool overrideDataMismatch);
+    // before they begin. The node keeps its settings in the services' store,
+    // which, with the rest of `services`, must outlive it.
+    Node(Services &services, const QVariantMap &dictionary, const QString &dataFolderPath, bool overrideDataMismatch);
     ~Node() override;
 
     // The cap on a body's size in force (the stored value, or 256 when that is
     // no usable number).
-    static qint64 maximumDownloadMegabytes();
+    qint64 maximumDownloadMegabytes() const;
     // The interval of a rate code in minutes (5 for any code outside 0 to 7).
     static int intervalMinutesForRate(int rateCode);
 
@@ -59,6 +62,14 @@ public:
     QString shortLastUpdate() const;
     QString nextUpdate() const;
     QString shortNextUpdate() const;
+    // When the file the node holds was fetched: the last successful download
+    // (the file's own time for a file from before that was kept), none without
+    // a file. The last update, by contrast, is the last attempt of any outcome.
+    QDateTime lastSuccessDate() const { return _lastSuccessDate; }
+    // That moment in the last update's long form, or "Unknown".
+    QString lastSuccess() const;
+    // The last download of this run failed (it is not kept across runs).
+    bool lastDownloadFailed() const { return _lastDownloadFailed; }
     bool fileDownloaded() const;
     bool isDownloading() const { return _isDownloading; }
     bool autoUpdates() const { return _autoUpdates; }
@@ -81,6 +92,9 @@ public:
     void setStatusMessage(const QString &shortStatus, const QString &longStatus);
     // Deletes the node's file when there is one; the outcome is not checked.
     void removeDataFile();
+    // Deletes the file and shows what is left: no file, no last success, the
+    // status of a node never fetched (messageChanged is emitted).
+    void emptyCache();
     // Stores the last update text; called once, at termination.
     void cleanup();
 
@@ -119,6 +133,13 @@ Q_SIGNALS:
     void updateSettingsChanged(Node *node);
 
 private:
+    // The three schedule settings: the stored ones, else the definition's.
+    void loadSchedule();
+    void loadLastSuccess();
+    void storeLastSuccess() const;
+    void noteSuccessfulDownload();
+    void noteFailedDownload();
+
     // Ends a running download with a failure found by the node itself (HTTP
     // status, size limit): the same order as a connection failure.
     void failDownload(const QString &message);
@@ -132,7 +153,18 @@ private:
     // made with the first piece. A failed write is remembered and reported
     // when the body has ended, after the length checks.
     void storePiece(QByteArrayView piece);
+    void writeToFile(QByteArrayView bytes);
+    // Sets up the decoding of a body sent with a content encoding; false
+    // (and the download failed) for an encoding the node cannot decode.
+    bool prepareDecoding(const QByteArray &contentEncoding);
+    // Why the body that has fully arrived may not replace the earlier file:
+    // damaged encoding, nothing to write, or not of the item's kind. Empty
+    // when it may.
+    QString finishedBodyProblem();
+    // "unable to write file", with the system's reason where there is one.
+    QString unableToWrite() const;
 
+    Services &_services;
     QVariantMap _dict;
     QString _dataFolderPath;
     QString _destFileName;
@@ -157,6 +189,11 @@ private:
     // The body so far goes straight to a temporary file beside the target, so
     // that memory stays the same whatever the body's size.
     std::unique_ptr<AtomicFileWriter> _receivedData;
+    // Undoes a content encoding on the way to the temporary file; none for
+    // a body sent as it is.
+    std::unique_ptr<ContentDecoder> _decoder;
+    // The bytes that came over the wire, before any decoding: what the
+    // announced length and the size limit are checked against.
     qint64 _receivedLength = 0;
     bool _isDownloading = false;
     QString _sourceURL;
@@ -164,4 +201,6 @@ private:
     // 64-bit so that neither counter can overflow on a large body.
     qint64 _bytesReceived = 0;
     qint64 _expectedContentLength = 0;
+    QDateTime _lastSuccessDate;
+    bool _lastDownloadFailed = false;
 };

@@ -10,10 +10,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 NodeScheduler::NodeScheduler(QWidget *parent)
-    : QDialog(parent), _nodeTitleField(new QLabel(this)),
+    : QDialog(parent), _nodeTitleField(new QLabel(this)), _sectionNoteField(new QLabel(this)),
       _downloadAtStartupButton(new QCheckBox(tr("Download at startup"), this)),
       _autoUpdatesButton(new QCheckBox(tr("Update automatically"), this)), _autoUpdateTimeMenu(new QComboBox(this)),
       _closeButton(new QPushButton(tr("Close"), this))
@@ -43,6 +44,9 @@ NodeScheduler::NodeScheduler(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(_nodeTitleField);
+    layout->addWidget(_sectionNoteField);
+    _sectionNoteField->setWordWrap(true);
+    _sectionNoteField->hide();
     layout->addWidget(_downloadAtStartupButton);
     layout->addWidget(_autoUpdatesButton);
     layout->addLayout(intervalRow);
@@ -56,42 +60,100 @@ NodeScheduler::NodeScheduler(QWidget *parent)
     connect(_closeButton, &QPushButton::clicked, this, &NodeScheduler::closeSheet);
 }
 
+namespace {
+
+// Checked when every node says so, unchecked when none does, half set between.
+Qt::CheckState sharedState(const QList<Node *> &nodes, bool (Node::*flag)() const)
+{
+    const auto on = std::count_if(nodes.cbegin(), nodes.cend(), [flag](const Node *node) { return (node->*flag)(); });
+    if (on == 0)
+        return Qt::Unchecked;
+    return on == nodes.size() ? Qt::Checked : Qt::PartiallyChecked;
+}
+
+void showState(QCheckBox *box, Qt::CheckState state)
+{
+    // Only a mixed section shows the third state; a click settles it.
+    box->setTristate(state == Qt::PartiallyChecked);
+    box->setCheckState(state);
+}
+
+// The state a click has left the box in, settled to on or off.
+bool settledState(QCheckBox *box)
+{
+    box->setTristate(false);
+    return box->checkState() != Qt::Unchecked;
+}
+
+} // namespace
+
 void NodeScheduler::setMyNode(Node *node)
 {
     _myNode = node;
+    _sectionNodes.clear();
     if (!node)
         return;
-    _nodeTitleField->setText(QStringLiteral("Scheduled Updating for \"%1\"").arg(node->nodeTitle()));
-    _downloadAtStartupButton->setChecked(node->downloadsAtStartup());
-    _autoUpdatesButton->setChecked(node->autoUpdates());
-    _autoUpdateTimeMenu->setEnabled(node->autoUpdates());
-    // A stored code outside the menu shows no item; the node treats it as 5 minutes.
-    const int rate = node->autoUpdateRate();
-    _autoUpdateTimeMenu->setCurrentIndex(rate >= 0 && rate < _autoUpdateTimeMenu->count() ? rate : -1);
+    _sectionNoteField->hide();
+    showSchedule(node->nodeTitle(), {node});
+}
+
+void NodeScheduler::setSectionNodes(const QString &sectionName, const QList<Node *> &nodes)
+{
+    _myNode = nullptr;
+    _sectionNodes = nodes;
+    _sectionNoteField->setText(tr("Each change applies to all %n items of this section.", nullptr, int(nodes.size())));
+    _sectionNoteField->setVisible(true);
+    showSchedule(sectionName, nodes);
+}
+
+void NodeScheduler::showSchedule(const QString &title, const QList<Node *> &nodes)
+{
+    _nodeTitleField->setText(QStringLiteral("Scheduled Updating for \"%1\"").arg(title));
+    showState(_downloadAtStartupButton, sharedState(nodes, &Node::downloadsAtStartup));
+    const Qt::CheckState updates = sharedState(nodes, &Node::autoUpdates);
+    showState(_autoUpdatesButton, updates);
+    _autoUpdateTimeMenu->setEnabled(updates != Qt::Unchecked);
+    // A stored code outside the menu shows no item, and so do rates that
+    // differ; the node treats such a code as 5 minutes.
+    const int rate = nodes.isEmpty() ? -1 : nodes.first()->autoUpdateRate();
+    const bool shared =
+        std::all_of(nodes.cbegin(), nodes.cend(), [rate](const Node *node) { return node->autoUpdateRate() == rate; });
+    _autoUpdateTimeMenu->setCurrentIndex(shared && rate >= 0 && rate < _autoUpdateTimeMenu->count() ? rate : -1);
     // The sheet is used again for each node: the keyboard starts at its first
     // control, not wherever it was left the last time.
     _downloadAtStartupButton->setFocus(Qt::OtherFocusReason);
 }
 
+QList<Node *> NodeScheduler::targets() const
+{
+    return _myNode ? QList<Node *>{_myNode} : _sectionNodes;
+}
+
 void NodeScheduler::setDownloadsAtStartup()
 {
-    if (_myNode)
-        _myNode->setDownloadsAtStartup(_downloadAtStartupButton->isChecked());
+    const bool on = settledState(_downloadAtStartupButton);
+    for (Node *node : targets())
+        node->setDownloadsAtStartup(on);
+    Q_EMIT scheduleChanged();
 }
 
 void NodeScheduler::setAutoUpdatesState()
 {
-    const bool on = _autoUpdatesButton->isChecked();
+    const bool on = settledState(_autoUpdatesButton);
     _autoUpdateTimeMenu->setEnabled(on);
-    if (_myNode)
-        _myNode->setAutoUpdates(on);
+    for (Node *node : targets())
+        node->setAutoUpdates(on);
+    Q_EMIT scheduleChanged();
 }
 
 void NodeScheduler::setAutoUpdateTimer()
 {
     const QVariant tag = _autoUpdateTimeMenu->currentData();
-    if (_myNode && tag.isValid())
-        _myNode->setAutoUpdateRate(tag.toInt());
+    if (!tag.isValid())
+        return;
+    for (Node *node : targets())
+        node->setAutoUpdateRate(tag.toInt());
+    Q_EMIT scheduleChanged();
 }
 
 void NodeScheduler::closeSheet()

@@ -67,6 +67,18 @@ bool AtomicFileWriter::write(QByteArrayView data)
     return true;
 }
 
+bool AtomicFileWriter::flush()
+{
+    if (!_failed && !_temporary->flush())
+        fail(_temporary->errorString());
+    return !_failed;
+}
+
+QString AtomicFileWriter::temporaryPath() const
+{
+    return _temporary->fileName();
+}
+
 bool AtomicFileWriter::commit()
 {
     if (_failed)

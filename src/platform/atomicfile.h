@@ -30,6 +30,11 @@ public:
     // Renames the temporary file over the target; false when any step failed.
     bool commit();
     bool failed() const { return _failed; }
+    // Writes out what is buffered, so that the temporary file can be read
+    // back (checked) before it is committed.
+    bool flush();
+    // The temporary file the data goes to until commit().
+    QString temporaryPath() const;
     // Why the first failing step failed, as the system words it ("No space
     // left on device"); empty while nothing failed.
     QString errorString() const { return _errorString; }

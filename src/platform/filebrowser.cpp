@@ -11,33 +11,36 @@
 
 namespace {
 
-std::function<void(const QString &)> &revealHandler()
+std::function<bool(const QString &)> &revealHandler()
 {
-    static std::function<void(const QString &)> handler;
+    static std::function<bool(const QString &)> handler;
     return handler;
 }
 
-void openContainingFolder(const QString &path)
+// Qt answers false when it finds nothing to open the folder with.
+void openContainingFolder(const QString &path, const FileBrowser::RevealFailed &failed)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath())) && failed)
+        failed(path);
 }
 
 } // namespace
 
-void FileBrowser::setRevealHandler(std::function<void(const QString &path)> handler)
+void FileBrowser::setRevealHandler(std::function<bool(const QString &path)> handler)
 {
     revealHandler() = std::move(handler);
 }
 
-void FileBrowser::revealFile(const QString &path)
+void FileBrowser::revealFile(const QString &path, RevealFailed failed)
 {
     if (revealHandler()) {
-        revealHandler()(path);
+        if (!revealHandler()(path) && failed)
+            failed(path);
         return;
     }
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        openContainingFolder(path);
+        openContainingFolder(path, failed);
         return;
     }
     QDBusMessage call = QDBusMessage::createMethodCall(
@@ -46,9 +49,10 @@ void FileBrowser::revealFile(const QString &path)
     call << QStringList{QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString()} << QString();
     // Asynchronous, so that a slow or absent file manager never holds up the window.
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), QCoreApplication::instance());
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [path](QDBusPendingCallWatcher *done) {
-        if (done->isError())
-            openContainingFolder(path);
-        done->deleteLater();
-    });
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [path, failed = std::move(failed)](QDBusPendingCallWatcher *done) {
+                         if (done->isError())
+                             openContainingFolder(path, failed);
+                         done->deleteLater();
+                     });
 }

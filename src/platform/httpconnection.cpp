@@ -1,10 +1,9 @@
 #include "platform/httpconnection.h"
 
 #include "platform/appinfo.h"
+#include "platform/networkaccess.h"
 
-#include <QCoreApplication>
 #include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
@@ -15,6 +14,7 @@ namespace {
 
 // Back-pressure from the network thread, and the size of each piece handed on.
 constexpr qint64 kReadBufferSize = qint64(1) << 20;
+constexpr qint64 kLowSpeedMinimumBytes = 1024;
 
 bool requestsHeld = false;
 
@@ -48,11 +48,11 @@ bool isFollowedRedirect(int status)
 
 } // namespace
 
-HttpConnection *HttpConnection::start(const QUrl &url, double timeoutSeconds, QObject *parent)
+HttpConnection *HttpConnection::start(NetworkAccess &network, const QUrl &url, double timeoutSeconds, QObject *parent)
 {
     if (!isValidHttpUrl(url))
         return nullptr;
-    auto *connection = new HttpConnection(url, timeoutSeconds, parent);
+    auto *connection = new HttpConnection(network, url, timeoutSeconds, parent);
     connection->scheduleBegin();
     return connection;
 }
@@ -105,28 +105,18 @@ bool HttpConnection::isRedirectAllowed(const QUrl &from, const QUrl &to)
     return !fromSecure || toSecure;
 }
 
-QNetworkAccessManager *HttpConnection::sharedManager()
-{
-    // A child of the application object, so that it and any reply still
-    // pending go when the application does; deleted first thing in the
-    // application's destructor, while the application is still there for the
-    // network thread's last clean-up of a TLS connection.
-    static QPointer<QNetworkAccessManager> manager;
-    if (!manager) {
-        // The desktop's proxy settings ($http_proxy and the like) apply.
-        QNetworkProxyFactory::setUseSystemConfiguration(true);
-        manager = new QNetworkAccessManager(QCoreApplication::instance());
-        qAddPostRoutine([] { delete manager.data(); });
-    }
-    return manager;
-}
-
 QByteArray HttpConnection::userAgent()
 {
     return (AppInfo::applicationName() + QLatin1Char('/') + AppInfo::applicationVersion()).toUtf8();
 }
 
-HttpConnection::HttpConnection(const QUrl &url, double timeoutSeconds, QObject *parent) : QObject(parent), _url(url)
+qint64 HttpConnection::lowSpeedMinimumBytes()
+{
+    return kLowSpeedMinimumBytes;
+}
+
+HttpConnection::HttpConnection(NetworkAccess &network, const QUrl &url, double timeoutSeconds, QObject *parent)
+    : QObject(parent), _network(network), _url(url)
 {
     if (timeoutSeconds > 0) {
         const double ms = timeoutSeconds * 1000.0;
@@ -135,6 +125,7 @@ HttpConnection::HttpConnection(const QUrl &url, double timeoutSeconds, QObject *
     }
     _inactivityTimer.setSingleShot(true);
     connect(&_inactivityTimer, &QTimer::timeout, this, &HttpConnection::onInactivity);
+    connect(&_lowSpeedTimer, &QTimer::timeout, this, &HttpConnection::onLowSpeedCheck);
 }
 
 HttpConnection::~HttpConnection()
@@ -161,7 +152,7 @@ void HttpConnection::begin()
     if (_done)
         return;
     _currentUrl = _url;
-    _reply = sharedManager()->get(request(_url));
+    _reply = _network.manager()->get(request(_url));
     _reply->setReadBufferSize(kReadBufferSize);
     connect(_reply, &QNetworkReply::redirected, this, &HttpConnection::onRedirected);
     connect(_reply, &QNetworkReply::readyRead, this, &HttpConnection::onReadyRead);
@@ -171,15 +162,43 @@ void HttpConnection::begin()
     restartInactivityTimer();
 }
 
+void HttpConnection::startLowSpeedLimit()
+{
+    if (_timeoutMilliseconds <= 0)
+        return;
+    _clock.start();
+    _bodyBytes = 0;
+    _lastArrival = 0;
+    _lowSpeedLimit.emplace(_timeoutMilliseconds, kLowSpeedMinimumBytes);
+    _lowSpeedLimit->start(0);
+    _lowSpeedTimer.start(int(_lowSpeedLimit->checkInterval()));
+}
+
+void HttpConnection::onLowSpeedCheck()
+{
+    if (_done || !_lowSpeedLimit || !_lowSpeedLimit->tooSlow(_clock.elapsed()))
+        return;
+    // A connection that has gone silent is the inactivity time-out's to end,
+    // with its own message.
+    if (_clock.elapsed() - _lastArrival > _timeoutMilliseconds / 2)
+        return;
+    fail(QStringLiteral("The transfer was too slow (fewer than %1 bytes in %2 seconds).")
+             .arg(kLowSpeedMinimumBytes)
+             .arg(double(_timeoutMilliseconds) / 1000.0),
+         _currentUrl);
+}
+
 void HttpConnection::cancel()
 {
     _done = true;
     _inactivityTimer.stop();
+    _lowSpeedTimer.stop();
     detachReply();
 }
 
 void HttpConnection::detachReply()
 {
+    _lowSpeedTimer.stop();
     if (!_reply)
         return;
     QNetworkReply *reply = _reply;
@@ -250,6 +269,10 @@ void HttpConnection::deliverResponse()
     bool ok = false;
     const qint64 announced = length.toLongLong(&ok);
     response.expectedContentLength = length.isValid() && ok && announced >= 0 ? announced : -1;
+    response.contentEncoding = _reply->rawHeader("Content-Encoding");
+    // The body's pace is judged from its head on; until then the inactivity
+    // time-out waits for it.
+    startLowSpeedLimit();
 
     Q_EMIT responseReceived(response);
 }
@@ -263,6 +286,11 @@ void HttpConnection::readAvailable()
         const qint64 read = _reply->read(_readChunk.data(), _readChunk.size());
         if (read <= 0)
             break;
+        _bodyBytes += read;
+        if (_lowSpeedLimit) {
+            _lastArrival = _clock.elapsed();
+            _lowSpeedLimit->record(_lastArrival, _bodyBytes);
+        }
         Q_EMIT dataReceived(QByteArrayView(_readChunk.constData(), read));
         if (!self)
             return;
@@ -286,6 +314,7 @@ void HttpConnection::onFinished()
     if (_done || !_reply)
         return;
     _inactivityTimer.stop();
+    _lowSpeedTimer.stop();
     QPointer<HttpConnection> self(this);
 
     const QNetworkReply::NetworkError error = _reply->error();
@@ -313,6 +342,7 @@ void HttpConnection::fail(const QString &description, const QUrl &failingUrl)
 {
     _done = true;
     _inactivityTimer.stop();
+    _lowSpeedTimer.stop();
     detachReply();
     Q_EMIT failed(HttpError{description, displayString(failingUrl)});
 }

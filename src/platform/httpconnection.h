@@ -1,14 +1,19 @@
 #pragma once
 
+#include "platform/lowspeedlimit.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
 
-class QNetworkAccessManager;
+#include <optional>
+
+class NetworkAccess;
 class QNetworkReply;
 class QNetworkRequest;
 
@@ -20,6 +25,10 @@ struct HttpResponse
     QString reasonPhrase;
     // The announced body length, -1 when the server announced none.
     qint64 expectedContentLength = -1;
+    // The Content-Encoding header as sent, empty when there is none. The
+    // request asks for none, but not every server listens; the pieces of the
+    // body are passed on as they came, encoded.
+    QByteArray contentEncoding;
 };
 
 // Why a connection failed.
@@ -30,12 +39,16 @@ struct HttpError
     QString failingURLString;
 };
 
-// One GET request over the process's shared QNetworkAccessManager.
+// One GET request over the network access it is handed.
 //
 // The request always goes to the network and is never cached, asks for the
 // body unencoded (so that the announced length is the body's length), and
 // follows redirects except to a less safe address (https to http) or a scheme
-// other than http and https. The time-out is an inactivity time-out.
+// other than http and https. The time-out is an inactivity time-out, and
+// also the span of a low-speed limit: once the response has begun, the
+// transfer fails when fewer than lowSpeedMinimumBytes() of the body arrive in
+// any span of the time-out, unless it has ended by then. A body that has
+// gone silent is left to the inactivity time-out.
 //
 // What happens is told through signals, always on the main thread and one at
 // a time: responseReceived once, then dataReceived for each piece of the body,
@@ -48,10 +61,11 @@ class HttpConnection : public QObject
 
 public:
     // Starts loading as soon as the event loop runs, so that the signals can be
-    // connected first; the connection is a child of `parent`. Answers nullptr
-    // when `url` is not a valid http or https address. `timeoutSeconds` of
-    // zero or less means no time-out.
-    static HttpConnection *start(const QUrl &url, double timeoutSeconds, QObject *parent);
+    // connected first; the connection is a child of `parent` and sends its
+    // request through `network`, which must outlive it. Answers nullptr when
+    // `url` is not a valid http or https address. `timeoutSeconds` of zero or
+    // less means no time-out.
+    static HttpConnection *start(NetworkAccess &network, const QUrl &url, double timeoutSeconds, QObject *parent);
 
     // The request a connection sends for `url`: never from or into a cache,
     // the body unencoded, redirects followed only to an address as safe.
@@ -66,12 +80,11 @@ public:
     // The redirect rule: only to http or https, and never from https to http.
     static bool isRedirectAllowed(const QUrl &from, const QUrl &to);
 
-    // The process's one manager, made on first use as a child of the
-    // application object. No cache is installed on it.
-    static QNetworkAccessManager *sharedManager();
-
     // "Corvalet/<version>".
     static QByteArray userAgent();
+
+    // The fewest bytes that must arrive in any span of the time-out (1024).
+    static qint64 lowSpeedMinimumBytes();
 
     // While requests are held, connections that start wait to send theirs
     // until they are released: the application holds them until its window is
@@ -98,7 +111,7 @@ Q_SIGNALS:
     void failed(const HttpError &error);
 
 private:
-    HttpConnection(const QUrl &url, double timeoutSeconds, QObject *parent);
+    HttpConnection(NetworkAccess &network, const QUrl &url, double timeoutSeconds, QObject *parent);
     // Sends the request from the event loop, unless requests are held.
     void scheduleBegin();
 
@@ -109,15 +122,23 @@ private:
     void onFinished();
     void onInactivity();
     void restartInactivityTimer();
+    void startLowSpeedLimit();
+    void onLowSpeedCheck();
     void deliverResponse();
     void readAvailable();
     void fail(const QString &description, const QUrl &failingUrl);
     void detachReply();
 
+    NetworkAccess &_network;
     QUrl _url;
     QUrl _currentUrl;
     QPointer<QNetworkReply> _reply;
     QTimer _inactivityTimer;
+    QTimer _lowSpeedTimer;
+    QElapsedTimer _clock;
+    std::optional<LowSpeedLimit> _lowSpeedLimit;
+    qint64 _bodyBytes = 0;
+    qint64 _lastArrival = 0;
     int _timeoutMilliseconds = 0;
     bool _responseDelivered = false;
     bool _done = false;

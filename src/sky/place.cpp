@@ -145,7 +145,7 @@ QList<City> readCities(const QString &path)
     return cities;
 }
 
-QList<City> standardCities()
+QList<City> standardCities(const ResourceFolder &resources)
 {
-    return readCities(Resources::path(QStringLiteral("Cities.tsv")));
+    return readCities(resources.path(QStringLiteral("Cities.tsv")));
 }

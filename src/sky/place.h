@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class ResourceFolder;
+
 // The user's place: a name and a point on the Earth, typed as coordinates or
 // picked from the list of large cities that ships with the program.
 
@@ -50,5 +52,5 @@ struct City
 // longitude; lines starting with "#" are comments), in the file's order.
 // Lines that cannot be read are left out; a missing file gives none.
 QList<City> readCities(const QString &path);
-// The list that ships in the resource folder.
-QList<City> standardCities();
+// The list that ships in the resource folder ("Cities.tsv").
+QList<City> standardCities(const ResourceFolder &resources);

@@ -2,6 +2,7 @@
 #include "app/preferencespanel.h"
 #include "app/preferencestore.h"
 #include "platform/textvalue.h"
+#include "support/startedcontroller.h"
 #include "support/testenvironment.h"
 
 #include "bulletins/alertsview.h"
@@ -12,6 +13,7 @@
 #include "scriptedhttpserver.h"
 #include "support/activitylog.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -55,13 +57,12 @@ private:
         file.write(content);
     }
 
-    static std::unique_ptr<AppController> startedController()
+    std::unique_ptr<TestServices> newServices() const
     {
-        std::unique_ptr<AppController> controller = AppController::create();
-        controller->awakeFromNib();
-        controller->applicationDidFinishLaunching();
-        return controller;
+        return std::make_unique<TestServices>(Settings::standardFilePath(), _resources->path());
     }
+
+    StartedController startedController() const { return StartedController::start(_resources->path()); }
 
     static QSettings storedSettings(const TemporaryHome &home)
     {
@@ -69,12 +70,7 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        _resources.reset(new QTemporaryDir);
-        Resources::setFolderOverride(_resources->path());
-    }
-    void cleanup() { Resources::setFolderOverride(QString()); }
+    void init() { _resources.reset(new QTemporaryDir); }
 
     void newUserDefaults()
     {
@@ -93,7 +89,8 @@ private Q_SLOTS:
         QCOMPARE(controller->mainWindow()->windowTitle(),
                  QStringLiteral("Corvalet version ") + QStringLiteral(CORVALET_VERSION));
         QCOMPARE(controller->mainWindow()->aboutBoxVersionText(), QStringLiteral("Version Number ") + CORVALET_VERSION);
-        QCOMPARE(Preferences::current(), static_cast<Preferences *>(&controller->preferences()));
+        QCOMPARE(&controller.services->services().preferences(),
+                 static_cast<const Preferences *>(&controller->preferences()));
         QVERIFY(QFileInfo(home.dataFolder()).isDir());
         QCOMPARE(controller->dataFolderPath(), home.dataFolder());
         // No description file among the resources: empty, and start-up went on.
@@ -135,15 +132,16 @@ private Q_SLOTS:
     void onlyOneController()
     {
         TemporaryHome home;
-        auto first = AppController::create();
+        const std::unique_ptr<TestServices> services = newServices();
+        auto first = AppController::create(**services);
         QVERIFY(first);
         QTest::ignoreMessage(QtWarningMsg, "Attempt to allocate more than one AppController object!");
-        QVERIFY(!AppController::create());
-        QCOMPARE(Preferences::current(), static_cast<Preferences *>(&first->preferences()));
+        QVERIFY(!AppController::create(**services));
+        QCOMPARE(&(*services)->preferences(), static_cast<const Preferences *>(&first->preferences()));
         first.reset();
-        auto next = AppController::create();
+        auto next = AppController::create(**services);
         QVERIFY(next);
-        QCOMPARE(Preferences::current(), static_cast<Preferences *>(&next->preferences()));
+        QCOMPARE(&(*services)->preferences(), static_cast<const Preferences *>(&next->preferences()));
     }
 
     void shutdownWritesEveryKey()
@@ -511,13 +509,18 @@ private Q_SLOTS:
         QVERIFY(server.listen());
         server.route("/a.txt", ScriptedHttpServer::Script::ok("alpha"));
         server.route("/b.txt", ScriptedHttpServer::Script::ok("beta"));
-        server.route("/sun.gif", ScriptedHttpServer::Script::ok("GIF89a"));
+        QByteArray picture;
+        QBuffer pictureBuffer(&picture);
+        QImage(4, 4, QImage::Format_RGB32).save(&pictureBuffer, "PNG");
+        server.route("/sun.gif", ScriptedHttpServer::Script::ok(picture));
         const QByteArray base = server.url("/").toEncoded();
-        const auto node = [&base](const char *key, const char *name, const char *file) {
+        // Bulletins are items of type 1, pictures of type 0.
+        const auto node = [&base](const char *key, const char *name, const char *file, int fileType = 1) {
             return QByteArray("<key>") + key + "</key><dict><key>NodeName</key><string>" + name +
                    "</string><key>NodeTitle</key><string>" + name + "</string><key>URL</key><string>" + base +
                    "</string><key>SourceFileName</key><string>" + file + "</string><key>DestFileName</key><string>" +
-                   file + "</string></dict>";
+                   file + "</string><key>FileType</key><integer>" + QByteArray::number(fileType) +
+                   "</integer></dict>";
         };
         const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>";
         writeFile(_resources->filePath("DataAlerts.plist"),
@@ -525,7 +528,7 @@ private Q_SLOTS:
         writeFile(_resources->filePath("DataSun.plist"), head +
                                                              "<key>Domain0</key><dict><key>DomainName</key>"
                                                              "<string>Disc</string>" +
-                                                             node("Node0", "Sun", "sun.gif") +
+                                                             node("Node0", "Sun", "sun.gif", 0) +
                                                              "</dict></dict></plist>\n");
         // The Moon on show; nothing fetched for being selected.
         writeFile(home.configFile(), "[General]\nlastView=5\ndownloadMissingData=0\ndownloadAtStartupNodeb.txt=1\n");
@@ -618,7 +621,7 @@ private Q_SLOTS:
         TemporaryHome home;
         // A cache base beneath a plain file can never be made, not even by root.
         writeFile(home.path() + "/blocker", "file");
-        qputenv("XDG_CACHE_HOME", (home.path() + "/blocker/cache").toLocal8Bit());
+        const EnvironmentScope cacheBase("XDG_CACHE_HOME", (home.path() + "/blocker/cache").toLocal8Bit());
         QTest::ignoreMessage(QtWarningMsg, "Can't create Data Folder!");
         auto controller = startedController();
         QCOMPARE(controller->dataFolderPath(), home.path() + "/blocker/cache/Corvalet Data");

@@ -28,6 +28,8 @@ struct ServedItem
     QString nodeName;
     QString path;
     QByteArray body;
+    // The definition's own cadence, 0 when it gives none.
+    int updateMinutes = 0;
 };
 
 // Every dictionary with a "URL" and a "SourceFileName", wherever it sits.
@@ -79,7 +81,7 @@ private:
     // `server`, and routes each item there.
     static QList<ServedItem> serveShippedDefinitions(ScriptedHttpServer &server, const QString &folder)
     {
-        const QString shipped = Resources::folder();
+        const QString shipped = ResourceFolder().folder();
         QList<ServedItem> items;
         QDir().mkpath(folder + "/images");
         for (const QString &name : QDir(shipped).entryList(QDir::Files))
@@ -117,7 +119,8 @@ private:
                 ServedItem item{definition.value("DestFileName").toString(), definition.value("NodeName").toString(),
                                 url.path(),
                                 picture ? pictureBody(int(items.size()))
-                                        : bulletinBody(definition.value("SourceFileName").toString())};
+                                        : bulletinBody(definition.value("SourceFileName").toString()),
+                                definition.value("UpdateMinutes").toInt()};
                 server.route(item.path, ScriptedHttpServer::Script::ok(item.body));
                 items.append(item);
             }
@@ -154,15 +157,12 @@ private Q_SLOTS:
         TimeZoneScope zone("UTC");
         TemporaryHome home;
         const QDateTime start(QDate(2026, 11, 4), QTime(12, 0), Qt::LocalTime);
-        FixedClock clock(start);
 
         ScriptedHttpServer server;
         QVERIFY(server.listen());
         const QString resources = home.path() + "/resources";
         const QList<ServedItem> items = serveShippedDefinitions(server, resources);
         QVERIFY(items.size() > 10);
-        Resources::setFolderOverride(resources);
-        auto restoreResources = qScopeGuard([] { Resources::setFolderOverride(QString()); });
 
         // Every item marked for download at start-up; the first bulletin also
         // every five minutes.
@@ -178,9 +178,10 @@ private Q_SLOTS:
             settings.setValue("autoUpdateRateNode" + scheduled.destFileName, "0");
             settings.setValue("lastView", "4");
         }
-        Settings::reopenStandard();
+        TestServices services(home.configFile(), resources);
+        services.clock().setNow(start);
 
-        std::unique_ptr<AppController> controller = AppController::create();
+        std::unique_ptr<AppController> controller = AppController::create(*services);
         controller->awakeFromNib();
         controller->applicationDidFinishLaunching();
         AppController *app = controller.get();
@@ -199,14 +200,13 @@ private Q_SLOTS:
         QVERIFY(!log.contains(QStringLiteral("Failed")));
         // The bulletin on show is the one just fetched.
         QCOMPARE(app->alertsView()->selectedNode()->fileName(), QStringLiteral("RSGA.txt"));
-        QVERIFY(app->alertsView()->shownText().contains(
-            QStringLiteral("Solar-Geophysical Activity")));
+        QVERIFY(app->alertsView()->shownText().contains(QStringLiteral("Solar-Geophysical Activity")));
 
         // The ticks of the update timer fetch nothing until an update falls due.
         QVERIFY(app->schedulerRunning());
         app->schedulerFired();
         QVERIFY(everyQueueEmpty(app));
-        Clock::setNow(start.addSecs(6 * 60));
+        services.clock().setNow(start.addSecs(6 * 60));
         const QByteArray newer = bulletinBody("sgarf.txt") + "\nissued later\n";
         server.route(scheduled.path, ScriptedHttpServer::Script::ok(newer));
         app->schedulerFired();
@@ -265,6 +265,93 @@ private Q_SLOTS:
                      qPrintable(item.destFileName));
         QCOMPARE(stored.value("lastUpdateForNode" + scheduled.destFileName).toString(),
                  QStringLiteral("Wednesday, Nov 04 2026 at 12:06 PM"));
+    }
+
+    // A first start with an empty home: the shipped definitions alone have every
+    // item fetched at start-up and fetched again at its source's own cadence.
+    void firstStartKeepsEverythingCurrent()
+    {
+        TimeZoneScope zone("UTC");
+        TemporaryHome home;
+        const QDateTime start(QDate(2026, 11, 4), QTime(12, 0), Qt::LocalTime);
+
+        ScriptedHttpServer server;
+        QVERIFY(server.listen());
+        const QString resources = home.path() + "/resources";
+        const QList<ServedItem> items = serveShippedDefinitions(server, resources);
+        QVERIFY(items.size() > 10);
+        QVERIFY(!QFile::exists(home.configFile()));
+        TestServices services(home.configFile(), resources);
+        services.clock().setNow(start);
+
+        std::unique_ptr<AppController> controller = AppController::create(*services);
+        controller->awakeFromNib();
+        controller->applicationDidFinishLaunching();
+        AppController *app = controller.get();
+
+        QTRY_VERIFY_WITH_TIMEOUT(everyQueueEmpty(app), 60000);
+        QHash<QString, const Node *> nodes;
+        for (const Node *node : downloadingNodes(app))
+            nodes.insert(node->fileName(), node);
+        QSet<int> cadences;
+        for (const ServedItem &item : items) {
+            QCOMPARE(server.requestCount(item.path), 1);
+            QVERIFY2(readFile(home.dataFolder() + "/" + item.destFileName) == item.body, qPrintable(item.destFileName));
+            const Node *node = nodes.value(item.destFileName);
+            QVERIFY2(node && node->downloadsAtStartup() && node->autoUpdates(), qPrintable(item.destFileName));
+            QVERIFY2(item.updateMinutes > 0, qPrintable(item.destFileName));
+            QCOMPARE(node->nextUpdateInMinutes(), item.updateMinutes);
+            QCOMPARE(node->nextUpdateDate(), start.addSecs(item.updateMinutes * 60));
+            QCOMPARE(node->lastSuccessDate(), start);
+            cadences.insert(item.updateMinutes);
+        }
+        QVERIFY(cadences.size() > 3);
+
+        // Each tick fetches what its cadence makes due, and nothing else.
+        QHash<QString, int> expected;
+        for (const ServedItem &item : items)
+            expected.insert(item.path, 1);
+        QHash<QString, QDateTime> fetchedAt;
+        for (const ServedItem &item : items)
+            fetchedAt.insert(item.path, start);
+        for (const int minutes : {11, 31, 62, 125}) {
+            const QDateTime now = start.addSecs(minutes * 60);
+            services.clock().setNow(now);
+            for (const ServedItem &item : items) {
+                if (fetchedAt.value(item.path).addSecs(item.updateMinutes * 60) <= now) {
+                    expected[item.path] += 1;
+                    fetchedAt[item.path] = now;
+                }
+            }
+            app->schedulerFired();
+            QTRY_VERIFY_WITH_TIMEOUT(everyQueueEmpty(app), 60000);
+            for (const ServedItem &item : items)
+                QVERIFY2(server.requestCount(item.path) == expected.value(item.path),
+                         qPrintable(QStringLiteral("%1 at +%2 min: %3 requests, %4 expected")
+                                        .arg(item.destFileName)
+                                        .arg(minutes)
+                                        .arg(server.requestCount(item.path))
+                                        .arg(expected.value(item.path))));
+        }
+        // The ten-minute plots came four more times, the daily bulletins not yet again.
+        QVERIFY(std::any_of(items.cbegin(), items.cend(), [&](const ServedItem &item) {
+            return item.updateMinutes == 10 && expected.value(item.path) == 5;
+        }));
+        QVERIFY(std::any_of(items.cbegin(), items.cend(), [&](const ServedItem &item) {
+            return item.updateMinutes >= 360 && expected.value(item.path) == 1;
+        }));
+        QVERIFY(!app->activityLog()->plainText().contains(QStringLiteral("Failed")));
+
+        // The schedules came from the definitions: nothing of them was stored.
+        app->applicationWillTerminate();
+        controller.reset();
+        QSettings stored(home.configFile(), QSettings::IniFormat);
+        for (const ServedItem &item : items) {
+            QVERIFY(!stored.contains("autoUpdateNode" + item.destFileName));
+            QVERIFY(!stored.contains("downloadAtStartupNode" + item.destFileName));
+            QVERIFY2(!stored.value("lastSuccessForNode" + item.destFileName).toString().isEmpty(),
+                     qPrintable(item.destFileName));
+        }
     }
 };
 

@@ -1,6 +1,7 @@
 #include "app/preferencekeys.h"
 #include "app/preferencespanel.h"
 #include "app/preferencestore.h"
+#include "platform/resources.h"
 #include "support/testenvironment.h"
 
 #include <QComboBox>
@@ -97,8 +98,8 @@ private Q_SLOTS:
         QFETCH(QString, latitude);
         QFETCH(QString, longitude);
         QFETCH(bool, place);
-        writeSetting(*_settings, PreferenceKeys::PlaceLatitude, latitude);
-        writeSetting(*_settings, PreferenceKeys::PlaceLongitude, longitude);
+        PreferenceKeys::PlaceLatitude.write(*_settings, latitude);
+        PreferenceKeys::PlaceLongitude.write(*_settings, longitude);
         QCOMPARE(PreferenceStore::readPlace(*_settings).has_value(), place);
     }
 
@@ -108,7 +109,7 @@ private Q_SLOTS:
     {
         PreferenceStore store;
         store.load(*_settings);
-        PreferencesPanel panel(store, nullptr);
+        PreferencesPanel panel(store, ResourceFolder(), nullptr);
         QSignalSpy changes(&store, &PreferenceStore::placeChanged);
         QVERIFY(panel.placeCoordinatesField()->text().isEmpty());
         QVERIFY(!panel.isPlaceMessageAProblem());
@@ -148,7 +149,7 @@ private Q_SLOTS:
     {
         PreferenceStore store;
         store.load(*_settings);
-        PreferencesPanel panel(store, nullptr);
+        PreferencesPanel panel(store, ResourceFolder(), nullptr);
         panel.placeCoordinatesField()->setText(QStringLiteral("-33.87, 151.21"));
         Q_EMIT panel.placeCoordinatesField()->editingFinished();
         QVERIFY(store.place());
@@ -160,7 +161,7 @@ private Q_SLOTS:
     {
         PreferenceStore store;
         store.load(*_settings);
-        PreferencesPanel panel(store, nullptr);
+        PreferencesPanel panel(store, ResourceFolder(), nullptr);
         QComboBox *cities = panel.cityList();
         QVERIFY(cities->count() > 190);
         const int reykjavik = cities->findText(QStringLiteral("Reykjavík, Iceland"));

@@ -46,7 +46,7 @@ private:
                    "</string><key>SourceFileName</key><string></string>"
                    "<key>DestFileName</key><string>bulletin.txt</string><key>NodeName</key><string>" +
                    name + "</string><key>NodeTitle</key><string>" + name +
-                   "</string><key>FileType</key><string>txt</string></dict></dict></plist>\n");
+                   "</string><key>FileType</key><integer>1</integer></dict></dict></plist>\n");
         return file.error() == QFileDevice::NoError;
     }
 

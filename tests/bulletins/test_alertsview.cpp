@@ -1,6 +1,7 @@
 #include "app/appcontroller.h"
 #include "bulletins/alertsview.h"
 #include "nodes/node.h"
+#include "nodes/nodekeys.h"
 #include "nodes/nodescheduler.h"
 #include "platform/preferences.h"
 #include "scriptedhttpserver.h"
@@ -62,25 +63,27 @@ QByteArray fixture(const QString &name)
     return readBytes(QStringLiteral(CORVALET_FIXTURES "/bulletins/") + name);
 }
 
-// A private HOME, a resource folder holding only the bulletin definition, a
-// local server the definitions point at, and preferences of the test's own.
+void setModificationTime(const QString &path, const QDateTime &moment)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(moment, QFileDevice::FileModificationTime));
+}
+
+// A private HOME, a resource folder holding only the bulletin definition, the
+// services of the test's own (settings, clock, preferences) and a local server
+// the definitions point at.
 class BulletinEnvironment
 {
 public:
     BulletinEnvironment()
     {
         QDir().mkpath(home.dataFolder());
-        Resources::setFolderOverride(resources.path());
         preferences.timeout = 0.0f; // stalled test connections must not time out
-        Preferences::setCurrent(&preferences);
+        services->setPreferences(&preferences);
         QVERIFY(server.listen());
         server.route(QStringLiteral("/stall"), ScriptedHttpServer::Script().stall());
         server.route(QStringLiteral("/fail"), ScriptedHttpServer::Script::status(404, "gone"));
-    }
-    ~BulletinEnvironment()
-    {
-        Preferences::setCurrent(nullptr);
-        Resources::setFolderOverride(QString());
     }
 
     void writeDefinition(const QList<Bulletin> &bulletins)
@@ -122,15 +125,16 @@ public:
 
     std::unique_ptr<AlertsView> loadedView()
     {
-        auto view = std::make_unique<AlertsView>(&log);
+        auto view = std::make_unique<AlertsView>(*services, &log);
         view->loadDictionaryData(QStringLiteral("DataAlerts.plist"), home.dataFolder());
         return view;
     }
 
-    QSettings stored() const { return QSettings(home.configFile(), QSettings::IniFormat); }
+    QSettings stored() const { return QSettings(services.settingsFile(), QSettings::IniFormat); }
 
     TemporaryHome home;
     QTemporaryDir resources;
+    TestServices services{home.configFile(), resources.path()};
     ScriptedHttpServer server;
     FixedPreferences preferences;
     RecordingLog log;
@@ -210,7 +214,7 @@ private Q_SLOTS:
                              {2, "C", "Gamma", "stall", "c.txt"}});
         env.writeData(QStringLiteral("c.txt"), "gamma text");
         if (!stored.isNull())
-            Settings::standard().setString(QStringLiteral("lastAlertMenuIndex"), stored);
+            env.services.settings().setString(QStringLiteral("lastAlertMenuIndex"), stored);
         env.preferences.missingData = false;
         auto view = env.loadedView();
         QCOMPARE(part<QComboBox>(view, "nodeListMenu")->currentIndex(), shown);
@@ -254,7 +258,7 @@ private Q_SLOTS:
             env.writeDefinition({});
         else
             QTest::ignoreMessage(QtWarningMsg, "Failed to load rootDict!");
-        Settings::standard().setInteger(QStringLiteral("lastAlertMenuIndex"), 2);
+        env.services.settings().setInteger(QStringLiteral("lastAlertMenuIndex"), 2);
         auto view = env.loadedView();
         QVERIFY(!view->selectedNode());
         QCOMPARE(part<QComboBox>(view, "nodeListMenu")->count(), 0);
@@ -401,6 +405,78 @@ private Q_SLOTS:
         QVERIFY(!part<QPushButton>(view, "cancelNodeDownloadButton")->isEnabled());
     }
 
+    // A failure shows as the status, with the time of the attempt; the update
+    // line keeps the last success, and the age beside it says the data is stale.
+    void failureShowsWhatIsTrue_data()
+    {
+        QTest::addColumn<bool>("hadFile");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("age");
+        QTest::newRow("never fetched") << false << "Last Updated: Unknown" << QString();
+        QTest::newRow("fetched before") << true << "Last Updated: Friday, Dec 18 2026 at 01:30 PM"
+                                        << "Age: 30 min (stale)";
+    }
+    void failureShowsWhatIsTrue()
+    {
+        QFETCH(bool, hadFile);
+        QFETCH(QString, line);
+        QFETCH(QString, age);
+        TimeZoneScope zone("UTC");
+        BulletinEnvironment env;
+        env.services.clock().setNow(QDateTime(QDate(2026, 12, 18), QTime(14, 0), Qt::UTC));
+        env.writeDefinition({{0, "Daily Report", "Solar and Geophysical Activity Report", "fail", "RSGA.txt"}});
+        if (hadFile) {
+            env.writeData(QStringLiteral("RSGA.txt"), ":Product: Kept\n");
+            env.services.settings().setString(NodeKeys::lastSuccess.name(QStringLiteral("RSGA.txt")),
+                                              QStringLiteral("Friday, Dec 18 2026 at 01:30 PM"));
+        }
+        auto view = env.loadedView();
+        if (hadFile)
+            QTest::mouseClick(part<QPushButton>(view, "refreshNodeButton"), Qt::LeftButton);
+        QTRY_COMPARE(part<QLabel>(view, "nodeStatusField")->text(), kDownloadFailed);
+        QCOMPARE(part<QLabel>(view, "nodeLastUpdateField")->text(), line);
+        QCOMPARE(part<QLabel>(view, "nodeStatusField")->toolTip(),
+                 kDownloadFailed + QStringLiteral("\nLast attempt: Friday, Dec 18 2026 at 02:00 PM"));
+        QCOMPARE(part<QLabel>(view, "nodeAgeField")->text(), age);
+        QVERIFY(!part<QLabel>(view, "nodeAgeField")->isEnabled());
+        QVERIFY(part<QLabel>(view, "nodeAgeField")->toolTip().startsWith(QStringLiteral("The last download failed")));
+        QVERIFY(
+            part<QLabel>(view, "nodeLastUpdateField")->toolTip().contains(QStringLiteral("The last download failed")));
+    }
+
+    void ageBesideTheUpdateLine()
+    {
+        TimeZoneScope zone("UTC");
+        BulletinEnvironment env;
+        env.services.clock().setNow(QDateTime(QDate(2026, 12, 18), QTime(14, 0), Qt::UTC));
+        env.writeStalledPair();
+        env.writeData(QStringLiteral("RSGA.txt"), "text");
+        env.services.settings().setString(NodeKeys::lastSuccess.name(QStringLiteral("RSGA.txt")),
+                                          QStringLiteral("Friday, Dec 18 2026 at 01:56 PM"));
+        auto view = env.loadedView();
+        Node *node = view->nodes().first();
+        node->setAutoUpdates(true);
+        QCOMPARE(part<QLabel>(view, "nodeAgeField")->text(), QStringLiteral("Age: 4 min"));
+        QVERIFY(part<QLabel>(view, "nodeAgeField")->isEnabled());
+        QCOMPARE(part<QLabel>(view, "nodeLastUpdateField")->toolTip(), QStringLiteral("Age: 4 min"));
+        // Beyond twice its five minutes.
+        env.services.clock().advanceSeconds(7 * 60);
+        view->showFreshness();
+        QCOMPARE(part<QLabel>(view, "nodeAgeField")->text(), QStringLiteral("Age: 11 min (stale)"));
+        QVERIFY(!part<QLabel>(view, "nodeAgeField")->isEnabled());
+        QVERIFY(part<QLabel>(view, "nodeAgeField")
+                    ->toolTip()
+                    .contains(QStringLiteral("twice its update interval of 5 min")));
+        QCOMPARE(
+            part<QLabel>(view, "nodeLastUpdateField")->text(),
+            QStringLiteral("Last Updated: Friday, Dec 18 2026 at 01:56 PM, Next Update: %1").arg(node->nextUpdate()));
+        // The second bulletin has no data: no age at all.
+        part<QComboBox>(view, "nodeListMenu")->setCurrentIndex(1);
+        view->selectNodeFromList();
+        QCOMPARE(part<QLabel>(view, "nodeAgeField")->text(), QString());
+        QCOMPARE(part<QLabel>(view, "nodeLastUpdateField")->toolTip(), QStringLiteral("No data held"));
+    }
+
     void cancelButton()
     {
         BulletinEnvironment env;
@@ -441,13 +517,17 @@ private Q_SLOTS:
     void scheduleSheetAndUpdateLine()
     {
         TimeZoneScope zone("UTC");
-        FixedClock clock(QDateTime(QDate(2026, 12, 18), QTime(14, 0), Qt::UTC));
         BulletinEnvironment env;
+        env.services.clock().setNow(QDateTime(QDate(2026, 12, 18), QTime(14, 0), Qt::UTC));
         env.writeStalledPair();
         env.writeData(QStringLiteral("RSGA.txt"), "text");
+        // A file from before the last success was kept: its own time is shown.
+        setModificationTime(env.dataFile(QStringLiteral("RSGA.txt")),
+                            QDateTime(QDate(2026, 12, 18), QTime(13, 30), Qt::UTC));
         auto view = env.loadedView();
         Node *node = view->nodes().first();
-        QCOMPARE(part<QLabel>(view, "nodeLastUpdateField")->text(), QStringLiteral("Last Updated: Unknown"));
+        QCOMPARE(part<QLabel>(view, "nodeLastUpdateField")->text(),
+                 QStringLiteral("Last Updated: Friday, Dec 18 2026 at 01:30 PM"));
 
         QTest::mouseClick(part<QPushButton>(view, "scheduleNodeButton"), Qt::LeftButton);
         NodeScheduler *sheet = part<NodeScheduler>(view, "nodeScheduler");
@@ -457,19 +537,20 @@ private Q_SLOTS:
         QTest::mouseClick(sheet->autoUpdatesButton(), Qt::LeftButton);
         QVERIFY(node->autoUpdates());
         QCOMPARE(part<QLabel>(view, "nodeLastUpdateField")->text(),
-                 QStringLiteral("Last Updated: Unknown, Next Update: 12/18 at 02:05 PM"));
+                 QStringLiteral("Last Updated: Friday, Dec 18 2026 at 01:30 PM, Next Update: 12/18 at 02:05 PM"));
 
         sheet->autoUpdateTimeMenu()->setCurrentIndex(3);
         Q_EMIT sheet->autoUpdateTimeMenu()->activated(3);
         QCOMPARE(node->autoUpdateRate(), 3);
         QCOMPARE(part<QLabel>(view, "nodeLastUpdateField")->text(),
-                 QStringLiteral("Last Updated: Unknown, Next Update: 12/18 at 03:00 PM"));
+                 QStringLiteral("Last Updated: Friday, Dec 18 2026 at 01:30 PM, Next Update: 12/18 at 03:00 PM"));
         QCOMPARE(env.stored().value("autoUpdateRateNodeRSGA.txt").toString(), QStringLiteral("3"));
 
         QTest::mouseClick(sheet->closeButton(), Qt::LeftButton);
         QVERIFY(!sheet->isVisible());
         node->setAutoUpdates(false);
-        QCOMPARE(part<QLabel>(view, "nodeLastUpdateField")->text(), QStringLiteral("Last Updated: Unknown"));
+        QCOMPARE(part<QLabel>(view, "nodeLastUpdateField")->text(),
+                 QStringLiteral("Last Updated: Friday, Dec 18 2026 at 01:30 PM"));
     }
 
     void refreshDailyWeatherNodeQueuesTheFirst()
@@ -489,13 +570,13 @@ private Q_SLOTS:
     {
         TimeZoneScope zone("UTC");
         const QDateTime start(QDate(2026, 12, 18), QTime(14, 0), Qt::UTC);
-        FixedClock clock(start);
         BulletinEnvironment env;
+        env.services.clock().setNow(start);
         env.writeStalledPair();
         env.writeData(QStringLiteral("RSGA.txt"), "one");
         env.writeData(QStringLiteral("3-day-forecast.txt"), "two");
-        Settings::standard().setInteger(QStringLiteral("downloadAtStartupNode3-day-forecast.txt"), 1);
-        Settings::standard().setInteger(QStringLiteral("autoUpdateNodeRSGA.txt"), 1);
+        env.services.settings().setInteger(QStringLiteral("downloadAtStartupNode3-day-forecast.txt"), 1);
+        env.services.settings().setInteger(QStringLiteral("autoUpdateNodeRSGA.txt"), 1);
         auto view = env.loadedView();
         const QList<Node *> nodes = view->nodes();
 
@@ -504,7 +585,7 @@ private Q_SLOTS:
         view->downloadQueue()->runStartupDownloads();
         QCOMPARE(view->downloadQueue()->queuedNodes(), QList<Node *>{nodes[1]});
 
-        Clock::setNow(start.addSecs(6 * 60));
+        env.services.clock().setNow(start.addSecs(6 * 60));
         view->downloadQueue()->runScheduledUpdates();
         QCOMPARE(view->downloadQueue()->queuedNodes(), (QList<Node *>{nodes[1], nodes[0]}));
         QCOMPARE(part<QLabel>(view, "nodeStatusField")->text(), QStringLiteral("Queued..."));
@@ -528,7 +609,7 @@ private Q_SLOTS:
         BulletinEnvironment env;
         env.writeStalledPair();
         env.writeData(QStringLiteral("RSGA.txt"), "one");
-        Settings::standard().setInteger(QStringLiteral("lastAlertMenuIndex"), 1);
+        env.services.settings().setInteger(QStringLiteral("lastAlertMenuIndex"), 1);
         QWidget window;
         window.resize(500, 400);
         auto *layout = new QVBoxLayout(&window);
@@ -589,8 +670,10 @@ private Q_SLOTS:
         QVERIFY(view->downloadQueue()->isEmpty());
         QVERIFY(!QFile::exists(env.dataFile(QStringLiteral("RSGA.txt"))));
         QVERIFY(!QFile::exists(env.dataFile(QStringLiteral("3-day-forecast.txt"))));
-        // The display is left as it was.
-        QCOMPARE(shownText(*view), QStringLiteral("one"));
+        // The display shows what is left: nothing.
+        QCOMPARE(shownText(*view), AlertsView::notLoadedText());
+        QCOMPARE(nodes[0]->itemStatus(), QStringLiteral("!"));
+        QCOMPARE(part<QLabel>(view, "nodeStatusField")->text(), QStringLiteral("Press \"Reload\" to begin"));
     }
 
     void textIsFixedWidthSelectableAndFindable()
@@ -729,7 +812,7 @@ private Q_SLOTS:
         env.writeStalledPair();
         env.writeData(QStringLiteral("RSGA.txt"), "one");
         env.writeData(QStringLiteral("3-day-forecast.txt"), "two");
-        std::unique_ptr<AppController> controller = AppController::create();
+        std::unique_ptr<AppController> controller = AppController::create(*env.services);
         controller->awakeFromNib();
         controller->applicationDidFinishLaunching();
         AlertsView *view = controller->alertsView();

@@ -15,6 +15,7 @@ struct Item
 {
     QString name;
     QString path; // on the test server
+    int fileType = 1;
 };
 
 QString nodeXml(const Item &item, const QUrl &base)
@@ -22,8 +23,10 @@ QString nodeXml(const Item &item, const QUrl &base)
     return QStringLiteral("<dict><key>NodeName</key><string>%1</string>"
                           "<key>URL</key><string>%2</string>"
                           "<key>SourceFileName</key><string>%3</string>"
-                          "<key>DestFileName</key><string>%1.dat</string></dict>")
-        .arg(item.name, base.toString(), item.path);
+                          "<key>DestFileName</key><string>%1.dat</string>"
+                          "<key>FileType</key><integer>%4</integer></dict>")
+        .arg(item.name, base.toString(), item.path)
+        .arg(item.fileType);
 }
 
 // A bulletin file (Node%d at the root) or a group file (one domain).
@@ -93,6 +96,7 @@ private Q_SLOTS:
     void badArguments_data();
     void badArguments();
     void declinesWhileTheProgramRuns();
+    void refusedBodiesFail();
 
 private:
     Run runFetch(const QStringList &arguments);
@@ -412,6 +416,41 @@ void TestFetchCommand::declinesWhileTheProgramRuns()
     QCOMPARE(_server->requests().size(), 0);
     QVERIFY(!QFileInfo::exists(_home->dataFolder()));
     QVERIFY(!QFileInfo::exists(_home->configFile()));
+}
+
+// A body that is not of its item's kind is reported as a failure, and the
+// earlier file stays as it was.
+void TestFetchCommand::refusedBodiesFail()
+{
+    const QByteArray page = "<!DOCTYPE html><html><title>Service Unavailable</title></html>";
+    _server->route("/page", ScriptedHttpServer::Script::ok(page, "text/html"));
+    _server->route("/encoded", ScriptedHttpServer::Script()
+                                   .head(200, {{"Content-Length", "11"}, {"Content-Encoding", "br"}})
+                                   .send("second body")
+                                   .close());
+    const QList<Item> items{{"A", "page", 0}, {"B", "encoded", 1}, {"C", "a", 1}};
+    const QString definition = _home->path() + "/definition.plist";
+    QVERIFY(writeFile(definition, definitionXml(items, _server->url("/"), true)));
+    const QString data = _home->dataFolder();
+    QVERIFY(QDir().mkpath(data));
+    QVERIFY(writeFile(data + "/A.dat", "earlier picture"));
+    QVERIFY(writeFile(data + "/B.dat", "earlier bulletin"));
+
+    const Run run = runFetch({"--definition", definition});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(logMessages(run.out), QStringList{"Download of \"C\" Successful"});
+    QCOMPARE(logMessages(run.err),
+             QStringList({"Download of \"A\" Failed: the server sent an HTML page, not a picture",
+                          "Download of \"B\" Failed: the server sent the data encoded as \"br\", which this "
+                          "program cannot decode"}));
+    const auto content = [&data](const QString &name) {
+        QFile file(data + "/" + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QCOMPARE(content("A.dat"), QByteArray("earlier picture"));
+    QCOMPARE(content("B.dat"), QByteArray("earlier bulletin"));
+    QCOMPARE(content("C.dat"), QByteArray("first body"));
+    QCOMPARE(QDir(data).entryList(QDir::Files | QDir::Hidden), QStringList({"A.dat", "B.dat", "C.dat"}));
 }
 
 QTEST_GUILESS_MAIN(TestFetchCommand)

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QImageReader>
+#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -36,6 +37,9 @@ private Q_SLOTS:
     void opensWithinTheScreen();
     void zoomCommands_data();
     void zoomCommands();
+    void largerStaysOnTheScreen_data();
+    void largerStaysOnTheScreen();
+    void saveStaysReachableWhenSmall();
     void zoomKeepsTheTopLeftCorner();
     void defaultSizeCentresTheWindow();
     void commandsAreInToolbarAndMenu();
@@ -44,6 +48,7 @@ private Q_SLOTS:
     void userResizeKeepsTheProportions();
     void closeIsSaidOnce();
     void saveCopiesTheFile();
+    void saveCopyInTheNamedFormat();
 
 private:
     std::unique_ptr<ImageController> open(QSize pixels, QColor color = QColor(200, 120, 40));
@@ -123,16 +128,16 @@ void TestImageWindow::zoomCommands_data()
 {
     QTest::addColumn<QStringList>("commands");
     QTest::addColumn<QSize>("content");
-    QTest::newRow("larger") << QStringList{"larger"} << QSize(880, 440);
-    QTest::newRow("larger twice") << QStringList{"larger", "larger"} << QSize(968, 484);
-    // 800 / 1.1 and 400 / 1.1, rounded to whole pixels.
-    QTest::newRow("smaller") << QStringList{"smaller"} << QSize(727, 364);
-    QTest::newRow("smallest") << QStringList{"smallest"} << QSize(200, 100);
-    QTest::newRow("largest") << QStringList{"largest"} << QSize(1200, 600);
-    QTest::newRow("larger stops at the largest") << QStringList{"largest", "larger"} << QSize(1200, 600);
-    QTest::newRow("smaller stops at the smallest") << QStringList{"smallest", "smaller"} << QSize(200, 100);
-    QTest::newRow("larger from near the largest") << QStringList{"largest", "smaller", "larger"} << QSize(1200, 600);
-    QTest::newRow("back to the default") << QStringList{"largest", "default"} << QSize(800, 400);
+    QTest::newRow("larger") << QStringList{"larger"} << QSize(528, 264);
+    QTest::newRow("larger twice") << QStringList{"larger", "larger"} << QSize(581, 290);
+    // 480 / 1.1 and 240 / 1.1, rounded to whole pixels.
+    QTest::newRow("smaller") << QStringList{"smaller"} << QSize(436, 218);
+    QTest::newRow("smallest") << QStringList{"smallest"} << QSize(120, 60);
+    QTest::newRow("largest") << QStringList{"largest"} << QSize(720, 360);
+    QTest::newRow("larger stops at the largest") << QStringList{"largest", "larger"} << QSize(720, 360);
+    QTest::newRow("smaller stops at the smallest") << QStringList{"smallest", "smaller"} << QSize(120, 60);
+    QTest::newRow("larger from near the largest") << QStringList{"largest", "smaller", "larger"} << QSize(720, 360);
+    QTest::newRow("back to the default") << QStringList{"largest", "default"} << QSize(480, 240);
 }
 
 void TestImageWindow::zoomCommands()
@@ -140,7 +145,8 @@ void TestImageWindow::zoomCommands()
     QFETCH(QStringList, commands);
     QFETCH(QSize, content);
 
-    const auto controller = open(QSize(1000, 500));
+    // Small enough that even the largest zoom fits the screen.
+    const auto controller = open(QSize(480, 240));
     QVERIFY(controller);
     for (const QString &command : commands) {
         if (command == "larger")
@@ -156,7 +162,57 @@ void TestImageWindow::zoomCommands()
     }
     QCOMPARE(controller->window()->contentSize(), content);
     // The limits do not follow the zoom.
-    QCOMPARE(controller->window()->contentMaxSize(), QSizeF(1200, 600));
+    QCOMPARE(controller->window()->contentMaxSize(), QSizeF(720, 360));
+}
+
+// However often it is made larger, a window stays within the screen's free
+// area, in the picture's proportions.
+void TestImageWindow::largerStaysOnTheScreen_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("times");
+    QTest::newRow("larger three times") << "larger" << 3;
+    QTest::newRow("largest") << "largest" << 1;
+}
+
+void TestImageWindow::largerStaysOnTheScreen()
+{
+    QFETCH(QString, command);
+    QFETCH(int, times);
+
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    // Opens at nearly the screen's height, so that every step up would leave it.
+    const auto controller = open(QSize(available.height(), available.height()));
+    QVERIFY(controller);
+    ImageWindow *window = controller->window();
+    const QSize opened = window->contentSize();
+    for (int i = 0; i < times; ++i) {
+        if (command == "larger")
+            controller->zoomOut();
+        else
+            controller->viewAtMaxSize();
+    }
+    const QSize content = window->contentSize();
+    QVERIFY2(content.width() <= available.width() && content.height() + window->chromeHeight() <= available.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(content.width()).arg(content.height())));
+    QVERIFY(qAbs(content.width() - content.height()) <= 1);
+    QVERIFY(content.height() >= opened.height());
+}
+
+// At the smallest size not every button fits; Save a Copy stays on show.
+void TestImageWindow::saveStaysReachableWhenSmall()
+{
+    const auto controller = open(QSize(400, 200));
+    QVERIFY(controller);
+    controller->viewAtMinSize();
+    QToolBar *toolbar = controller->window()->findChild<QToolBar *>();
+    QVERIFY(toolbar);
+    QAction *save = controller->commands().last();
+    QCOMPARE(save->shortcut(), QKeySequence(QKeySequence::Save));
+    QWidget *button = toolbar->widgetForAction(save);
+    QVERIFY(button);
+    QTRY_VERIFY(button->isVisible());
+    QVERIFY(toolbar->rect().contains(button->geometry()));
 }
 
 void TestImageWindow::zoomKeepsTheTopLeftCorner()
@@ -320,6 +376,33 @@ void TestImageWindow::saveCopiesTheFile()
     static_cast<QDialog *>(dialog)->accept();
     QVERIFY(QFile::exists(target));
     QCOMPARE(QImageReader(target).size(), QSize(400, 300));
+}
+
+// Save a Copy writes the format its name asks for, and says why when it
+// cannot.
+void TestImageWindow::saveCopyInTheNamedFormat()
+{
+    const auto controller = open(QSize(400, 300));
+    QVERIFY(controller);
+    const auto saveAs = [&controller](const QString &target) {
+        controller->saveDocument();
+        QFileDialog *dialog = controller->window()->findChild<QFileDialog *>();
+        QVERIFY(dialog);
+        dialog->selectFile(target);
+        static_cast<QDialog *>(dialog)->accept();
+    };
+    const QString jpeg = _home->path() + QStringLiteral("/copy.jpg");
+    saveAs(jpeg);
+    QCOMPARE(QImageReader::imageFormat(jpeg), QByteArray("jpeg"));
+    QCOMPARE(QImageReader(jpeg).size(), QSize(400, 300));
+    QCOMPARE(controller->window()->findChild<QMessageBox *>(), nullptr);
+
+    saveAs(_home->path() + QStringLiteral("/copy.xyz"));
+    QVERIFY(!QFile::exists(_home->path() + QStringLiteral("/copy.xyz")));
+    QMessageBox *box = controller->window()->findChild<QMessageBox *>();
+    QVERIFY(box);
+    QCOMPARE(box->text(), QStringLiteral("The picture could not be saved as \"copy.xyz\"."));
+    box->close();
 }
 
 QTEST_MAIN(TestImageWindow)

@@ -63,13 +63,12 @@ private Q_SLOTS:
     void init()
     {
         _zone = std::make_unique<TimeZoneScope>("UTC");
-        _home = std::make_unique<TemporaryHome>();
+        _services = std::make_unique<TestServices>();
     }
 
     void cleanup()
     {
-        Resources::setFolderOverride(QString());
-        _home.reset();
+        _services.reset();
         _zone.reset();
     }
 
@@ -91,8 +90,8 @@ private Q_SLOTS:
         QFETCH(QStringList, texts);
         QFETCH(QString, picture);
 
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         view.checkSetDateToToday(local(2000, 1, 1));
         view.updateDisplay();
         view.setHemisphere(southern);
@@ -108,8 +107,8 @@ private Q_SLOTS:
 
     void hemisphereSwitchesBack()
     {
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         view.checkSetDateToToday(local(2000, 1, 1));
         view.updateDisplay();
         const QStringList northern = view.displayTexts();
@@ -135,8 +134,8 @@ private Q_SLOTS:
         QFETCH(int, southern);
         QFETCH(bool, litOnTheLeft);
 
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         view.resize(900, 560);
         view.checkSetDateToToday(local(2000, 1, 1));
         view.setHemisphere(southern);
@@ -152,8 +151,8 @@ private Q_SLOTS:
 
     void startsLiveAtThePresentMoment()
     {
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         QVERIFY(!view.isShowingCustomDate());
         QCOMPARE(view.moonCalc().date(), defaultNow());
         QCOMPARE(view.displayTexts().first(), QStringLiteral("Moon Phase for June 15, 2024 01:45 PM"));
@@ -188,8 +187,8 @@ private Q_SLOTS:
         QFETCH(QDateTime, expected);
         QFETCH(bool, picked);
 
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         if (start.isValid()) {
             view.checkSetDateToToday(start);
             QVERIFY(view.isShowingCustomDate());
@@ -208,8 +207,8 @@ private Q_SLOTS:
     void steppingAYearReturnsLiveOnTodaysDayOfYear()
     {
         // 2025-03-10 is day 69; in leap 2024 day 69 is March 9.
-        FixedClock clock(local(2025, 3, 10, 8, 15));
-        MoonView view(nullptr);
+        _services->clock().setNow(local(2025, 3, 10, 8, 15));
+        MoonView view(**_services);
         view.checkSetDateToToday(local(2023, 3, 11));
         int steps = 0;
         while (view.isShowingCustomDate() && steps < 400) {
@@ -241,8 +240,8 @@ private Q_SLOTS:
         QFETCH(QString, command);
         QFETCH(bool, picked);
 
-        FixedClock clock(now);
-        MoonView view(nullptr);
+        _services->clock().setNow(now);
+        MoonView view(**_services);
         const QDateTime target = command == QLatin1String("setDateToNextFullMoon") ? view.moonCalc().nextFullMoon()
                                                                                    : view.moonCalc().nextNewMoon();
         QVERIFY(QMetaObject::invokeMethod(&view, command.toLatin1().constData()));
@@ -269,8 +268,8 @@ private Q_SLOTS:
         QFETCH(QDateTime, picked);
         QFETCH(QString, shown);
 
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         view.checkSetDateToToday(picked);
         view.setDateToNextFullMoon();
         QVERIFY(view.isShowingCustomDate());
@@ -297,8 +296,8 @@ private Q_SLOTS:
         QFETCH(QDateTime, expected);
         QFETCH(bool, picked);
 
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         view.checkSetDateToToday(local(2000, 1, 1));
         auto *control = view.findChild<QPushButton *>(button);
         QVERIFY(control);
@@ -321,8 +320,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, picked);
 
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         QVERIFY(view.timer()->isActive());
         QVERIFY(!view.timer()->isSingleShot());
         QCOMPARE(view.timer()->interval(), 10000);
@@ -330,7 +329,7 @@ private Q_SLOTS:
         if (picked)
             view.checkSetDateToToday(local(2000, 1, 1));
         const QStringList before = view.displayTexts();
-        Clock::advanceSeconds(3600);
+        _services->clock().advanceSeconds(3600);
         view.updateMoonDate();
 
         QCOMPARE(view.isShowingCustomDate(), picked);
@@ -345,8 +344,8 @@ private Q_SLOTS:
 
     void calendarFollowsTheShownDay()
     {
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         MoonCalendarView *calendar = view.calendar();
         QVERIFY(calendar);
         QCOMPARE(calendar->title(), QStringLiteral("June 2024"));
@@ -382,8 +381,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, smallest);
         QFETCH(qreal, points);
-        FixedClock clock(local(2026, 12, 18, 15, 16));
-        MoonView view(nullptr);
+        _services->clock().setNow(local(2026, 12, 18, 15, 16));
+        MoonView view(**_services);
         if (points > 0) {
             QFont large = view.font();
             large.setPointSizeF(points);
@@ -430,8 +429,8 @@ private Q_SLOTS:
     // opening.
     void buttonMnemonicsAreFree()
     {
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         QStringList letters;
         for (const char *name : {"previousDayButton", "todayButton", "nextDayButton", "nextFullMoonButton",
                                  "nextNewMoonButton", "setPlaceButton"}) {
@@ -451,8 +450,8 @@ private Q_SLOTS:
     // The Blue Moon's mark takes the desktop's link colour, light or dark.
     void blueMoonCaptionFollowsThePalette()
     {
-        FixedClock clock(local(2023, 8, 20));
-        MoonView view(nullptr);
+        _services->clock().setNow(local(2023, 8, 20));
+        MoonView view(**_services);
         QPalette dark = view.palette();
         dark.setColor(QPalette::Window, QColor(40, 40, 40));
         dark.setColor(QPalette::Link, QColor(120, 170, 255));
@@ -479,8 +478,8 @@ private Q_SLOTS:
         QFETCH(QDateTime, expected);
         QFETCH(bool, picked);
 
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         view.resize(900, 560);
         view.checkSetDateToToday(local(2024, 6, 20, 9, 30));
         view.updateDisplay();
@@ -502,8 +501,8 @@ private Q_SLOTS:
 
     void monthStepping()
     {
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         MoonCalendarView *calendar = view.calendar();
         auto *next = calendar->findChild<QToolButton *>("nextMonthButton");
         auto *previous = calendar->findChild<QToolButton *>("previousMonthButton");
@@ -516,7 +515,7 @@ private Q_SLOTS:
         QCOMPARE(view.moonCalc().date(), defaultNow());
         QVERIFY(!view.isShowingCustomDate());
         // Nor does the live timer take the calendar back.
-        Clock::advanceSeconds(10);
+        _services->clock().advanceSeconds(10);
         view.updateMoonDate();
         QCOMPARE(calendar->title(), QStringLiteral("August 2024"));
         for (int i = 0; i < 8; ++i)
@@ -535,8 +534,8 @@ private Q_SLOTS:
         QFETCH(int, southern);
         QFETCH(bool, litOnTheLeft);
 
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         view.resize(900, 560);
         view.setHemisphere(southern);
         view.checkSetDateToToday(local(2023, 8, 1));
@@ -567,33 +566,35 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         QFETCH(QSize, expected);
 
-        FixedClock clock(defaultNow());
-        const QSize layoutSize = MoonView(nullptr).size();
+        _services->clock().setNow(defaultNow());
+        const QSize layoutSize = MoonView(**_services).size();
         if (!stored.isNull())
-            Settings::standard().setString("MoonViewSize", stored);
-        MoonView view(nullptr);
+            _services->settings().setString("MoonViewSize", stored);
+        MoonView view(**_services);
         QCOMPARE(view.size(), expected.isEmpty() ? layoutSize : expected);
     }
 
     void cleanupStoresFrameSize()
     {
-        FixedClock clock(defaultNow());
+        _services->clock().setNow(defaultNow());
         {
-            MoonView view(nullptr);
+            MoonView view(**_services);
             view.resize(512, 384);
             view.cleanup();
         }
-        QCOMPARE(Settings::standard().stringForKey("MoonViewSize"), QStringLiteral("{512, 384}"));
-        QVERIFY(Settings::standard().synchronize());
-        Settings::reopenStandard();
-        MoonView again(nullptr);
+        QCOMPARE(_services->settings().stringForKey("MoonViewSize"), QStringLiteral("{512, 384}"));
+        QVERIFY(_services->settings().synchronize());
+        // The next run opens the store again from its file.
+        TestServices nextRun(_services->settingsFile());
+        nextRun.clock().setNow(defaultNow());
+        MoonView again(*nextRun);
         QCOMPARE(again.size(), QSize(512, 384));
     }
 
     void loadStringsFromNib()
     {
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         view.loadStringsFromNib();
         const QStringList names = view.phaseNames();
         QCOMPARE(names.size(), 8);
@@ -606,9 +607,9 @@ private Q_SLOTS:
     void loadStringsFromNibWithoutResource()
     {
         QTemporaryDir empty;
-        Resources::setFolderOverride(empty.path());
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services = std::make_unique<TestServices>(QString(), empty.path());
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         QTest::ignoreMessage(QtWarningMsg, "phaseNamesDict failed to load");
         QTest::ignoreMessage(QtWarningMsg, qPrintable(QFileInfo(empty.path()).absoluteFilePath() +
                                                       "/PhaseNames.plist: No such file or directory"));
@@ -637,7 +638,7 @@ private Q_SLOTS:
         QFETCH(int, phase);
         QFETCH(QString, pattern);
 
-        const QString path = Resources::imagePath(QStringLiteral("MoonPhase%1").arg(phase));
+        const QString path = ResourceFolder().imagePath(QStringLiteral("MoonPhase%1").arg(phase));
         QVERIFY(path.endsWith(".svg"));
         QSvgRenderer renderer(path);
         QVERIFY(renderer.isValid());
@@ -665,8 +666,8 @@ private Q_SLOTS:
     // Without a place the view says so and offers to set one.
     void withoutAPlace()
     {
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         QVERIFY(!view.place());
         QVERIFY(view.skyTexts().isEmpty());
         QVERIFY(!view.daySky());
@@ -685,8 +686,8 @@ private Q_SLOTS:
     // the independent ephemeris has it, by the minute.
     void skyOfThePlace()
     {
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         view.setPlace(Place{QStringLiteral("Paris"), {48.85, 2.35}});
         QCOMPARE(view.skyTexts(),
                  QStringList({"Sky over Paris (48.85° N, 2.35° E)", "Moonrise: 01:04 PM · Moonset: 12:25 AM",
@@ -723,8 +724,8 @@ private Q_SLOTS:
     // moonset under the picture, whole inside the cell; the tooltip always.
     void calendarShowsRiseAndSet()
     {
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         view.setPlace(Place{QStringLiteral("Paris"), {48.85, 2.35}});
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -756,8 +757,8 @@ private Q_SLOTS:
     // ringed and named under the grid.
     void calendarMarksPerigeeAndApogee()
     {
-        FixedClock clock(local(2026, 12, 18, 15, 16));
-        MoonView view(nullptr);
+        _services->clock().setNow(local(2026, 12, 18, 15, 16));
+        MoonView view(**_services);
         MoonCalendarView *calendar = view.calendar();
         QCOMPARE(calendar->title(), QStringLiteral("December 2026"));
         QCOMPARE(calendar->apsisBadge(QDate(2026, 12, 11)), QStringLiteral("A"));
@@ -780,7 +781,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<TimeZoneScope> _zone;
-    std::unique_ptr<TemporaryHome> _home;
+    std::unique_ptr<TestServices> _services;
 };
 
 QTEST_MAIN(TestMoonView)

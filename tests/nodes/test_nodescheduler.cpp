@@ -1,5 +1,6 @@
 #include "noderecorder.h"
 #include "nodes/node.h"
+#include "nodes/nodekeys.h"
 #include "nodes/nodescheduler.h"
 #include "platform/settings.h"
 #include "support/testenvironment.h"
@@ -8,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -26,30 +28,31 @@ private:
                                   {"DestFileName", "RSGA.txt"},
                                   {"NodeName", "RSGA"},
                                   {"NodeTitle", "Solar and Geophysical Activity"}};
-        auto node = std::make_unique<Node>(dict, _home->dataFolder(), false);
+        auto node = std::make_unique<Node>(**_services, dict, _folder->dataFolder(), false);
         _recorder.watch(node.get());
         return node;
     }
 
-    std::unique_ptr<TemporaryHome> _home;
+    std::unique_ptr<TemporaryDataFolder> _folder;
     std::unique_ptr<TimeZoneScope> _zone;
-    std::unique_ptr<FixedClock> _clock;
+    std::unique_ptr<TestServices> _services;
     NodeRecorder _recorder;
 
 private Q_SLOTS:
     void init()
     {
-        _home = std::make_unique<TemporaryHome>();
+        _folder = std::make_unique<TemporaryDataFolder>();
         _zone = std::make_unique<TimeZoneScope>("UTC");
-        _clock = std::make_unique<FixedClock>(QDateTime(QDate(2009, 1, 5), QTime(15, 4), Qt::LocalTime));
+        _services = std::make_unique<TestServices>();
+        _services->clock().setNow(QDateTime(QDate(2009, 1, 5), QTime(15, 4), Qt::LocalTime));
         _recorder = NodeRecorder();
     }
 
     void cleanup()
     {
-        _clock.reset();
+        _services.reset();
         _zone.reset();
-        _home.reset();
+        _folder.reset();
     }
 
     void showsNode_data()
@@ -69,9 +72,9 @@ private Q_SLOTS:
         QFETCH(int, rate);
         QFETCH(int, startup);
         QFETCH(int, selected);
-        Settings::standard().setInteger("autoUpdateNodeRSGA.txt", autoUpdate);
-        Settings::standard().setInteger("autoUpdateRateNodeRSGA.txt", rate);
-        Settings::standard().setInteger("downloadAtStartupNodeRSGA.txt", startup);
+        _services->settings().setInteger("autoUpdateNodeRSGA.txt", autoUpdate);
+        _services->settings().setInteger("autoUpdateRateNodeRSGA.txt", rate);
+        _services->settings().setInteger("downloadAtStartupNodeRSGA.txt", startup);
         auto node = makeNode();
         NodeScheduler sheet;
         sheet.setMyNode(node.get());
@@ -84,7 +87,7 @@ private Q_SLOTS:
         QCOMPARE(sheet.autoUpdateTimeMenu()->isEnabled(), autoUpdate == 1);
         QCOMPARE(sheet.autoUpdateTimeMenu()->currentIndex(), selected);
         QVERIFY(_recorder.events.isEmpty());
-        QCOMPARE(Settings::standard().integerForKey("autoUpdateRateNodeRSGA.txt"), qint64(rate));
+        QCOMPARE(_services->settings().integerForKey("autoUpdateRateNodeRSGA.txt"), qint64(rate));
     }
 
     void menuItemsCarryTheirCodes()
@@ -114,7 +117,7 @@ private Q_SLOTS:
         QVERIFY(node->autoUpdates());
         QVERIFY(sheet.autoUpdateTimeMenu()->isEnabled());
         QCOMPARE(_recorder.events, QStringList({"settings 01/05 @ 03:09PM"}));
-        QCOMPARE(Settings::standard().integerForKey("autoUpdateNodeRSGA.txt"), qint64(1));
+        QCOMPARE(_services->settings().integerForKey("autoUpdateNodeRSGA.txt"), qint64(1));
 
         // The fourth item: code 3, one hour.
         sheet.autoUpdateTimeMenu()->setFocus();
@@ -123,13 +126,13 @@ private Q_SLOTS:
         QCOMPARE(node->autoUpdateRate(), 3);
         QCOMPARE(node->nextUpdateInMinutes(), 60);
         QCOMPARE(node->nextUpdate(), QStringLiteral("01/05 at 04:04 PM"));
-        QCOMPARE(Settings::standard().integerForKey("autoUpdateRateNodeRSGA.txt"), qint64(3));
+        QCOMPARE(_services->settings().integerForKey("autoUpdateRateNodeRSGA.txt"), qint64(3));
 
         // Start-up: stored at once, nothing sent to the view.
         _recorder.clear();
         QTest::mouseClick(sheet.downloadAtStartupButton(), Qt::LeftButton);
         QVERIFY(node->downloadsAtStartup());
-        QCOMPARE(Settings::standard().integerForKey("downloadAtStartupNodeRSGA.txt"), qint64(1));
+        QCOMPARE(_services->settings().integerForKey("downloadAtStartupNodeRSGA.txt"), qint64(1));
         QVERIFY(_recorder.events.isEmpty());
 
         // Off again: the menu goes quiet.
@@ -170,10 +173,118 @@ private Q_SLOTS:
         sheet.show();
         sheet.closeSheet();
         QVERIFY(!sheet.isVisible());
-        QVERIFY(!Settings::standard().hasStoredValue("autoUpdateNodeRSGA.txt"));
-        QVERIFY(!Settings::standard().hasStoredValue("autoUpdateRateNodeRSGA.txt"));
-        QVERIFY(!Settings::standard().hasStoredValue("downloadAtStartupNodeRSGA.txt"));
+        QVERIFY(!_services->settings().hasStoredValue("autoUpdateNodeRSGA.txt"));
+        QVERIFY(!_services->settings().hasStoredValue("autoUpdateRateNodeRSGA.txt"));
+        QVERIFY(!_services->settings().hasStoredValue("downloadAtStartupNodeRSGA.txt"));
         QVERIFY(_recorder.events.isEmpty());
+    }
+
+    // A section's sheet: the settings its items share, and each change to all of them.
+    void sectionShowsWhatItsItemsShare_data()
+    {
+        QTest::addColumn<QList<int>>("startups");
+        QTest::addColumn<QList<int>>("updates");
+        QTest::addColumn<QList<int>>("rates");
+        QTest::addColumn<int>("startupState");
+        QTest::addColumn<int>("updatesState");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("menuEnabled");
+
+        QTest::newRow("all alike, on") << QList<int>{1, 1, 1} << QList<int>{1, 1, 1} << QList<int>{3, 3, 3}
+                                       << int(Qt::Checked) << int(Qt::Checked) << 3 << true;
+        QTest::newRow("all off") << QList<int>{0, 0, 0} << QList<int>{0, 0, 0} << QList<int>{2, 2, 2}
+                                 << int(Qt::Unchecked) << int(Qt::Unchecked) << 2 << false;
+        QTest::newRow("mixed") << QList<int>{1, 0, 1} << QList<int>{0, 1, 0} << QList<int>{2, 5, 2}
+                               << int(Qt::PartiallyChecked) << int(Qt::PartiallyChecked) << -1 << true;
+    }
+
+    void sectionShowsWhatItsItemsShare()
+    {
+        QFETCH(QList<int>, startups);
+        QFETCH(QList<int>, updates);
+        QFETCH(QList<int>, rates);
+        QFETCH(int, startupState);
+        QFETCH(int, updatesState);
+        QFETCH(int, selected);
+        QFETCH(bool, menuEnabled);
+        const std::vector<std::unique_ptr<Node>> nodes = sectionNodes(3);
+        QList<Node *> section;
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            nodes[i]->setDownloadsAtStartup(startups[qsizetype(i)] == 1);
+            nodes[i]->setAutoUpdates(updates[qsizetype(i)] == 1);
+            nodes[i]->setAutoUpdateRate(rates[qsizetype(i)]);
+            section.append(nodes[i].get());
+        }
+        NodeScheduler sheet;
+        sheet.setSectionNodes(QStringLiteral("SDO AIA"), section);
+        QCOMPARE(sheet.myNode(), nullptr);
+        QCOMPARE(sheet.sectionNodes(), section);
+        QCOMPARE(sheet.nodeTitleField()->text(), QStringLiteral("Scheduled Updating for \"SDO AIA\""));
+        QCOMPARE(sheet.sectionNoteField()->text(),
+                 QStringLiteral("Each change applies to all 3 items of this section."));
+        QVERIFY(!sheet.sectionNoteField()->isHidden());
+        QCOMPARE(int(sheet.downloadAtStartupButton()->checkState()), startupState);
+        QCOMPARE(int(sheet.autoUpdatesButton()->checkState()), updatesState);
+        QCOMPARE(sheet.autoUpdateTimeMenu()->currentIndex(), selected);
+        QCOMPARE(sheet.autoUpdateTimeMenu()->isEnabled(), menuEnabled);
+    }
+
+    void sectionChangesReachEveryItem()
+    {
+        const std::vector<std::unique_ptr<Node>> nodes = sectionNodes(3);
+        nodes[1]->setDownloadsAtStartup(true);
+        nodes[2]->setAutoUpdates(true);
+        QList<Node *> section;
+        for (const std::unique_ptr<Node> &node : nodes)
+            section.append(node.get());
+        NodeScheduler sheet;
+        QSignalSpy changed(&sheet, &NodeScheduler::scheduleChanged);
+        sheet.setSectionNodes(QStringLiteral("Section"), section);
+        sheet.show();
+
+        // A half-set box settles on at the first click, and off at the next.
+        sheet.downloadAtStartupButton()->click();
+        QCOMPARE(sheet.downloadAtStartupButton()->checkState(), Qt::Checked);
+        for (const std::unique_ptr<Node> &node : nodes)
+            QVERIFY(node->downloadsAtStartup());
+        sheet.downloadAtStartupButton()->click();
+        QCOMPARE(sheet.downloadAtStartupButton()->checkState(), Qt::Unchecked);
+        for (const std::unique_ptr<Node> &node : nodes)
+            QVERIFY(!_services->settings().boolForKey(NodeKeys::downloadAtStartup.name(node->fileName())));
+
+        sheet.autoUpdatesButton()->click();
+        QVERIFY(sheet.autoUpdateTimeMenu()->isEnabled());
+        sheet.autoUpdateTimeMenu()->setCurrentIndex(4);
+        Q_EMIT sheet.autoUpdateTimeMenu()->activated(4);
+        for (const std::unique_ptr<Node> &node : nodes) {
+            QVERIFY(node->autoUpdates());
+            QCOMPARE(node->autoUpdateRate(), 4);
+            QCOMPARE(_services->settings().integerForKey(NodeKeys::autoUpdateRate.name(node->fileName())), 4);
+        }
+        QCOMPARE(changed.count(), 4);
+
+        // A single item again: the section is let go.
+        sheet.setMyNode(nodes[0].get());
+        QVERIFY(sheet.sectionNodes().isEmpty());
+        QVERIFY(sheet.sectionNoteField()->isHidden());
+        QCOMPARE(sheet.downloadAtStartupButton()->checkState(), Qt::Unchecked);
+        QVERIFY(!sheet.downloadAtStartupButton()->isTristate());
+    }
+
+private:
+    std::vector<std::unique_ptr<Node>> sectionNodes(int count)
+    {
+        std::vector<std::unique_ptr<Node>> nodes;
+        for (int i = 0; i < count; ++i) {
+            const QString name = QStringLiteral("item%1").arg(i);
+            const QVariantMap dict = {{"URL", "http://127.0.0.1:1/"},
+                                      {"SourceFileName", "x.png"},
+                                      {"DestFileName", name + ".png"},
+                                      {"NodeName", name},
+                                      {"NodeTitle", name}};
+            nodes.push_back(std::make_unique<Node>(**_services, dict, _folder->dataFolder(), false));
+        }
+        return nodes;
     }
 };
 

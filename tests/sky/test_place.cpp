@@ -142,7 +142,7 @@ private Q_SLOTS:
     // a few of them where they are.
     void shippedCities()
     {
-        const QList<City> cities = standardCities();
+        const QList<City> cities = standardCities(ResourceFolder());
         QVERIFY2(cities.size() >= 190 && cities.size() <= 260, qPrintable(QString::number(cities.size())));
         QSet<QString> labels;
         bool southern = false;

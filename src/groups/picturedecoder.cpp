@@ -1,0 +1,58 @@
+#include "groups/picturedecoder.h"
+
+void PictureDecodeWorker::decode(quint64 request, const QString &path, qreal decodeScale)
+{
+    Q_EMIT done(request, getScaledImageFromFileAtPath(path, decodeScale));
+}
+
+PictureDecoder::PictureDecoder(QObject *parent) : QObject(parent), _worker(std::make_unique<PictureDecodeWorker>())
+{
+    qRegisterMetaType<std::optional<ScaledImage>>();
+    _thread.setObjectName(QStringLiteral("Picture decoder"));
+    _worker->moveToThread(&_thread);
+    connect(_worker.get(), &PictureDecodeWorker::done, this, &PictureDecoder::onWorkerDone, Qt::QueuedConnection);
+    _thread.start();
+}
+
+PictureDecoder::~PictureDecoder()
+{
+    // A decode under way is finished first: the worker goes once its thread has.
+    _thread.quit();
+    _thread.wait();
+}
+
+quint64 PictureDecoder::decode(const QString &path, qreal decodeScale)
+{
+    const Request request{++_newest, path, decodeScale};
+    if (_busy)
+        _waiting = request;
+    else
+        send(request);
+    return request.number;
+}
+
+void PictureDecoder::cancel()
+{
+    ++_newest;
+    _waiting.reset();
+}
+
+void PictureDecoder::send(const Request &request)
+{
+    _busy = true;
+    QMetaObject::invokeMethod(
+        _worker.get(),
+        [worker = _worker.get(), request] { worker->decode(request.number, request.path, request.decodeScale); },
+        Qt::QueuedConnection);
+}
+
+void PictureDecoder::onWorkerDone(quint64 request, const std::optional<ScaledImage> &picture)
+{
+    _busy = false;
+    if (_waiting) {
+        send(*_waiting);
+        _waiting.reset();
+    }
+    if (request == _newest)
+        Q_EMIT decoded(request, picture);
+}

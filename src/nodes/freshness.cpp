@@ -1,0 +1,69 @@
+#include "nodes/freshness.h"
+
+#include "nodes/node.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr qint64 kMinute = 60;
+constexpr qint64 kHour = 60 * kMinute;
+constexpr qint64 kDay = 24 * kHour;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Freshness", text);
+}
+
+} // namespace
+
+QString formatAge(qint64 seconds)
+{
+    if (seconds < kHour)
+        return QStringLiteral("%1 min").arg(std::max<qint64>(0, seconds) / kMinute);
+    if (seconds < kDay)
+        return QStringLiteral("%1 h").arg(seconds / kHour);
+    return QStringLiteral("%1 d").arg(seconds / kDay);
+}
+
+QString failedAttemptText(const Node &node)
+{
+    return tr("Last attempt: %1").arg(node.lastUpdate());
+}
+
+Freshness nodeFreshness(const Node &node, const QDateTime &now)
+{
+    Freshness freshness;
+    const QDateTime fetched = node.lastSuccessDate();
+    if (fetched.isValid() && node.fileDownloaded())
+        freshness.ageSeconds = fetched.secsTo(now);
+
+    if (node.lastDownloadFailed()) {
+        freshness.stale = true;
+        freshness.reason = tr("The last download failed (%1).").arg(failedAttemptText(node));
+        return freshness;
+    }
+    const qint64 interval = qint64(node.nextUpdateInMinutes()) * kMinute;
+    if (freshness.ageSeconds && node.autoUpdates() && *freshness.ageSeconds > 2 * interval) {
+        freshness.stale = true;
+        freshness.reason =
+            tr("Older than twice its update interval of %1: the source may not be updating.").arg(formatAge(interval));
+    }
+    return freshness;
+}
+
+QString updateLineText(const Node &node)
+{
+    if (node.autoUpdates())
+        return QStringLiteral("Last Updated: %1, Next Update: %2").arg(node.lastSuccess(), node.nextUpdate());
+    return QStringLiteral("Last Updated: %1").arg(node.lastSuccess());
+}
+
+QString updateLineToolTip(const Node &node, const QDateTime &now)
+{
+    const Freshness freshness = nodeFreshness(node, now);
+    QString tip = freshness.ageSeconds ? tr("Age: %1").arg(formatAge(*freshness.ageSeconds)) : tr("No data held");
+    if (freshness.stale)
+        tip += QLatin1Char('\n') + freshness.reason;
+    return tip;
+}
