@@ -6,9 +6,8 @@
 #include "nodes/nodekeys.h"
 #include "platform/atomicfile.h"
 #include "platform/calendardate.h"
-#include "platform/clock.h"
 #include "platform/contentdecoder.h"
-#include "platform/preferences.h"
+#include "platform/services.h"
 #include "platform/textvalue.h"
 
 #include <QFile>
@@ -61,9 +60,9 @@ int integerValue(const QVariant &value)
 }
 
 // The stored value of a key formed with `part`, or `proposed` while nothing is stored.
-template <typename T> T storedOr(const SettingKey<T> &key, const QString &part, T proposed)
+template <typename T> T storedOr(const Settings &settings, const SettingKey<T> &key, const QString &part, T proposed)
 {
-    return Settings::standard().hasStoredValue(key.name(part)) ? key.read(part) : proposed;
+    return settings.hasStoredValue(key.name(part)) ? key.read(settings, part) : proposed;
 }
 
 QString appendPathComponent(const QString &folder, const QString &name)
@@ -80,8 +79,8 @@ QString appendPathComponent(const QString &folder, const QString &name)
 
 } // namespace
 
-Node::Node(const QVariantMap &dictionary, const QString &dataFolderPath, bool overrideDataMismatch)
-    : _dict(dictionary), _dataFolderPath(dataFolderPath)
+Node::Node(Services &services, const QVariantMap &dictionary, const QString &dataFolderPath, bool overrideDataMismatch)
+    : _services(services), _dict(dictionary), _dataFolderPath(dataFolderPath)
 {
     _destFileName = _dict.value(QStringLiteral("DestFileName")).toString();
     _itemName = _dict.value(QStringLiteral("NodeName")).toString();
@@ -98,7 +97,7 @@ Node::Node(const QVariantMap &dictionary, const QString &dataFolderPath, bool ov
     _fileType = integerValue(_dict.value(QStringLiteral("FileType")));
     _overrideDataMismatch = overrideDataMismatch;
 
-    const QString stored = NodeKeys::lastUpdate.read(_destFileName);
+    const QString stored = NodeKeys::lastUpdate.read(_services.settings(), _destFileName);
     const std::optional<QDateTime> storedDate = stored.isEmpty() ? std::nullopt : parseLongCalendarDate(stored);
     if (storedDate) {
         _lastUpdateString = stored;
@@ -106,7 +105,7 @@ Node::Node(const QVariantMap &dictionary, const QString &dataFolderPath, bool ov
         _shortLastUpdateString = formatCalendarDate(_lastUpdateDate, QString::fromLatin1(kShortDateFormat));
     } else {
         // Unreadable text counts as never updated, like an absent one.
-        _lastUpdateDate = Clock::now();
+        _lastUpdateDate = _services.clock().now();
     }
 
     loadSchedule();
@@ -127,9 +126,9 @@ Node::Node(const QVariantMap &dictionary, const QString &dataFolderPath, bool ov
 
 Node::~Node() = default;
 
-qint64 Node::maximumDownloadMegabytes()
+qint64 Node::maximumDownloadMegabytes() const
 {
-    const qint64 value = NodeKeys::maximumDownloadMegabytes.read();
+    const qint64 value = NodeKeys::maximumDownloadMegabytes.read(_services.settings());
     // Beyond this the byte count would overflow; treat nonsense as the default.
     if (value <= 0 || value > (std::numeric_limits<qint64>::max() >> 20))
         return NodeKeys::maximumDownloadMegabytes.defaultValue();
@@ -202,7 +201,7 @@ void Node::removeDataFile()
 
 void Node::cleanup()
 {
-    NodeKeys::lastUpdate.write(_destFileName, _lastUpdateString);
+    NodeKeys::lastUpdate.write(_services.settings(), _destFileName, _lastUpdateString);
     storeLastSuccess();
 }
 
@@ -213,11 +212,11 @@ void Node::beginDownloadingData()
     if (_isDownloading)
         return;
 
-    const double timeout = static_cast<double>(Preferences::current()->timeoutSeconds());
+    const double timeout = static_cast<double>(_services.preferences().timeoutSeconds());
     const QUrl url(_sourceURL, QUrl::StrictMode);
     // Without a file path there is nowhere to put the body: never start.
     if (!_filePath.isEmpty())
-        _download = HttpConnection::start(url, timeout, this);
+        _download = HttpConnection::start(_services.network(), url, timeout, this);
     _receivedData.reset();
     _receivedLength = 0;
 
@@ -465,7 +464,7 @@ void Node::failFinishedDownload(const QString &message)
 void Node::setAutoUpdates(bool autoUpdates)
 {
     _autoUpdates = autoUpdates;
-    NodeKeys::autoUpdate.write(_destFileName, autoUpdates);
+    NodeKeys::autoUpdate.write(_services.settings(), _destFileName, autoUpdates);
     calculateNextUpdate();
     Q_EMIT updateSettingsChanged(this);
 }
@@ -473,7 +472,7 @@ void Node::setAutoUpdates(bool autoUpdates)
 void Node::setAutoUpdateRate(int rateCode)
 {
     _autoUpdateRate = rateCode;
-    NodeKeys::autoUpdateRate.write(_destFileName, rateCode);
+    NodeKeys::autoUpdateRate.write(_services.settings(), _destFileName, rateCode);
     calculateNextUpdate();
     Q_EMIT updateSettingsChanged(this);
 }
@@ -481,7 +480,7 @@ void Node::setAutoUpdateRate(int rateCode)
 void Node::setDownloadsAtStartup(bool downloadsAtStartup)
 {
     _downloadsAtStartup = downloadsAtStartup;
-    NodeKeys::downloadAtStartup.write(_destFileName, downloadsAtStartup);
+    NodeKeys::downloadAtStartup.write(_services.settings(), _destFileName, downloadsAtStartup);
 }
 
 int Node::nextUpdateInMinutes() const
@@ -500,7 +499,7 @@ void Node::calculateNextUpdate()
 
 void Node::setLastUpdateNow()
 {
-    _lastUpdateDate = Clock::now();
+    _lastUpdateDate = _services.clock().now();
     _lastUpdateString = formatCalendarDate(_lastUpdateDate, QString::fromLatin1(kLongDateFormat));
     _shortLastUpdateString = formatCalendarDate(_lastUpdateDate, QString::fromLatin1(kShortDateFormat));
 }
@@ -511,7 +510,7 @@ bool Node::checkAutoUpdate() const
         return false;
     if (isDownloading())
         return false;
-    const QDateTime now = Clock::now();
+    const QDateTime now = _services.clock().now();
     if (!_nextUpdateDate.isValid())
         return true;
     if (_nextUpdateDate == now)
@@ -525,9 +524,10 @@ void Node::loadSchedule()
 {
     // Key by key, what the user chose wins; the definition fills in the rest.
     const DefinitionSchedule proposed = definitionSchedule(_dict);
-    _autoUpdates = storedOr(NodeKeys::autoUpdate, _destFileName, proposed.autoUpdates);
-    _autoUpdateRate = storedOr(NodeKeys::autoUpdateRate, _destFileName, proposed.rateCode);
-    _downloadsAtStartup = storedOr(NodeKeys::downloadAtStartup, _destFileName, proposed.downloadsAtStartup);
+    _autoUpdates = storedOr(_services.settings(), NodeKeys::autoUpdate, _destFileName, proposed.autoUpdates);
+    _autoUpdateRate = storedOr(_services.settings(), NodeKeys::autoUpdateRate, _destFileName, proposed.rateCode);
+    _downloadsAtStartup =
+        storedOr(_services.settings(), NodeKeys::downloadAtStartup, _destFileName, proposed.downloadsAtStartup);
 }
 
 void Node::loadLastSuccess()
@@ -536,7 +536,7 @@ void Node::loadLastSuccess()
     _lastSuccessDate = QDateTime();
     if (!fileDownloaded())
         return;
-    const QString stored = NodeKeys::lastSuccess.read(_destFileName);
+    const QString stored = NodeKeys::lastSuccess.read(_services.settings(), _destFileName);
     if (const std::optional<QDateTime> date = stored.isEmpty() ? std::nullopt : parseLongCalendarDate(stored)) {
         _lastSuccessDate = *date;
         return;
@@ -547,7 +547,7 @@ void Node::loadLastSuccess()
 
 void Node::storeLastSuccess() const
 {
-    NodeKeys::lastSuccess.write(_destFileName,
+    NodeKeys::lastSuccess.write(_services.settings(), _destFileName,
                                 _lastSuccessDate.isValid()
                                     ? formatCalendarDate(_lastSuccessDate, QString::fromLatin1(kLongDateFormat))
                                     : QString());
@@ -561,7 +561,7 @@ QString Node::lastSuccess() const
 
 void Node::noteSuccessfulDownload()
 {
-    _lastSuccessDate = Clock::now();
+    _lastSuccessDate = _services.clock().now();
     _lastDownloadFailed = false;
 }
 
