@@ -109,6 +109,10 @@ MainWindow::MainWindow(Services &services, PreferenceStore &preferences, Activit
     statusBar()->addPermanentWidget(_onlineStatusField);
     statusBar()->setSizeGripEnabled(true);
     connect(&_preferences, &PreferenceStore::southernHemisphereChanged, this, &MainWindow::showHemisphere);
+    connect(&_preferences, &PreferenceStore::placeChanged, this, [this] {
+        if (_moonView)
+            _moonView->setPlace(_preferences.place());
+    });
     // Shortcuts act on the enabling of the moment: it is worked out again
     // before any key is matched against them.
     if (qApp)
@@ -404,6 +408,11 @@ MoonView *MainWindow::moonView()
     if (!_moonView) {
         _moonView = new MoonView(_services);
         _moonView->setHemisphere(_preferences.southernHemisphere() ? 1 : 0);
+        _moonView->setPlace(_preferences.place());
+        connect(_moonView, &MoonView::placeRequested, this, [this] {
+            openPreferencesPanel();
+            preferencesPanel()->focusPlace();
+        });
         _moonPage->setWidget(_moonView);
     }
     return _moonView;
@@ -486,7 +495,7 @@ bool MainWindow::confirmEmptyCache()
 PreferencesPanel *MainWindow::preferencesPanel()
 {
     if (!_preferencesPanel) {
-        _preferencesPanel = new PreferencesPanel(_preferences, this);
+        _preferencesPanel = new PreferencesPanel(_preferences, _services.resources(), this);
         _preferencesPanel->setShowInPanel(_panelIconShown);
         connect(_preferencesPanel, &PreferencesPanel::showInPanelToggled, this, &MainWindow::setPanelIconShown);
     }

@@ -1,19 +1,38 @@
 #include "app/preferencespanel.h"
 
 #include "app/preferencestore.h"
+#include "platform/resources.h"
 #include "platform/textvalue.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
-PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, QWidget *parent)
+#include <algorithm>
+
+namespace {
+
+// Cities listed by name, each with its coordinates kept in the item's data.
+constexpr int kLatitudeRole = Qt::UserRole;
+constexpr int kLongitudeRole = Qt::UserRole + 1;
+constexpr int kNameRole = Qt::UserRole + 2;
+
+} // namespace
+
+PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, const ResourceFolder &resources, QWidget *parent)
     : QDialog(parent), _preferences(preferences), _logErrorsOnlyButton(new QCheckBox(tr("&Log errors only"), this)),
       _beepOnErrorsButton(new QCheckBox(tr("&Beep on errors"), this)),
       _downloadMissingDataButton(new QCheckBox(tr("&Download missing data when shown"), this)),
       _southernHemisphereButton(new QCheckBox(tr("Show the Moon as seen from the &southern hemisphere"), this)),
-      _showInPanelButton(new QCheckBox(tr("Show in the &panel"), this)), _timeoutValueField(new QLineEdit(this))
+      _showInPanelButton(new QCheckBox(tr("Show in the &panel"), this)),
+      _timeoutValueField(new QLineEdit(this)), _cityList(new QComboBox(this)), _placeNameField(new QLineEdit(this)),
+      _placeCoordinatesField(new QLineEdit(this)), _placeMessage(new QLabel(this)),
+      _clearPlaceButton(new QPushButton(tr("Clea&r Place"), this))
 {
     setWindowTitle(tr("Preferences"));
     _timeoutValueField->setMaximumWidth(80);
@@ -38,6 +57,135 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, QWidget *parent
     layout->addWidget(_southernHemisphereButton);
     layout->addWidget(_showInPanelButton);
     layout->addLayout(form);
+    buildPlaceGroup(layout, resources);
+    showPlace();
+}
+
+void PreferencesPanel::buildPlaceGroup(QLayout *layout, const ResourceFolder &resources)
+{
+    _cityList->setObjectName(QStringLiteral("cityList"));
+    _cityList->addItem(tr("Choose a city…"));
+    QList<City> cities = standardCities(resources);
+    std::stable_sort(cities.begin(), cities.end(),
+                     [](const City &a, const City &b) { return QString::localeAwareCompare(a.name, b.name) < 0; });
+    for (const City &city : cities) {
+        _cityList->addItem(city.label());
+        const int index = _cityList->count() - 1;
+        _cityList->setItemData(index, city.point.latitude, kLatitudeRole);
+        _cityList->setItemData(index, city.point.longitude, kLongitudeRole);
+        _cityList->setItemData(index, city.name, kNameRole);
+    }
+    _cityList->setMaxVisibleItems(20);
+    connect(_cityList, &QComboBox::activated, this, &PreferencesPanel::pickCity);
+
+    _placeNameField->setObjectName(QStringLiteral("placeNameField"));
+    _placeNameField->setPlaceholderText(tr("Home"));
+    connect(_placeNameField, &QLineEdit::editingFinished, this,
+            [this] { setPlaceName(_placeNameField->text().trimmed()); });
+
+    _placeCoordinatesField->setObjectName(QStringLiteral("placeCoordinatesField"));
+    _placeCoordinatesField->setPlaceholderText(tr("48.85, 2.35  or  48.85 N 2.35 E"));
+    _placeCoordinatesField->setMinimumWidth(
+        _placeCoordinatesField->fontMetrics().horizontalAdvance(_placeCoordinatesField->placeholderText()) + 24);
+    connect(_placeCoordinatesField, &QLineEdit::editingFinished, this,
+            [this] { setPlaceCoordinates(_placeCoordinatesField->text()); });
+
+    _placeMessage->setObjectName(QStringLiteral("placeMessage"));
+    _placeMessage->setWordWrap(true);
+    _placeMessage->setTextFormat(Qt::PlainText);
+
+    _clearPlaceButton->setObjectName(QStringLiteral("clearPlaceButton"));
+    _clearPlaceButton->setAutoDefault(false);
+    connect(_clearPlaceButton, &QPushButton::clicked, this, &PreferencesPanel::clearPlace);
+
+    auto *group = new QGroupBox(tr("Place"), this);
+    group->setObjectName(QStringLiteral("placeGroup"));
+    auto *form = new QFormLayout(group);
+    form->addRow(tr("C&ity:"), _cityList);
+    form->addRow(tr("&Name:"), _placeNameField);
+    form->addRow(tr("&Coordinates:"), _placeCoordinatesField);
+    form->addRow(_placeMessage);
+    form->addRow(_clearPlaceButton);
+    layout->addWidget(group);
+}
+
+void PreferencesPanel::showEvent(QShowEvent *event)
+{
+    showPlace();
+    QDialog::showEvent(event);
+}
+
+void PreferencesPanel::showPlace()
+{
+    const std::optional<Place> &place = _preferences.place();
+    _cityList->setCurrentIndex(0);
+    _placeNameField->setText(place ? place->name : QString());
+    _placeCoordinatesField->setText(place ? formatCoordinates(place->point) : QString());
+    _clearPlaceButton->setEnabled(place.has_value());
+    if (place)
+        showPlaceMessage(
+            tr("Moonrise, moonset and the Sun are worked out for %1.").arg(formatCoordinates(place->point)), false);
+    else
+        showPlaceMessage(tr("No place yet: pick a city or type the coordinates (degrees, north and east "
+                            "positive)."),
+                         false);
+}
+
+void PreferencesPanel::setPlaceCoordinates(const QString &text)
+{
+    const CoordinatesReading reading = readCoordinates(text);
+    if (!reading.point) {
+        showPlaceMessage(reading.problem, true);
+        return;
+    }
+    _preferences.setPlace(Place{_placeNameField->text().trimmed(), *reading.point});
+    showPlace();
+}
+
+void PreferencesPanel::setPlaceName(const QString &name)
+{
+    std::optional<Place> place = _preferences.place();
+    if (!place || place->name == name)
+        return;
+    place->name = name;
+    _preferences.setPlace(place);
+}
+
+void PreferencesPanel::pickCity(int index)
+{
+    if (index <= 0 || index >= _cityList->count())
+        return;
+    const Sky::GeoPoint point{_cityList->itemData(index, kLatitudeRole).toDouble(),
+                              _cityList->itemData(index, kLongitudeRole).toDouble()};
+    _preferences.setPlace(Place{_cityList->itemData(index, kNameRole).toString(), point});
+    showPlace();
+}
+
+void PreferencesPanel::clearPlace()
+{
+    _preferences.setPlace(std::nullopt);
+    showPlace();
+}
+
+void PreferencesPanel::focusPlace()
+{
+    _cityList->setFocus(Qt::OtherFocusReason);
+}
+
+QString PreferencesPanel::placeMessage() const
+{
+    return _placeMessage->text();
+}
+
+void PreferencesPanel::showPlaceMessage(const QString &text, bool problem)
+{
+    _placeProblem = problem;
+    _placeMessage->setText(text);
+    // A problem in the desktop's warning red, readable on light and dark.
+    QPalette palette = this->palette();
+    if (problem)
+        palette.setColor(QPalette::WindowText, QColor(0xd0, 0x3a, 0x2f));
+    _placeMessage->setPalette(palette);
 }
 
 void PreferencesPanel::showCheckBoxes()

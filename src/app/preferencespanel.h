@@ -3,18 +3,24 @@
 #include <QDialog>
 
 class PreferenceStore;
+class ResourceFolder;
 class QCheckBox;
+class QComboBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 
-// The preferences panel: four check boxes and the download time-out, each
-// change going to the preference store at once (the store reaches the
-// settings at shutdown), and the box that shows the panel icon.
+// The preferences panel: four check boxes, the download time-out and the
+// user's place (a name and coordinates, typed or picked from the list of
+// cities). Each change goes to the preference store at once; the store
+// reaches the settings at shutdown. One more box shows the panel icon.
 class PreferencesPanel : public QDialog
 {
     Q_OBJECT
 
 public:
-    PreferencesPanel(PreferenceStore &preferences, QWidget *parent);
+    // The cities come from the `resources` folder.
+    PreferencesPanel(PreferenceStore &preferences, const ResourceFolder &resources, QWidget *parent);
 
     // Sets the check boxes from the store (the time-out field is left as it is).
     void showCheckBoxes();
@@ -24,12 +30,34 @@ public:
     // shows it and makes it the time-out.
     void setTimeoutValue(const QString &text);
 
+    // Shows the store's place (or none) and what is understood of it.
+    void showPlace();
+    // Reads `text` as coordinates: the place when they can be read, with the
+    // name in the name field; otherwise says why and keeps the place as it was.
+    void setPlaceCoordinates(const QString &text);
+    // The name field's text becomes the place's name.
+    void setPlaceName(const QString &name);
+    // The city at `index` of the list (0 is the prompt) becomes the place.
+    void pickCity(int index);
+    void clearPlace();
+    // Puts the keyboard on the place, for a panel opened to set it.
+    void focusPlace();
+
     QLineEdit *timeoutValueField() const { return _timeoutValueField; }
+    QLineEdit *placeNameField() const { return _placeNameField; }
+    QLineEdit *placeCoordinatesField() const { return _placeCoordinatesField; }
+    QComboBox *cityList() const { return _cityList; }
+    // What the place's coordinates are read as, or why they cannot be read.
+    QString placeMessage() const;
+    bool isPlaceMessageAProblem() const { return _placeProblem; }
     // "Show in the panel" is the window's to keep (a setting, not a preference).
     void setShowInPanel(bool shown);
 
 Q_SIGNALS:
     void showInPanelToggled(bool shown);
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     PreferenceStore &_preferences;
@@ -39,4 +67,13 @@ private:
     QCheckBox *_southernHemisphereButton;
     QCheckBox *_showInPanelButton;
     QLineEdit *_timeoutValueField;
+    QComboBox *_cityList;
+    QLineEdit *_placeNameField;
+    QLineEdit *_placeCoordinatesField;
+    QLabel *_placeMessage;
+    QPushButton *_clearPlaceButton;
+    bool _placeProblem = false;
+
+    void buildPlaceGroup(QLayout *layout, const ResourceFolder &resources);
+    void showPlaceMessage(const QString &text, bool problem);
 };
