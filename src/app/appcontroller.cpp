@@ -6,6 +6,7 @@
 #include "app/updateticker.h"
 
 #include "bulletins/alertsview.h"
+#include "history/picturehistory.h"
 #include "groups/groupview.h"
 #include "moon/moonview.h"
 #include "platform/appinfo.h"
@@ -273,8 +274,11 @@ void AppController::cancelAllDownloads()
 
 void AppController::emptyCache()
 {
-    if (!_window->confirmEmptyCache())
+    const MainWindow::EmptyCacheChoice choice = _window->confirmEmptyCache();
+    if (choice == MainWindow::EmptyCacheChoice::Cancel)
         return;
+    if (choice == MainWindow::EmptyCacheChoice::CacheAndHistory)
+        PictureHistory::clearAll();
     for (int index : {MainWindow::SunView, MainWindow::AuroraView, MainWindow::GraphsView, MainWindow::EarthView})
         groupView(index)->emptyGroupCache();
     alertsView()->downloadQueue()->emptyGroupCache();

@@ -56,7 +56,8 @@ void describeOptions(QCommandLineParser &parser)
                                                     "Subcommands that need no display:\n"
                                                     "  corvalet moon [--help]     the Moon for now or a given date\n"
                                                     "  corvalet fetch [--help]    download every item once\n"
-                                                    "  corvalet bulletin [--help] a bulletin reformatted for reading"));
+                                                    "  corvalet bulletin [--help] a bulletin reformatted for reading\n"
+                                                    "  corvalet timelapse [--help] an item's history as an animation"));
     parser.addHelpOption();
     parser.addOption({QStringLiteral("version"), QStringLiteral("Prints the version and exits.")});
     parser.addOption({QStringLiteral("resource-dir"), QStringLiteral("Reads definitions and pictures from <dir>."),

@@ -1,23 +1,33 @@
 #include "app/preferencespanel.h"
 
 #include "app/preferencestore.h"
+#include "history/historykeys.h"
+#include "history/picturehistory.h"
 #include "platform/textvalue.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, QWidget *parent)
     : QDialog(parent), _preferences(preferences), _logErrorsOnlyButton(new QCheckBox(tr("&Log errors only"), this)),
       _beepOnErrorsButton(new QCheckBox(tr("&Beep on errors"), this)),
       _downloadMissingDataButton(new QCheckBox(tr("&Download missing data when shown"), this)),
       _southernHemisphereButton(new QCheckBox(tr("Show the Moon as seen from the &southern hemisphere"), this)),
-      _timeoutValueField(new QLineEdit(this))
+      _timeoutValueField(new QLineEdit(this)), _historyCopiesField(new QSpinBox(this)),
+      _historyBudgetField(new QSpinBox(this))
 {
     setWindowTitle(tr("Preferences"));
     _timeoutValueField->setMaximumWidth(80);
     showTimeout();
+    _historyCopiesField->setRange(0, 100000);
+    _historyBudgetField->setRange(0, 1000000);
+    _historyBudgetField->setSuffix(tr(" MB"));
+    showHistoryLimits();
 
     connect(_logErrorsOnlyButton, &QCheckBox::toggled, this, [this](bool on) { _preferences.setLogErrorsOnly(on); });
     connect(_beepOnErrorsButton, &QCheckBox::toggled, this, [this](bool on) { _preferences.setBeepOnErrors(on); });
@@ -28,8 +38,16 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, QWidget *parent
     connect(_timeoutValueField, &QLineEdit::editingFinished, this,
             [this] { setTimeoutValue(_timeoutValueField->text()); });
 
+    // Stored at once, as the history reads them at each download.
+    connect(_historyCopiesField, &QSpinBox::valueChanged, this,
+            [](int count) { HistoryKeys::copiesPerItem.write(count); });
+    connect(_historyBudgetField, &QSpinBox::valueChanged, this,
+            [](int megabytes) { HistoryKeys::budgetMegabytes.write(megabytes); });
+
     auto *form = new QFormLayout;
     form->addRow(tr("Download &time-out (seconds):"), _timeoutValueField);
+    form->addRow(tr("Earlier &copies kept per picture:"), _historyCopiesField);
+    form->addRow(tr("&Room for all earlier copies:"), _historyBudgetField);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(_logErrorsOnlyButton);
     layout->addWidget(_beepOnErrorsButton);
@@ -61,4 +79,13 @@ void PreferencesPanel::setTimeoutValue(const QString &text)
     const int seconds = leadingIntValue(text);
     _timeoutValueField->setText(QString::number(seconds));
     _preferences.setTimeoutSeconds(static_cast<float>(seconds));
+}
+
+void PreferencesPanel::showHistoryLimits()
+{
+    const QSignalBlocker blockCopies(_historyCopiesField);
+    const QSignalBlocker blockBudget(_historyBudgetField);
+    const PictureHistory::Limits limits = PictureHistory::Limits::stored();
+    _historyCopiesField->setValue(static_cast<int>(std::min<qint64>(limits.copiesPerItem, _historyCopiesField->maximum())));
+    _historyBudgetField->setValue(static_cast<int>(std::min<qint64>(limits.budgetBytes >> 20, _historyBudgetField->maximum())));
 }

@@ -5,8 +5,10 @@
 class PreferenceStore;
 class QCheckBox;
 class QLineEdit;
+class QSpinBox;
 
-// The preferences panel: four check boxes and the download time-out. Each
+// The preferences panel: four check boxes, the download time-out and the
+// limits of the pictures' history. Each
 // change goes to the preference store at once; the store reaches the settings
 // at shutdown.
 class PreferencesPanel : public QDialog
@@ -24,7 +26,12 @@ public:
     // shows it and makes it the time-out.
     void setTimeoutValue(const QString &text);
 
+    // Shows the stored limits of the pictures' history.
+    void showHistoryLimits();
+
     QLineEdit *timeoutValueField() const { return _timeoutValueField; }
+    QSpinBox *historyCopiesField() const { return _historyCopiesField; }
+    QSpinBox *historyBudgetField() const { return _historyBudgetField; }
 
 private:
     PreferenceStore &_preferences;
@@ -33,4 +40,6 @@ private:
     QCheckBox *_downloadMissingDataButton;
     QCheckBox *_southernHemisphereButton;
     QLineEdit *_timeoutValueField;
+    QSpinBox *_historyCopiesField;
+    QSpinBox *_historyBudgetField;
 };

@@ -20,10 +20,11 @@ class TemporaryHome
 public:
     TemporaryHome()
     {
-        _saved = {qgetenv("HOME"), qgetenv("XDG_CONFIG_HOME"), qgetenv("XDG_CACHE_HOME")};
+        _saved = {qgetenv("HOME"), qgetenv("XDG_CONFIG_HOME"), qgetenv("XDG_CACHE_HOME"), qgetenv("XDG_DATA_HOME")};
         qputenv("HOME", _dir.path().toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", (_dir.path() + "/config").toLocal8Bit());
         qputenv("XDG_CACHE_HOME", (_dir.path() + "/cache").toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (_dir.path() + "/data").toLocal8Bit());
         Settings::reopenStandard();
     }
 
@@ -33,6 +34,7 @@ public:
         restore("HOME", _saved[0]);
         restore("XDG_CONFIG_HOME", _saved[1]);
         restore("XDG_CACHE_HOME", _saved[2]);
+        restore("XDG_DATA_HOME", _saved[3]);
     }
 
     QString path() const { return _dir.path(); }
