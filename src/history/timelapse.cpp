@@ -120,21 +120,26 @@ QSize canvasSize(const QList<Frame> &frames, int width)
     return {};
 }
 
-QImage renderFrame(const Frame &frame, const QSize &canvas, bool stampTime)
+QImage decodeFitted(const QString &path, const QSize &bound)
 {
-    QImageReader reader(frame.path);
+    QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize own = reader.size();
-    if (own.isValid() && !own.isEmpty()) {
-        // Decoding at the size drawn lets JPEG skip most of its work.
-        const QSize fitted = own.scaled(canvas, Qt::KeepAspectRatio);
+    if (own.isValid() && !own.isEmpty() && !bound.isEmpty()) {
+        const QSize fitted = own.scaled(bound, Qt::KeepAspectRatio);
         if (fitted.width() < own.width())
             reader.setScaledSize(fitted);
     }
-    QImage picture = reader.read();
+    return reader.read();
+}
+
+QImage renderFrame(const Frame &frame, const QSize &canvas, bool stampTime)
+{
+    QImage picture = decodeFitted(frame.path, canvas);
     if (picture.isNull())
         return {};
-    if (picture.size() != canvas)
+    if (picture.width() > canvas.width() || picture.height() > canvas.height() ||
+        (picture.width() != canvas.width() && picture.height() != canvas.height()))
         picture = picture.scaled(canvas, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QImage image(canvas, QImage::Format_RGB32);
     image.fill(Qt::black);

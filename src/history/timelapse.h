@@ -40,6 +40,10 @@ struct Options
 // scaled to `width` when that is above 0. Empty when no frame can be read.
 QSize canvasSize(const QList<Frame> &frames, int width);
 
+// The picture at `path` decoded at no more than fits in `bound`, in
+// proportion (JPEG then skips most of its work); null when it cannot be read.
+QImage decodeFitted(const QString &path, const QSize &bound);
+
 // The frame's picture, decoded at no more than the canvas needs and fitted
 // to it in proportion (centred on black); null when it cannot be read.
 QImage renderFrame(const Frame &frame, const QSize &canvas, bool stampTime);
