@@ -9,9 +9,7 @@
 #include "groups/picturedecoder.h"
 #include "nodes/domain.h"
 #include "nodes/node.h"
-#include "platform/preferences.h"
-#include "platform/resources.h"
-#include "platform/settings.h"
+#include "platform/services.h"
 #include "support/activitylogsink.h"
 
 #include <QApplication>
@@ -92,9 +90,6 @@ int main(int argc, char **argv)
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
     QApplication application(argc, argv);
-    Settings::reopenStandard();
-    FixedPreferences preferences;
-    Preferences::setCurrent(&preferences);
 
     const QString dataFolder = home.path() + "/data";
     QDir().mkpath(dataFolder);
@@ -113,16 +108,20 @@ int main(int argc, char **argv)
     // The program's own group pictures, beside a group file of one item.
     const QString resources = home.path() + "/resources";
     QDir().mkpath(resources + "/images");
-    for (const QString &picture : QDir(Resources::path(QStringLiteral("images"))).entryList(QDir::Files))
-        QFile::copy(Resources::path(QStringLiteral("images/") + picture), resources + "/images/" + picture);
+    const ResourceFolder shipped;
+    for (const QString &picture : QDir(shipped.path(QStringLiteral("images"))).entryList(QDir::Files))
+        QFile::copy(shipped.path(QStringLiteral("images/") + picture), resources + "/images/" + picture);
     QFile definition(resources + "/DataBench.plist");
     if (!definition.open(QIODevice::WriteOnly) || definition.write(groupDefinition("aia335.jpg")) < 0)
         return 2;
     definition.close();
-    Resources::setFolderOverride(resources);
+    Services services(std::make_unique<Settings>(home.path() + "/config/Corvalet/Corvalet.conf"),
+                      ResourceFolder(resources));
+    FixedPreferences preferences;
+    services.setPreferences(&preferences);
 
     QuietLog log;
-    GroupView view(&log);
+    GroupView view(services, &log);
     view.loadDomainDataForGroup(QStringLiteral("Sun"), 0, QStringLiteral("DataBench.plist"), dataFolder);
     view.applicationDidFinishLaunching();
     Domain *domain = view.domains().value(0);
@@ -166,6 +165,5 @@ int main(int argc, char **argv)
     std::printf("select to final picture: %lld ms\n", static_cast<long long>(total));
     std::printf("longest GUI thread block: %lld ms\n", static_cast<long long>(longestGap));
     std::printf("peak memory: %ld MB before selecting, %ld MB after\n", before / 1024, after / 1024);
-    Preferences::setCurrent(nullptr);
     return 0;
 }

@@ -22,12 +22,13 @@ QString shownTarget(const QUrl &target)
 
 } // namespace
 
-AboutBox::AboutBox(QWidget *parent) : QDialog(parent), _versionNumberField(new QLabel(this))
+AboutBox::AboutBox(const ResourceFolder &resources, QWidget *parent)
+    : QDialog(parent), _versionNumberField(new QLabel(this))
 {
     setWindowTitle(tr("About %1").arg(AppInfo::applicationName()));
 
     auto *icon = new QLabel(this);
-    icon->setPixmap(QIcon(Resources::imagePath(QStringLiteral("Corvalet"))).pixmap(96, 96));
+    icon->setPixmap(QIcon(resources.imagePath(QStringLiteral("Corvalet"))).pixmap(96, 96));
     icon->setAlignment(Qt::AlignCenter);
 
     auto *name = new QLabel(AppInfo::applicationName(), this);

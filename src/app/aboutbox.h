@@ -8,6 +8,7 @@
 #include <array>
 
 class QLabel;
+class ResourceFolder;
 
 // The about box: the program's name, icon and version line, and one row for
 // each of the about links. What a link does is the main window's; the box
@@ -20,7 +21,8 @@ public:
     using Link = AboutLinks::Link;
     static constexpr int LinkCount = AboutLinks::LinkCount;
 
-    explicit AboutBox(QWidget *parent);
+    // The icon comes from `resources`.
+    AboutBox(const ResourceFolder &resources, QWidget *parent);
 
     QLabel *versionNumberField() const { return _versionNumberField; }
     // Shows each link with the address it leads to; a link whose address is

@@ -12,8 +12,7 @@
 #include "platform/appinfo.h"
 #include "platform/consolelog.h"
 #include "platform/httpconnection.h"
-#include "platform/resources.h"
-#include "platform/settings.h"
+#include "platform/services.h"
 #include "support/activitylog.h"
 
 #include <QApplication>
@@ -44,24 +43,25 @@ constexpr std::array<GroupDefinition, 4> kGroups = {{
 
 } // namespace
 
-std::unique_ptr<AppController> AppController::create()
+std::unique_ptr<AppController> AppController::create(Services &services)
 {
     if (liveController()) {
         consoleLog(QStringLiteral("Attempt to allocate more than one AppController object!"));
         return nullptr;
     }
-    return std::unique_ptr<AppController>(new AppController());
+    return std::unique_ptr<AppController>(new AppController(services));
 }
 
-AppController::AppController() : _preferences(std::make_unique<PreferenceStore>()), _ticker(new UpdateTicker(this))
+AppController::AppController(Services &services)
+    : _services(services), _preferences(std::make_unique<PreferenceStore>()), _ticker(new UpdateTicker(this))
 {
     liveController() = this;
-    Preferences::setCurrent(_preferences.get());
+    _services.setPreferences(_preferences.get());
     // The application's icon, so that the log and the image windows, which have
     // no parent, carry it as the main window does.
-    QApplication::setWindowIcon(QIcon(Resources::imagePath(QStringLiteral("Corvalet"))));
-    _log = std::make_unique<ActivityLog>();
-    _window = std::make_unique<MainWindow>(*_preferences, _log.get());
+    QApplication::setWindowIcon(QIcon(_services.resources().imagePath(QStringLiteral("Corvalet"))));
+    _log = std::make_unique<ActivityLog>(_services);
+    _window = std::make_unique<MainWindow>(_services, *_preferences, _log.get());
     connect(_ticker, &UpdateTicker::tick, this, &AppController::schedulerFired);
     connectWindowCommands();
 }
@@ -72,8 +72,11 @@ AppController::~AppController()
     stopScheduler();
     if (liveController() == this)
         liveController() = nullptr;
-    // The members go in reverse order: the window (and its views), the log,
-    // then the preferences, which leave the defaults in force.
+    // The window (and its views), then the log, go while the preferences are
+    // still in force; the defaults are in force again once they have gone.
+    _window.reset();
+    _log.reset();
+    _services.setPreferences(nullptr);
 }
 
 void AppController::connectWindowCommands()
@@ -96,7 +99,7 @@ void AppController::awakeFromNib()
     HttpConnection::holdRequests();
 
     _window->showVersion(AppInfo::applicationName(), AppInfo::applicationVersion());
-    _preferences->readDefaultDescription(Resources::path(QStringLiteral("DefaultDescription.txt")));
+    _preferences->readDefaultDescription(_services.resources().path(QStringLiteral("DefaultDescription.txt")));
 
     const QString folderName = dataFolderName();
     _dataFolderPath = pathFromApplicationSupportFolder(folderName);
@@ -177,7 +180,7 @@ bool AppController::checkCreateFolder(const QString &name)
 
 void AppController::loadPreferences()
 {
-    Settings &settings = Settings::standard();
+    Settings &settings = _services.settings();
     settings.registerDefaults(settingDefaults(PreferenceKeys::kAll));
     _preferences->load(settings);
     _window->restoreFrame();
@@ -186,7 +189,7 @@ void AppController::loadPreferences()
 
 void AppController::savePreferences()
 {
-    Settings &settings = Settings::standard();
+    Settings &settings = _services.settings();
     _preferences->save(settings);
     _window->saveFrame(settings);
     if (!settings.synchronize())

@@ -12,6 +12,7 @@ class ActivityLog;
 class AlertsView;
 class GroupView;
 class PreferenceStore;
+class Services;
 class UpdateTicker;
 
 // The application controller: brings the application up and down in a fixed
@@ -24,7 +25,8 @@ class AppController : public QObject
 
 public:
     // A new controller, or nullptr (with a console message) when one exists.
-    static std::unique_ptr<AppController> create();
+    // It puts its preferences in force in `services`, which must outlive it.
+    static std::unique_ptr<AppController> create(Services &services);
     ~AppController() override;
 
     // Start-up, once: title, default description, data folder, preferences,
@@ -61,6 +63,7 @@ public:
     void emptyCache();
 
     PreferenceStore &preferences() const { return *_preferences; }
+    Services &services() const { return _services; }
     MainWindow *mainWindow() const { return _window.get(); }
     ActivityLog *activityLog() const { return _log.get(); }
     QString dataFolderPath() const { return _dataFolderPath; }
@@ -69,13 +72,14 @@ public:
     AlertsView *alertsView() const { return _window->alertsView(); }
 
 private:
-    AppController();
+    explicit AppController(Services &services);
 
     void connectWindowCommands();
     void loadDefinitions();
 
     // Declared in the order they are made: the window's views write to the
     // log and read the preferences, so the window goes first.
+    Services &_services;
     std::unique_ptr<PreferenceStore> _preferences;
     std::unique_ptr<ActivityLog> _log;
     std::unique_ptr<MainWindow> _window;

@@ -3,8 +3,7 @@
 #include "app/appcontroller.h"
 #include "app/singleinstance.h"
 #include "platform/appinfo.h"
-#include "platform/resources.h"
-#include "platform/settings.h"
+#include "platform/services.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -240,14 +239,15 @@ int runDesktopApplication(int argc, char **argv)
     QCommandLineParser parser;
     describeOptions(parser);
     parser.process(application);
-    if (parser.isSet(QStringLiteral("resource-dir")))
-        Resources::setFolderOverride(parser.value(QStringLiteral("resource-dir")));
-
     SingleInstance instance(QFileInfo(Settings::standardFilePath()).absolutePath());
     if (const std::optional<int> leave = becomeTheOnlyInstance(instance))
         return *leave;
 
-    std::unique_ptr<AppController> controller = AppController::create();
+    // Made after the application object and gone before it, with its network
+    // manager; the controller, made after it, goes first.
+    Services services(std::make_unique<Settings>(Settings::standardFilePath()),
+                      ResourceFolder(parser.value(QStringLiteral("resource-dir"))));
+    std::unique_ptr<AppController> controller = AppController::create(services);
     AppController *app = controller.get();
     QObject::connect(&instance, &SingleInstance::activationRequested, app, [app] { bringToFront(app->mainWindow()); });
     installQuitSignals(&application);

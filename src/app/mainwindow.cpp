@@ -10,8 +10,7 @@
 #include "groups/groupview.h"
 #include "moon/moonview.h"
 #include "platform/desktoplinks.h"
-#include "platform/resources.h"
-#include "platform/settings.h"
+#include "platform/services.h"
 #include "support/activitylog.h"
 #include "support/windowframe.h"
 
@@ -97,7 +96,8 @@ QStringList defaultToolbarArrangement()
 
 } // namespace
 
-MainWindow::MainWindow(PreferenceStore &preferences, ActivityLog *log) : _preferences(preferences)
+MainWindow::MainWindow(Services &services, PreferenceStore &preferences, ActivityLog *log)
+    : _services(services), _preferences(preferences)
 {
     buildViews(log);
     buildMenus(log);
@@ -120,11 +120,11 @@ MainWindow::~MainWindow()
 void MainWindow::buildViews(ActivityLog *log)
 {
     _viewStack = new QStackedWidget(this);
-    _sunView = new GroupView(log, _viewStack);
-    _graphView = new GroupView(log, _viewStack);
-    _auroraView = new GroupView(log, _viewStack);
-    _earthView = new GroupView(log, _viewStack);
-    _alertsView = new AlertsView(log, _viewStack);
+    _sunView = new GroupView(_services, log, _viewStack);
+    _graphView = new GroupView(_services, log, _viewStack);
+    _auroraView = new GroupView(_services, log, _viewStack);
+    _earthView = new GroupView(_services, log, _viewStack);
+    _alertsView = new AlertsView(_services, log, _viewStack);
     // Holds the Moon view, made when it is first shown. It scrolls rather than
     // grow the window when the window is smaller than the Moon view can be.
     _moonPage = new QScrollArea(_viewStack);
@@ -201,7 +201,7 @@ void MainWindow::showVersion(const QString &applicationName, const QString &vers
 
 void MainWindow::restoreFrame()
 {
-    const QByteArray frame = readSetting(Settings::standard(), PreferenceKeys::MainWindowFrame);
+    const QByteArray frame = PreferenceKeys::MainWindowFrame.read(_services.settings());
     if (restoreWindowFrame(this, frame))
         return;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -210,14 +210,14 @@ void MainWindow::restoreFrame()
 
 void MainWindow::saveFrame(Settings &settings) const
 {
-    writeSetting(settings, PreferenceKeys::MainWindowFrame, saveGeometry());
+    PreferenceKeys::MainWindowFrame.write(settings, saveGeometry());
 }
 
 void MainWindow::initToolbar()
 {
     if (_toolbar)
         return;
-    _toolbar = new Toolbar(PreferenceKeys::ToolbarArrangement, this);
+    _toolbar = new Toolbar(_services, PreferenceKeys::ToolbarArrangement, this);
     _toolbar->setItemDescriptions(toolbarItemDescriptions());
     _toolbar->setDefaultItemIdentifiers(defaultToolbarArrangement());
     _toolbar->setAllowsUserCustomization(true);
@@ -315,7 +315,7 @@ void MainWindow::attachView(QWidget *view, bool, bool)
 MoonView *MainWindow::moonView()
 {
     if (!_moonView) {
-        _moonView = new MoonView;
+        _moonView = new MoonView(_services);
         _moonView->setHemisphere(_preferences.southernHemisphere() ? 1 : 0);
         _moonPage->setWidget(_moonView);
     }
@@ -404,7 +404,7 @@ MainWindow::EmptyCacheChoice MainWindow::confirmEmptyCache()
 PreferencesPanel *MainWindow::preferencesPanel()
 {
     if (!_preferencesPanel)
-        _preferencesPanel = new PreferencesPanel(_preferences, this);
+        _preferencesPanel = new PreferencesPanel(_preferences, _services.settings(), this);
     return _preferencesPanel;
 }
 
@@ -429,7 +429,7 @@ AboutBox *MainWindow::aboutBox()
 {
     if (_aboutBox)
         return _aboutBox;
-    _aboutBox = new AboutBox(this);
+    _aboutBox = new AboutBox(_services.resources(), this);
     _aboutBox->versionNumberField()->setText(_aboutBoxVersionText);
     connect(_aboutBox, &AboutBox::linkClicked, this, &MainWindow::openAboutLink);
     return _aboutBox;
@@ -444,14 +444,14 @@ void MainWindow::openAboutBox()
 {
     std::array<QString, AboutLinks::LinkCount> texts;
     for (int link = 0; link < AboutLinks::LinkCount; ++link)
-        texts[link] = readSetting(Settings::standard(), AboutLinks::kRows[link].key);
+        texts[link] = AboutLinks::kRows[link].key.read(_services.settings());
     aboutBox()->setLinkTexts(texts);
     _aboutBox->openCentred();
 }
 
 void MainWindow::openAboutLink(AboutLinks::Link link)
 {
-    DesktopLinks::openLinkText(readSetting(Settings::standard(), AboutLinks::kRows[link].key));
+    DesktopLinks::openLinkText(AboutLinks::kRows[link].key.read(_services.settings()));
     // Closed whether or not anything could open the address.
     if (_aboutBox)
         _aboutBox->close();

@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QStackedWidget;
+class Services;
 class Settings;
 class Toolbar;
 
@@ -35,8 +36,8 @@ public:
     // The tags of the menu items that need a selected image.
     enum MenuTag { ZoomMenuTag = 766, SaveMenuTag = 767 };
 
-    // The views write to `log`, which must outlive the window.
-    MainWindow(PreferenceStore &preferences, ActivityLog *log);
+    // The views write to `log` and use `services`; both must outlive the window.
+    MainWindow(Services &services, PreferenceStore &preferences, ActivityLog *log);
     ~MainWindow() override;
 
     // The title and the about box's version line.
@@ -120,6 +121,7 @@ private:
     void buildMenus(ActivityLog *log);
     void toolbarItemTriggered(const QString &itemIdentifier);
 
+    Services &_services;
     PreferenceStore &_preferences;
     QStackedWidget *_viewStack = nullptr;
     GroupView *_sunView = nullptr;

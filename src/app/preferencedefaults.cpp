@@ -15,11 +15,11 @@ const QHash<QString, QString> &registeredDefaults()
 void load(Settings &settings, FixedPreferences &preferences)
 {
     settings.registerDefaults(registeredDefaults());
-    preferences.online = readSetting(settings, PreferenceKeys::IsOnline);
-    preferences.errorsOnly = readSetting(settings, PreferenceKeys::LogErrorsOnly);
-    preferences.beep = readSetting(settings, PreferenceKeys::BeepOnErrors);
-    preferences.missingData = readSetting(settings, PreferenceKeys::DownloadMissingData);
-    preferences.timeout = readSetting(settings, PreferenceKeys::TimeoutSeconds);
+    preferences.online = PreferenceKeys::IsOnline.read(settings);
+    preferences.errorsOnly = PreferenceKeys::LogErrorsOnly.read(settings);
+    preferences.beep = PreferenceKeys::BeepOnErrors.read(settings);
+    preferences.missingData = PreferenceKeys::DownloadMissingData.read(settings);
+    preferences.timeout = PreferenceKeys::TimeoutSeconds.read(settings);
 }
 
 } // namespace PreferenceDefaults

@@ -13,8 +13,8 @@
 
 #include <algorithm>
 
-PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, QWidget *parent)
-    : QDialog(parent), _preferences(preferences), _logErrorsOnlyButton(new QCheckBox(tr("&Log errors only"), this)),
+PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, Settings &settings, QWidget *parent)
+    : QDialog(parent), _preferences(preferences), _settings(settings), _logErrorsOnlyButton(new QCheckBox(tr("&Log errors only"), this)),
       _beepOnErrorsButton(new QCheckBox(tr("&Beep on errors"), this)),
       _downloadMissingDataButton(new QCheckBox(tr("&Download missing data when shown"), this)),
       _southernHemisphereButton(new QCheckBox(tr("Show the Moon as seen from the &southern hemisphere"), this)),
@@ -40,9 +40,9 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, QWidget *parent
 
     // Stored at once, as the history reads them at each download.
     connect(_historyCopiesField, &QSpinBox::valueChanged, this,
-            [](int count) { HistoryKeys::copiesPerItem.write(count); });
+            [this](int count) { HistoryKeys::copiesPerItem.write(_settings, count); });
     connect(_historyBudgetField, &QSpinBox::valueChanged, this,
-            [](int megabytes) { HistoryKeys::budgetMegabytes.write(megabytes); });
+            [this](int megabytes) { HistoryKeys::budgetMegabytes.write(_settings, megabytes); });
 
     auto *form = new QFormLayout;
     form->addRow(tr("Download &time-out (seconds):"), _timeoutValueField);
@@ -85,7 +85,7 @@ void PreferencesPanel::showHistoryLimits()
 {
     const QSignalBlocker blockCopies(_historyCopiesField);
     const QSignalBlocker blockBudget(_historyBudgetField);
-    const PictureHistory::Limits limits = PictureHistory::Limits::stored();
+    const PictureHistory::Limits limits = PictureHistory::Limits::stored(_settings);
     _historyCopiesField->setValue(static_cast<int>(std::min<qint64>(limits.copiesPerItem, _historyCopiesField->maximum())));
     _historyBudgetField->setValue(static_cast<int>(std::min<qint64>(limits.budgetBytes >> 20, _historyBudgetField->maximum())));
 }

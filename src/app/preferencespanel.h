@@ -6,6 +6,7 @@ class PreferenceStore;
 class QCheckBox;
 class QLineEdit;
 class QSpinBox;
+class Settings;
 
 // The preferences panel: four check boxes, the download time-out and the
 // limits of the pictures' history. Each
@@ -16,7 +17,8 @@ class PreferencesPanel : public QDialog
     Q_OBJECT
 
 public:
-    PreferencesPanel(PreferenceStore &preferences, QWidget *parent);
+    // The history's limits go straight to `settings`, which outlives the panel.
+    PreferencesPanel(PreferenceStore &preferences, Settings &settings, QWidget *parent);
 
     // Sets the check boxes from the store (the time-out field is left as it is).
     void showCheckBoxes();
@@ -35,6 +37,7 @@ public:
 
 private:
     PreferenceStore &_preferences;
+    Settings &_settings;
     QCheckBox *_logErrorsOnlyButton;
     QCheckBox *_beepOnErrorsButton;
     QCheckBox *_downloadMissingDataButton;

@@ -27,25 +27,25 @@ void PreferenceStore::load(Settings &settings)
 {
     using namespace PreferenceKeys;
     settings.registerDefaults(settingDefaults(kPreferences));
-    _lastView = clampedInt(readSetting(settings, LastView));
-    _isOnline = readSetting(settings, IsOnline);
-    _logErrorsOnly = readSetting(settings, LogErrorsOnly);
-    _beepOnErrors = readSetting(settings, BeepOnErrors);
-    _downloadMissingData = readSetting(settings, DownloadMissingData);
-    _timeoutSeconds = readSetting(settings, TimeoutSeconds);
-    _southernHemisphere = readSetting(settings, SouthernHemisphere);
+    _lastView = clampedInt(LastView.read(settings));
+    _isOnline = IsOnline.read(settings);
+    _logErrorsOnly = LogErrorsOnly.read(settings);
+    _beepOnErrors = BeepOnErrors.read(settings);
+    _downloadMissingData = DownloadMissingData.read(settings);
+    _timeoutSeconds = TimeoutSeconds.read(settings);
+    _southernHemisphere = SouthernHemisphere.read(settings);
 }
 
 void PreferenceStore::save(Settings &settings) const
 {
     using namespace PreferenceKeys;
-    writeSetting(settings, LastView, _lastView);
-    writeSetting(settings, IsOnline, _isOnline);
-    writeSetting(settings, LogErrorsOnly, _logErrorsOnly);
-    writeSetting(settings, BeepOnErrors, _beepOnErrors);
-    writeSetting(settings, DownloadMissingData, _downloadMissingData);
-    writeSetting(settings, TimeoutSeconds, _timeoutSeconds);
-    writeSetting(settings, SouthernHemisphere, _southernHemisphere);
+    LastView.write(settings, _lastView);
+    IsOnline.write(settings, _isOnline);
+    LogErrorsOnly.write(settings, _logErrorsOnly);
+    BeepOnErrors.write(settings, _beepOnErrors);
+    DownloadMissingData.write(settings, _downloadMissingData);
+    TimeoutSeconds.write(settings, _timeoutSeconds);
+    SouthernHemisphere.write(settings, _southernHemisphere);
 }
 
 void PreferenceStore::readDefaultDescription(const QString &path)

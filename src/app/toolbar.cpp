@@ -1,8 +1,7 @@
 #include "app/toolbar.h"
 
 #include "app/toolbarcustomizer.h"
-#include "platform/resources.h"
-#include "platform/settings.h"
+#include "platform/services.h"
 
 #include <QActionGroup>
 #include <QContextMenuEvent>
@@ -102,9 +101,9 @@ private:
 
 } // namespace
 
-QIcon Toolbar::imageNamed(const QString &name)
+QIcon Toolbar::imageNamed(const QString &name) const
 {
-    const QString path = Resources::imagePath(name);
+    const QString path = _services.resources().imagePath(name);
     if (!path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
         return QIcon(path);
     return QIcon(new SvgPictureEngine(path));
@@ -121,8 +120,10 @@ bool Toolbar::isRepeatableItemIdentifier(const QString &itemIdentifier)
            itemIdentifier == FlexibleSpaceItemIdentifier;
 }
 
-Toolbar::Toolbar(StringListSetting arrangementKey, QWidget *parent) : QToolBar(parent), _arrangementKey(arrangementKey)
+Toolbar::Toolbar(Services &services, StringListSetting arrangementKey, QWidget *parent)
+    : QToolBar(parent), _services(services), _arrangementKey(arrangementKey)
 {
+    clearItems();
     setObjectName(identifier());
     setWindowTitle(tr("Toolbar"));
     setMovable(false);
@@ -131,6 +132,12 @@ Toolbar::Toolbar(StringListSetting arrangementKey, QWidget *parent) : QToolBar(p
     setIconSize(QSize(kIconSize, kIconSize));
     // Our own menu replaces the main window's list of bars to show or hide.
     setContextMenuPolicy(Qt::DefaultContextMenu);
+}
+
+Toolbar::~Toolbar()
+{
+    // The items leave the bar before their owner takes them away.
+    clear();
 }
 
 void Toolbar::setItemDescriptions(const QList<ToolbarItemDescription> &descriptions)
@@ -161,8 +168,8 @@ QStringList Toolbar::selectableItemIdentifiers() const
 void Toolbar::reloadItems()
 {
     QStringList arrangement = _defaultItemIdentifiers;
-    if (_autosavesConfiguration && Settings::standard().hasStoredValue(_arrangementKey.key()))
-        arrangement = withoutRepeatedItems(readSetting(Settings::standard(), _arrangementKey));
+    if (_autosavesConfiguration && _services.settings().hasStoredValue(_arrangementKey.key()))
+        arrangement = withoutRepeatedItems(_arrangementKey.read(_services.settings()));
     clearItems();
     _itemIdentifiers = arrangement;
     for (const QString &itemIdentifier : arrangement)
@@ -198,10 +205,10 @@ void Toolbar::setItemIdentifiers(const QStringList &itemIdentifiers)
 void Toolbar::clearItems()
 {
     clear();
-    qDeleteAll(_items);
     _items.clear();
-    delete _selectableGroup;
-    _selectableGroup = new QActionGroup(this);
+    // The old items and their group go with their owner.
+    _arrangement = std::make_unique<QObject>();
+    _selectableGroup = new QActionGroup(_arrangement.get());
     _selectableGroup->setExclusive(true);
 }
 
@@ -209,7 +216,7 @@ void Toolbar::addItemForIdentifier(const QString &itemIdentifier)
 {
     // An identifier no one knows still holds its place, as an empty item.
     ToolbarItem *item = makeItem(itemIdentifier).release();
-    item->setParent(this);
+    item->setParent(_arrangement.get());
     if (selectableItemIdentifiers().contains(itemIdentifier)) {
         item->setCheckable(true);
         _selectableGroup->addAction(item);
@@ -328,5 +335,5 @@ void Toolbar::contextMenuEvent(QContextMenuEvent *event)
 
 void Toolbar::storeConfiguration() const
 {
-    writeSetting(Settings::standard(), _arrangementKey, _itemIdentifiers);
+    _arrangementKey.write(_services.settings(), _itemIdentifiers);
 }

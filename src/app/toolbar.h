@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/typedsetting.h"
+#include "platform/settingkey.h"
 
 #include <QAction>
 #include <QIcon>
@@ -14,6 +14,7 @@
 #include <memory>
 
 class QActionGroup;
+class Services;
 class Toolbar;
 
 // One item of a Toolbar: an action that knows its identifier and the longer
@@ -63,15 +64,17 @@ public:
     static const QString SpaceItemIdentifier;
     static const QString FlexibleSpaceItemIdentifier;
     static const QString CustomizeToolbarItemIdentifier;
-    // The picture named `name` as an item image; an SVG one is drawn at the
-    // pixels of each size and screen it is shown at.
-    static QIcon imageNamed(const QString &name);
+    // The picture named `name` among the resources as an item image; an SVG
+    // one is drawn at the pixels of each size and screen it is shown at.
+    QIcon imageNamed(const QString &name) const;
     // Separator, space and flexible space may stand in a toolbar more than once.
     static bool isRepeatableItemIdentifier(const QString &itemIdentifier);
 
-    // The arrangement is stored under `arrangementKey`, whose name is also
-    // the toolbar's identifier.
-    explicit Toolbar(StringListSetting arrangementKey, QWidget *parent = nullptr);
+    // The arrangement is stored under `arrangementKey` in the services'
+    // settings, whose name is also the toolbar's identifier; the item images
+    // come from their resources. `services` must outlive the toolbar.
+    Toolbar(Services &services, StringListSetting arrangementKey, QWidget *parent = nullptr);
+    ~Toolbar() override;
 
     QString identifier() const { return _arrangementKey.key(); }
     // The items offered, in the order the customise dialog lists them.
@@ -137,6 +140,7 @@ private:
     void applyItemEnabling();
     void storeConfiguration() const;
 
+    Services &_services;
     StringListSetting _arrangementKey;
     QList<ToolbarItemDescription> _descriptions;
     QStringList _defaultItemIdentifiers;
@@ -144,6 +148,9 @@ private:
     bool _allowsUserCustomization = false;
     bool _autosavesConfiguration = false;
     QStringList _itemIdentifiers;
+    // The shown items and their action group belong to one owner, replaced
+    // whenever the arrangement is rebuilt.
+    std::unique_ptr<QObject> _arrangement;
     QList<ToolbarItem *> _items;
     QActionGroup *_selectableGroup = nullptr;
     QString _selectedItemIdentifier;

@@ -6,10 +6,9 @@
 #include "nodes/freshness.h"
 #include "nodes/node.h"
 #include "nodes/nodescheduler.h"
-#include "nodes/settingkey.h"
-#include "platform/clock.h"
 #include "platform/geometrytext.h"
-#include "platform/resources.h"
+#include "platform/services.h"
+#include "platform/settingkey.h"
 #include "support/lateviews.h"
 
 #include <QAction>
@@ -33,9 +32,9 @@
 namespace {
 
 // The view's settings.
-const SettingKey<QString> kSizeKey{"AlertsViewSize", QString()}; // "{w, h}"
+constexpr SettingKey<QString> kSizeKey{"AlertsViewSize"}; // "{w, h}"
 // The menu index of the bulletin last shown; one that names no bulletin shows the first.
-const SettingKey<int> kMenuIndexKey{"lastAlertMenuIndex", 0};
+constexpr SettingKey<int> kMenuIndexKey{"lastAlertMenuIndex"};
 
 constexpr qreal kTextPointSize = 10.0;
 // Far beyond any bulletin's line or paragraph. The text view lays out a line
@@ -93,10 +92,12 @@ struct AlertsView::Page
     QLabel *findStatus = nullptr;
 };
 
-AlertsView::AlertsView(ActivityLogSink *log, QWidget *parent) : QWidget(parent), _log(log)
+AlertsView::AlertsView(Services &services, ActivityLogSink *log, QWidget *parent)
+    : QWidget(parent), _services(services), _log(log)
 {
     _downloadNodeQueue = std::make_unique<DownloadQueue>(
-        DownloadQueue::bulletinQueuedStatus(), [this] { return nodes(); }, [this] { return _selectedNode; }, _log);
+        _services, DownloadQueue::bulletinQueuedStatus(), [this] { return nodes(); }, [this] { return _selectedNode; },
+        _log);
     // Direct: the fields show a node's state from within the call that changed
     // it, before the queue goes on.
     connect(_downloadNodeQueue.get(), &DownloadQueue::selectedNodeChanged, this,
@@ -283,17 +284,17 @@ void AlertsView::buildLayout()
 
 void AlertsView::loadFrameSize()
 {
-    const QString text = kSizeKey.read();
+    const QString text = kSizeKey.read(_services.settings());
     if (!text.isEmpty())
         resize(sizeFromString(text).toSize());
     // An index beyond int reads as -1: it names no bulletin, like any other out of range.
-    _lastAlertMenuIndex = kMenuIndexKey.read();
+    _lastAlertMenuIndex = kMenuIndexKey.read(_services.settings());
 }
 
 void AlertsView::saveFrameSize()
 {
-    kSizeKey.write(stringFromSize(QSizeF(size())));
-    kMenuIndexKey.write(_lastAlertMenuIndex);
+    kSizeKey.write(_services.settings(), stringFromSize(QSizeF(size())));
+    kMenuIndexKey.write(_services.settings(), _lastAlertMenuIndex);
 }
 
 // --- Loading ------------------------------------------------------------------
@@ -302,7 +303,8 @@ void AlertsView::loadDictionaryData(const QString &dictionaryFileName, const QSt
 {
     _dataFolderPath = dataFolderPath;
     // An unreadable file has been reported on the console; the view stays empty.
-    const std::optional<QList<QVariantMap>> definitions = readBulletinDefinition(Resources::path(dictionaryFileName));
+    const std::optional<QList<QVariantMap>> definitions =
+        readBulletinDefinition(_services.resources().path(dictionaryFileName));
     if (!definitions)
         return;
     for (const QVariantMap &definition : *definitions)
@@ -317,7 +319,7 @@ void AlertsView::loadDictionaryData(const QString &dictionaryFileName, const QSt
 
 void AlertsView::addNewNodeWithDict(const QVariantMap &dictionary)
 {
-    auto node = std::make_unique<Node>(dictionary, _dataFolderPath, false);
+    auto node = std::make_unique<Node>(_services, dictionary, _dataFolderPath, false);
     _downloadNodeQueue->watchNode(node.get());
     _nodes.push_back(std::move(node));
 }
@@ -569,7 +571,7 @@ void AlertsView::showFreshness()
         _page->nodeLastUpdateField->setToolTip(QString());
         return;
     }
-    const QDateTime now = Clock::now();
+    const QDateTime now = _services.clock().now();
     const Freshness freshness = nodeFreshness(*_selectedNode, now);
     // Without data there is no age; the status says why.
     QString age;

@@ -13,6 +13,7 @@
 class ActivityLogSink;
 class Node;
 class QAction;
+class Services;
 
 // The bulletin view: one plain-text space weather bulletin at a time, chosen
 // from a menu of titles, reformatted for reading, with the line of its last
@@ -31,7 +32,8 @@ class AlertsView : public QWidget
     Q_OBJECT
 
 public:
-    explicit AlertsView(ActivityLogSink *log, QWidget *parent = nullptr);
+    // `services` and `log` must outlive the view.
+    AlertsView(Services &services, ActivityLogSink *log, QWidget *parent = nullptr);
     ~AlertsView() override;
 
     // What the text view shows besides a bulletin.
@@ -123,6 +125,7 @@ private:
     QString _pendingText;
     bool _pendingTextWraps = true;
     int _lastAlertMenuIndex = 0;
+    Services &_services;
     ActivityLogSink *_log;
     QAction *_refreshDailyWeatherAction = nullptr;
     // The widgets, once made; they belong to the view as its children.

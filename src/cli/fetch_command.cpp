@@ -11,9 +11,7 @@
 #include "nodes/downloadqueue.h"
 #include "nodes/node.h"
 #include "platform/consolelog.h"
-#include "platform/preferences.h"
-#include "platform/resources.h"
-#include "platform/settings.h"
+#include "platform/services.h"
 #include "support/activitylogsink.h"
 
 #include <QCommandLineParser>
@@ -164,26 +162,25 @@ int runFetchCommand(int argc, char **argv)
         return ProgramRunning;
     }
 
-    if (!arguments->resourceDir.isEmpty())
-        Resources::setFolderOverride(arguments->resourceDir);
+    Services services(std::make_unique<Settings>(Settings::standardFilePath()), ResourceFolder(arguments->resourceDir));
 
     QStringList definitionPaths;
     if (!arguments->definitions.isEmpty()) {
         definitionPaths = arguments->definitions;
     } else {
         for (const char *name : kDefaultDefinitions) {
-            const QString path = Resources::path(QLatin1String(name));
+            const QString path = services.resources().path(QLatin1String(name));
             if (QFileInfo::exists(path))
                 definitionPaths.append(path);
         }
     }
 
     FixedPreferences preferences;
-    PreferenceDefaults::load(Settings::standard(), preferences);
-    Preferences::setCurrent(&preferences);
+    PreferenceDefaults::load(services.settings(), preferences);
+    services.setPreferences(&preferences);
     const QString dataFolder = dataFolderPath();
 
-    StreamLog log(stdout, stderr);
+    StreamLog log(services.clock(), stdout, stderr);
     QEventLoop loop;
     std::vector<std::unique_ptr<DefinitionRun>> runs;
     bool looping = false;
@@ -203,7 +200,8 @@ int runFetchCommand(int argc, char **argv)
     int unusableDefinitions = 0;
     for (const QString &path : definitionPaths) {
         DownloadQueue::QueuedStatus queuedStatus;
-        const std::optional<QList<QVariantMap>> definitions = readDefinitions(path, &queuedStatus, &unusableDefinitions);
+        const std::optional<QList<QVariantMap>> definitions =
+            readDefinitions(path, &queuedStatus, &unusableDefinitions);
         if (!definitions)
             continue;
         auto run = std::make_unique<DefinitionRun>();
@@ -214,10 +212,10 @@ int runFetchCommand(int argc, char **argv)
                 list.append(node.get());
             return list;
         };
-        run->queue = std::make_unique<DownloadQueue>(queuedStatus, nodes, nullptr, &log);
+        run->queue = std::make_unique<DownloadQueue>(services, queuedStatus, nodes, nullptr, &log);
         QObject::connect(run->queue.get(), &DownloadQueue::emptied, run->queue.get(), queueEmptied);
         for (const QVariantMap &definition : *definitions) {
-            run->nodes.push_back(std::make_unique<Node>(definition, dataFolder, false));
+            run->nodes.push_back(std::make_unique<Node>(services, definition, dataFolder, false));
             run->queue->watchNode(run->nodes.back().get());
         }
         runs.push_back(std::move(run));
@@ -225,7 +223,6 @@ int runFetchCommand(int argc, char **argv)
 
     if (runs.empty()) {
         writeError(QStringLiteral("no definition file could be read"));
-        Preferences::setCurrent(nullptr);
         return BadInput;
     }
 
@@ -242,11 +239,10 @@ int runFetchCommand(int argc, char **argv)
         for (const std::unique_ptr<Node> &node : run->nodes)
             node->cleanup();
     }
-    if (!Settings::standard().synchronize())
-        consoleLog(QStringLiteral("Could not write the settings to %1").arg(Settings::standard().filePath()));
+    if (!services.settings().synchronize())
+        consoleLog(QStringLiteral("Could not write the settings to %1").arg(services.settings().filePath()));
 
     runs.clear();
-    Preferences::setCurrent(nullptr);
     // A log that could not be written is a failure too, even when every download worked.
     const bool logWritten = standardOutputWritten("corvalet fetch");
     if (log.errorCount() > 0 || !logWritten)

@@ -334,7 +334,8 @@ int runMoonCommand(int argc, char **argv)
         return statusOfWrittenAnswer();
     }
 
-    MoonCalc calc;
+    const Clock clock;
+    MoonCalc calc(clock.now());
     calc.setDisplayForSouthernHemisphere(parser.isSet(southernOption));
 
     if (parser.isSet(datesOption)) {
@@ -365,7 +366,7 @@ int runMoonCommand(int argc, char **argv)
         return statusOfWrittenAnswer();
     }
 
-    QDateTime date = Clock::now();
+    QDateTime date = clock.now();
     if (parser.isSet(dateOption)) {
         const ParsedDate parsed = parseLocalDate(parser.value(dateOption));
         if (!parsed.date) {

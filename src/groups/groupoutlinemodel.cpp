@@ -9,8 +9,9 @@
 #include <QPalette>
 #include <QTimer>
 
-GroupOutlineModel::GroupOutlineModel(const std::vector<std::unique_ptr<Domain>> &domains, QObject *parent)
-    : QAbstractItemModel(parent), _domains(domains)
+GroupOutlineModel::GroupOutlineModel(const std::vector<std::unique_ptr<Domain>> &domains, const Clock &clock,
+                                     QObject *parent)
+    : QAbstractItemModel(parent), _domains(domains), _clock(clock)
 {
     auto *ageClock = new QTimer(this);
     ageClock->setInterval(60 * 1000);
@@ -170,7 +171,7 @@ QVariant GroupOutlineModel::nodeData(const Node *node, int column, int role) con
     // Every row is drawn often: only what depends on the age is worked out.
     if (role == Qt::DisplayRole && column != ItemAgeColumn)
         return QVariant();
-    const Freshness freshness = nodeFreshness(*node, Clock::now());
+    const Freshness freshness = nodeFreshness(*node, _clock.now());
     if (role == Qt::ForegroundRole)
         return freshness.stale ? QVariant(QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text))
                                : QVariant();

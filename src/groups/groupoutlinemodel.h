@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class Clock;
 class Domain;
 class Node;
 class OutlineItem;
@@ -29,7 +30,9 @@ public:
     // The tooltip of a node's status cell.
     static QString statusToolTip(const Node *node);
 
-    explicit GroupOutlineModel(const std::vector<std::unique_ptr<Domain>> &domains, QObject *parent = nullptr);
+    // The ages are worked out against `clock`, which must outlive the model.
+    GroupOutlineModel(const std::vector<std::unique_ptr<Domain>> &domains, const Clock &clock,
+                      QObject *parent = nullptr);
 
     // The row an index stands for: a Domain or a Node; nullptr for the root.
     OutlineItem *itemForIndex(const QModelIndex &index) const;
@@ -62,4 +65,5 @@ private:
     QVariant nodeData(const Node *node, int column, int role) const;
 
     const std::vector<std::unique_ptr<Domain>> &_domains;
+    const Clock &_clock;
 };

@@ -18,8 +18,7 @@
 #include "platform/desktoplinks.h"
 #include "platform/filebrowser.h"
 #include "platform/geometrytext.h"
-#include "platform/preferences.h"
-#include "platform/resources.h"
+#include "platform/services.h"
 #include "support/clickabletext.h"
 #include "support/lateviews.h"
 #include "support/warningbox.h"
@@ -162,11 +161,13 @@ struct GroupView::Page
     QPushButton *refreshDomainButton = nullptr;
 };
 
-GroupView::GroupView(ActivityLogSink *log, QWidget *parent) : QWidget(parent), _log(log)
+GroupView::GroupView(Services &services, ActivityLogSink *log, QWidget *parent)
+    : QWidget(parent), _services(services), _log(log)
 {
     _downloadNodeQueue = std::make_unique<DownloadQueue>(
-        DownloadQueue::groupQueuedStatus(), [this] { return allNodes(); }, [this] { return _selectedNode; }, _log);
-    _model = new GroupOutlineModel(_domains, this);
+        _services, DownloadQueue::groupQueuedStatus(), [this] { return allNodes(); }, [this] { return _selectedNode; },
+        _log);
+    _model = new GroupOutlineModel(_domains, _services.clock(), this);
     // Direct: the row and the fields show a node's state from within the call
     // that changed it, before the queue goes on.
     connect(_downloadNodeQueue.get(), &DownloadQueue::nodeChanged, _model, &GroupOutlineModel::reloadNode,
@@ -263,7 +264,7 @@ void GroupView::buildLayout()
     _page->nodeTitleField->setWordWrap(true);
     _page->nodeTitleField->setAlignment(Qt::AlignHCenter);
 
-    _page->imageView = new ImagePane;
+    _page->imageView = new ImagePane(_services.resources());
 
     // Neither line sets the pane's least width, so that choosing an item with a
     // long address or schedule never widens the window: the dates wrap, and an
@@ -422,7 +423,8 @@ void GroupView::loadDomainDataForGroup(const QString &groupName, int groupNumber
     _images = groupImagesForNumber(groupNumber);
     showNamedImage(_images.splash);
 
-    const std::optional<QList<DomainDefinition>> definition = readGroupDefinition(Resources::path(dictionaryFileName));
+    const std::optional<QList<DomainDefinition>> definition =
+        readGroupDefinition(_services.resources().path(dictionaryFileName));
     if (!definition)
         return;
     for (const DomainDefinition &domainDefinition : *definition) {
@@ -445,7 +447,7 @@ Domain *GroupView::createNewDomain(const QString &domainName)
 
 void GroupView::addNodeToDomain(Domain *domain, const QVariantMap &dictionary)
 {
-    auto node = std::make_unique<Node>(dictionary, _dataFolderPath, false);
+    auto node = std::make_unique<Node>(_services, dictionary, _dataFolderPath, false);
     _downloadNodeQueue->watchNode(node.get());
     domain->addNode(std::move(node));
 }
@@ -456,7 +458,7 @@ void GroupView::restoreExpandedDomains()
         return;
     _restoringExpansion = true;
     for (const std::unique_ptr<Domain> &domain : _domains) {
-        if (GroupKeys::domainExpanded.read(domain->itemName()) != GroupKeys::collapsedByUser)
+        if (GroupKeys::domainExpanded.read(_services.settings(), domain->itemName()) != GroupKeys::collapsedByUser)
             _page->domainsList->expand(_model->indexForDomain(domain.get()));
     }
     _restoringExpansion = false;
@@ -464,7 +466,7 @@ void GroupView::restoreExpandedDomains()
 
 void GroupView::loadFrameSize()
 {
-    const QString storedSize = GroupKeys::viewSize.read(_groupName);
+    const QString storedSize = GroupKeys::viewSize.read(_services.settings(), _groupName);
     if (!storedSize.isEmpty())
         resize(sizeFromString(storedSize).toSize());
     restoreSplitViewSizes();
@@ -474,7 +476,7 @@ void GroupView::restoreSplitViewSizes()
 {
     if (!_page)
         return;
-    const QStringList rects = GroupKeys::splitViewRects.read(_groupName);
+    const QStringList rects = GroupKeys::splitViewRects.read(_services.settings(), _groupName);
     QList<int> sizes = _page->splitView->sizes();
     const bool sideBySide = _page->splitView->orientation() == Qt::Horizontal;
     const qsizetype count = std::min(rects.size(), sizes.size());
@@ -496,7 +498,7 @@ void GroupView::saveFrameSize()
     // stored before stays.
     if (!_wasShown)
         return;
-    GroupKeys::viewSize.write(_groupName, stringFromSize(QSizeF(size())));
+    GroupKeys::viewSize.write(_services.settings(), _groupName, stringFromSize(QSizeF(size())));
     if (!_page)
         return;
     QStringList rects;
@@ -505,7 +507,7 @@ void GroupView::saveFrameSize()
         const bool collapsed = sizes.value(pane) == 0;
         rects.append(stringFromRect(collapsed ? QRectF() : QRectF(_page->splitView->widget(pane)->geometry())));
     }
-    GroupKeys::splitViewRects.write(_groupName, rects);
+    GroupKeys::splitViewRects.write(_services.settings(), _groupName, rects);
 }
 
 void GroupView::showEvent(QShowEvent *event)
@@ -639,7 +641,7 @@ void GroupView::selectionDidChange()
 
 void GroupView::setLastNodeViewed(const QString &name)
 {
-    GroupKeys::lastNodeViewed.write(_groupName, name);
+    GroupKeys::lastNodeViewed.write(_services.settings(), _groupName, name);
 }
 
 void GroupView::rememberExpansion(const QModelIndex &index, int state)
@@ -647,7 +649,7 @@ void GroupView::rememberExpansion(const QModelIndex &index, int state)
     if (_restoringExpansion)
         return;
     if (const OutlineItem *item = _model->itemForIndex(index))
-        GroupKeys::domainExpanded.write(item->itemName(), state);
+        GroupKeys::domainExpanded.write(_services.settings(), item->itemName(), state);
 }
 
 void GroupView::updateInterfaceForSelection()
@@ -753,7 +755,7 @@ void GroupView::displayDescriptionForNode(Node *node)
 void GroupView::clearDescriptionField()
 {
     if (_page)
-        showDescriptionHtml(Preferences::current()->defaultDescription());
+        showDescriptionHtml(_services.preferences().defaultDescription());
 }
 
 // Commands on the selection.
@@ -915,7 +917,7 @@ QList<ImageController *> GroupView::imageWindows() const
 
 Node *GroupView::lastNodeViewed() const
 {
-    const QString name = GroupKeys::lastNodeViewed.read(_groupName);
+    const QString name = GroupKeys::lastNodeViewed.read(_services.settings(), _groupName);
     if (name.isEmpty())
         return nullptr;
     const QList<Node *> nodes = allNodes();
@@ -952,7 +954,7 @@ void GroupView::showNoDataWhenFileIsGone(Node *node)
 void GroupView::showUpdateLine(Node *node)
 {
     _page->lastUpdatedField->setText(updateLineText(*node));
-    _page->lastUpdatedField->setToolTip(updateLineToolTip(*node, Clock::now()));
+    _page->lastUpdatedField->setToolTip(updateLineToolTip(*node, _services.clock().now()));
 }
 
 // A whole section's schedule, and the list's own menu.

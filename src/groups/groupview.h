@@ -11,6 +11,7 @@
 class ActivityLogSink;
 class Domain;
 class DownloadQueue;
+class Services;
 class GroupOutlineModel;
 class ImageController;
 class Node;
@@ -40,7 +41,9 @@ class GroupView : public QWidget
     Q_OBJECT
 
 public:
-    explicit GroupView(ActivityLogSink *log, QWidget *parent = nullptr);
+    // `services` (settings, preferences, clock, network, resources) and `log`
+    // must outlive the view.
+    GroupView(Services &services, ActivityLogSink *log, QWidget *parent = nullptr);
     ~GroupView() override;
 
     // Loading (once, at start-up) and the end of launching.
@@ -178,6 +181,7 @@ private:
     // The decode whose result the pane waits for (0 for none), and its node.
     quint64 _pictureRequest = 0;
     Node *_pictureNode = nullptr;
+    Services &_services;
     ActivityLogSink *_log;
 
     // Expansions made while restoring the stored states are not stored again.

@@ -1,7 +1,5 @@
 #include "groups/imagepane.h"
 
-#include "platform/resources.h"
-
 #include <QHash>
 #include <QImageReader>
 #include <QPaintEvent>
@@ -20,10 +18,9 @@ struct NamedPicture
     QImage raster;
 };
 
-const NamedPicture &namedPicture(const QString &name)
+const NamedPicture &namedPicture(const QString &path)
 {
     static QHash<QString, NamedPicture> cache;
-    const QString path = Resources::imagePath(name);
     auto found = cache.find(path);
     if (found != cache.end())
         return found.value();
@@ -41,7 +38,7 @@ const NamedPicture &namedPicture(const QString &name)
 
 } // namespace
 
-ImagePane::ImagePane(QWidget *parent) : QWidget(parent)
+ImagePane::ImagePane(const ResourceFolder &resources, QWidget *parent) : QWidget(parent), _resources(resources)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -64,7 +61,7 @@ void ImagePane::setNamedImage(const QString &name)
     _vector.reset();
     _displaySize = QSizeF();
     if (!name.isEmpty()) {
-        const NamedPicture &picture = namedPicture(name);
+        const NamedPicture &picture = namedPicture(_resources.imagePath(name));
         if (picture.vector) {
             _vector = picture.vector;
             _displaySize = _vector->defaultSize();

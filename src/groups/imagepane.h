@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/resources.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QSizeF>
@@ -22,7 +24,8 @@ class ImagePane : public QWidget
     Q_OBJECT
 
 public:
-    explicit ImagePane(QWidget *parent = nullptr);
+    // Named pictures come from `resources`.
+    explicit ImagePane(const ResourceFolder &resources, QWidget *parent = nullptr);
     ~ImagePane() override;
 
     // A decoded picture and the size, in points, it is to be shown at.
@@ -50,6 +53,7 @@ private:
     void dropScaledCopy();
     QPixmap scaledCopy(const QSize &devicePixels, qreal ratio);
 
+    ResourceFolder _resources;
     QString _imageName;
     QImage _image;
     std::shared_ptr<QSvgRenderer> _vector;

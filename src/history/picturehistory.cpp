@@ -86,13 +86,13 @@ void removeOldest(QList<Copy> &copies, qsizetype count)
 
 } // namespace
 
-Limits Limits::stored()
+Limits Limits::stored(const Settings &settings)
 {
     Limits limits;
-    const qint64 count = HistoryKeys::copiesPerItem.read();
+    const qint64 count = HistoryKeys::copiesPerItem.read(settings);
     if (count >= 0)
         limits.copiesPerItem = count;
-    const qint64 megabytes = HistoryKeys::budgetMegabytes.read();
+    const qint64 megabytes = HistoryKeys::budgetMegabytes.read(settings);
     if (megabytes >= 0 && megabytes < (std::numeric_limits<qint64>::max() >> 20))
         limits.budgetBytes = megabytes << 20;
     return limits;

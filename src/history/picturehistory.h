@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+class Settings;
+
 // The earlier copies of the pictures, kept when a download brings a picture
 // that differs from the one before it.
 //
@@ -22,13 +24,13 @@ struct Copy
     qint64 size = 0;
 };
 
-// The limits in force: the stored settings, with unusable values read as the
-// defaults (a negative count or budget).
+// The limits in force: the settings stored in `settings`, with unusable
+// values read as the defaults (a negative count or budget).
 struct Limits
 {
     qint64 copiesPerItem = 48;
     qint64 budgetBytes = qint64(500) << 20;
-    static Limits stored();
+    static Limits stored(const Settings &settings);
 };
 
 // "$XDG_DATA_HOME/Corvalet/History".
@@ -53,7 +55,7 @@ bool hasHistory(const QString &destFileName);
 // whether a copy was made. A history that cannot be written never stops the
 // download.
 bool keepEarlierCopy(const QString &destFileName, const QString &currentPath, const QString &newBodyPath,
-                     const QDateTime &fetchedAt, const Limits &limits = Limits::stored());
+                     const QDateTime &fetchedAt, const Limits &limits);
 
 // Removes the oldest copies beyond the item's count and then, over all items,
 // the oldest beyond the budget.

@@ -1,6 +1,5 @@
 #include "moon/mooncalc.h"
 
-#include "platform/clock.h"
 #include "platform/consolelog.h"
 
 #include <QDate>
@@ -64,10 +63,10 @@ int astronomicalYear(const QDate &day)
 
 } // namespace
 
-MoonCalc::MoonCalc()
+MoonCalc::MoonCalc(const QDateTime &moment)
 {
     setup();
-    setDate(Clock::now());
+    setDate(moment);
 }
 
 void MoonCalc::setup()

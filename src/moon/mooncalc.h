@@ -26,8 +26,8 @@ public:
     // and the last quarter of k + 1.
     using PhaseSet = std::array<double, 6>;
 
-    // Starts at the present moment (Clock::now()), northern mode.
-    MoonCalc();
+    // Starts at `moment`, northern mode.
+    explicit MoonCalc(const QDateTime &moment);
 
     // Zeroes every computed value and the three phase sets and turns southern
     // mode off; the dates and the two Julian dates stay as they are.

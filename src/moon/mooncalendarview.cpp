@@ -1,7 +1,6 @@
 #include "moon/mooncalendarview.h"
 
 #include "platform/calendardate.h"
-#include "platform/resources.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -321,7 +320,7 @@ private:
         QPixmap pixmap(QSize(side, side) * ratio);
         pixmap.setDevicePixelRatio(ratio);
         pixmap.fill(Qt::transparent);
-        QSvgRenderer renderer(Resources::imagePath(QStringLiteral("MoonPhase%1").arg(phase)));
+        QSvgRenderer renderer(_owner->resources().imagePath(QStringLiteral("MoonPhase%1").arg(phase)));
         if (renderer.isValid()) {
             QPainter painter(&pixmap);
             painter.setRenderHint(QPainter::Antialiasing);
@@ -355,7 +354,8 @@ private:
     QHash<int, QPixmap> _pictures;
 };
 
-MoonCalendarView::MoonCalendarView(QWidget *parent) : QWidget(parent)
+MoonCalendarView::MoonCalendarView(const ResourceFolder &resources, QWidget *parent)
+    : QWidget(parent), _resources(resources)
 {
     _previousButton = new QToolButton(this);
     _previousButton->setObjectName(QStringLiteral("previousMonthButton"));

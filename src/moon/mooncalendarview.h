@@ -1,6 +1,7 @@
 #pragma once
 
 #include "moon/mooncalendar.h"
+#include "platform/resources.h"
 
 #include <QDate>
 #include <QFont>
@@ -20,7 +21,8 @@ class MoonCalendarView : public QWidget
     Q_OBJECT
 
 public:
-    explicit MoonCalendarView(QWidget *parent = nullptr);
+    // The phase pictures come from `resources`.
+    explicit MoonCalendarView(const ResourceFolder &resources, QWidget *parent = nullptr);
     ~MoonCalendarView() override;
 
     // Shows the month holding `day`; recomputes only when the month changes.
@@ -36,6 +38,7 @@ public:
     QDate shownDay() const { return _shownDay; }
     QDate today() const { return _today; }
     bool isTurned() const { return _turned; }
+    const ResourceFolder &resources() const { return _resources; }
     // The title ("August 2023") and the Blue Moon line under the grid.
     QString title() const;
     QString caption() const;
@@ -56,6 +59,7 @@ Q_SIGNALS:
 private:
     void refresh();
 
+    ResourceFolder _resources;
     MoonMonth _month;
     QDate _shownDay;
     QDate _today;

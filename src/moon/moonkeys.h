@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/typedsetting.h"
+#include "platform/settingkey.h"
 
 #include <array>
 

@@ -3,10 +3,8 @@
 #include "moon/mooncalendarview.h"
 #include "moon/moondisplay.h"
 #include "moon/moonkeys.h"
-#include "platform/clock.h"
 #include "platform/geometrytext.h"
-#include "platform/resources.h"
-#include "platform/settings.h"
+#include "platform/services.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -85,7 +83,8 @@ private:
     QSvgRenderer _renderer;
 };
 
-MoonView::MoonView(QWidget *parent) : QWidget(parent), _moonCalc(std::make_unique<MoonCalc>())
+MoonView::MoonView(Services &services, QWidget *parent)
+    : QWidget(parent), _services(services), _moonCalc(std::make_unique<MoonCalc>(services.clock().now()))
 {
     buildLayout();
 
@@ -127,7 +126,7 @@ void MoonView::buildLayout()
     texts->addWidget(_daysUntilNewField);
     texts->addStretch(1);
 
-    _calendar = new MoonCalendarView(this);
+    _calendar = new MoonCalendarView(_services.resources(), this);
     _calendar->setObjectName(QStringLiteral("calendar"));
     connect(_calendar, &MoonCalendarView::daySelected, this, &MoonView::showDay);
 
@@ -197,19 +196,19 @@ void MoonView::cleanup()
 
 void MoonView::loadFrameSize()
 {
-    const QString text = readSetting(Settings::standard(), MoonKeys::ViewSize);
+    const QString text = MoonKeys::ViewSize.read(_services.settings());
     if (!text.isEmpty())
         resize(sizeFromString(text).toSize());
 }
 
 void MoonView::saveFrameSize()
 {
-    writeSetting(Settings::standard(), MoonKeys::ViewSize, stringFromSize(QSizeF(size())));
+    MoonKeys::ViewSize.write(_services.settings(), stringFromSize(QSizeF(size())));
 }
 
 void MoonView::loadStringsFromNib()
 {
-    _phaseNames += readPhaseNames(Resources::path(QStringLiteral("PhaseNames.plist")));
+    _phaseNames += readPhaseNames(_services.resources().path(QStringLiteral("PhaseNames.plist")));
 }
 
 QString MoonView::formatAgeString() const
@@ -220,7 +219,7 @@ QString MoonView::formatAgeString() const
 void MoonView::setDateToToday()
 {
     _customDate = false;
-    _moonCalc->setDate(Clock::now());
+    _moonCalc->setDate(_services.clock().now());
     updateDisplay();
     // Also when the calendar was stepped to another month while today stayed.
     _calendar->showMonthOf(_moonCalc->date().date());
@@ -267,7 +266,7 @@ void MoonView::setDateToNextNewMoon()
 void MoonView::checkSetDateToToday(const QDateTime &date)
 {
     // Only the day of the year counts: the same day in another year is "today".
-    if (Clock::now().date().dayOfYear() != date.date().dayOfYear()) {
+    if (_services.clock().now().date().dayOfYear() != date.date().dayOfYear()) {
         _customDate = true;
         _moonCalc->setDate(date);
     } else if (_customDate) {
@@ -280,7 +279,7 @@ void MoonView::updateMoonDate()
     // Back to the present moment, leaving the calendar on the month the user
     // stepped to.
     if (!_customDate) {
-        _moonCalc->setDate(Clock::now());
+        _moonCalc->setDate(_services.clock().now());
         updateDisplay();
     }
 }
@@ -297,14 +296,14 @@ void MoonView::updateDisplay()
     _daysUntilNewField->setText(display.nextNewMoon);
     _pictureName = display.pictureName();
     _pictureTurned = display.turned;
-    _imageView->setPicture(Resources::imagePath(_pictureName), _pictureTurned);
+    _imageView->setPicture(_services.resources().imagePath(_pictureName), _pictureTurned);
 
     // The calendar follows the shown date into its month when the day changes.
     const QDate shownDay = _moonCalc->date().date();
     if (shownDay != _calendar->shownDay())
         _calendar->showMonthOf(shownDay);
     _calendar->setShownDay(shownDay);
-    _calendar->setToday(Clock::now().date());
+    _calendar->setToday(_services.clock().now().date());
     _calendar->setTurned(_pictureTurned);
 }
 

@@ -14,6 +14,7 @@ class QPushButton;
 class QTimer;
 class MoonPicture;
 class MoonCalendarView;
+class Services;
 
 // The Moon for the present moment or for a date the user has stepped to: a
 // picture of the phase and seven lines of text, all taken from one MoonCalc,
@@ -28,7 +29,8 @@ class MoonView : public QWidget
     Q_OBJECT
 
 public:
-    explicit MoonView(QWidget *parent = nullptr);
+    // `services` must outlive the view.
+    explicit MoonView(Services &services, QWidget *parent = nullptr);
     ~MoonView() override;
 
     // 0 northern, 1 southern.
@@ -83,6 +85,7 @@ private:
     void buildLayout();
     void stepDays(int days);
 
+    Services &_services;
     std::unique_ptr<MoonCalc> _moonCalc;
     QTimer *_timer = nullptr;
     bool _customDate = false;

@@ -1,7 +1,7 @@
 #include "nodes/downloadqueue.h"
 
 #include "nodes/node.h"
-#include "platform/preferences.h"
+#include "platform/services.h"
 #include "support/activitylogsink.h"
 
 DownloadQueue::QueuedStatus DownloadQueue::groupQueuedStatus()
@@ -16,10 +16,11 @@ DownloadQueue::QueuedStatus DownloadQueue::bulletinQueuedStatus()
     return status;
 }
 
-DownloadQueue::DownloadQueue(QueuedStatus queuedStatus, std::function<QList<Node *>()> viewNodes,
-                             std::function<Node *()> selectedNode, ActivityLogSink *log, QObject *parent)
+DownloadQueue::DownloadQueue(const Services &services, QueuedStatus queuedStatus,
+                             std::function<QList<Node *>()> viewNodes, std::function<Node *()> selectedNode,
+                             ActivityLogSink *log, QObject *parent)
     : QObject(parent), _queuedStatus(std::move(queuedStatus)), _viewNodes(std::move(viewNodes)),
-      _selectedNode(std::move(selectedNode)), _log(log)
+      _selectedNode(std::move(selectedNode)), _services(services), _log(log)
 {
 }
 
@@ -153,8 +154,8 @@ bool DownloadQueue::fetchMissingData(Node *node)
         return false;
     if (nodeIsInDownloadQueue(node))
         return true;
-    const Preferences *preferences = Preferences::current();
-    if (preferences->downloadMissingData() && preferences->isOnline()) {
+    const Preferences &preferences = _services.preferences();
+    if (preferences.downloadMissingData() && preferences.isOnline()) {
         addNodeToDownloadQueue(node);
         return true;
     }
@@ -172,7 +173,7 @@ void DownloadQueue::nodeFileDidLoad(Node *node)
 {
     removeNodeFromDownloadQueue(node);
     checkDownloadQueue();
-    if (_log && !Preferences::current()->logErrorsOnly())
+    if (_log && !_services.preferences().logErrorsOnly())
         _log->addMessageToLog(QStringLiteral("Download of \"%1\" Successful").arg(node->itemName()));
     if (node == selectedNode())
         Q_EMIT selectedNodeLoaded(node);

@@ -8,6 +8,7 @@
 
 class ActivityLogSink;
 class Node;
+class Services;
 
 // The download queue of one downloading view.
 //
@@ -45,8 +46,9 @@ public:
 
     // `viewNodes` answers every node of the view in list order (required);
     // `selectedNode` the node on show, or nullptr (may be empty: no selection).
-    // `log` is not owned and may be null (nothing is logged).
-    DownloadQueue(QueuedStatus queuedStatus, std::function<QList<Node *>()> viewNodes,
+    // `log` is not owned and may be null (nothing is logged). The queue follows
+    // the preferences in force in `services`, which must outlive it.
+    DownloadQueue(const Services &services, QueuedStatus queuedStatus, std::function<QList<Node *>()> viewNodes,
                   std::function<Node *()> selectedNode, ActivityLogSink *log, QObject *parent = nullptr);
     ~DownloadQueue() override;
 
@@ -115,6 +117,7 @@ private:
     QueuedStatus _queuedStatus;
     std::function<QList<Node *>()> _viewNodes;
     std::function<Node *()> _selectedNode;
+    const Services &_services;
     ActivityLogSink *_log;
     QList<Node *> _queue;
 };

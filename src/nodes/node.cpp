@@ -7,9 +7,8 @@
 #include "nodes/nodekeys.h"
 #include "platform/atomicfile.h"
 #include "platform/calendardate.h"
-#include "platform/clock.h"
 #include "platform/contentdecoder.h"
-#include "platform/preferences.h"
+#include "platform/services.h"
 #include "platform/textvalue.h"
 
 #include <QFile>
@@ -62,9 +61,9 @@ int integerValue(const QVariant &value)
 }
 
 // The stored value of a key formed with `part`, or `proposed` while nothing is stored.
-template <typename T> T storedOr(const SettingKey<T> &key, const QString &part, T proposed)
+template <typename T> T storedOr(const Settings &settings, const SettingKey<T> &key, const QString &part, T proposed)
 {
-    return Settings::standard().hasStoredValue(key.name(part)) ? key.read(part) : proposed;
+    return settings.hasStoredValue(key.name(part)) ? key.read(settings, part) : proposed;
 }
 
 QString appendPathComponent(const QString &folder, const QString &name)
@@ -81,8 +80,8 @@ QString appendPathComponent(const QString &folder, const QString &name)
 
 } // namespace
 
-Node::Node(const QVariantMap &dictionary, const QString &dataFolderPath, bool overrideDataMismatch)
-    : _dict(dictionary), _dataFolderPath(dataFolderPath)
+Node::Node(Services &services, const QVariantMap &dictionary, const QString &dataFolderPath, bool overrideDataMismatch)
+    : _services(services), _dict(dictionary), _dataFolderPath(dataFolderPath)
 {
     _destFileName = _dict.value(QStringLiteral("DestFileName")).toString();
     _itemName = _dict.value(QStringLiteral("NodeName")).toString();
@@ -99,7 +98,7 @@ Node::Node(const QVariantMap &dictionary, const QString &dataFolderPath, bool ov
     _fileType = integerValue(_dict.value(QStringLiteral("FileType")));
     _overrideDataMismatch = overrideDataMismatch;
 
-    const QString stored = NodeKeys::lastUpdate.read(_destFileName);
+    const QString stored = NodeKeys::lastUpdate.read(_services.settings(), _destFileName);
     const std::optional<QDateTime> storedDate = stored.isEmpty() ? std::nullopt : parseLongCalendarDate(stored);
     if (storedDate) {
         _lastUpdateString = stored;
@@ -107,7 +106,7 @@ Node::Node(const QVariantMap &dictionary, const QString &dataFolderPath, bool ov
         _shortLastUpdateString = formatCalendarDate(_lastUpdateDate, QString::fromLatin1(kShortDateFormat));
     } else {
         // Unreadable text counts as never updated, like an absent one.
-        _lastUpdateDate = Clock::now();
+        _lastUpdateDate = _services.clock().now();
     }
 
     loadSchedule();
@@ -128,9 +127,9 @@ Node::Node(const QVariantMap &dictionary, const QString &dataFolderPath, bool ov
 
 Node::~Node() = default;
 
-qint64 Node::maximumDownloadMegabytes()
+qint64 Node::maximumDownloadMegabytes() const
 {
-    const qint64 value = NodeKeys::maximumDownloadMegabytes.read();
+    const qint64 value = NodeKeys::maximumDownloadMegabytes.read(_services.settings());
     // Beyond this the byte count would overflow; treat nonsense as the default.
     if (value <= 0 || value > (std::numeric_limits<qint64>::max() >> 20))
         return NodeKeys::maximumDownloadMegabytes.defaultValue();
@@ -203,7 +202,7 @@ void Node::removeDataFile()
 
 void Node::cleanup()
 {
-    NodeKeys::lastUpdate.write(_destFileName, _lastUpdateString);
+    NodeKeys::lastUpdate.write(_services.settings(), _destFileName, _lastUpdateString);
     storeLastSuccess();
 }
 
@@ -214,11 +213,11 @@ void Node::beginDownloadingData()
     if (_isDownloading)
         return;
 
-    const double timeout = static_cast<double>(Preferences::current()->timeoutSeconds());
+    const double timeout = static_cast<double>(_services.preferences().timeoutSeconds());
     const QUrl url(_sourceURL, QUrl::StrictMode);
     // Without a file path there is nowhere to put the body: never start.
     if (!_filePath.isEmpty())
-        _download = HttpConnection::start(url, timeout, this);
+        _download = HttpConnection::start(_services.network(), url, timeout, this);
     _receivedData.reset();
     _receivedLength = 0;
 
@@ -417,7 +416,8 @@ void Node::connectionDidFinishLoading()
 
     // A picture that changed leaves its earlier copy in the history first.
     if (_fileType == 0)
-        PictureHistory::keepEarlierCopy(_destFileName, _filePath, _receivedData->temporaryPath(), _lastSuccessDate);
+        PictureHistory::keepEarlierCopy(_destFileName, _filePath, _receivedData->temporaryPath(), _lastSuccessDate,
+                                        PictureHistory::Limits::stored(_services.settings()));
 
     // Written beside the target and renamed over it: an earlier file is
     // replaced in one step or not at all.
@@ -470,7 +470,7 @@ void Node::failFinishedDownload(const QString &message)
 void Node::setAutoUpdates(bool autoUpdates)
 {
     _autoUpdates = autoUpdates;
-    NodeKeys::autoUpdate.write(_destFileName, autoUpdates);
+    NodeKeys::autoUpdate.write(_services.settings(), _destFileName, autoUpdates);
     calculateNextUpdate();
     Q_EMIT updateSettingsChanged(this);
 }
@@ -478,7 +478,7 @@ void Node::setAutoUpdates(bool autoUpdates)
 void Node::setAutoUpdateRate(int rateCode)
 {
     _autoUpdateRate = rateCode;
-    NodeKeys::autoUpdateRate.write(_destFileName, rateCode);
+    NodeKeys::autoUpdateRate.write(_services.settings(), _destFileName, rateCode);
     calculateNextUpdate();
     Q_EMIT updateSettingsChanged(this);
 }
@@ -486,7 +486,7 @@ void Node::setAutoUpdateRate(int rateCode)
 void Node::setDownloadsAtStartup(bool downloadsAtStartup)
 {
     _downloadsAtStartup = downloadsAtStartup;
-    NodeKeys::downloadAtStartup.write(_destFileName, downloadsAtStartup);
+    NodeKeys::downloadAtStartup.write(_services.settings(), _destFileName, downloadsAtStartup);
 }
 
 int Node::nextUpdateInMinutes() const
@@ -505,7 +505,7 @@ void Node::calculateNextUpdate()
 
 void Node::setLastUpdateNow()
 {
-    _lastUpdateDate = Clock::now();
+    _lastUpdateDate = _services.clock().now();
     _lastUpdateString = formatCalendarDate(_lastUpdateDate, QString::fromLatin1(kLongDateFormat));
     _shortLastUpdateString = formatCalendarDate(_lastUpdateDate, QString::fromLatin1(kShortDateFormat));
 }
@@ -516,7 +516,7 @@ bool Node::checkAutoUpdate() const
         return false;
     if (isDownloading())
         return false;
-    const QDateTime now = Clock::now();
+    const QDateTime now = _services.clock().now();
     if (!_nextUpdateDate.isValid())
         return true;
     if (_nextUpdateDate == now)
@@ -530,9 +530,10 @@ void Node::loadSchedule()
 {
     // Key by key, what the user chose wins; the definition fills in the rest.
     const DefinitionSchedule proposed = definitionSchedule(_dict);
-    _autoUpdates = storedOr(NodeKeys::autoUpdate, _destFileName, proposed.autoUpdates);
-    _autoUpdateRate = storedOr(NodeKeys::autoUpdateRate, _destFileName, proposed.rateCode);
-    _downloadsAtStartup = storedOr(NodeKeys::downloadAtStartup, _destFileName, proposed.downloadsAtStartup);
+    _autoUpdates = storedOr(_services.settings(), NodeKeys::autoUpdate, _destFileName, proposed.autoUpdates);
+    _autoUpdateRate = storedOr(_services.settings(), NodeKeys::autoUpdateRate, _destFileName, proposed.rateCode);
+    _downloadsAtStartup =
+        storedOr(_services.settings(), NodeKeys::downloadAtStartup, _destFileName, proposed.downloadsAtStartup);
 }
 
 void Node::loadLastSuccess()
@@ -541,7 +542,7 @@ void Node::loadLastSuccess()
     _lastSuccessDate = QDateTime();
     if (!fileDownloaded())
         return;
-    const QString stored = NodeKeys::lastSuccess.read(_destFileName);
+    const QString stored = NodeKeys::lastSuccess.read(_services.settings(), _destFileName);
     if (const std::optional<QDateTime> date = stored.isEmpty() ? std::nullopt : parseLongCalendarDate(stored)) {
         _lastSuccessDate = *date;
         return;
@@ -552,7 +553,7 @@ void Node::loadLastSuccess()
 
 void Node::storeLastSuccess() const
 {
-    NodeKeys::lastSuccess.write(_destFileName,
+    NodeKeys::lastSuccess.write(_services.settings(), _destFileName,
                                 _lastSuccessDate.isValid()
                                     ? formatCalendarDate(_lastSuccessDate, QString::fromLatin1(kLongDateFormat))
                                     : QString());
@@ -566,7 +567,7 @@ QString Node::lastSuccess() const
 
 void Node::noteSuccessfulDownload()
 {
-    _lastSuccessDate = Clock::now();
+    _lastSuccessDate = _services.clock().now();
     _lastDownloadFailed = false;
 }
 

@@ -12,6 +12,7 @@
 
 class AtomicFileWriter;
 class ContentDecoder;
+class Services;
 
 // One downloadable item: its definition, its persisted schedule settings, its
 // download and its update schedule.
@@ -32,13 +33,14 @@ public:
     // Builds the node from its definition (copied) and the data folder. A
     // definition whose "DestFileName" is not a plain file name gets no file
     // path: the node never writes or deletes a file and its downloads fail
-    // before they begin.
-    Node(const QVariantMap &dictionary, const QString &dataFolderPath, bool overrideDataMismatch);
+    // before they begin. The node keeps its settings in the services' store,
+    // which, with the rest of `services`, must outlive it.
+    Node(Services &services, const QVariantMap &dictionary, const QString &dataFolderPath, bool overrideDataMismatch);
     ~Node() override;
 
     // The cap on a body's size in force (the stored value, or 256 when that is
     // no usable number).
-    static qint64 maximumDownloadMegabytes();
+    qint64 maximumDownloadMegabytes() const;
     // The interval of a rate code in minutes (5 for any code outside 0 to 7).
     static int intervalMinutesForRate(int rateCode);
 
@@ -137,6 +139,7 @@ private:
     void storeLastSuccess() const;
     void noteSuccessfulDownload();
     void noteFailedDownload();
+
     // Ends a running download with a failure found by the node itself (HTTP
     // status, size limit): the same order as a connection failure.
     void failDownload(const QString &message);
@@ -161,6 +164,7 @@ private:
     // "unable to write file", with the system's reason where there is one.
     QString unableToWrite() const;
 
+    Services &_services;
     QVariantMap _dict;
     QString _dataFolderPath;
     QString _destFileName;

@@ -1,42 +1,23 @@
 #include "platform/clock.h"
 
-#include <optional>
-
-namespace {
-std::optional<QDateTime> &fixedMoment()
+QDateTime Clock::now() const
 {
-    static std::optional<QDateTime> moment;
-    return moment;
-}
-} // namespace
-
-namespace Clock {
-
-QDateTime now()
-{
-    if (fixedMoment())
-        return fixedMoment()->toLocalTime();
+    if (_fixedMoment)
+        return _fixedMoment->toLocalTime();
     return QDateTime::currentDateTime();
 }
 
-void setNow(const QDateTime &moment)
+void Clock::setNow(const QDateTime &moment)
 {
-    fixedMoment() = moment;
+    _fixedMoment = moment;
 }
 
-void advanceSeconds(qint64 seconds)
+void Clock::advanceSeconds(qint64 seconds)
 {
-    fixedMoment() = now().addSecs(seconds);
+    _fixedMoment = now().addSecs(seconds);
 }
 
-void reset()
+void Clock::reset()
 {
-    fixedMoment().reset();
+    _fixedMoment.reset();
 }
-
-bool isFixed()
-{
-    return fixedMoment().has_value();
-}
-
-} // namespace Clock

@@ -2,15 +2,23 @@
 
 #include <QDateTime>
 
-// The one source of "now" for the application. Tests fix it so that nothing
-// depends on when they happen to run.
-namespace Clock {
-// The current moment in the local time zone (or the fixed moment, when set).
-QDateTime now();
-// Fixes the clock at a moment; it stays there until advanced or reset.
-void setNow(const QDateTime &moment);
-void advanceSeconds(qint64 seconds);
-// Back to the system clock.
-void reset();
-bool isFixed();
-} // namespace Clock
+#include <optional>
+
+// The source of "now" handed to whatever needs the time. It runs with the
+// system clock unless fixed; tests fix theirs so that nothing depends on when
+// they happen to run.
+class Clock
+{
+public:
+    // The current moment in the local time zone (or the fixed moment, when set).
+    QDateTime now() const;
+    // Fixes the clock at a moment; it stays there until advanced or reset.
+    void setNow(const QDateTime &moment);
+    void advanceSeconds(qint64 seconds);
+    // Back to the system clock.
+    void reset();
+    bool isFixed() const { return _fixedMoment.has_value(); }
+
+private:
+    std::optional<QDateTime> _fixedMoment;
+};

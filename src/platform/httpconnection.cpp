@@ -1,10 +1,9 @@
 #include "platform/httpconnection.h"
 
 #include "platform/appinfo.h"
+#include "platform/networkaccess.h"
 
-#include <QCoreApplication>
 #include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
@@ -49,11 +48,11 @@ bool isFollowedRedirect(int status)
 
 } // namespace
 
-HttpConnection *HttpConnection::start(const QUrl &url, double timeoutSeconds, QObject *parent)
+HttpConnection *HttpConnection::start(NetworkAccess &network, const QUrl &url, double timeoutSeconds, QObject *parent)
 {
     if (!isValidHttpUrl(url))
         return nullptr;
-    auto *connection = new HttpConnection(url, timeoutSeconds, parent);
+    auto *connection = new HttpConnection(network, url, timeoutSeconds, parent);
     connection->scheduleBegin();
     return connection;
 }
@@ -106,22 +105,6 @@ bool HttpConnection::isRedirectAllowed(const QUrl &from, const QUrl &to)
     return !fromSecure || toSecure;
 }
 
-QNetworkAccessManager *HttpConnection::sharedManager()
-{
-    // A child of the application object, so that it and any reply still
-    // pending go when the application does; deleted first thing in the
-    // application's destructor, while the application is still there for the
-    // network thread's last clean-up of a TLS connection.
-    static QPointer<QNetworkAccessManager> manager;
-    if (!manager) {
-        // The desktop's proxy settings ($http_proxy and the like) apply.
-        QNetworkProxyFactory::setUseSystemConfiguration(true);
-        manager = new QNetworkAccessManager(QCoreApplication::instance());
-        qAddPostRoutine([] { delete manager.data(); });
-    }
-    return manager;
-}
-
 QByteArray HttpConnection::userAgent()
 {
     return (AppInfo::applicationName() + QLatin1Char('/') + AppInfo::applicationVersion()).toUtf8();
@@ -132,7 +115,8 @@ qint64 HttpConnection::lowSpeedMinimumBytes()
     return kLowSpeedMinimumBytes;
 }
 
-HttpConnection::HttpConnection(const QUrl &url, double timeoutSeconds, QObject *parent) : QObject(parent), _url(url)
+HttpConnection::HttpConnection(NetworkAccess &network, const QUrl &url, double timeoutSeconds, QObject *parent)
+    : QObject(parent), _network(network), _url(url)
 {
     if (timeoutSeconds > 0) {
         const double ms = timeoutSeconds * 1000.0;
@@ -168,7 +152,7 @@ void HttpConnection::begin()
     if (_done)
         return;
     _currentUrl = _url;
-    _reply = sharedManager()->get(request(_url));
+    _reply = _network.manager()->get(request(_url));
     _reply->setReadBufferSize(kReadBufferSize);
     connect(_reply, &QNetworkReply::redirected, this, &HttpConnection::onRedirected);
     connect(_reply, &QNetworkReply::readyRead, this, &HttpConnection::onReadyRead);

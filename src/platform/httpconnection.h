@@ -13,7 +13,7 @@
 
 #include <optional>
 
-class QNetworkAccessManager;
+class NetworkAccess;
 class QNetworkReply;
 class QNetworkRequest;
 
@@ -39,7 +39,7 @@ struct HttpError
     QString failingURLString;
 };
 
-// One GET request over the process's shared QNetworkAccessManager.
+// One GET request over the network access it is handed.
 //
 // The request always goes to the network and is never cached, asks for the
 // body unencoded (so that the announced length is the body's length), and
@@ -61,10 +61,11 @@ class HttpConnection : public QObject
 
 public:
     // Starts loading as soon as the event loop runs, so that the signals can be
-    // connected first; the connection is a child of `parent`. Answers nullptr
-    // when `url` is not a valid http or https address. `timeoutSeconds` of
-    // zero or less means no time-out.
-    static HttpConnection *start(const QUrl &url, double timeoutSeconds, QObject *parent);
+    // connected first; the connection is a child of `parent` and sends its
+    // request through `network`, which must outlive it. Answers nullptr when
+    // `url` is not a valid http or https address. `timeoutSeconds` of zero or
+    // less means no time-out.
+    static HttpConnection *start(NetworkAccess &network, const QUrl &url, double timeoutSeconds, QObject *parent);
 
     // The request a connection sends for `url`: never from or into a cache,
     // the body unencoded, redirects followed only to an address as safe.
@@ -78,10 +79,6 @@ public:
     static QString displayString(const QUrl &url);
     // The redirect rule: only to http or https, and never from https to http.
     static bool isRedirectAllowed(const QUrl &from, const QUrl &to);
-
-    // The process's one manager, made on first use as a child of the
-    // application object. No cache is installed on it.
-    static QNetworkAccessManager *sharedManager();
 
     // "Corvalet/<version>".
     static QByteArray userAgent();
@@ -114,7 +111,7 @@ Q_SIGNALS:
     void failed(const HttpError &error);
 
 private:
-    HttpConnection(const QUrl &url, double timeoutSeconds, QObject *parent);
+    HttpConnection(NetworkAccess &network, const QUrl &url, double timeoutSeconds, QObject *parent);
     // Sends the request from the event loop, unless requests are held.
     void scheduleBegin();
 
@@ -132,6 +129,7 @@ private:
     void fail(const QString &description, const QUrl &failingUrl);
     void detachReply();
 
+    NetworkAccess &_network;
     QUrl _url;
     QUrl _currentUrl;
     QPointer<QNetworkReply> _reply;

@@ -4,7 +4,7 @@
 
 // The preferences as the rest of the application sees them. The preference
 // store answers them while the desktop program runs; the command line and
-// tests put their own in force.
+// tests put their own in force in the services they hand round.
 class Preferences
 {
 public:
@@ -16,11 +16,6 @@ public:
     virtual bool downloadMissingData() const = 0;
     virtual float timeoutSeconds() const = 0;
     virtual const QString &defaultDescription() const = 0;
-
-    // The preferences in force: never null (the built-in defaults until one is set).
-    static Preferences *current();
-    // Puts `preferences` in force (not owned); nullptr goes back to the defaults.
-    static void setCurrent(Preferences *preferences);
 };
 
 // Preferences held as plain values, starting from the application's defaults.

@@ -6,12 +6,6 @@
 
 namespace {
 
-QString &folderOverride()
-{
-    static QString folder;
-    return folder;
-}
-
 bool isFolder(const QString &path)
 {
     return !path.isEmpty() && QFileInfo(path).isDir();
@@ -19,17 +13,13 @@ bool isFolder(const QString &path)
 
 } // namespace
 
-namespace Resources {
-
-void setFolderOverride(const QString &folder)
+ResourceFolder::ResourceFolder(const QString &folder)
+    : _folder(folder.isEmpty() ? located() : QDir(folder).absolutePath())
 {
-    folderOverride() = folder.isEmpty() ? QString() : QDir(folder).absolutePath();
 }
 
-QString folder()
+QString ResourceFolder::located()
 {
-    if (!folderOverride().isEmpty())
-        return folderOverride();
     const QString fromEnvironment = qEnvironmentVariable("CORVALET_RESOURCE_DIR");
     if (!fromEnvironment.isEmpty())
         return QDir(fromEnvironment).absolutePath();
@@ -46,12 +36,12 @@ QString folder()
     return QStringLiteral(CORVALET_INSTALLED_RESOURCES);
 }
 
-QString path(const QString &name)
+QString ResourceFolder::path(const QString &name) const
 {
-    return folder() + QLatin1Char('/') + name;
+    return _folder + QLatin1Char('/') + name;
 }
 
-QString imagePath(const QString &name)
+QString ResourceFolder::imagePath(const QString &name) const
 {
     for (const char *suffix : {".svg", ".png"}) {
         const QString candidate = path(QStringLiteral("images/") + name + QLatin1String(suffix));
@@ -60,5 +50,3 @@ QString imagePath(const QString &name)
     }
     return {};
 }
-
-} // namespace Resources

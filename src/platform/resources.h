@@ -2,15 +2,25 @@
 
 #include <QString>
 
-// The folder of definition files, texts and pictures, found in this order:
-// the folder given on the command line, $CORVALET_RESOURCE_DIR, the installed
-// share/corvalet beside the executable's bin/, the resources/ folder of the
-// source tree the program was built from, share/corvalet under the install prefix.
-namespace Resources {
-void setFolderOverride(const QString &folder);
-QString folder();
-// folder() + "/" + name.
-QString path(const QString &name);
-// The picture named `name`: images/name.svg, else images/name.png; empty when neither exists.
-QString imagePath(const QString &name);
-} // namespace Resources
+// The folder of definition files, texts and pictures. Found, unless one is
+// given on the command line, in this order: $CORVALET_RESOURCE_DIR, the
+// installed share/corvalet beside the executable's bin/, the resources/ folder
+// of the source tree the program was built from, share/corvalet under the
+// install prefix.
+class ResourceFolder
+{
+public:
+    // `folder` as given, or the one found when it is empty.
+    explicit ResourceFolder(const QString &folder = QString());
+
+    QString folder() const { return _folder; }
+    // folder() + "/" + name.
+    QString path(const QString &name) const;
+    // The picture named `name`: images/name.svg, else images/name.png; empty when neither exists.
+    QString imagePath(const QString &name) const;
+
+private:
+    static QString located();
+
+    QString _folder;
+};

@@ -13,12 +13,6 @@
 
 namespace {
 
-std::unique_ptr<Settings> &standardInstance()
-{
-    static std::unique_ptr<Settings> instance;
-    return instance;
-}
-
 // Only plain texts count as numbers: lists and maps stored by hand under a
 // number's key are garbage for the reader.
 std::optional<QString> scalarText(const QVariant &value)
@@ -93,22 +87,6 @@ Settings::Settings(const QString &filePath) : _store(std::make_unique<QSettings>
 }
 
 Settings::~Settings() = default;
-
-Settings &Settings::standard()
-{
-    std::unique_ptr<Settings> &instance = standardInstance();
-    if (!instance)
-        instance = std::make_unique<Settings>(standardFilePath());
-    return *instance;
-}
-
-void Settings::reopenStandard()
-{
-    std::unique_ptr<Settings> &instance = standardInstance();
-    if (instance)
-        instance->synchronize();
-    instance.reset();
-}
 
 QString Settings::standardFilePath()
 {

@@ -25,11 +25,6 @@ public:
     Settings(const Settings &) = delete;
     Settings &operator=(const Settings &) = delete;
 
-    // The store of the running program, opened at its standard place on first use.
-    static Settings &standard();
-    // Closes the standard store (after flushing it) so that the next use opens it
-    // again from the environment of that moment. For tests that change HOME.
-    static void reopenStandard();
     // $XDG_CONFIG_HOME (default ~/.config) + "Corvalet/Corvalet.conf".
     static QString standardFilePath();
 

@@ -1,7 +1,6 @@
 #include "support/activitylog.h"
 
-#include "platform/preferences.h"
-#include "platform/settings.h"
+#include "platform/services.h"
 #include "support/supportkeys.h"
 #include "support/uifonts.h"
 #include "support/windowframe.h"
@@ -37,9 +36,9 @@ QTextCharFormat errorFormat()
 }
 } // namespace
 
-ActivityLog::ActivityLog(QWidget *parent)
-    : QWidget(parent, Qt::Window), _document(new QTextDocument(this)), _messageFormat(entryFormat()),
-      _errorFormat(errorFormat())
+ActivityLog::ActivityLog(const Services &services, QWidget *parent)
+    : QWidget(parent, Qt::Window), _services(services), _document(new QTextDocument(this)),
+      _messageFormat(entryFormat()), _errorFormat(errorFormat())
 {
     setWindowTitle(tr("Activity Log"));
     _document->setUndoRedoEnabled(false);
@@ -96,7 +95,7 @@ void ActivityLog::addMessageToLog(const QString &message)
 
 void ActivityLog::addErrorToLog(const QString &message)
 {
-    if (Preferences::current()->beepOnErrors())
+    if (_services.preferences().beepOnErrors())
         beep();
     appendEntry(message, _errorFormat);
 }
@@ -113,7 +112,7 @@ void ActivityLog::appendEntry(const QString &message, const QTextCharFormat &ent
     // The separator carries no style of its own.
     if (!_document->isEmpty())
         cursor.insertText(QStringLiteral("\n"), QTextCharFormat());
-    cursor.insertText(entryText(message), entryFormat);
+    cursor.insertText(entryText(_services.clock(), message), entryFormat);
     if (!_logField)
         return;
 
@@ -142,12 +141,12 @@ void ActivityLog::openLogWindow()
 
 void ActivityLog::saveWindowFrame()
 {
-    writeSetting(Settings::standard(), SupportKeys::ActivityLogFrame, saveGeometry());
+    SupportKeys::ActivityLogFrame.write(_services.settings(), saveGeometry());
 }
 
 void ActivityLog::restoreWindowFrame()
 {
-    const QByteArray frame = readSetting(Settings::standard(), SupportKeys::ActivityLogFrame);
+    const QByteArray frame = SupportKeys::ActivityLogFrame.read(_services.settings());
     if (!::restoreWindowFrame(this, frame)) {
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());

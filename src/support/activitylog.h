@@ -7,6 +7,7 @@
 
 class QPlainTextEdit;
 class QTextDocument;
+class Services;
 
 // The activity log window: one styled entry per event, black for messages and
 // red for errors, kept in memory only.
@@ -19,7 +20,9 @@ class ActivityLog : public QWidget, public ActivityLogSink
     Q_OBJECT
 
 public:
-    explicit ActivityLog(QWidget *parent = nullptr);
+    // `services` (the clock of the entries, the preferences, the store of the
+    // frame) must outlive the log.
+    explicit ActivityLog(const Services &services, QWidget *parent = nullptr);
 
     void addMessageToLog(const QString &message) override;
     void addErrorToLog(const QString &message) override;
@@ -44,6 +47,7 @@ private:
     void appendEntry(const QString &message, const QTextCharFormat &entryFormat);
     void restoreWindowFrame();
 
+    const Services &_services;
     QTextDocument *_document;
     QPlainTextEdit *_logField = nullptr;
     const QTextCharFormat _messageFormat;

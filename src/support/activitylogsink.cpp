@@ -3,14 +3,14 @@
 #include "platform/calendardate.h"
 #include "platform/clock.h"
 
-QString ActivityLogSink::timeStamp()
+QString ActivityLogSink::timeStamp(const Clock &clock)
 {
-    return formatCalendarDate(Clock::now(), QStringLiteral("%Y/%m/%d %I:%M%p"));
+    return formatCalendarDate(clock.now(), QStringLiteral("%Y/%m/%d %I:%M%p"));
 }
 
-QString ActivityLogSink::entryText(const QString &message)
+QString ActivityLogSink::entryText(const Clock &clock, const QString &message)
 {
-    return QStringLiteral("[%1] %2").arg(timeStamp(), message);
+    return QStringLiteral("[%1] %2").arg(timeStamp(clock), message);
 }
 
 void StreamLog::addMessageToLog(const QString &message)
@@ -24,9 +24,9 @@ void StreamLog::addErrorToLog(const QString &message)
     writeLine(_errors, message);
 }
 
-void StreamLog::writeLine(FILE *stream, const QString &message)
+void StreamLog::writeLine(FILE *stream, const QString &message) const
 {
-    const QByteArray line = entryText(message).toUtf8() + '\n';
+    const QByteArray line = entryText(_clock, message).toUtf8() + '\n';
     std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stream);
     std::fflush(stream);
 }

@@ -12,6 +12,7 @@ namespace {
 class CountingLog : public ActivityLog
 {
 public:
+    using ActivityLog::ActivityLog;
     int beeps = 0;
 
 protected:
@@ -27,10 +28,11 @@ class TestActivityLog : public QObject
 private Q_SLOTS:
     void init()
     {
-        Preferences::setCurrent(&_preferences);
+        _services = std::make_unique<TestServices>();
+        _services->services().setPreferences(&_preferences);
         _preferences.beep = false;
     }
-    void cleanup() { Preferences::setCurrent(nullptr); }
+    void cleanup() { _services.reset(); }
 
     void entryFormat_data()
     {
@@ -48,18 +50,16 @@ private Q_SLOTS:
     {
         QFETCH(QDateTime, moment);
         QFETCH(QString, expected);
-        FixedClock clock(moment);
-        TemporaryHome home;
-        ActivityLog log;
+        _services->clock().setNow(moment);
+        ActivityLog log(**_services);
         log.addMessageToLog(QStringLiteral("Download of \"Sunspots\" Successful"));
         QCOMPARE(log.plainText(), expected);
     }
 
     void coloursAndSeparators()
     {
-        FixedClock clock(QDateTime(QDate(2006, 3, 7), QTime(13, 5), Qt::LocalTime));
-        TemporaryHome home;
-        ActivityLog log;
+        _services->clock().setNow(QDateTime(QDate(2006, 3, 7), QTime(13, 5), Qt::LocalTime));
+        ActivityLog log(**_services);
         log.addMessageToLog(QStringLiteral("one"));
         log.addErrorToLog(QStringLiteral("two"));
         log.addMessageToLog(QStringLiteral("three"));
@@ -98,9 +98,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, beepOnErrors);
         QFETCH(int, expectedBeeps);
-        TemporaryHome home;
         _preferences.beep = beepOnErrors;
-        CountingLog log;
+        CountingLog log(**_services);
         log.addMessageToLog(QStringLiteral("fine"));
         log.addErrorToLog(QStringLiteral("failed"));
         log.addMessageToLog(QStringLiteral("fine again"));
@@ -110,8 +109,7 @@ private Q_SLOTS:
 
     void scrollsToNewestEntry()
     {
-        TemporaryHome home;
-        ActivityLog log;
+        ActivityLog log(**_services);
         log.resize(300, 120);
         log.show();
         for (int i = 0; i < 200; ++i)
@@ -132,8 +130,7 @@ private Q_SLOTS:
     // Entries that arrive while the window is closed are in view when it opens.
     void newestEntryInViewAfterReopening()
     {
-        TemporaryHome home;
-        ActivityLog log;
+        ActivityLog log(**_services);
         log.resize(300, 120);
         log.openLogWindow();
         for (int i = 0; i < 200; ++i)
@@ -152,8 +149,7 @@ private Q_SLOTS:
     // the newest in view; the window's controls wait for that first opening.
     void entriesBeforeTheWindowIsMade()
     {
-        TemporaryHome home;
-        ActivityLog log;
+        ActivityLog log(**_services);
         log.resize(300, 120);
         for (int i = 0; i < 200; ++i)
             log.addMessageToLog(QStringLiteral("entry %1").arg(i));
@@ -185,8 +181,7 @@ private Q_SLOTS:
     void closesFromTheKeyboard()
     {
         QFETCH(QKeySequence, keys);
-        TemporaryHome home;
-        ActivityLog log;
+        ActivityLog log(**_services);
         log.addMessageToLog(QStringLiteral("entry"));
         log.openLogWindow();
         QVERIFY(QTest::qWaitForWindowActive(&log));
@@ -199,13 +194,12 @@ private Q_SLOTS:
 
     void frameIsSavedAndRestored()
     {
-        TemporaryHome home;
         {
-            ActivityLog log;
+            ActivityLog log(**_services);
             log.setGeometry(40, 50, 333, 222);
             log.saveWindowFrame();
         }
-        ActivityLog restored;
+        ActivityLog restored(**_services);
         QCOMPARE(restored.size(), QSize(333, 222));
     }
 
@@ -223,14 +217,13 @@ private Q_SLOTS:
     {
         QFETCH(QRect, stored);
         QFETCH(bool, moves);
-        TemporaryHome home;
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         {
-            ActivityLog log;
+            ActivityLog log(**_services);
             log.setGeometry(stored);
             log.saveWindowFrame();
         }
-        ActivityLog restored;
+        ActivityLog restored(**_services);
         QVERIFY(available.contains(restored.geometry()));
         QCOMPARE(restored.geometry() != stored, moves);
         if (stored.width() < available.width())
@@ -239,8 +232,7 @@ private Q_SLOTS:
 
     void manyEntries()
     {
-        TemporaryHome home;
-        ActivityLog log;
+        ActivityLog log(**_services);
         for (int i = 0; i < 100000; ++i)
             log.addMessageToLog(QStringLiteral("entry %1").arg(i));
         QCOMPARE(log.logField()->document()->blockCount(), 100000);
@@ -248,6 +240,7 @@ private Q_SLOTS:
 
 private:
     FixedPreferences _preferences;
+    std::unique_ptr<TestServices> _services;
 };
 
 QTEST_MAIN(TestActivityLog)

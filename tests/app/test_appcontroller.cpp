@@ -2,6 +2,7 @@
 #include "app/preferencespanel.h"
 #include "app/preferencestore.h"
 #include "platform/textvalue.h"
+#include "support/startedcontroller.h"
 #include "support/testenvironment.h"
 
 #include "bulletins/alertsview.h"
@@ -56,13 +57,12 @@ private:
         file.write(content);
     }
 
-    static std::unique_ptr<AppController> startedController()
+    std::unique_ptr<TestServices> newServices() const
     {
-        std::unique_ptr<AppController> controller = AppController::create();
-        controller->awakeFromNib();
-        controller->applicationDidFinishLaunching();
-        return controller;
+        return std::make_unique<TestServices>(Settings::standardFilePath(), _resources->path());
     }
+
+    StartedController startedController() const { return StartedController::start(_resources->path()); }
 
     static QSettings storedSettings(const TemporaryHome &home)
     {
@@ -70,12 +70,7 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        _resources.reset(new QTemporaryDir);
-        Resources::setFolderOverride(_resources->path());
-    }
-    void cleanup() { Resources::setFolderOverride(QString()); }
+    void init() { _resources.reset(new QTemporaryDir); }
 
     void newUserDefaults()
     {
@@ -94,7 +89,8 @@ private Q_SLOTS:
         QCOMPARE(controller->mainWindow()->windowTitle(),
                  QStringLiteral("Corvalet version ") + QStringLiteral(CORVALET_VERSION));
         QCOMPARE(controller->mainWindow()->aboutBoxVersionText(), QStringLiteral("Version Number ") + CORVALET_VERSION);
-        QCOMPARE(Preferences::current(), static_cast<Preferences *>(&controller->preferences()));
+        QCOMPARE(&controller.services->services().preferences(),
+                 static_cast<const Preferences *>(&controller->preferences()));
         QVERIFY(QFileInfo(home.dataFolder()).isDir());
         QCOMPARE(controller->dataFolderPath(), home.dataFolder());
         // No description file among the resources: empty, and start-up went on.
@@ -136,15 +132,16 @@ private Q_SLOTS:
     void onlyOneController()
     {
         TemporaryHome home;
-        auto first = AppController::create();
+        const std::unique_ptr<TestServices> services = newServices();
+        auto first = AppController::create(**services);
         QVERIFY(first);
         QTest::ignoreMessage(QtWarningMsg, "Attempt to allocate more than one AppController object!");
-        QVERIFY(!AppController::create());
-        QCOMPARE(Preferences::current(), static_cast<Preferences *>(&first->preferences()));
+        QVERIFY(!AppController::create(**services));
+        QCOMPARE(&(*services)->preferences(), static_cast<const Preferences *>(&first->preferences()));
         first.reset();
-        auto next = AppController::create();
+        auto next = AppController::create(**services);
         QVERIFY(next);
-        QCOMPARE(Preferences::current(), static_cast<Preferences *>(&next->preferences()));
+        QCOMPARE(&(*services)->preferences(), static_cast<const Preferences *>(&next->preferences()));
     }
 
     void shutdownWritesEveryKey()
@@ -624,7 +621,7 @@ private Q_SLOTS:
         TemporaryHome home;
         // A cache base beneath a plain file can never be made, not even by root.
         writeFile(home.path() + "/blocker", "file");
-        qputenv("XDG_CACHE_HOME", (home.path() + "/blocker/cache").toLocal8Bit());
+        const EnvironmentScope cacheBase("XDG_CACHE_HOME", (home.path() + "/blocker/cache").toLocal8Bit());
         QTest::ignoreMessage(QtWarningMsg, "Can't create Data Folder!");
         auto controller = startedController();
         QCOMPARE(controller->dataFolderPath(), home.path() + "/blocker/cache/Corvalet Data");

@@ -81,7 +81,7 @@ private:
     // `server`, and routes each item there.
     static QList<ServedItem> serveShippedDefinitions(ScriptedHttpServer &server, const QString &folder)
     {
-        const QString shipped = Resources::folder();
+        const QString shipped = ResourceFolder().folder();
         QList<ServedItem> items;
         QDir().mkpath(folder + "/images");
         for (const QString &name : QDir(shipped).entryList(QDir::Files))
@@ -157,15 +157,12 @@ private Q_SLOTS:
         TimeZoneScope zone("UTC");
         TemporaryHome home;
         const QDateTime start(QDate(2026, 11, 4), QTime(12, 0), Qt::LocalTime);
-        FixedClock clock(start);
 
         ScriptedHttpServer server;
         QVERIFY(server.listen());
         const QString resources = home.path() + "/resources";
         const QList<ServedItem> items = serveShippedDefinitions(server, resources);
         QVERIFY(items.size() > 10);
-        Resources::setFolderOverride(resources);
-        auto restoreResources = qScopeGuard([] { Resources::setFolderOverride(QString()); });
 
         // Every item marked for download at start-up; the first bulletin also
         // every five minutes.
@@ -181,9 +178,10 @@ private Q_SLOTS:
             settings.setValue("autoUpdateRateNode" + scheduled.destFileName, "0");
             settings.setValue("lastView", "4");
         }
-        Settings::reopenStandard();
+        TestServices services(home.configFile(), resources);
+        services.clock().setNow(start);
 
-        std::unique_ptr<AppController> controller = AppController::create();
+        std::unique_ptr<AppController> controller = AppController::create(*services);
         controller->awakeFromNib();
         controller->applicationDidFinishLaunching();
         AppController *app = controller.get();
@@ -202,14 +200,13 @@ private Q_SLOTS:
         QVERIFY(!log.contains(QStringLiteral("Failed")));
         // The bulletin on show is the one just fetched.
         QCOMPARE(app->alertsView()->selectedNode()->fileName(), QStringLiteral("RSGA.txt"));
-        QVERIFY(app->alertsView()->shownText().contains(
-            QStringLiteral("Solar-Geophysical Activity")));
+        QVERIFY(app->alertsView()->shownText().contains(QStringLiteral("Solar-Geophysical Activity")));
 
         // The ticks of the update timer fetch nothing until an update falls due.
         QVERIFY(app->schedulerRunning());
         app->schedulerFired();
         QVERIFY(everyQueueEmpty(app));
-        Clock::setNow(start.addSecs(6 * 60));
+        services.clock().setNow(start.addSecs(6 * 60));
         const QByteArray newer = bulletinBody("sgarf.txt") + "\nissued later\n";
         server.route(scheduled.path, ScriptedHttpServer::Script::ok(newer));
         app->schedulerFired();
@@ -277,18 +274,17 @@ private Q_SLOTS:
         TimeZoneScope zone("UTC");
         TemporaryHome home;
         const QDateTime start(QDate(2026, 11, 4), QTime(12, 0), Qt::LocalTime);
-        FixedClock clock(start);
 
         ScriptedHttpServer server;
         QVERIFY(server.listen());
         const QString resources = home.path() + "/resources";
         const QList<ServedItem> items = serveShippedDefinitions(server, resources);
         QVERIFY(items.size() > 10);
-        Resources::setFolderOverride(resources);
-        auto restoreResources = qScopeGuard([] { Resources::setFolderOverride(QString()); });
         QVERIFY(!QFile::exists(home.configFile()));
+        TestServices services(home.configFile(), resources);
+        services.clock().setNow(start);
 
-        std::unique_ptr<AppController> controller = AppController::create();
+        std::unique_ptr<AppController> controller = AppController::create(*services);
         controller->awakeFromNib();
         controller->applicationDidFinishLaunching();
         AppController *app = controller.get();
@@ -320,7 +316,7 @@ private Q_SLOTS:
             fetchedAt.insert(item.path, start);
         for (const int minutes : {11, 31, 62, 125}) {
             const QDateTime now = start.addSecs(minutes * 60);
-            Clock::setNow(now);
+            services.clock().setNow(now);
             for (const ServedItem &item : items) {
                 if (fetchedAt.value(item.path).addSecs(item.updateMinutes * 60) <= now) {
                     expected[item.path] += 1;

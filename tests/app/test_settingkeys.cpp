@@ -103,14 +103,14 @@ private Q_SLOTS:
     // frames as Settings writes them; each reads back through its own key.
     void typedKeysWriteTheStoredForms()
     {
-        writeSetting(*_settings, PreferenceKeys::IsOnline, false);
-        writeSetting(*_settings, PreferenceKeys::BeepOnErrors, true);
-        writeSetting(*_settings, PreferenceKeys::LastView, 7);
-        writeSetting(*_settings, PreferenceKeys::TimeoutSeconds, 30.5f);
-        writeSetting(*_settings, PreferenceKeys::HomePageUrl, QStringLiteral("https://corvalet.example/"));
-        writeSetting(*_settings, PreferenceKeys::ToolbarArrangement, QStringList{"Sun", "Moon"});
-        writeSetting(*_settings, SupportKeys::ActivityLogFrame, QByteArray("\x01\x02frame", 7));
-        writeSetting(*_settings, MoonKeys::ViewSize, QStringLiteral("{512, 384}"));
+        PreferenceKeys::IsOnline.write(*_settings, false);
+        PreferenceKeys::BeepOnErrors.write(*_settings, true);
+        PreferenceKeys::LastView.write(*_settings, 7);
+        PreferenceKeys::TimeoutSeconds.write(*_settings, 30.5f);
+        PreferenceKeys::HomePageUrl.write(*_settings, QStringLiteral("https://corvalet.example/"));
+        PreferenceKeys::ToolbarArrangement.write(*_settings, QStringList{"Sun", "Moon"});
+        SupportKeys::ActivityLogFrame.write(*_settings, QByteArray("\x01\x02frame", 7));
+        MoonKeys::ViewSize.write(*_settings, QStringLiteral("{512, 384}"));
         QVERIFY(_settings->synchronize());
 
         const QSettings file(path(), QSettings::IniFormat);
@@ -121,12 +121,12 @@ private Q_SLOTS:
         QCOMPARE(file.value("homePageURL").toString(), QStringLiteral("https://corvalet.example/"));
         QCOMPARE(file.value("MoonViewSize").toString(), QStringLiteral("{512, 384}"));
 
-        QVERIFY(!readSetting(*_settings, PreferenceKeys::IsOnline));
-        QVERIFY(readSetting(*_settings, PreferenceKeys::BeepOnErrors));
-        QCOMPARE(readSetting(*_settings, PreferenceKeys::LastView), 7);
-        QCOMPARE(readSetting(*_settings, PreferenceKeys::TimeoutSeconds), 30.5f);
-        QCOMPARE(readSetting(*_settings, PreferenceKeys::ToolbarArrangement), QStringList({"Sun", "Moon"}));
-        QCOMPARE(readSetting(*_settings, SupportKeys::ActivityLogFrame), QByteArray("\x01\x02frame", 7));
+        QVERIFY(!PreferenceKeys::IsOnline.read(*_settings));
+        QVERIFY(PreferenceKeys::BeepOnErrors.read(*_settings));
+        QCOMPARE(PreferenceKeys::LastView.read(*_settings), 7);
+        QCOMPARE(PreferenceKeys::TimeoutSeconds.read(*_settings), 30.5f);
+        QCOMPARE(PreferenceKeys::ToolbarArrangement.read(*_settings), QStringList({"Sun", "Moon"}));
+        QCOMPARE(SupportKeys::ActivityLogFrame.read(*_settings), QByteArray("\x01\x02frame", 7));
     }
 
     // What the command line reads: the same seven, with the same defaults.

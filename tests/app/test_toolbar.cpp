@@ -1,5 +1,6 @@
 #include "app/aboutbox.h"
 #include "app/appcontroller.h"
+#include "app/preferencekeys.h"
 #include "app/preferencespanel.h"
 #include "app/preferencestore.h"
 #include "app/toolbar.h"
@@ -9,9 +10,11 @@
 #include "moon/moonview.h"
 #include "nodes/node.h"
 #include "platform/desktoplinks.h"
+#include "support/startedcontroller.h"
 #include "support/testenvironment.h"
 
 #include <QAbstractButton>
+#include <QActionGroup>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -33,13 +36,8 @@ class TestToolbar : public QObject
     Q_OBJECT
 
 private:
-    static std::unique_ptr<AppController> startedController()
-    {
-        std::unique_ptr<AppController> controller = AppController::create();
-        controller->awakeFromNib();
-        controller->applicationDidFinishLaunching();
-        return controller;
-    }
+    // With the program's own pictures, so that every item has its image.
+    static StartedController startedController() { return StartedController::start(); }
 
     static void writeConfig(const TemporaryHome &home, const QByteArray &content)
     {
@@ -84,12 +82,6 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        // The program's own pictures, so that every item has its image.
-        Resources::setFolderOverride(QString());
-    }
-
     void newUserToolbar()
     {
         TemporaryHome home;
@@ -180,12 +172,14 @@ private Q_SLOTS:
     {
         QFETCH(qreal, ratio);
         QFETCH(int, pixels);
-        const QIcon image = Toolbar::imageNamed(QStringLiteral("ToolbarGraphs"));
+        TestServices services;
+        const Toolbar toolbar(*services, PreferenceKeys::ToolbarArrangement);
+        const QIcon image = toolbar.imageNamed(QStringLiteral("ToolbarGraphs"));
         const QPixmap shown = image.pixmap(QSize(32, 32), ratio);
         QCOMPARE(shown.size(), QSize(pixels, pixels));
         QCOMPARE(shown.devicePixelRatio(), ratio);
 
-        QSvgRenderer renderer(Resources::imagePath(QStringLiteral("ToolbarGraphs")));
+        QSvgRenderer renderer(services->resources().imagePath(QStringLiteral("ToolbarGraphs")));
         QImage direct(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
         direct.fill(Qt::transparent);
         QPainter painter(&direct);
@@ -393,6 +387,41 @@ private Q_SLOTS:
         }
         auto controller = startedController();
         QCOMPARE(controller->mainWindow()->toolbar()->itemIdentifiers(), QStringList());
+    }
+
+    // A rebuilt arrangement takes the old items and their group with it; the
+    // new ones act and stay exclusive as the old ones did, and the arrangement
+    // is stored in the store the toolbar was handed.
+    void rebuildingLetsTheOldItemsGo()
+    {
+        TestServices services;
+        Toolbar toolbar(*services, PreferenceKeys::ToolbarArrangement);
+        toolbar.setItemDescriptions({{"Sun", "ToolbarSun", "Sun", "Sun", true},
+                                     {"Moon", "ToolbarMoon", "Moon", "Moon", true},
+                                     {"Update", "ToolbarUpdate", "Update", "Update All Data", false}});
+        toolbar.setAutosavesConfiguration(true);
+        toolbar.setItemIdentifiers({"Sun", "Moon", "Separator", "Update"});
+        const QPointer<ToolbarItem> oldSun = toolbar.itemWithIdentifier("Sun");
+        const QPointer<ToolbarItem> oldSeparator = toolbar.itemWithIdentifier("Separator");
+        QVERIFY(oldSun && oldSeparator);
+        const QPointer<QActionGroup> oldGroup = oldSun->actionGroup();
+        QVERIFY(oldGroup);
+
+        toolbar.setItemIdentifiers({"Moon", "Sun"});
+        QVERIFY(!oldSun);
+        QVERIFY(!oldSeparator);
+        QVERIFY(!oldGroup);
+        QCOMPARE(toolbar.actions().size(), 2);
+        QCOMPARE(toolbar.items().size(), 2);
+        QCOMPARE(PreferenceKeys::ToolbarArrangement.read(services.settings()), QStringList({"Moon", "Sun"}));
+
+        QStringList triggered;
+        connect(&toolbar, &Toolbar::itemTriggered, this, [&triggered](const QString &id) { triggered.append(id); });
+        toolbar.setSelectedItemIdentifier("Moon");
+        toolbar.itemWithIdentifier("Sun")->trigger();
+        QCOMPARE(triggered, QStringList({"Sun"}));
+        QVERIFY(toolbar.itemWithIdentifier("Sun")->isChecked());
+        QVERIFY(!toolbar.itemWithIdentifier("Moon")->isChecked());
     }
 
     void imageMenuItemsNeedAnImageView_data()

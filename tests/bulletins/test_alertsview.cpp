@@ -70,25 +70,20 @@ void setModificationTime(const QString &path, const QDateTime &moment)
     QVERIFY(file.setFileTime(moment, QFileDevice::FileModificationTime));
 }
 
-// A private HOME, a resource folder holding only the bulletin definition, a
-// local server the definitions point at, and preferences of the test's own.
+// A private HOME, a resource folder holding only the bulletin definition, the
+// services of the test's own (settings, clock, preferences) and a local server
+// the definitions point at.
 class BulletinEnvironment
 {
 public:
     BulletinEnvironment()
     {
         QDir().mkpath(home.dataFolder());
-        Resources::setFolderOverride(resources.path());
         preferences.timeout = 0.0f; // stalled test connections must not time out
-        Preferences::setCurrent(&preferences);
+        services->setPreferences(&preferences);
         QVERIFY(server.listen());
         server.route(QStringLiteral("/stall"), ScriptedHttpServer::Script().stall());
         server.route(QStringLiteral("/fail"), ScriptedHttpServer::Script::status(404, "gone"));
-    }
-    ~BulletinEnvironment()
-    {
-        Preferences::setCurrent(nullptr);
-        Resources::setFolderOverride(QString());
     }
 
     void writeDefinition(const QList<Bulletin> &bulletins)
@@ -130,15 +125,16 @@ public:
 
     std::unique_ptr<AlertsView> loadedView()
     {
-        auto view = std::make_unique<AlertsView>(&log);
+        auto view = std::make_unique<AlertsView>(*services, &log);
         view->loadDictionaryData(QStringLiteral("DataAlerts.plist"), home.dataFolder());
         return view;
     }
 
-    QSettings stored() const { return QSettings(home.configFile(), QSettings::IniFormat); }
+    QSettings stored() const { return QSettings(services.settingsFile(), QSettings::IniFormat); }
 
     TemporaryHome home;
     QTemporaryDir resources;
+    TestServices services{home.configFile(), resources.path()};
     ScriptedHttpServer server;
     FixedPreferences preferences;
     RecordingLog log;
@@ -218,7 +214,7 @@ private Q_SLOTS:
                              {2, "C", "Gamma", "stall", "c.txt"}});
         env.writeData(QStringLiteral("c.txt"), "gamma text");
         if (!stored.isNull())
-            Settings::standard().setString(QStringLiteral("lastAlertMenuIndex"), stored);
+            env.services.settings().setString(QStringLiteral("lastAlertMenuIndex"), stored);
         env.preferences.missingData = false;
         auto view = env.loadedView();
         QCOMPARE(part<QComboBox>(view, "nodeListMenu")->currentIndex(), shown);
@@ -262,7 +258,7 @@ private Q_SLOTS:
             env.writeDefinition({});
         else
             QTest::ignoreMessage(QtWarningMsg, "Failed to load rootDict!");
-        Settings::standard().setInteger(QStringLiteral("lastAlertMenuIndex"), 2);
+        env.services.settings().setInteger(QStringLiteral("lastAlertMenuIndex"), 2);
         auto view = env.loadedView();
         QVERIFY(!view->selectedNode());
         QCOMPARE(part<QComboBox>(view, "nodeListMenu")->count(), 0);
@@ -426,13 +422,13 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QFETCH(QString, age);
         TimeZoneScope zone("UTC");
-        FixedClock clock(QDateTime(QDate(2026, 12, 18), QTime(14, 0), Qt::UTC));
         BulletinEnvironment env;
+        env.services.clock().setNow(QDateTime(QDate(2026, 12, 18), QTime(14, 0), Qt::UTC));
         env.writeDefinition({{0, "Daily Report", "Solar and Geophysical Activity Report", "fail", "RSGA.txt"}});
         if (hadFile) {
             env.writeData(QStringLiteral("RSGA.txt"), ":Product: Kept\n");
-            Settings::standard().setString(NodeKeys::lastSuccess.name(QStringLiteral("RSGA.txt")),
-                                           QStringLiteral("Friday, Dec 18 2026 at 01:30 PM"));
+            env.services.settings().setString(NodeKeys::lastSuccess.name(QStringLiteral("RSGA.txt")),
+                                              QStringLiteral("Friday, Dec 18 2026 at 01:30 PM"));
         }
         auto view = env.loadedView();
         if (hadFile)
@@ -451,12 +447,12 @@ private Q_SLOTS:
     void ageBesideTheUpdateLine()
     {
         TimeZoneScope zone("UTC");
-        FixedClock clock(QDateTime(QDate(2026, 12, 18), QTime(14, 0), Qt::UTC));
         BulletinEnvironment env;
+        env.services.clock().setNow(QDateTime(QDate(2026, 12, 18), QTime(14, 0), Qt::UTC));
         env.writeStalledPair();
         env.writeData(QStringLiteral("RSGA.txt"), "text");
-        Settings::standard().setString(NodeKeys::lastSuccess.name(QStringLiteral("RSGA.txt")),
-                                       QStringLiteral("Friday, Dec 18 2026 at 01:56 PM"));
+        env.services.settings().setString(NodeKeys::lastSuccess.name(QStringLiteral("RSGA.txt")),
+                                          QStringLiteral("Friday, Dec 18 2026 at 01:56 PM"));
         auto view = env.loadedView();
         Node *node = view->nodes().first();
         node->setAutoUpdates(true);
@@ -464,7 +460,7 @@ private Q_SLOTS:
         QVERIFY(part<QLabel>(view, "nodeAgeField")->isEnabled());
         QCOMPARE(part<QLabel>(view, "nodeLastUpdateField")->toolTip(), QStringLiteral("Age: 4 min"));
         // Beyond twice its five minutes.
-        Clock::advanceSeconds(7 * 60);
+        env.services.clock().advanceSeconds(7 * 60);
         view->showFreshness();
         QCOMPARE(part<QLabel>(view, "nodeAgeField")->text(), QStringLiteral("Age: 11 min (stale)"));
         QVERIFY(!part<QLabel>(view, "nodeAgeField")->isEnabled());
@@ -521,8 +517,8 @@ private Q_SLOTS:
     void scheduleSheetAndUpdateLine()
     {
         TimeZoneScope zone("UTC");
-        FixedClock clock(QDateTime(QDate(2026, 12, 18), QTime(14, 0), Qt::UTC));
         BulletinEnvironment env;
+        env.services.clock().setNow(QDateTime(QDate(2026, 12, 18), QTime(14, 0), Qt::UTC));
         env.writeStalledPair();
         env.writeData(QStringLiteral("RSGA.txt"), "text");
         // A file from before the last success was kept: its own time is shown.
@@ -574,13 +570,13 @@ private Q_SLOTS:
     {
         TimeZoneScope zone("UTC");
         const QDateTime start(QDate(2026, 12, 18), QTime(14, 0), Qt::UTC);
-        FixedClock clock(start);
         BulletinEnvironment env;
+        env.services.clock().setNow(start);
         env.writeStalledPair();
         env.writeData(QStringLiteral("RSGA.txt"), "one");
         env.writeData(QStringLiteral("3-day-forecast.txt"), "two");
-        Settings::standard().setInteger(QStringLiteral("downloadAtStartupNode3-day-forecast.txt"), 1);
-        Settings::standard().setInteger(QStringLiteral("autoUpdateNodeRSGA.txt"), 1);
+        env.services.settings().setInteger(QStringLiteral("downloadAtStartupNode3-day-forecast.txt"), 1);
+        env.services.settings().setInteger(QStringLiteral("autoUpdateNodeRSGA.txt"), 1);
         auto view = env.loadedView();
         const QList<Node *> nodes = view->nodes();
 
@@ -589,7 +585,7 @@ private Q_SLOTS:
         view->downloadQueue()->runStartupDownloads();
         QCOMPARE(view->downloadQueue()->queuedNodes(), QList<Node *>{nodes[1]});
 
-        Clock::setNow(start.addSecs(6 * 60));
+        env.services.clock().setNow(start.addSecs(6 * 60));
         view->downloadQueue()->runScheduledUpdates();
         QCOMPARE(view->downloadQueue()->queuedNodes(), (QList<Node *>{nodes[1], nodes[0]}));
         QCOMPARE(part<QLabel>(view, "nodeStatusField")->text(), QStringLiteral("Queued..."));
@@ -613,7 +609,7 @@ private Q_SLOTS:
         BulletinEnvironment env;
         env.writeStalledPair();
         env.writeData(QStringLiteral("RSGA.txt"), "one");
-        Settings::standard().setInteger(QStringLiteral("lastAlertMenuIndex"), 1);
+        env.services.settings().setInteger(QStringLiteral("lastAlertMenuIndex"), 1);
         QWidget window;
         window.resize(500, 400);
         auto *layout = new QVBoxLayout(&window);
@@ -816,7 +812,7 @@ private Q_SLOTS:
         env.writeStalledPair();
         env.writeData(QStringLiteral("RSGA.txt"), "one");
         env.writeData(QStringLiteral("3-day-forecast.txt"), "two");
-        std::unique_ptr<AppController> controller = AppController::create();
+        std::unique_ptr<AppController> controller = AppController::create(*env.services);
         controller->awakeFromNib();
         controller->applicationDidFinishLaunching();
         AlertsView *view = controller->alertsView();

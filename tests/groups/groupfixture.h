@@ -92,7 +92,10 @@ template <typename T, typename ViewPointer> T *part(const ViewPointer &viewPoint
 class GroupFixture
 {
 public:
-    GroupFixture()
+    // The views read their definitions and pictures from `resourceFolder`, or
+    // else from a folder of the fixture's own with plain group pictures.
+    explicit GroupFixture(const QString &resourceFolder = QString())
+        : services(QString(), resourceFolder.isEmpty() ? resources.path() : resourceFolder)
     {
         QDir().mkpath(home.dataFolder());
         QDir(resources.path()).mkpath(QStringLiteral("images"));
@@ -104,19 +107,13 @@ public:
             writeFile(resources.path() + QStringLiteral("/images/") + name + QStringLiteral(".svg"),
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" height=\"200\">"
                       "<rect width=\"300\" height=\"200\" fill=\"#234\"/></svg>");
-        Resources::setFolderOverride(resources.path());
         preferences.missingData = false;
         preferences.timeout = 0.0f;
         preferences.description = QStringLiteral("<p>Default description</p>");
-        Preferences::setCurrent(&preferences);
+        services->setPreferences(&preferences);
     }
 
-    ~GroupFixture()
-    {
-        view.reset();
-        Preferences::setCurrent(nullptr);
-        Resources::setFolderOverride(QString());
-    }
+    ~GroupFixture() { view.reset(); }
 
     static void writeFile(const QString &path, const QByteArray &data)
     {
@@ -157,7 +154,7 @@ public:
     GroupView *loadFile(const QString &fileName, int groupNumber = 0, const QString &groupName = QStringLiteral("Sun"))
     {
         view.reset();
-        view = std::make_unique<GroupView>(&log);
+        view = std::make_unique<GroupView>(*services, &log);
         view->loadDomainDataForGroup(groupName, groupNumber, fileName, home.dataFolder());
         view->applicationDidFinishLaunching();
         return view.get();
@@ -197,6 +194,7 @@ public:
 
     TemporaryHome home;
     QTemporaryDir resources;
+    TestServices services;
     FixedPreferences preferences;
     RecordingLog log;
     std::unique_ptr<GroupView> view;

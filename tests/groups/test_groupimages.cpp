@@ -27,7 +27,7 @@ void TestGroupImages::shippedAndDrawable_data()
 void TestGroupImages::shippedAndDrawable()
 {
     QFETCH(QString, name);
-    const QString path = Resources::imagePath(name);
+    const QString path = ResourceFolder().imagePath(name);
     QVERIFY2(!path.isEmpty(), qPrintable(name));
     QSvgRenderer renderer(path);
     QVERIFY(renderer.isValid());

@@ -275,13 +275,13 @@ void TestGroupView::expandedStates()
     QFETCH(QVariant, stored);
     QFETCH(bool, expanded);
     if (stored.isValid())
-        Settings::standard().setInteger(QStringLiteral("Imagers Expanded"), stored.toInt());
+        fixture->services.settings().setInteger(QStringLiteral("Imagers Expanded"), stored.toInt());
     GroupView *view = fixture->load(twoDomains());
     QCOMPARE(part<QTreeView>(view, "domainsList")->isExpanded(view->model()->index(0, 0)), expanded);
     QVERIFY(part<QTreeView>(view, "domainsList")->isExpanded(view->model()->index(1, 0)));
     // Restoring writes nothing back.
-    QCOMPARE(Settings::standard().hasStoredValue(QStringLiteral("Imagers Expanded")), stored.isValid());
-    QVERIFY(!Settings::standard().hasStoredValue(QStringLiteral("Plots Expanded")));
+    QCOMPARE(fixture->services.settings().hasStoredValue(QStringLiteral("Imagers Expanded")), stored.isValid());
+    QVERIFY(!fixture->services.settings().hasStoredValue(QStringLiteral("Plots Expanded")));
 }
 
 void TestGroupView::userExpansionIsStored()
@@ -289,9 +289,9 @@ void TestGroupView::userExpansionIsStored()
     GroupView *view = fixture->load(twoDomains());
     const QModelIndex plots = view->model()->index(1, 0);
     part<QTreeView>(view, "domainsList")->collapse(plots);
-    QCOMPARE(Settings::standard().integerForKey(QStringLiteral("Plots Expanded")), 2);
+    QCOMPARE(fixture->services.settings().integerForKey(QStringLiteral("Plots Expanded")), 2);
     part<QTreeView>(view, "domainsList")->expand(plots);
-    QCOMPARE(Settings::standard().integerForKey(QStringLiteral("Plots Expanded")), 1);
+    QCOMPARE(fixture->services.settings().integerForKey(QStringLiteral("Plots Expanded")), 1);
     part<QTreeView>(view, "domainsList")->collapse(plots);
     fixture->load(twoDomains());
     QVERIFY(!part<QTreeView>(fixture->view, "domainsList")->isExpanded(fixture->view->model()->index(1, 0)));
@@ -307,7 +307,7 @@ void TestGroupView::sizeAndPanesRoundTrip()
     QSplitter *split = part<QSplitter>(view, "splitView");
     split->setSizes({200, split->width() - 200});
     view->cleanup();
-    Settings &settings = Settings::standard();
+    Settings &settings = fixture->services.settings();
     QCOMPARE(settings.stringForKey(QStringLiteral("AuroraViewSize")), QStringLiteral("{700, 500}"));
     QStringList rects = settings.stringListForKey(QStringLiteral("AuroraViewSplitViewRects"));
     QCOMPARE(rects,
@@ -416,8 +416,8 @@ void TestGroupView::descriptionHoldsAsManyLinesInALargeFont()
 
 void TestGroupView::storedPanesRestoreOnlyTheFirst()
 {
-    Settings::standard().setStringList(QStringLiteral("SunViewSplitViewRects"),
-                                       {QStringLiteral("{{0, 0}, {250, 400}}")});
+    fixture->services.settings().setStringList(QStringLiteral("SunViewSplitViewRects"),
+                                               {QStringLiteral("{{0, 0}, {250, 400}}")});
     GroupView *view = fixture->load(twoDomains());
     view->resize(800, 400);
     view->show();
@@ -427,10 +427,10 @@ void TestGroupView::storedPanesRestoreOnlyTheFirst()
     QVERIFY(sizes.value(1) > 0);
 
     // A view never shown keeps what was stored.
-    Settings::standard().setString(QStringLiteral("GraphsViewSize"), QStringLiteral("{640, 480}"));
+    fixture->services.settings().setString(QStringLiteral("GraphsViewSize"), QStringLiteral("{640, 480}"));
     fixture->load(twoDomains(), 1, QStringLiteral("Graphs"));
     fixture->view->cleanup();
-    QCOMPARE(Settings::standard().stringForKey(QStringLiteral("GraphsViewSize")), QStringLiteral("{640, 480}"));
+    QCOMPARE(fixture->services.settings().stringForKey(QStringLiteral("GraphsViewSize")), QStringLiteral("{640, 480}"));
 }
 
 void TestGroupView::widgetsMadeOnFirstShow_data()
@@ -446,7 +446,7 @@ void TestGroupView::widgetsMadeOnFirstShow_data()
 void TestGroupView::widgetsMadeOnFirstShow()
 {
     QFETCH(QString, how);
-    Settings::standard().setInteger(QStringLiteral("Imagers Expanded"), 2);
+    fixture->services.settings().setInteger(QStringLiteral("Imagers Expanded"), 2);
     QWidget window;
     window.resize(900, 600);
     auto *layout = new QVBoxLayout(&window);
@@ -502,7 +502,7 @@ void TestGroupView::cleanupTellsEveryNodeAndEmptiesTheQueue()
     QVERIFY(view->downloadQueue()->isEmpty());
     // Each node stored its last update text.
     for (const Node *node : view->allNodes())
-        QVERIFY(Settings::standard().hasStoredValue(QStringLiteral("lastUpdateForNode") + node->fileName()));
+        QVERIFY(fixture->services.settings().hasStoredValue(QStringLiteral("lastUpdateForNode") + node->fileName()));
 }
 
 void TestGroupView::modelPassesTheTester()
@@ -561,7 +561,7 @@ void TestGroupView::shippedGroupsLoad()
 {
     QFETCH(QString, name);
     QFETCH(int, number);
-    Resources::setFolderOverride(QStringLiteral(CORVALET_SOURCE_RESOURCES));
+    fixture = std::make_unique<GroupFixture>(QStringLiteral(CORVALET_SOURCE_RESOURCES));
     ConsoleCapture console;
     GroupView *view = fixture->loadFile(QStringLiteral("Data%1.plist").arg(name), number, name);
     QCOMPARE(console.lines(), QStringList());
@@ -588,7 +588,7 @@ void TestGroupView::selectingANodeShowsIt()
     QCOMPARE(view->selectedNode(), a);
     QVERIFY(view->hasSelectedNode());
     QCOMPARE(view->selectedDomain(), nullptr);
-    QCOMPARE(Settings::standard().stringForKey(QStringLiteral("Sun LastNodeViewed")), QStringLiteral("a"));
+    QCOMPARE(fixture->services.settings().stringForKey(QStringLiteral("Sun LastNodeViewed")), QStringLiteral("a"));
     QCOMPARE(part<QLabel>(view, "nodeTitleField")->text(), QStringLiteral("a title"));
     // The title is shown as text, never read as markup ("Density <n>").
     QCOMPARE(part<QLabel>(view, "nodeTitleField")->textFormat(), Qt::PlainText);
@@ -608,8 +608,8 @@ void TestGroupView::selectingADomainShowsTheSplash()
     QCOMPARE(view->selectedDomain(), plots);
     QCOMPARE(view->selectedNode(), nullptr);
     QVERIFY(!view->hasSelectedNode());
-    QCOMPARE(Settings::standard().stringForKey(QStringLiteral("Earth LastNodeViewed")), QString());
-    QVERIFY(Settings::standard().hasStoredValue(QStringLiteral("Earth LastNodeViewed")));
+    QCOMPARE(fixture->services.settings().stringForKey(QStringLiteral("Earth LastNodeViewed")), QString());
+    QVERIFY(fixture->services.settings().hasStoredValue(QStringLiteral("Earth LastNodeViewed")));
     QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QStringLiteral("SplashEarth"));
     QCOMPARE(descriptionText(*view), QStringLiteral("Default description"));
     QCOMPARE(part<QLabel>(view, "nodeTitleField")->text(), QStringLiteral("Please select an item from the list."));
@@ -627,7 +627,7 @@ void TestGroupView::pressingTheSelectedNodeOnlyRefreshes()
     QVERIFY(QTest::qWaitForWindowExposed(view));
     Node *a = fixture->nodeNamed("a");
     fixture->select(a);
-    Settings::standard().setString(QStringLiteral("Sun LastNodeViewed"), QStringLiteral("marker"));
+    fixture->services.settings().setString(QStringLiteral("Sun LastNodeViewed"), QStringLiteral("marker"));
     part<ImagePane>(view, "imageView")->clear();
     a->setAutoUpdates(true);
     part<QLabel>(view, "lastUpdatedField")->clear();
@@ -641,7 +641,7 @@ void TestGroupView::pressingTheSelectedNodeOnlyRefreshes()
                 .startsWith(QStringLiteral("Last Updated: Unknown, Next Update: ")));
     // Neither the picture nor the stored last node were touched.
     QVERIFY(!part<ImagePane>(view, "imageView")->hasImage());
-    QCOMPARE(Settings::standard().stringForKey(QStringLiteral("Sun LastNodeViewed")), QStringLiteral("marker"));
+    QCOMPARE(fixture->services.settings().stringForKey(QStringLiteral("Sun LastNodeViewed")), QStringLiteral("marker"));
 }
 
 void TestGroupView::clearingTheSelectionShowsTheSplash()
@@ -655,7 +655,7 @@ void TestGroupView::clearingTheSelectionShowsTheSplash()
     QCOMPARE(buttonStates(*view), QStringLiteral("0 0 0 0 0 0"));
     QCOMPARE(descriptionText(*view), QStringLiteral("Default description"));
     // The stored last node stays as the selection left it.
-    QCOMPARE(Settings::standard().stringForKey(QStringLiteral("Sun LastNodeViewed")), QStringLiteral("b"));
+    QCOMPARE(fixture->services.settings().stringForKey(QStringLiteral("Sun LastNodeViewed")), QStringLiteral("b"));
 }
 
 void TestGroupView::buttonTable_data()

@@ -53,7 +53,6 @@ class TestGroupViewState : public QObject
 
     std::unique_ptr<GroupFixture> fixture;
     std::unique_ptr<TimeZoneScope> zone;
-    std::unique_ptr<FixedClock> clock;
 
     QModelIndex cell(const Node *node, int column) const { return fixture->view->model()->indexForNode(node, column); }
     QString shown(const Node *node, int column, int role = Qt::DisplayRole) const
@@ -69,13 +68,12 @@ private Q_SLOTS:
     void init()
     {
         zone = std::make_unique<TimeZoneScope>("UTC");
-        clock = std::make_unique<FixedClock>(local(15, 4));
         fixture = std::make_unique<GroupFixture>();
+        fixture->services.clock().setNow(local(15, 4));
     }
     void cleanup()
     {
         fixture.reset();
-        clock.reset();
         zone.reset();
     }
 
@@ -102,12 +100,13 @@ private Q_SLOTS:
         server.route(QStringLiteral("/a.png"), ScriptedHttpServer::Script::status(404, "gone"));
         if (hadFile) {
             GroupFixture::writeFile(fixture->dataFile("a.png"), pngBytes(QSize(8, 8)));
-            Settings::standard().setString(NodeKeys::lastSuccess.name("a.png"), "Monday, Jan 05 2009 at 02:50 PM");
+            fixture->services.settings().setString(NodeKeys::lastSuccess.name("a.png"),
+                                                   "Monday, Jan 05 2009 at 02:50 PM");
         }
         GroupView *view = fixture->load(sections(server.url(QStringLiteral("/")).toString()));
         Node *a = fixture->nodeNamed("a");
         fixture->select(a);
-        Clock::advanceSeconds(10 * 60);
+        fixture->services.clock().advanceSeconds(10 * 60);
         view->downloadQueue()->refreshSelectedNodeData();
         QTRY_VERIFY(view->downloadQueue()->isEmpty());
 
@@ -130,7 +129,7 @@ private Q_SLOTS:
     {
         for (const char *name : {"a.png", "b.png", "c.png"})
             GroupFixture::writeFile(fixture->dataFile(name), pngBytes(QSize(8, 8)));
-        Settings::standard().setString(NodeKeys::lastSuccess.name("a.png"), "Monday, Jan 05 2009 at 03:00 PM");
+        fixture->services.settings().setString(NodeKeys::lastSuccess.name("a.png"), "Monday, Jan 05 2009 at 03:00 PM");
         GroupView *view = fixture->load(sections());
         Node *a = fixture->nodeNamed("a");
         fixture->select(a);
@@ -156,8 +155,8 @@ private Q_SLOTS:
     {
         GroupFixture::writeFile(fixture->dataFile("a.png"), pngBytes(QSize(8, 8)));
         GroupFixture::writeFile(fixture->dataFile("b.png"), pngBytes(QSize(8, 8)));
-        Settings::standard().setString(NodeKeys::lastSuccess.name("a.png"), "Monday, Jan 05 2009 at 03:00 PM");
-        Settings::standard().setString(NodeKeys::lastSuccess.name("b.png"), "Monday, Jan 05 2009 at 03:00 PM");
+        fixture->services.settings().setString(NodeKeys::lastSuccess.name("a.png"), "Monday, Jan 05 2009 at 03:00 PM");
+        fixture->services.settings().setString(NodeKeys::lastSuccess.name("b.png"), "Monday, Jan 05 2009 at 03:00 PM");
         GroupView *view = fixture->load(sections());
         Node *a = fixture->nodeNamed("a");
         Node *b = fixture->nodeNamed("b");
@@ -168,7 +167,7 @@ private Q_SLOTS:
         QVERIFY(!greyed(a));
 
         // Past twice its 30 minutes `a` is stale; `b`, fetched by hand, is only old.
-        Clock::setNow(local(17, 1));
+        fixture->services.clock().setNow(local(17, 1));
         QSignalSpy changed(view->model(), &QAbstractItemModel::dataChanged);
         view->model()->refreshAges();
         QVERIFY(changed.count() >= 2);
@@ -186,7 +185,7 @@ private Q_SLOTS:
 
         // Updated by hand, even data days old is not stale.
         a->setAutoUpdates(false);
-        Clock::setNow(local(15, 0).addDays(3));
+        fixture->services.clock().setNow(local(15, 0).addDays(3));
         view->model()->refreshAges();
         QCOMPARE(shown(a, GroupOutlineModel::ItemAgeColumn), QStringLiteral("3 d"));
         QVERIFY(!greyed(a));
@@ -209,9 +208,9 @@ private Q_SLOTS:
         QFETCH(int, domain);
         QFETCH(int, row);
         GroupFixture::writeFile(fixture->dataFile("c.png"), pngBytes(QSize(8, 8)));
-        Settings::standard().setString(GroupKeys::lastNodeViewed.name("Sun"), stored);
+        fixture->services.settings().setString(GroupKeys::lastNodeViewed.name("Sun"), stored);
         // The user had collapsed the section: it stays so.
-        Settings::standard().setInteger(GroupKeys::domainExpanded.name("Plots"), 2);
+        fixture->services.settings().setInteger(GroupKeys::domainExpanded.name("Plots"), 2);
         GroupView *view = fixture->load(sections());
         QTreeView *list = part<QTreeView>(view, "domainsList");
         QCOMPARE(list->isExpanded(view->model()->indexForDomain(view->domains().at(1))), false);
@@ -227,8 +226,8 @@ private Q_SLOTS:
         QCOMPARE(part<QLabel>(view, "nodeTitleField")->text(), stored + " title");
         QCOMPARE(part<ImagePane>(view, "imageView")->hasImage(), true);
         QCOMPARE(part<QPushButton>(view, "refreshImageButton")->isEnabled(), true);
-        QCOMPARE(Settings::standard().stringForKey(GroupKeys::lastNodeViewed.name("Sun")), stored);
-        QCOMPARE(Settings::standard().integerForKey(GroupKeys::domainExpanded.name("Plots")), 2);
+        QCOMPARE(fixture->services.settings().stringForKey(GroupKeys::lastNodeViewed.name("Sun")), stored);
+        QCOMPARE(fixture->services.settings().integerForKey(GroupKeys::domainExpanded.name("Plots")), 2);
     }
 
     void restartAfterAShutdown()

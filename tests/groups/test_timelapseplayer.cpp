@@ -61,7 +61,7 @@ private:
                                   {"DestFileName", "c2.png"},
                                   {"NodeName", "LASCO C2"},
                                   {"FileType", 0}};
-        return std::make_unique<Node>(dict, _home->dataFolder(), false);
+        return std::make_unique<Node>(*_services, dict, _home->dataFolder(), false);
     }
 
     // The colour in the middle of what the window shows.
@@ -77,6 +77,7 @@ private:
     }
 
     std::unique_ptr<TemporaryHome> _home;
+    TestServices _services;
 
 private Q_SLOTS:
     void init() { _home = std::make_unique<TemporaryHome>(); }

@@ -1,7 +1,6 @@
 #include "history/historykeys.h"
 #include "history/picturehistory.h"
 #include "nodes/node.h"
-#include "platform/clock.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "scriptedhttpserver.h"
@@ -42,14 +41,14 @@ private:
                                   {"DestFileName", fileName},
                                   {"NodeName", "LASCO C2"},
                                   {"FileType", fileType}};
-        return std::make_unique<Node>(dict, _home->dataFolder(), false);
+        return std::make_unique<Node>(**_services, dict, _home->dataFolder(), false);
     }
 
     // One download of `body` at `minutes` past the first moment; false when
     // it did not end or did not store the body.
     bool fetch(Node *node, const QByteArray &body, int minutes)
     {
-        FixedClock clock(moment(minutes));
+        _services->clock().setNow(moment(minutes));
         _server->route("/latest", ScriptedHttpServer::Script().head(200, {{"Content-Length", QByteArray::number(body.size())}}).send(body).close());
         node->beginDownloadingData();
         return QTest::qWaitFor([&] { return !node->isDownloading(); }, 20000) && readFile(node->filePath()) == body;
@@ -63,18 +62,19 @@ private:
         return names;
     }
 
+    // For the history's place under the data home.
     std::unique_ptr<TemporaryHome> _home;
+    std::unique_ptr<TestServices> _services;
     std::unique_ptr<ScriptedHttpServer> _server;
     FixedPreferences _preferences;
 
 private Q_SLOTS:
-    void initTestCase() { Preferences::setCurrent(&_preferences); }
-    void cleanupTestCase() { Preferences::setCurrent(nullptr); }
-
     void init()
     {
         _home = std::make_unique<TemporaryHome>();
         QVERIFY(QDir().mkpath(_home->dataFolder()));
+        _services = std::make_unique<TestServices>();
+        _services->services().setPreferences(&_preferences);
         _server = std::make_unique<ScriptedHttpServer>();
         QVERIFY(_server->listen());
         _preferences.timeout = 10.0f;
@@ -83,6 +83,7 @@ private Q_SLOTS:
     void cleanup()
     {
         _server.reset();
+        _services.reset();
         _home.reset();
     }
 
@@ -178,7 +179,7 @@ private Q_SLOTS:
         QFETCH(int, kept);
         QCOMPARE(HistoryKeys::copiesPerItem.defaultValue(), 48);
         if (count >= 0)
-            HistoryKeys::copiesPerItem.write(count);
+            HistoryKeys::copiesPerItem.write(_services->settings(), count);
         auto node = makeNode("c3.png");
         for (int i = 0; i < 6; ++i)
             QVERIFY(fetch(node.get(), picture(i), i));
@@ -193,7 +194,7 @@ private Q_SLOTS:
     void budgetOverAllItems()
     {
         QCOMPARE(HistoryKeys::budgetMegabytes.defaultValue(), 500);
-        HistoryKeys::budgetMegabytes.write(1);
+        HistoryKeys::budgetMegabytes.write(_services->settings(), 1);
         // Pictures of about 300 kB each, of noise so that they do not shrink.
         auto noise = [](int seed) {
             QImage image(420, 220, QImage::Format_RGB32);
@@ -234,9 +235,9 @@ private Q_SLOTS:
 
     void unusableLimitsReadAsDefaults()
     {
-        HistoryKeys::copiesPerItem.write(-3);
-        HistoryKeys::budgetMegabytes.write(-1);
-        const PictureHistory::Limits limits = PictureHistory::Limits::stored();
+        HistoryKeys::copiesPerItem.write(_services->settings(), -3);
+        HistoryKeys::budgetMegabytes.write(_services->settings(), -1);
+        const PictureHistory::Limits limits = PictureHistory::Limits::stored(_services->settings());
         QCOMPARE(limits.copiesPerItem, 48);
         QCOMPARE(limits.budgetBytes, qint64(500) << 20);
     }

@@ -59,7 +59,8 @@ bool nearReference(const QDateTime &found, const QDateTime &reference)
 
 } // namespace
 
-// Unless a test says otherwise: TZ=UTC, an English locale, the clock fixed.
+// Unless a test says otherwise: TZ=UTC, an English locale, the clock that
+// gives each calculator its first moment fixed.
 class TestMoonCalc : public QObject
 {
     Q_OBJECT
@@ -70,7 +71,7 @@ private Q_SLOTS:
     void init()
     {
         _zone = std::make_unique<TimeZoneScope>("UTC");
-        _clock = std::make_unique<FixedClock>(local(2024, 6, 15, 13, 45, 10));
+        _clock.setNow(local(2024, 6, 15, 13, 45, 10));
     }
 
     void cleanup()
@@ -155,7 +156,7 @@ private Q_SLOTS:
 
     void lunationsBefore1ADAreRealDates()
     {
-        MoonCalc calc;
+        MoonCalc calc(_clock.now());
         calc.setDate(local(1, 1, 1));
         QVERIFY(calc.lastNewMoon().isValid());
         QVERIFY(calc.lastNewMoon() < calc.date());
@@ -219,7 +220,7 @@ private Q_SLOTS:
         QFETCH(int, offset);
 
         TimeZoneScope scope(zone.constData());
-        FixedClock clock(QDateTime(now.date(), now.time(), Qt::LocalTime));
+        _clock.setNow(QDateTime(now.date(), now.time(), Qt::LocalTime));
         const QDateTime chosen(date.date(), date.time(), Qt::LocalTime);
         QCOMPARE(MoonCalc::timeZoneOffsetSeconds(chosen), offset);
 
@@ -232,7 +233,7 @@ private Q_SLOTS:
         QCOMPARE(back.time(), chosen.time());
         QCOMPARE(back.timeSpec(), Qt::LocalTime);
 
-        MoonCalc calc;
+        MoonCalc calc(_clock.now());
         calc.setDate(chosen);
         QCOMPARE(calc.julianDate(), MoonCalc::julianDateForDate(chosen));
         QVERIFY(std::fabs(calc.julianDate() - calc.julianDateGMT() - offset / 86400.0) < 1e-9);
@@ -286,9 +287,9 @@ private Q_SLOTS:
 
         TimeZoneScope scope(zone.constData());
         // The present moment in the other half of the year from the date.
-        FixedClock clock(QDateTime(date.date().addMonths(6), QTime(12, 0), Qt::LocalTime));
+        _clock.setNow(QDateTime(date.date().addMonths(6), QTime(12, 0), Qt::LocalTime));
         const QDateTime chosen(date.date(), date.time(), Qt::LocalTime);
-        MoonCalc calc;
+        MoonCalc calc(_clock.now());
         calc.setDate(chosen);
 
         QVERIFY2(std::fabs(calc.julianDateGMT() - julianDateGMT) < 1e-8,
@@ -319,8 +320,8 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, zone);
         TimeZoneScope scope(zone.constData());
-        FixedClock clock(QDateTime(QDate(2024, 6, 15), QTime(12, 0), Qt::LocalTime));
-        MoonCalc calc;
+        _clock.setNow(QDateTime(QDate(2024, 6, 15), QTime(12, 0), Qt::LocalTime));
+        MoonCalc calc(_clock.now());
         const QDateTime start = QDate(2024, 1, 1).startOfDay();
         for (QDateTime date = start; date < start.addDays(366); date = date.addSecs(5 * 3600)) {
             calc.setDate(date);
@@ -344,12 +345,12 @@ private Q_SLOTS:
     void daylightSavingGap()
     {
         TimeZoneScope scope("Europe/Paris");
-        FixedClock clock(QDateTime(QDate(2024, 7, 1), QTime(12, 0), Qt::LocalTime));
+        _clock.setNow(QDateTime(QDate(2024, 7, 1), QTime(12, 0), Qt::LocalTime));
         const QDateTime before(QDate(2024, 3, 31), QTime(1, 59, 59), Qt::LocalTime);
         const QDateTime after = before.addSecs(1);
         QCOMPARE(after.time(), QTime(3, 0));
 
-        MoonCalc calc;
+        MoonCalc calc(_clock.now());
         calc.setDate(before);
         const double gmtBefore = calc.julianDateGMT();
         const double localBefore = calc.julianDate();
@@ -367,13 +368,13 @@ private Q_SLOTS:
     void repeatedHour()
     {
         TimeZoneScope scope("Europe/Paris");
-        FixedClock clock(QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::LocalTime));
+        _clock.setNow(QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::LocalTime));
         const QDateTime summer = QDateTime(QDate(2024, 10, 27), QTime(0, 30), Qt::UTC).toLocalTime();
         const QDateTime winter = summer.addSecs(3600);
         QCOMPARE(summer.time(), QTime(2, 30));
         QCOMPARE(winter.time(), QTime(2, 30));
 
-        MoonCalc calc;
+        MoonCalc calc(_clock.now());
         calc.setDate(summer);
         const double gmtSummer = calc.julianDateGMT();
         const QString nextFull = stamp(calc.nextFullMoon());
@@ -416,7 +417,7 @@ private Q_SLOTS:
         QFETCH(int, hours);
         QFETCH(int, minutes);
 
-        MoonCalc calc;
+        MoonCalc calc(_clock.now());
         calc.setDisplayForSouthernHemisphere(southern);
         calc.setDate(local(2000, 1, 1));
         QCOMPARE(calc.julianDateGMT(), 2451544.5);
@@ -438,7 +439,7 @@ private Q_SLOTS:
 
     void fullMoonOf2000January()
     {
-        MoonCalc calc;
+        MoonCalc calc(_clock.now());
         calc.setDate(local(2000, 1, 21, 4, 41));
         QVERIFY(std::fabs(calc.moonPhaseAsDouble() - 0.5) < 1e-4);
         QCOMPARE(calc.moonPhaseAsInteger(), 4);
@@ -448,7 +449,7 @@ private Q_SLOTS:
     void ageOfPhaseAtNewMoon()
     {
         // Two hours after the true new Moon of 2000-01-06 18:14:57 UT.
-        MoonCalc calc;
+        MoonCalc calc(_clock.now());
         calc.setDate(local(2000, 1, 6, 20, 15));
         QCOMPARE(calc.moonAgeOfPhase(), 0);
         calc.setDisplayForSouthernHemisphere(true);
@@ -459,7 +460,7 @@ private Q_SLOTS:
     // stays, eight days after a new Moon as at any other time.
     void southernModeChangesNoFigure()
     {
-        MoonCalc calc;
+        MoonCalc calc(_clock.now());
         calc.setDate(local(2024, 4, 16, 18, 21));
         const double phase = calc.moonPhaseAsDouble();
         const int integer = calc.moonPhaseAsInteger();
@@ -583,7 +584,7 @@ private Q_SLOTS:
         QCOMPARE(set[0], MoonCalc::getTruePhase(1237, 0.0));
         QCOMPARE(set[4], MoonCalc::getTruePhase(1238, 0.0));
 
-        MoonCalc calc;
+        MoonCalc calc(_clock.now());
         calc.setDate(local(2000, 1, 10));
         QCOMPARE(calc.currentPhases(), set);
         QCOMPARE(stampForJulianDate(calc.nextPhases()[0]), QStringLiteral("2000-02-05 13:04:52"));
@@ -659,7 +660,7 @@ private Q_SLOTS:
         QFETCH(QStringList, current);
         QFETCH(QStringList, next);
 
-        MoonCalc calc;
+        MoonCalc calc(_clock.now());
         calc.setDate(date);
         QCOMPARE((QStringList{stamp(calc.lastNewMoon()), stamp(calc.lastFirstQuarter()), stamp(calc.lastFullMoon()),
                               stamp(calc.lastLastQuarter())}),
@@ -720,7 +721,7 @@ private Q_SLOTS:
 
         TimeZoneScope scope(zone.constData());
         const QDateTime chosen(date.date(), date.time(), Qt::LocalTime);
-        MoonCalc calc;
+        MoonCalc calc(_clock.now());
         calc.setDate(chosen);
         const QDateTime foundLast = (calc.*kLastPhase[phase])();
         const QDateTime foundNext = (calc.*kNextPhase[phase])();
@@ -777,7 +778,7 @@ private Q_SLOTS:
         QFETCH(bool, reached);
 
         TimeZoneScope scope(zone.constData());
-        MoonCalc calc;
+        MoonCalc calc(_clock.now());
         calc.setDate(reference.toLocalTime());
         const QDateTime aroundLast = (calc.*kLastPhase[phase])();
         const QDateTime instant = nearReference(aroundLast, reference) ? aroundLast : (calc.*kNextPhase[phase])();
@@ -801,8 +802,8 @@ private Q_SLOTS:
     void accessorsShowLocalTime()
     {
         TimeZoneScope scope("XXX-1");
-        FixedClock clock(local(2024, 6, 15, 12));
-        MoonCalc calc;
+        _clock.setNow(local(2024, 6, 15, 12));
+        MoonCalc calc(_clock.now());
         calc.setDate(local(2000, 1, 10, 1));
         // The full Moon of 04:41:45 UT is at 05:41:45 one hour east.
         QCOMPARE(stamp(calc.nextFullMoon()), QStringLiteral("2000-01-21 05:41:45"));
@@ -843,7 +844,7 @@ private Q_SLOTS:
         QFETCH(QString, currentNewMoon);
         QFETCH(QString, nextNewMoon);
 
-        MoonCalc calc;
+        MoonCalc calc(_clock.now());
         calc.setDate(date);
         QCOMPARE(stamp(calc.currentNewMoon()), currentNewMoon);
         QCOMPARE(stamp(calc.nextNewMoon()), nextNewMoon);
@@ -853,7 +854,7 @@ private Q_SLOTS:
     // the previous set is still the lunation of December.
     void previousSetIsTheLunationBefore()
     {
-        MoonCalc calc;
+        MoonCalc calc(_clock.now());
         calc.setDate(local(2000, 1, 10));
         QCOMPARE(stampForJulianDate(calc.previousPhases()[0]), QStringLiteral("1999-12-07 22:33:03"));
         QCOMPARE(calc.previousPhases()[4], calc.currentPhases()[0]);
@@ -880,7 +881,7 @@ private Q_SLOTS:
     {
         QFETCH(QDateTime, date);
         QFETCH(bool, blue);
-        MoonCalc calc;
+        MoonCalc calc(_clock.now());
         calc.setDate(date);
         QCOMPARE(calc.isBlueMoon(), blue);
     }
@@ -889,20 +890,20 @@ private Q_SLOTS:
 
     void startsAtThePresentMoment()
     {
-        MoonCalc fixed;
+        MoonCalc fixed(_clock.now());
         QCOMPARE(fixed.date(), local(2024, 6, 15, 13, 45, 10));
         QVERIFY(fixed.moonDistanceKilometers() > 350000.0);
         QVERIFY(fixed.currentPhases()[0] > 0.0);
 
         _clock.reset();
-        MoonCalc live;
+        MoonCalc live(_clock.now());
         QVERIFY(std::llabs(live.date().secsTo(QDateTime::currentDateTime())) <= 1);
         QVERIFY(live.solDistanceKilometers() > 1.4e8);
     }
 
     void setupZeroesTheResults()
     {
-        MoonCalc calc;
+        MoonCalc calc(_clock.now());
         calc.setDisplayForSouthernHemisphere(true);
         const QDateTime date = calc.date();
         const double jd = calc.julianDate();
@@ -920,7 +921,7 @@ private Q_SLOTS:
 
     void setDateWithItsOwnDate()
     {
-        MoonCalc calc;
+        MoonCalc calc(_clock.now());
         calc.setDate(local(2000, 1, 1));
         calc.setDate(calc.date());
         QCOMPARE(calc.date(), local(2000, 1, 1));
@@ -930,9 +931,9 @@ private Q_SLOTS:
     void setDateInAnotherZone()
     {
         TimeZoneScope scope("XXX-1");
-        FixedClock clock(local(2024, 6, 15, 12));
+        _clock.setNow(local(2024, 6, 15, 12));
         const QDateTime east(QDate(2000, 1, 1), QTime(12, 0), QTimeZone(5 * 3600));
-        MoonCalc calc;
+        MoonCalc calc(_clock.now());
         calc.setDate(east);
         QCOMPARE(calc.date().timeZone(), east.timeZone());
         QCOMPARE(calc.date().offsetFromUtc(), 5 * 3600);
@@ -949,7 +950,7 @@ private Q_SLOTS:
     // are consecutive lunations around it.
     void sweepLastBeforeNextAfter()
     {
-        MoonCalc calc;
+        MoonCalc calc(_clock.now());
         const QDateTime end = local(2101, 1, 1);
         int checked = 0;
         for (QDateTime date = local(1900, 1, 1); date < end; date = date.addSecs(6 * 3600)) {
@@ -1000,7 +1001,7 @@ private Q_SLOTS:
         QFETCH(QStringList, texts);
         QFETCH(int, picture);
 
-        MoonCalc calc;
+        MoonCalc calc(_clock.now());
         calc.setDisplayForSouthernHemisphere(southern);
         calc.setDate(local(2000, 1, 1));
         const QStringList names = {"New",  "Waxing Crescent", "First Quarter", "Waxing Gibbous",
@@ -1095,7 +1096,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<TimeZoneScope> _zone;
-    std::unique_ptr<FixedClock> _clock;
+    Clock _clock;
 };
 
 QTEST_GUILESS_MAIN(TestMoonCalc)

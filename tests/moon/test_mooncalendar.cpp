@@ -108,10 +108,9 @@ private Q_SLOTS:
         QFETCH(int, length);
 
         _zone = std::make_unique<TimeZoneScope>(zone.constData());
-        FixedClock clock(QDateTime(QDate(2024, 6, 15), QTime(12, 0), Qt::LocalTime));
         const MoonMonth calendar = moonMonth(year, month);
         QCOMPARE(calendar.days.size(), length);
-        MoonCalc calc;
+        MoonCalc calc(QDateTime(QDate(2024, 6, 15), QTime(12, 0), Qt::LocalTime));
         for (const MoonCalendarDay &day : calendar.days) {
             QCOMPARE(day.noon.date(), day.day);
             QCOMPARE(day.noon.time(), QTime(12, 0));

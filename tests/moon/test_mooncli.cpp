@@ -105,8 +105,7 @@ private Q_SLOTS:
         const QJsonObject json = QJsonDocument::fromJson(run.out, &error).object();
         QCOMPARE(error.error, QJsonParseError::NoError);
 
-        FixedClock clock(local(2024, 6, 15, 12));
-        MoonCalc calc;
+        MoonCalc calc(local(2024, 6, 15, 12));
         calc.setDate(local(2000, 1, 1));
 
         const QStringList expectedKeys = {"julianDate",

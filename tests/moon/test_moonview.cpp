@@ -62,13 +62,12 @@ private Q_SLOTS:
     void init()
     {
         _zone = std::make_unique<TimeZoneScope>("UTC");
-        _home = std::make_unique<TemporaryHome>();
+        _services = std::make_unique<TestServices>();
     }
 
     void cleanup()
     {
-        Resources::setFolderOverride(QString());
-        _home.reset();
+        _services.reset();
         _zone.reset();
     }
 
@@ -90,8 +89,8 @@ private Q_SLOTS:
         QFETCH(QStringList, texts);
         QFETCH(QString, picture);
 
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         view.checkSetDateToToday(local(2000, 1, 1));
         view.updateDisplay();
         view.setHemisphere(southern);
@@ -107,8 +106,8 @@ private Q_SLOTS:
 
     void hemisphereSwitchesBack()
     {
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         view.checkSetDateToToday(local(2000, 1, 1));
         view.updateDisplay();
         const QStringList northern = view.displayTexts();
@@ -134,8 +133,8 @@ private Q_SLOTS:
         QFETCH(int, southern);
         QFETCH(bool, litOnTheLeft);
 
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         view.resize(900, 560);
         view.checkSetDateToToday(local(2000, 1, 1));
         view.setHemisphere(southern);
@@ -151,8 +150,8 @@ private Q_SLOTS:
 
     void startsLiveAtThePresentMoment()
     {
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         QVERIFY(!view.isShowingCustomDate());
         QCOMPARE(view.moonCalc().date(), defaultNow());
         QCOMPARE(view.displayTexts().first(), QStringLiteral("Moon Phase for June 15, 2024 01:45 PM"));
@@ -187,8 +186,8 @@ private Q_SLOTS:
         QFETCH(QDateTime, expected);
         QFETCH(bool, picked);
 
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         if (start.isValid()) {
             view.checkSetDateToToday(start);
             QVERIFY(view.isShowingCustomDate());
@@ -207,8 +206,8 @@ private Q_SLOTS:
     void steppingAYearReturnsLiveOnTodaysDayOfYear()
     {
         // 2025-03-10 is day 69; in leap 2024 day 69 is March 9.
-        FixedClock clock(local(2025, 3, 10, 8, 15));
-        MoonView view(nullptr);
+        _services->clock().setNow(local(2025, 3, 10, 8, 15));
+        MoonView view(**_services);
         view.checkSetDateToToday(local(2023, 3, 11));
         int steps = 0;
         while (view.isShowingCustomDate() && steps < 400) {
@@ -240,8 +239,8 @@ private Q_SLOTS:
         QFETCH(QString, command);
         QFETCH(bool, picked);
 
-        FixedClock clock(now);
-        MoonView view(nullptr);
+        _services->clock().setNow(now);
+        MoonView view(**_services);
         const QDateTime target = command == QLatin1String("setDateToNextFullMoon") ? view.moonCalc().nextFullMoon()
                                                                                    : view.moonCalc().nextNewMoon();
         QVERIFY(QMetaObject::invokeMethod(&view, command.toLatin1().constData()));
@@ -268,8 +267,8 @@ private Q_SLOTS:
         QFETCH(QDateTime, picked);
         QFETCH(QString, shown);
 
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         view.checkSetDateToToday(picked);
         view.setDateToNextFullMoon();
         QVERIFY(view.isShowingCustomDate());
@@ -296,8 +295,8 @@ private Q_SLOTS:
         QFETCH(QDateTime, expected);
         QFETCH(bool, picked);
 
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         view.checkSetDateToToday(local(2000, 1, 1));
         auto *control = view.findChild<QPushButton *>(button);
         QVERIFY(control);
@@ -320,8 +319,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, picked);
 
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         QVERIFY(view.timer()->isActive());
         QVERIFY(!view.timer()->isSingleShot());
         QCOMPARE(view.timer()->interval(), 10000);
@@ -329,7 +328,7 @@ private Q_SLOTS:
         if (picked)
             view.checkSetDateToToday(local(2000, 1, 1));
         const QStringList before = view.displayTexts();
-        Clock::advanceSeconds(3600);
+        _services->clock().advanceSeconds(3600);
         view.updateMoonDate();
 
         QCOMPARE(view.isShowingCustomDate(), picked);
@@ -344,8 +343,8 @@ private Q_SLOTS:
 
     void calendarFollowsTheShownDay()
     {
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         MoonCalendarView *calendar = view.calendar();
         QVERIFY(calendar);
         QCOMPARE(calendar->title(), QStringLiteral("June 2024"));
@@ -381,8 +380,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, smallest);
         QFETCH(qreal, points);
-        FixedClock clock(local(2026, 12, 18, 15, 16));
-        MoonView view(nullptr);
+        _services->clock().setNow(local(2026, 12, 18, 15, 16));
+        MoonView view(**_services);
         if (points > 0) {
             QFont large = view.font();
             large.setPointSizeF(points);
@@ -429,8 +428,8 @@ private Q_SLOTS:
     // opening.
     void buttonMnemonicsAreFree()
     {
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         QStringList letters;
         for (const char *name :
              {"previousDayButton", "todayButton", "nextDayButton", "nextFullMoonButton", "nextNewMoonButton"}) {
@@ -450,8 +449,8 @@ private Q_SLOTS:
     // The Blue Moon's mark takes the desktop's link colour, light or dark.
     void blueMoonCaptionFollowsThePalette()
     {
-        FixedClock clock(local(2023, 8, 20));
-        MoonView view(nullptr);
+        _services->clock().setNow(local(2023, 8, 20));
+        MoonView view(**_services);
         QPalette dark = view.palette();
         dark.setColor(QPalette::Window, QColor(40, 40, 40));
         dark.setColor(QPalette::Link, QColor(120, 170, 255));
@@ -478,8 +477,8 @@ private Q_SLOTS:
         QFETCH(QDateTime, expected);
         QFETCH(bool, picked);
 
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         view.resize(900, 560);
         view.checkSetDateToToday(local(2024, 6, 20, 9, 30));
         view.updateDisplay();
@@ -501,8 +500,8 @@ private Q_SLOTS:
 
     void monthStepping()
     {
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         MoonCalendarView *calendar = view.calendar();
         auto *next = calendar->findChild<QToolButton *>("nextMonthButton");
         auto *previous = calendar->findChild<QToolButton *>("previousMonthButton");
@@ -515,7 +514,7 @@ private Q_SLOTS:
         QCOMPARE(view.moonCalc().date(), defaultNow());
         QVERIFY(!view.isShowingCustomDate());
         // Nor does the live timer take the calendar back.
-        Clock::advanceSeconds(10);
+        _services->clock().advanceSeconds(10);
         view.updateMoonDate();
         QCOMPARE(calendar->title(), QStringLiteral("August 2024"));
         for (int i = 0; i < 8; ++i)
@@ -534,8 +533,8 @@ private Q_SLOTS:
         QFETCH(int, southern);
         QFETCH(bool, litOnTheLeft);
 
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         view.resize(900, 560);
         view.setHemisphere(southern);
         view.checkSetDateToToday(local(2023, 8, 1));
@@ -566,33 +565,35 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         QFETCH(QSize, expected);
 
-        FixedClock clock(defaultNow());
-        const QSize layoutSize = MoonView(nullptr).size();
+        _services->clock().setNow(defaultNow());
+        const QSize layoutSize = MoonView(**_services).size();
         if (!stored.isNull())
-            Settings::standard().setString("MoonViewSize", stored);
-        MoonView view(nullptr);
+            _services->settings().setString("MoonViewSize", stored);
+        MoonView view(**_services);
         QCOMPARE(view.size(), expected.isEmpty() ? layoutSize : expected);
     }
 
     void cleanupStoresFrameSize()
     {
-        FixedClock clock(defaultNow());
+        _services->clock().setNow(defaultNow());
         {
-            MoonView view(nullptr);
+            MoonView view(**_services);
             view.resize(512, 384);
             view.cleanup();
         }
-        QCOMPARE(Settings::standard().stringForKey("MoonViewSize"), QStringLiteral("{512, 384}"));
-        QVERIFY(Settings::standard().synchronize());
-        Settings::reopenStandard();
-        MoonView again(nullptr);
+        QCOMPARE(_services->settings().stringForKey("MoonViewSize"), QStringLiteral("{512, 384}"));
+        QVERIFY(_services->settings().synchronize());
+        // The next run opens the store again from its file.
+        TestServices nextRun(_services->settingsFile());
+        nextRun.clock().setNow(defaultNow());
+        MoonView again(*nextRun);
         QCOMPARE(again.size(), QSize(512, 384));
     }
 
     void loadStringsFromNib()
     {
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         view.loadStringsFromNib();
         const QStringList names = view.phaseNames();
         QCOMPARE(names.size(), 8);
@@ -605,9 +606,9 @@ private Q_SLOTS:
     void loadStringsFromNibWithoutResource()
     {
         QTemporaryDir empty;
-        Resources::setFolderOverride(empty.path());
-        FixedClock clock(defaultNow());
-        MoonView view(nullptr);
+        _services = std::make_unique<TestServices>(QString(), empty.path());
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
         QTest::ignoreMessage(QtWarningMsg, "phaseNamesDict failed to load");
         QTest::ignoreMessage(QtWarningMsg, qPrintable(QFileInfo(empty.path()).absoluteFilePath() +
                                                       "/PhaseNames.plist: No such file or directory"));
@@ -636,7 +637,7 @@ private Q_SLOTS:
         QFETCH(int, phase);
         QFETCH(QString, pattern);
 
-        const QString path = Resources::imagePath(QStringLiteral("MoonPhase%1").arg(phase));
+        const QString path = ResourceFolder().imagePath(QStringLiteral("MoonPhase%1").arg(phase));
         QVERIFY(path.endsWith(".svg"));
         QSvgRenderer renderer(path);
         QVERIFY(renderer.isValid());
@@ -661,7 +662,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<TimeZoneScope> _zone;
-    std::unique_ptr<TemporaryHome> _home;
+    std::unique_ptr<TestServices> _services;
 };
 
 QTEST_MAIN(TestMoonView)

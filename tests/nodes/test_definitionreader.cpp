@@ -332,7 +332,7 @@ void TestDefinitionReader::shippedDefinitionsLoadCleanly()
     QFETCH(int, fileType);
 
     ConsoleCapture console;
-    const QString path = Resources::path(file);
+    const QString path = ResourceFolder().path(file);
     bool ok = false;
     const QVariantMap root = readPropertyListDictionary(path, &ok);
     QVERIFY2(ok, qPrintable(path));

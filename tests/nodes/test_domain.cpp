@@ -25,7 +25,8 @@ void TestDomain::rowOperations()
 {
     QFETCH(int, nodeCount);
 
-    TemporaryHome home;
+    TemporaryDataFolder folder;
+    TestServices services;
     Domain domain;
     QVERIFY(domain.itemName().isNull());
     domain.setDomainName(QStringLiteral("SDO AIA"));
@@ -35,7 +36,7 @@ void TestDomain::rowOperations()
                                      {"URL", "http://127.0.0.1/"},
                                      {"SourceFileName", "x"},
                                      {"DestFileName", QStringLiteral("n%1.dat").arg(i)}};
-        domain.addNode(std::make_unique<Node>(definition, home.dataFolder(), false));
+        domain.addNode(std::make_unique<Node>(*services, definition, folder.dataFolder(), false));
     }
 
     const OutlineItem &row = domain;

@@ -1,10 +1,10 @@
-#include "nodes/node.h"
 #include "noderecorder.h"
+#include "nodes/node.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "scriptedhttpserver.h"
-#include "support/testenvironment.h"
 #include "support/testencoding.h"
+#include "support/testenvironment.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -53,7 +53,7 @@ private:
                                   {"DestFileName", fileName},
                                   {"NodeName", "AIA 335"},
                                   {"FileType", fileType}};
-        auto node = std::make_unique<Node>(dict, _home->dataFolder(), false);
+        auto node = std::make_unique<Node>(**_services, dict, _folder->dataFolder(), false);
         _recorder.watch(node.get());
         return node;
     }
@@ -64,14 +64,14 @@ private:
         return QTest::qWaitFor([&] { return !node->isDownloading(); }, 20000);
     }
 
-    QStringList dataFolderFiles() const { return QDir(_home->dataFolder()).entryList(QDir::Files | QDir::Hidden); }
+    QStringList dataFolderFiles() const { return QDir(_folder->dataFolder()).entryList(QDir::Files | QDir::Hidden); }
 
     // Runs one download of `script` for an item whose earlier file holds
     // "earlier file"; answers the failure message, empty on success.
     QString download(const Script &script, int fileType, const QString &fileName)
     {
         _server->route("/item", script);
-        _filePath = _home->dataFolder() + "/" + fileName;
+        _filePath = _folder->dataFolder() + "/" + fileName;
         writeFile(_filePath, "earlier file");
         auto node = makeNode("/item", fileType, fileName);
         if (!runToEnd(node.get()))
@@ -79,20 +79,20 @@ private:
         return _recorder.failures.value(0);
     }
 
-    std::unique_ptr<TemporaryHome> _home;
+    std::unique_ptr<TemporaryDataFolder> _folder;
+    std::unique_ptr<TestServices> _services;
     std::unique_ptr<ScriptedHttpServer> _server;
     FixedPreferences _preferences;
     NodeRecorder _recorder;
     QString _filePath;
 
 private Q_SLOTS:
-    void initTestCase() { Preferences::setCurrent(&_preferences); }
-    void cleanupTestCase() { Preferences::setCurrent(nullptr); }
-
     void init()
     {
-        _home = std::make_unique<TemporaryHome>();
-        QVERIFY(QDir().mkpath(_home->dataFolder()));
+        _folder = std::make_unique<TemporaryDataFolder>();
+        _services = std::make_unique<TestServices>();
+        _services->services().setPreferences(&_preferences);
+        QVERIFY(QDir().mkpath(_folder->dataFolder()));
         _server = std::make_unique<ScriptedHttpServer>();
         QVERIFY(_server->listen());
         _preferences.timeout = 10.0f;
@@ -102,7 +102,8 @@ private Q_SLOTS:
     void cleanup()
     {
         _server.reset();
-        _home.reset();
+        _services.reset();
+        _folder.reset();
     }
 
     void refused_data()
@@ -122,9 +123,8 @@ private Q_SLOTS:
             << failed + "the server sent an HTML page, not the document asked for";
         QTest::newRow("HTML page for a JSON document")
             << response(page) << 2 << "feed.json" << failed + "the server sent an HTML page, not a JSON document";
-        QTest::newRow("SVG drawing under a picture name")
-            << response(TestEncoding::svgDrawing()) << 0 << "aia335.jpg"
-            << failed + "the server sent an SVG drawing, not a picture";
+        QTest::newRow("SVG drawing under a picture name") << response(TestEncoding::svgDrawing()) << 0 << "aia335.jpg"
+                                                          << failed + "the server sent an SVG drawing, not a picture";
         QTest::newRow("gzip-compressed SVG drawing under a picture name")
             << response(TestEncoding::gzip(TestEncoding::svgDrawing())) << 0 << "aia335.jpg"
             << failed + "the server sent compressed data, not a picture";
@@ -197,14 +197,11 @@ private Q_SLOTS:
         QTest::newRow("PNG picture under a JPEG name") << response(png) << 0 << "aia335.jpg" << png;
         QTest::newRow("JPEG picture") << response(jpeg) << 0 << "aia335.jpg" << jpeg;
         QTest::newRow("GIF picture") << response(gif) << 0 << "aia335.gif" << gif;
-        QTest::newRow("bulletin with a NUL byte and Latin-1")
-            << response(bulletin) << 1 << "bulletin.txt" << bulletin;
-        QTest::newRow("HTML page for an item named .html")
-            << response("<!doctype html><html></html>") << 1 << "page.html"
-            << QByteArray("<!doctype html><html></html>");
+        QTest::newRow("bulletin with a NUL byte and Latin-1") << response(bulletin) << 1 << "bulletin.txt" << bulletin;
+        QTest::newRow("HTML page for an item named .html") << response("<!doctype html><html></html>") << 1
+                                                           << "page.html" << QByteArray("<!doctype html><html></html>");
         QTest::newRow("HTML page for an item named .htm")
-            << response("<html><body>x</body></html>") << 1 << "page.HTM"
-            << QByteArray("<html><body>x</body></html>");
+            << response("<html><body>x</body></html>") << 1 << "page.HTM" << QByteArray("<html><body>x</body></html>");
         QTest::newRow("markup that only starts like HTML")
             << response("<htmlish>text</htmlish>") << 1 << "bulletin.txt" << QByteArray("<htmlish>text</htmlish>");
         QTest::newRow("JSON document") << response("[{\"kp\": 3}]") << 2 << "feed.json" << QByteArray("[{\"kp\": 3}]");
@@ -214,14 +211,14 @@ private Q_SLOTS:
             << response(TestEncoding::gzip(bulletin), {{"Content-Encoding", "x-gzip"}}) << 1 << "bulletin.txt"
             << bulletin;
         QTest::newRow("deflate-encoded picture, zlib stream")
-            << response(TestEncoding::compressed(png, TestEncoding::ZlibWindow), {{"Content-Encoding", "deflate"}})
-            << 0 << "aia335.png" << png;
+            << response(TestEncoding::compressed(png, TestEncoding::ZlibWindow), {{"Content-Encoding", "deflate"}}) << 0
+            << "aia335.png" << png;
         QTest::newRow("deflate-encoded picture, raw stream")
             << response(TestEncoding::compressed(png, TestEncoding::RawDeflateWindow),
                         {{"Content-Encoding", "Deflate"}})
             << 0 << "aia335.png" << png;
-        QTest::newRow("identity encoding named") << response(png, {{"Content-Encoding", "identity"}}) << 0
-                                                 << "aia335.png" << png;
+        QTest::newRow("identity encoding named")
+            << response(png, {{"Content-Encoding", "identity"}}) << 0 << "aia335.png" << png;
         QByteArray large(3 * 1024 * 1024, '\0');
         for (qsizetype i = 0; i < large.size(); ++i)
             large[i] = char('a' + (i * 7919 % 26));
@@ -254,7 +251,7 @@ private Q_SLOTS:
     // What a body decodes to is held to the size limit, however small it came.
     void decodedBodyPastTheSizeLimit()
     {
-        Settings::standard().setInteger("maximumDownloadMegabytes", 1);
+        _services->settings().setInteger("maximumDownloadMegabytes", 1);
         const QByteArray bomb = TestEncoding::gzip(QByteArray(3 * 1024 * 1024, '\0'));
         QVERIFY(bomb.size() < 64 * 1024);
         QCOMPARE(download(response(bomb, {{"Content-Encoding", "gzip"}}), 1, "bulletin.txt"),
@@ -269,8 +266,7 @@ private Q_SLOTS:
     {
         const int savedLimit = QImageReader::allocationLimit();
         QImageReader::setAllocationLimit(1);
-        const QString message =
-            download(response(TestEncoding::picture("PNG", 1024, 512)), 0, "aia335.png");
+        const QString message = download(response(TestEncoding::picture("PNG", 1024, 512)), 0, "aia335.png");
         QImageReader::setAllocationLimit(savedLimit);
         QCOMPARE(message, QStringLiteral("Download of \"AIA 335\" Failed: the picture's 1024 x 512 pixels are more "
                                          "than this program decodes"));
@@ -290,8 +286,9 @@ private Q_SLOTS:
             trickle.send("x").pause(20);
         QTest::newRow("one byte at a time")
             << trickle
-            << "^" + QRegularExpression::escape("Download of \"AIA 335\" Failed: The transfer was too slow "
-                                                "(fewer than 1024 bytes in 0.4 seconds). ") +
+            << "^" +
+                   QRegularExpression::escape("Download of \"AIA 335\" Failed: The transfer was too slow "
+                                              "(fewer than 1024 bytes in 0.4 seconds). ") +
                    "http://127\\.0\\.0\\.1:\\d+/item$";
 
         // A small body that ends within the time-out is complete.

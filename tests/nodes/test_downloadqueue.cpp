@@ -34,14 +34,14 @@ class TestView
 public:
     explicit TestView(bool alerts = false)
     {
-        QDir().mkpath(home.dataFolder());
+        QDir().mkpath(folder.dataFolder());
         preferences.timeout = 0.0f; // stalled test connections must not time out
-        Preferences::setCurrent(&preferences);
+        services->setPreferences(&preferences);
         QVERIFY(server.listen());
         server.route(QStringLiteral("/stall"), ScriptedHttpServer::Script().stall());
 
         queue = std::make_unique<DownloadQueue>(
-            alerts ? DownloadQueue::bulletinQueuedStatus() : DownloadQueue::groupQueuedStatus(),
+            *services, alerts ? DownloadQueue::bulletinQueuedStatus() : DownloadQueue::groupQueuedStatus(),
             [this] {
                 QList<Node *> list;
                 for (const std::unique_ptr<Node> &node : nodes)
@@ -65,8 +65,6 @@ public:
         });
     }
 
-    ~TestView() { Preferences::setCurrent(nullptr); }
-
     // A node whose download connects to a server that never answers, so that the
     // test decides when and how it ends; an "invalid" node cannot connect at all.
     Node *addNode(const QString &name, bool invalid = false)
@@ -79,7 +77,7 @@ public:
             // Not a picture: any bytes are a body of its kind.
             {QStringLiteral("FileType"), 1},
         };
-        return watched(std::make_unique<Node>(definition, home.dataFolder(), false));
+        return watched(std::make_unique<Node>(*services, definition, folder.dataFolder(), false));
     }
 
     Node *watched(std::unique_ptr<Node> node)
@@ -123,7 +121,8 @@ public:
         return out;
     }
 
-    TemporaryHome home;
+    TemporaryDataFolder folder;
+    TestServices services;
     FixedPreferences preferences;
     ScriptedHttpServer server;
     QStringList events;
@@ -615,9 +614,9 @@ void TestDownloadQueue::missingData()
 void TestDownloadQueue::scheduledAndStartupCommandsPickTheirNodes()
 {
     TimeZoneScope zone("UTC");
-    FixedClock clock(QDateTime(QDate(2009, 1, 5), QTime(15, 4), Qt::UTC));
     TestView view;
-    Settings &settings = Settings::standard();
+    view.services.clock().setNow(QDateTime(QDate(2009, 1, 5), QTime(15, 4), Qt::UTC));
+    Settings &settings = view.services.settings();
     settings.setInteger(QStringLiteral("autoUpdateNodea.dat"), 1);
     settings.setInteger(QStringLiteral("autoUpdateNodec.dat"), 1);
     settings.setInteger(QStringLiteral("downloadAtStartupNodeb.dat"), 1);
@@ -626,11 +625,11 @@ void TestDownloadQueue::scheduledAndStartupCommandsPickTheirNodes()
         view.addNode(name);
 
     // Nothing is due five minutes after the nodes were made ...
-    Clock::advanceSeconds(4 * 60);
+    view.services.clock().advanceSeconds(4 * 60);
     view.queue->runScheduledUpdates();
     QVERIFY(view.queue->isEmpty());
     // ... and the nodes with a schedule are, once it has passed.
-    Clock::advanceSeconds(2 * 60);
+    view.services.clock().advanceSeconds(2 * 60);
     view.queue->runScheduledUpdates();
     QCOMPARE(view.queued(), (QStringList{"a", "c"}));
 
@@ -708,7 +707,8 @@ void TestDownloadQueue::realDownloadsRunOneAtATime()
                                {"SourceFileName", name},
                                {"DestFileName", QString::fromLatin1(name) + ".dat"},
                                {"FileType", 1}};
-        made.push_back(view.watched(std::make_unique<Node>(definition, view.home.dataFolder(), false)));
+        made.push_back(
+            view.watched(std::make_unique<Node>(*view.services, definition, view.folder.dataFolder(), false)));
     }
 
     int mostAtOnce = 0;

@@ -51,7 +51,7 @@ private:
 
     std::unique_ptr<Node> makeNode(const QVariantMap &dict = definition(), bool overrideMismatch = false)
     {
-        return watched(std::make_unique<Node>(dict, _home->dataFolder(), overrideMismatch));
+        return watched(std::make_unique<Node>(**_services, dict, _folder->dataFolder(), overrideMismatch));
     }
 
     // A download that is under way against a server that never answers, so that
@@ -78,9 +78,9 @@ private:
         return r;
     }
 
-    std::unique_ptr<TemporaryHome> _home;
+    std::unique_ptr<TemporaryDataFolder> _folder;
     std::unique_ptr<TimeZoneScope> _zone;
-    std::unique_ptr<FixedClock> _clock;
+    std::unique_ptr<TestServices> _services;
     std::unique_ptr<ScriptedHttpServer> _server;
     FixedPreferences _preferences;
     NodeRecorder _recorder;
@@ -90,20 +90,17 @@ private Q_SLOTS:
     {
         _zone = std::make_unique<TimeZoneScope>("EST5EDT,M3.2.0,M11.1.0");
         _preferences.timeout = 0; // nothing may time out while a test drives the handlers
-        Preferences::setCurrent(&_preferences);
     }
 
-    void cleanupTestCase()
-    {
-        Preferences::setCurrent(nullptr);
-        _zone.reset();
-    }
+    void cleanupTestCase() { _zone.reset(); }
 
     void init()
     {
-        _home = std::make_unique<TemporaryHome>();
-        QVERIFY(QDir().mkpath(_home->dataFolder()));
-        _clock = std::make_unique<FixedClock>(local(2009, 1, 5, 15, 4));
+        _folder = std::make_unique<TemporaryDataFolder>();
+        QVERIFY(QDir().mkpath(_folder->dataFolder()));
+        _services = std::make_unique<TestServices>();
+        _services->clock().setNow(local(2009, 1, 5, 15, 4));
+        _services->services().setPreferences(&_preferences);
         _server = std::make_unique<ScriptedHttpServer>();
         QVERIFY(_server->listen());
         _server->route("/stall/latest.gif", ScriptedHttpServer::Script().stall());
@@ -113,8 +110,8 @@ private Q_SLOTS:
     void cleanup()
     {
         _server.reset();
-        _clock.reset();
-        _home.reset();
+        _services.reset();
+        _folder.reset();
     }
 
     // --- Record ---------------------------------------------------------------
@@ -154,7 +151,7 @@ private Q_SLOTS:
         QCOMPARE(node->URL(), QStringLiteral("http://127.0.0.1:1/data/"));
         QCOMPARE(node->sourceURL(), QStringLiteral("http://127.0.0.1:1/data/latest.gif"));
         QCOMPARE(node->fileName(), QStringLiteral("image.gif"));
-        QCOMPARE(node->filePath(), _home->dataFolder() + "/image.gif");
+        QCOMPARE(node->filePath(), _folder->dataFolder() + "/image.gif");
         QVERIFY(node->dataSource().isNull());
         QCOMPARE(node->dictionary().value("Extra").toString(), QStringLiteral("kept"));
         QCOMPARE(node->dictionary().value("NodeName").toString(), QStringLiteral("Sun Spots"));
@@ -169,10 +166,10 @@ private Q_SLOTS:
         QVariantMap dict = definition();
         dict["URL"] = "http://example.org/data";
         dict["DataSource"] = "http://example.org/about";
-        auto node = std::make_unique<Node>(dict, _home->dataFolder() + "/", false);
+        auto node = std::make_unique<Node>(**_services, dict, _folder->dataFolder() + "/", false);
         QCOMPARE(node->sourceURL(), QStringLiteral("http://example.org/datalatest.gif"));
         QCOMPARE(node->dataSource(), QStringLiteral("http://example.org/about"));
-        QCOMPARE(node->filePath(), _home->dataFolder() + "/image.gif");
+        QCOMPARE(node->filePath(), _folder->dataFolder() + "/image.gif");
     }
 
     void storedLastUpdate_data()
@@ -209,7 +206,7 @@ private Q_SLOTS:
         QFETCH(QString, shortLastUpdate);
         QFETCH(QDateTime, date);
         if (!stored.isNull())
-            Settings::standard().setString("lastUpdateForNodeimage.gif", stored);
+            _services->settings().setString("lastUpdateForNodeimage.gif", stored);
         auto node = makeNode();
         QCOMPARE(node->lastUpdate(), lastUpdate);
         QCOMPARE(node->shortLastUpdate(), shortLastUpdate);
@@ -233,7 +230,7 @@ private Q_SLOTS:
         QFETCH(QString, shortStatus);
         QFETCH(QString, longStatus);
         if (filePresent)
-            writeFile(_home->dataFolder() + "/image.gif", "GIF89a");
+            writeFile(_folder->dataFolder() + "/image.gif", "GIF89a");
         auto node = makeNode();
         QCOMPARE(node->itemStatus(), shortStatus);
         QCOMPARE(node->longStatus(), longStatus);
@@ -243,9 +240,9 @@ private Q_SLOTS:
 
     void storedSchedule()
     {
-        Settings::standard().setInteger("autoUpdateNodeimage.gif", 1);
-        Settings::standard().setInteger("autoUpdateRateNodeimage.gif", 3);
-        Settings::standard().setInteger("downloadAtStartupNodeimage.gif", 1);
+        _services->settings().setInteger("autoUpdateNodeimage.gif", 1);
+        _services->settings().setInteger("autoUpdateRateNodeimage.gif", 3);
+        _services->settings().setInteger("downloadAtStartupNodeimage.gif", 1);
         auto node = makeNode();
         QVERIFY(node->autoUpdates());
         QCOMPARE(node->autoUpdateRate(), 3);
@@ -263,8 +260,8 @@ private Q_SLOTS:
         {
             auto node = makeNode();
             node->cleanup();
-            QVERIFY(Settings::standard().hasStoredValue("lastUpdateForNodeimage.gif"));
-            QCOMPARE(Settings::standard().stringForKey("lastUpdateForNodeimage.gif"), QString());
+            QVERIFY(_services->settings().hasStoredValue("lastUpdateForNodeimage.gif"));
+            QCOMPARE(_services->settings().stringForKey("lastUpdateForNodeimage.gif"), QString());
         }
         QCOMPARE(makeNode()->lastUpdate(), QStringLiteral("Unknown"));
 
@@ -273,9 +270,9 @@ private Q_SLOTS:
             node->cancelDownloading(); // the last update becomes this moment
             node->cleanup();
         }
-        QCOMPARE(Settings::standard().stringForKey("lastUpdateForNodeimage.gif"),
+        QCOMPARE(_services->settings().stringForKey("lastUpdateForNodeimage.gif"),
                  QStringLiteral("Monday, Jan 05 2009 at 03:04 PM"));
-        Clock::advanceSeconds(3600);
+        _services->clock().advanceSeconds(3600);
         auto again = makeNode();
         QCOMPARE(again->lastUpdateDate(), local(2009, 1, 5, 15, 4));
         QCOMPARE(again->shortLastUpdate(), QStringLiteral("01/05 @ 03:04PM"));
@@ -283,7 +280,7 @@ private Q_SLOTS:
 
     void removeDataFileAndSharedFile()
     {
-        const QString path = _home->dataFolder() + "/image.gif";
+        const QString path = _folder->dataFolder() + "/image.gif";
         writeFile(path, "GIF89a");
         auto first = makeNode();
         auto second = makeNode();
@@ -368,9 +365,9 @@ private Q_SLOTS:
         QFETCH(QString, url);
         QVariantMap dict = definition();
         dict["URL"] = url;
-        Settings::standard().setString("lastUpdateForNodeimage.gif", "Monday, Jan 05 2009 at 03:04 PM");
+        _services->settings().setString("lastUpdateForNodeimage.gif", "Monday, Jan 05 2009 at 03:04 PM");
         auto node = makeNode(dict);
-        Clock::advanceSeconds(600);
+        _services->clock().advanceSeconds(600);
         node->beginDownloadingData();
         QCOMPARE(_recorder.events,
                  QStringList({"failed", "message Err|Error, please see Activity Window for details"}));
@@ -441,10 +438,10 @@ private Q_SLOTS:
 
     void successfulDownload()
     {
-        const QString path = _home->dataFolder() + "/image.gif";
+        const QString path = _folder->dataFolder() + "/image.gif";
         writeFile(path, "old content");
         auto node = downloadingNode();
-        Clock::advanceSeconds(60);
+        _services->clock().advanceSeconds(60);
         node->connectionDidReceiveResponse(response(1000));
         node->connectionDidReceiveData(QByteArray(1000, 'n'));
         node->connectionDidFinishLoading();
@@ -457,7 +454,7 @@ private Q_SLOTS:
         QCOMPARE(node->nextUpdateDate(), local(2009, 1, 5, 15, 10));
         QCOMPARE(node->bytesReceived(), qint64(0));
         QCOMPARE(node->expectedContentLength(), qint64(0));
-        QCOMPARE(QDir(_home->dataFolder()).entryList(QDir::Files), QStringList({"image.gif"}));
+        QCOMPARE(QDir(_folder->dataFolder()).entryList(QDir::Files), QStringList({"image.gif"}));
     }
 
     void failedBody_data()
@@ -486,7 +483,7 @@ private Q_SLOTS:
         QFETCH(int, sent);
         QFETCH(bool, overrideMismatch);
         QFETCH(QString, message);
-        const QString path = _home->dataFolder() + "/image.gif";
+        const QString path = _folder->dataFolder() + "/image.gif";
         writeFile(path, "old content");
         auto node = downloadingNode(overrideMismatch);
         node->connectionDidReceiveResponse(response(announced));
@@ -508,17 +505,17 @@ private Q_SLOTS:
         }
         QVERIFY(!node->isDownloading());
         QCOMPARE(node->lastUpdateDate(), local(2009, 1, 5, 15, 4));
-        QCOMPARE(QDir(_home->dataFolder()).entryList(QDir::Files), QStringList({"image.gif"}));
+        QCOMPARE(QDir(_folder->dataFolder()).entryList(QDir::Files), QStringList({"image.gif"}));
     }
 
     void unwritableFolder()
     {
         // A data folder path that is a plain file cannot hold anything, even for root.
-        const QString blocker = _home->path() + "/not-a-folder";
+        const QString blocker = _folder->path() + "/not-a-folder";
         writeFile(blocker, "x");
         QVariantMap dict = definition();
         dict["URL"] = _server->url("/stall/").toString();
-        auto node = watched(std::make_unique<Node>(dict, blocker, false));
+        auto node = watched(std::make_unique<Node>(**_services, dict, blocker, false));
         node->beginDownloadingData();
         node->connectionDidReceiveResponse(response(4));
         node->connectionDidReceiveData("data");
@@ -532,13 +529,13 @@ private Q_SLOTS:
 
     void connectionFailure()
     {
-        const QString path = _home->dataFolder() + "/image.gif";
+        const QString path = _folder->dataFolder() + "/image.gif";
         writeFile(path, "old content");
         auto node = downloadingNode();
         node->connectionDidReceiveResponse(response(1000));
         node->connectionDidReceiveData(QByteArray(500, 'n'));
         _recorder.clear();
-        Clock::advanceSeconds(120);
+        _services->clock().advanceSeconds(120);
         node->connectionDidFailWithError({"Connection closed", "http://127.0.0.1:1/data/latest.gif"});
         // The owner hears first, while the node still downloads.
         QCOMPARE(_recorder.events,
@@ -611,10 +608,9 @@ private Q_SLOTS:
         QFETCH(QString, setting);
         QFETCH(int, megabytes);
         if (!setting.isNull())
-            Settings::standard().setString("maximumDownloadMegabytes", setting);
-        QCOMPARE(Node::maximumDownloadMegabytes(), qint64(megabytes));
-
+            _services->settings().setString("maximumDownloadMegabytes", setting);
         auto node = downloadingNode();
+        QCOMPARE(node->maximumDownloadMegabytes(), qint64(megabytes));
         node->connectionDidReceiveResponse(response(-1));
         const QByteArray piece(1 << 20, 'x');
         for (int i = 0; i < megabytes; ++i)
@@ -646,7 +642,7 @@ private Q_SLOTS:
             node->connectionDidReceiveData(QByteArray(100, 'x'));
         }
         _recorder.clear();
-        Clock::advanceSeconds(30 * 60);
+        _services->clock().advanceSeconds(30 * 60);
         node->cancelDownloading();
         QCOMPARE(_recorder.events, QStringList({"message |"}));
         QVERIFY(!node->isDownloading());
@@ -710,7 +706,7 @@ private Q_SLOTS:
         node->setAutoUpdateRate(rate);
         QCOMPARE(node->nextUpdateInMinutes(), minutes);
         QCOMPARE(Node::intervalMinutesForRate(rate), minutes);
-        QCOMPARE(Settings::standard().integerForKey("autoUpdateRateNodeimage.gif"), qint64(rate));
+        QCOMPARE(_services->settings().integerForKey("autoUpdateRateNodeimage.gif"), qint64(rate));
         QCOMPARE(node->nextUpdateDate(), node->lastUpdateDate().addSecs(minutes * 60));
     }
 
@@ -736,7 +732,7 @@ private Q_SLOTS:
         QFETCH(int, rate);
         QFETCH(QString, nextUpdate);
         QFETCH(QString, shortNextUpdate);
-        Clock::setNow(last);
+        _services->clock().setNow(last);
         auto node = makeNode();
         node->setLastUpdateNow();
         node->setAutoUpdateRate(rate);
@@ -766,9 +762,9 @@ private Q_SLOTS:
         QFETCH(int, secondsAfterNext);
         QFETCH(bool, downloading);
         QFETCH(bool, due);
-        Settings::standard().setInteger("autoUpdateNodeimage.gif", autoUpdates ? 1 : 0);
+        _services->settings().setInteger("autoUpdateNodeimage.gif", autoUpdates ? 1 : 0);
         std::unique_ptr<Node> node = downloading ? downloadingNode() : makeNode();
-        Clock::setNow(node->nextUpdateDate().addSecs(secondsAfterNext));
+        _services->clock().setNow(node->nextUpdateDate().addSecs(secondsAfterNext));
         QCOMPARE(node->checkAutoUpdate(), due);
     }
 
@@ -777,7 +773,7 @@ private Q_SLOTS:
         auto node = makeNode();
         node->setDownloadsAtStartup(true);
         QVERIFY(_recorder.events.isEmpty());
-        QCOMPARE(Settings::standard().integerForKey("downloadAtStartupNodeimage.gif"), qint64(1));
+        QCOMPARE(_services->settings().integerForKey("downloadAtStartupNodeimage.gif"), qint64(1));
         QVERIFY(node->downloadsAtStartup());
 
         node->setAutoUpdateRate(2);
@@ -785,17 +781,17 @@ private Q_SLOTS:
         QCOMPARE(_recorder.events, QStringList({"settings Not Scheduled"}));
         node->setAutoUpdates(true);
         QCOMPARE(_recorder.events, QStringList({"settings Not Scheduled", "settings 01/05 @ 03:34PM"}));
-        QCOMPARE(Settings::standard().integerForKey("autoUpdateNodeimage.gif"), qint64(1));
+        QCOMPARE(_services->settings().integerForKey("autoUpdateNodeimage.gif"), qint64(1));
 
         // Off and on again: the next update stays where it was.
         const QDateTime next = node->nextUpdateDate();
-        Clock::advanceSeconds(7200);
+        _services->clock().advanceSeconds(7200);
         node->setAutoUpdates(false);
         node->setAutoUpdates(true);
         QCOMPARE(node->nextUpdateDate(), next);
-        QCOMPARE(Settings::standard().integerForKey("autoUpdateNodeimage.gif"), qint64(1));
+        QCOMPARE(_services->settings().integerForKey("autoUpdateNodeimage.gif"), qint64(1));
         node->setAutoUpdates(false);
-        QCOMPARE(Settings::standard().integerForKey("autoUpdateNodeimage.gif"), qint64(0));
+        QCOMPARE(_services->settings().integerForKey("autoUpdateNodeimage.gif"), qint64(0));
     }
 };
 

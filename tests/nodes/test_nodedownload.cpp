@@ -80,15 +80,15 @@ private:
                                   {"NodeName", "Test Item"},
                                   // Not a picture: any bytes are a body of its kind.
                                   {"FileType", 1}};
-        auto node = std::make_unique<Node>(dict, folder.isEmpty() ? _home->dataFolder() : folder, false);
+        auto node = std::make_unique<Node>(**_services, dict, folder.isEmpty() ? _folder->dataFolder() : folder, false);
         _recorder.watch(node.get());
         return node;
     }
 
-    QString filePath() const { return _home->dataFolder() + "/data.bin"; }
+    QString filePath() const { return _folder->dataFolder() + "/data.bin"; }
 
     // Every file of the data folder, the hidden temporary ones included.
-    QStringList dataFolderFiles() const { return QDir(_home->dataFolder()).entryList(QDir::Files | QDir::Hidden); }
+    QStringList dataFolderFiles() const { return QDir(_folder->dataFolder()).entryList(QDir::Files | QDir::Hidden); }
 
     // Runs one download to its end and answers whether it ended in time.
     bool runToEnd(Node *node)
@@ -97,19 +97,19 @@ private:
         return QTest::qWaitFor([&] { return !node->isDownloading(); }, 20000);
     }
 
-    std::unique_ptr<TemporaryHome> _home;
+    std::unique_ptr<TemporaryDataFolder> _folder;
+    std::unique_ptr<TestServices> _services;
     std::unique_ptr<ScriptedHttpServer> _server;
     FixedPreferences _preferences;
     NodeRecorder _recorder;
 
 private Q_SLOTS:
-    void initTestCase() { Preferences::setCurrent(&_preferences); }
-    void cleanupTestCase() { Preferences::setCurrent(nullptr); }
-
     void init()
     {
-        _home = std::make_unique<TemporaryHome>();
-        QVERIFY(QDir().mkpath(_home->dataFolder()));
+        _folder = std::make_unique<TemporaryDataFolder>();
+        _services = std::make_unique<TestServices>();
+        _services->services().setPreferences(&_preferences);
+        QVERIFY(QDir().mkpath(_folder->dataFolder()));
         _server = std::make_unique<ScriptedHttpServer>();
         QVERIFY(_server->listen());
         _preferences.timeout = 10.0f;
@@ -119,7 +119,8 @@ private Q_SLOTS:
     void cleanup()
     {
         _server.reset();
-        _home.reset();
+        _services.reset();
+        _folder.reset();
     }
 
     void quarters()
@@ -152,7 +153,7 @@ private Q_SLOTS:
     // pointed to is never written.
     void symbolicLinkIsReplacedNotFollowed()
     {
-        const QString outside = _home->path() + "/outside.txt";
+        const QString outside = _folder->path() + "/outside.txt";
         writeFile(outside, "keep me");
         QVERIFY(QFile::link(outside, filePath()));
         _server->route("/a/data.bin", Script::ok(QByteArray(1000, 'n')));
@@ -246,12 +247,13 @@ private Q_SLOTS:
         _server->route("/quarters", script.close());
         writeFile(filePath(), "earlier file");
         const QUrl url = _server->url("/quarters");
-        auto node = std::make_unique<Node>(QVariantMap{{"URL", url.toString(QUrl::RemoveFilename)},
+        auto node = std::make_unique<Node>(**_services,
+                                           QVariantMap{{"URL", url.toString(QUrl::RemoveFilename)},
                                                        {"SourceFileName", "quarters"},
                                                        {"DestFileName", "data.bin"},
                                                        {"NodeName", "Test Item"},
                                                        {"FileType", 1}},
-                                           _home->dataFolder(), false);
+                                           _folder->dataFolder(), false);
         // Recorded first, then cancelled from within the same emission.
         owner.watch(node.get());
         QObject::connect(node.get(), &Node::messageChanged, node.get(), [status](Node *sender) {
@@ -350,7 +352,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
 
         QUrl url = _server->url("/f/" + fault);
-        QString folder = _home->dataFolder();
+        QString folder = _folder->dataFolder();
         const QByteArray body(1000, 'z');
         if (fault == "refused") {
             QTcpServer probe;
@@ -382,7 +384,7 @@ private Q_SLOTS:
             _preferences.timeout = 0.3f;
             _server->route(url.path(), Script().head(200, {{"Content-Length", "1000"}}).send(body.left(10)).stall());
         } else if (fault == "flood") {
-            Settings::standard().setInteger("maximumDownloadMegabytes", 1);
+            _services->settings().setInteger("maximumDownloadMegabytes", 1);
             _server->route(url.path(),
                            Script().head(200, {{"Connection", "close"}}).stream(QByteArray(64 * 1024, 'f')));
         } else if (fault == "diskFull") {
@@ -392,7 +394,7 @@ private Q_SLOTS:
                 script.pause(20).send(QByteArray(100000, 'w'));
             _server->route(url.path(), script.close());
         } else if (fault == "unwritable") {
-            folder = _home->path() + "/not-a-folder";
+            folder = _folder->path() + "/not-a-folder";
             writeFile(folder, "x");
             _server->route(url.path(), Script::ok(body));
         }
@@ -432,7 +434,7 @@ private Q_SLOTS:
     void httpsToHttpRedirectRefused()
     {
         // A certificate for 127.0.0.1 made for this run, trusted by this process only.
-        const LocalCertificate tls = makeLocalCertificate(_home->path());
+        const LocalCertificate tls = makeLocalCertificate(_folder->path());
         if (!tls.skipReason.isEmpty())
             QSKIP(qPrintable(tls.skipReason));
         QVERIFY2(tls.error.isEmpty(), qPrintable(tls.error));
@@ -573,7 +575,7 @@ private Q_SLOTS:
 
     void pythonHttpServer()
     {
-        const QString root = _home->path() + "/served";
+        const QString root = _folder->path() + "/served";
         QVERIFY(QDir().mkpath(root + "/images"));
         QByteArray body;
         for (int i = 0; i < 300000; ++i)

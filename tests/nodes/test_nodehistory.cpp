@@ -39,7 +39,7 @@ private:
         return QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::LocalTime);
     }
 
-    QString dataFile() const { return _home->dataFolder() + "/image.gif"; }
+    QString dataFile() const { return _folder->dataFolder() + "/image.gif"; }
 
     void writeDataFile(const QByteArray &bytes)
     {
@@ -50,7 +50,7 @@ private:
 
     std::unique_ptr<Node> makeNode(const QVariantMap &dict = definition())
     {
-        auto node = std::make_unique<Node>(dict, _home->dataFolder(), false);
+        auto node = std::make_unique<Node>(**_services, dict, _folder->dataFolder(), false);
         _recorder.watch(node.get());
         return node;
     }
@@ -86,9 +86,9 @@ private:
         node.connectionDidFailWithError({"Connection refused", "http://127.0.0.1:1/data/latest.gif"});
     }
 
-    std::unique_ptr<TemporaryHome> _home;
+    std::unique_ptr<TemporaryDataFolder> _folder;
     std::unique_ptr<TimeZoneScope> _zone;
-    std::unique_ptr<FixedClock> _clock;
+    std::unique_ptr<TestServices> _services;
     std::unique_ptr<ScriptedHttpServer> _server;
     FixedPreferences _preferences;
     NodeRecorder _recorder;
@@ -98,20 +98,17 @@ private Q_SLOTS:
     {
         _zone = std::make_unique<TimeZoneScope>("EST5EDT,M3.2.0,M11.1.0");
         _preferences.timeout = 0;
-        Preferences::setCurrent(&_preferences);
     }
 
-    void cleanupTestCase()
-    {
-        Preferences::setCurrent(nullptr);
-        _zone.reset();
-    }
+    void cleanupTestCase() { _zone.reset(); }
 
     void init()
     {
-        _home = std::make_unique<TemporaryHome>();
-        QVERIFY(QDir().mkpath(_home->dataFolder()));
-        _clock = std::make_unique<FixedClock>(local(2009, 1, 5, 15, 4));
+        _folder = std::make_unique<TemporaryDataFolder>();
+        QVERIFY(QDir().mkpath(_folder->dataFolder()));
+        _services = std::make_unique<TestServices>();
+        _services->clock().setNow(local(2009, 1, 5, 15, 4));
+        _services->services().setPreferences(&_preferences);
         _server = std::make_unique<ScriptedHttpServer>();
         QVERIFY(_server->listen());
         _server->route("/stall/latest.gif", ScriptedHttpServer::Script().stall());
@@ -121,8 +118,8 @@ private Q_SLOTS:
     void cleanup()
     {
         _server.reset();
-        _clock.reset();
-        _home.reset();
+        _services.reset();
+        _folder.reset();
     }
 
     // --- The schedule a definition proposes -------------------------------------
@@ -192,7 +189,7 @@ private Q_SLOTS:
         QCOMPARE(node->autoUpdates(), autoUpdates);
         QCOMPARE(node->autoUpdateRate(), rateCode);
         // Nothing is stored for a choice the user never made.
-        QVERIFY(!Settings::standard().hasStoredValue(NodeKeys::autoUpdate.name("image.gif")));
+        QVERIFY(!_services->settings().hasStoredValue(NodeKeys::autoUpdate.name("image.gif")));
     }
 
     void proposedScheduleFallsDueByItself()
@@ -200,7 +197,7 @@ private Q_SLOTS:
         auto node = makeNode(definition({{"UpdateMinutes", qint64(30)}}));
         QCOMPARE(node->nextUpdate(), QStringLiteral("01/05 at 03:34 PM"));
         QVERIFY(!node->checkAutoUpdate());
-        Clock::advanceSeconds(30 * 60);
+        _services->clock().advanceSeconds(30 * 60);
         QVERIFY(node->checkAutoUpdate());
     }
 
@@ -225,7 +222,7 @@ private Q_SLOTS:
         QFETCH(bool, startup);
         QFETCH(bool, autoUpdates);
         QFETCH(int, rateCode);
-        Settings::standard().setString(storedKey, storedValue);
+        _services->settings().setString(storedKey, storedValue);
         auto node = makeNode(definition({{"DownloadAtStartup", qint64(1)}, {"UpdateMinutes", qint64(120)}}));
         QCOMPARE(node->downloadsAtStartup(), startup);
         QCOMPARE(node->autoUpdates(), autoUpdates);
@@ -279,11 +276,11 @@ private Q_SLOTS:
         QFETCH(QString, lastSuccess);
         QFETCH(bool, failed);
         if (hadFile)
-            Settings::standard().setString(NodeKeys::lastSuccess.name("image.gif"), "Monday, Jan 05 2009 at 03:04 PM");
+            _services->settings().setString(NodeKeys::lastSuccess.name("image.gif"), "Monday, Jan 05 2009 at 03:04 PM");
         if (hadFile)
             writeDataFile("old");
         auto node = downloadingNode();
-        Clock::advanceSeconds(10 * 60);
+        _services->clock().advanceSeconds(10 * 60);
         if (outcome == "success")
             succeed(*node);
         else if (outcome == "failure")
@@ -324,16 +321,16 @@ private Q_SLOTS:
     {
         {
             auto node = downloadingNode();
-            Clock::advanceSeconds(60);
+            _services->clock().advanceSeconds(60);
             succeed(*node);
-            Clock::advanceSeconds(60);
+            _services->clock().advanceSeconds(60);
             node->beginDownloadingData();
             fail(*node);
             node->cleanup();
         }
-        QCOMPARE(Settings::standard().stringForKey(NodeKeys::lastSuccess.name("image.gif")),
+        QCOMPARE(_services->settings().stringForKey(NodeKeys::lastSuccess.name("image.gif")),
                  QStringLiteral("Monday, Jan 05 2009 at 03:05 PM"));
-        QCOMPARE(Settings::standard().stringForKey(NodeKeys::lastUpdate.name("image.gif")),
+        QCOMPARE(_services->settings().stringForKey(NodeKeys::lastUpdate.name("image.gif")),
                  QStringLiteral("Monday, Jan 05 2009 at 03:06 PM"));
         auto again = makeNode();
         QCOMPARE(again->lastSuccessDate(), local(2009, 1, 5, 15, 5));
@@ -354,7 +351,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, stored);
         if (!stored.isNull())
-            Settings::standard().setString(NodeKeys::lastSuccess.name("image.gif"), stored);
+            _services->settings().setString(NodeKeys::lastSuccess.name("image.gif"), stored);
         writeDataFile("old");
         const QDateTime modified = local(2008, 12, 24, 18, 30);
         {
@@ -369,11 +366,11 @@ private Q_SLOTS:
 
     void storedSuccessWithoutItsFileIsForgotten()
     {
-        Settings::standard().setString(NodeKeys::lastSuccess.name("image.gif"), "Monday, Jan 05 2009 at 03:04 PM");
+        _services->settings().setString(NodeKeys::lastSuccess.name("image.gif"), "Monday, Jan 05 2009 at 03:04 PM");
         auto node = makeNode();
         QCOMPARE(node->lastSuccess(), QStringLiteral("Unknown"));
         node->cleanup();
-        QCOMPARE(Settings::standard().stringForKey(NodeKeys::lastSuccess.name("image.gif")), QString());
+        QCOMPARE(_services->settings().stringForKey(NodeKeys::lastSuccess.name("image.gif")), QString());
     }
 
     // --- Empty Cache ---------------------------------------------------------------
@@ -474,10 +471,10 @@ private Q_SLOTS:
     {
         auto node = downloadingNode();
         succeed(*node);
-        Clock::advanceSeconds(90);
+        _services->clock().advanceSeconds(90);
         node->beginDownloadingData();
         fail(*node);
-        const Freshness freshness = nodeFreshness(*node, Clock::now());
+        const Freshness freshness = nodeFreshness(*node, _services->clock().now());
         QCOMPARE(freshness.ageSeconds, std::optional<qint64>(90));
         QVERIFY(freshness.stale);
         QVERIFY2(freshness.reason.contains(QStringLiteral("Monday, Jan 05 2009 at 03:05 PM")),
@@ -488,11 +485,11 @@ private Q_SLOTS:
     void noDataHasNoAge()
     {
         auto node = makeNode(definition({{"UpdateMinutes", qint64(5)}}));
-        Clock::advanceSeconds(24 * 3600);
-        const Freshness freshness = nodeFreshness(*node, Clock::now());
+        _services->clock().advanceSeconds(24 * 3600);
+        const Freshness freshness = nodeFreshness(*node, _services->clock().now());
         QVERIFY(!freshness.ageSeconds);
         QVERIFY(!freshness.stale);
-        QCOMPARE(updateLineToolTip(*node, Clock::now()), QStringLiteral("No data held"));
+        QCOMPARE(updateLineToolTip(*node, _services->clock().now()), QStringLiteral("No data held"));
     }
 
     void updateLine_data()
@@ -511,7 +508,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         auto node = downloadingNode();
         succeed(*node);
-        Clock::advanceSeconds(10 * 60);
+        _services->clock().advanceSeconds(10 * 60);
         node->beginDownloadingData();
         fail(*node);
         node->setAutoUpdates(autoUpdates);

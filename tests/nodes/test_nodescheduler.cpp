@@ -28,30 +28,31 @@ private:
                                   {"DestFileName", "RSGA.txt"},
                                   {"NodeName", "RSGA"},
                                   {"NodeTitle", "Solar and Geophysical Activity"}};
-        auto node = std::make_unique<Node>(dict, _home->dataFolder(), false);
+        auto node = std::make_unique<Node>(**_services, dict, _folder->dataFolder(), false);
         _recorder.watch(node.get());
         return node;
     }
 
-    std::unique_ptr<TemporaryHome> _home;
+    std::unique_ptr<TemporaryDataFolder> _folder;
     std::unique_ptr<TimeZoneScope> _zone;
-    std::unique_ptr<FixedClock> _clock;
+    std::unique_ptr<TestServices> _services;
     NodeRecorder _recorder;
 
 private Q_SLOTS:
     void init()
     {
-        _home = std::make_unique<TemporaryHome>();
+        _folder = std::make_unique<TemporaryDataFolder>();
         _zone = std::make_unique<TimeZoneScope>("UTC");
-        _clock = std::make_unique<FixedClock>(QDateTime(QDate(2009, 1, 5), QTime(15, 4), Qt::LocalTime));
+        _services = std::make_unique<TestServices>();
+        _services->clock().setNow(QDateTime(QDate(2009, 1, 5), QTime(15, 4), Qt::LocalTime));
         _recorder = NodeRecorder();
     }
 
     void cleanup()
     {
-        _clock.reset();
+        _services.reset();
         _zone.reset();
-        _home.reset();
+        _folder.reset();
     }
 
     void showsNode_data()
@@ -71,9 +72,9 @@ private Q_SLOTS:
         QFETCH(int, rate);
         QFETCH(int, startup);
         QFETCH(int, selected);
-        Settings::standard().setInteger("autoUpdateNodeRSGA.txt", autoUpdate);
-        Settings::standard().setInteger("autoUpdateRateNodeRSGA.txt", rate);
-        Settings::standard().setInteger("downloadAtStartupNodeRSGA.txt", startup);
+        _services->settings().setInteger("autoUpdateNodeRSGA.txt", autoUpdate);
+        _services->settings().setInteger("autoUpdateRateNodeRSGA.txt", rate);
+        _services->settings().setInteger("downloadAtStartupNodeRSGA.txt", startup);
         auto node = makeNode();
         NodeScheduler sheet;
         sheet.setMyNode(node.get());
@@ -86,7 +87,7 @@ private Q_SLOTS:
         QCOMPARE(sheet.autoUpdateTimeMenu()->isEnabled(), autoUpdate == 1);
         QCOMPARE(sheet.autoUpdateTimeMenu()->currentIndex(), selected);
         QVERIFY(_recorder.events.isEmpty());
-        QCOMPARE(Settings::standard().integerForKey("autoUpdateRateNodeRSGA.txt"), qint64(rate));
+        QCOMPARE(_services->settings().integerForKey("autoUpdateRateNodeRSGA.txt"), qint64(rate));
     }
 
     void menuItemsCarryTheirCodes()
@@ -116,7 +117,7 @@ private Q_SLOTS:
         QVERIFY(node->autoUpdates());
         QVERIFY(sheet.autoUpdateTimeMenu()->isEnabled());
         QCOMPARE(_recorder.events, QStringList({"settings 01/05 @ 03:09PM"}));
-        QCOMPARE(Settings::standard().integerForKey("autoUpdateNodeRSGA.txt"), qint64(1));
+        QCOMPARE(_services->settings().integerForKey("autoUpdateNodeRSGA.txt"), qint64(1));
 
         // The fourth item: code 3, one hour.
         sheet.autoUpdateTimeMenu()->setFocus();
@@ -125,13 +126,13 @@ private Q_SLOTS:
         QCOMPARE(node->autoUpdateRate(), 3);
         QCOMPARE(node->nextUpdateInMinutes(), 60);
         QCOMPARE(node->nextUpdate(), QStringLiteral("01/05 at 04:04 PM"));
-        QCOMPARE(Settings::standard().integerForKey("autoUpdateRateNodeRSGA.txt"), qint64(3));
+        QCOMPARE(_services->settings().integerForKey("autoUpdateRateNodeRSGA.txt"), qint64(3));
 
         // Start-up: stored at once, nothing sent to the view.
         _recorder.clear();
         QTest::mouseClick(sheet.downloadAtStartupButton(), Qt::LeftButton);
         QVERIFY(node->downloadsAtStartup());
-        QCOMPARE(Settings::standard().integerForKey("downloadAtStartupNodeRSGA.txt"), qint64(1));
+        QCOMPARE(_services->settings().integerForKey("downloadAtStartupNodeRSGA.txt"), qint64(1));
         QVERIFY(_recorder.events.isEmpty());
 
         // Off again: the menu goes quiet.
@@ -172,9 +173,9 @@ private Q_SLOTS:
         sheet.show();
         sheet.closeSheet();
         QVERIFY(!sheet.isVisible());
-        QVERIFY(!Settings::standard().hasStoredValue("autoUpdateNodeRSGA.txt"));
-        QVERIFY(!Settings::standard().hasStoredValue("autoUpdateRateNodeRSGA.txt"));
-        QVERIFY(!Settings::standard().hasStoredValue("downloadAtStartupNodeRSGA.txt"));
+        QVERIFY(!_services->settings().hasStoredValue("autoUpdateNodeRSGA.txt"));
+        QVERIFY(!_services->settings().hasStoredValue("autoUpdateRateNodeRSGA.txt"));
+        QVERIFY(!_services->settings().hasStoredValue("downloadAtStartupNodeRSGA.txt"));
         QVERIFY(_recorder.events.isEmpty());
     }
 
@@ -249,7 +250,7 @@ private Q_SLOTS:
         sheet.downloadAtStartupButton()->click();
         QCOMPARE(sheet.downloadAtStartupButton()->checkState(), Qt::Unchecked);
         for (const std::unique_ptr<Node> &node : nodes)
-            QVERIFY(!Settings::standard().boolForKey(NodeKeys::downloadAtStartup.name(node->fileName())));
+            QVERIFY(!_services->settings().boolForKey(NodeKeys::downloadAtStartup.name(node->fileName())));
 
         sheet.autoUpdatesButton()->click();
         QVERIFY(sheet.autoUpdateTimeMenu()->isEnabled());
@@ -258,7 +259,7 @@ private Q_SLOTS:
         for (const std::unique_ptr<Node> &node : nodes) {
             QVERIFY(node->autoUpdates());
             QCOMPARE(node->autoUpdateRate(), 4);
-            QCOMPARE(Settings::standard().integerForKey(NodeKeys::autoUpdateRate.name(node->fileName())), 4);
+            QCOMPARE(_services->settings().integerForKey(NodeKeys::autoUpdateRate.name(node->fileName())), 4);
         }
         QCOMPARE(changed.count(), 4);
 
@@ -281,7 +282,7 @@ private:
                                       {"DestFileName", name + ".png"},
                                       {"NodeName", name},
                                       {"NodeTitle", name}};
-            nodes.push_back(std::make_unique<Node>(dict, _home->dataFolder(), false));
+            nodes.push_back(std::make_unique<Node>(**_services, dict, _folder->dataFolder(), false));
         }
         return nodes;
     }

@@ -1,6 +1,8 @@
 #include "groups/groupkeys.h"
 #include "nodes/nodekeys.h"
-#include "support/testenvironment.h"
+#include "platform/settings.h"
+
+#include <QTemporaryDir>
 
 #include <QtTest>
 
@@ -11,8 +13,16 @@ class TestSettingKey : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { _home = std::make_unique<TemporaryHome>(); }
-    void cleanup() { _home.reset(); }
+    void init()
+    {
+        _dir = std::make_unique<QTemporaryDir>();
+        _settings = std::make_unique<Settings>(_dir->filePath("Corvalet.conf"));
+    }
+    void cleanup()
+    {
+        _settings.reset();
+        _dir.reset();
+    }
 
     void storedNames_data()
     {
@@ -39,36 +49,36 @@ private Q_SLOTS:
 
     void absentReadsAsTheDefault()
     {
-        QCOMPARE(NodeKeys::lastUpdate.read("a.gif"), QString());
-        QCOMPARE(NodeKeys::autoUpdate.read("a.gif"), false);
-        QCOMPARE(NodeKeys::autoUpdateRate.read("a.gif"), 0);
-        QCOMPARE(NodeKeys::maximumDownloadMegabytes.read(), qint64(256));
-        QCOMPARE(GroupKeys::splitViewRects.read("Sun"), QStringList());
-        QVERIFY(!Settings::standard().hasStoredValue(QStringLiteral("maximumDownloadMegabytes")));
+        QCOMPARE(NodeKeys::lastUpdate.read(*_settings, "a.gif"), QString());
+        QCOMPARE(NodeKeys::autoUpdate.read(*_settings, "a.gif"), false);
+        QCOMPARE(NodeKeys::autoUpdateRate.read(*_settings, "a.gif"), 0);
+        QCOMPARE(NodeKeys::maximumDownloadMegabytes.read(*_settings), qint64(256));
+        QCOMPARE(GroupKeys::splitViewRects.read(*_settings, "Sun"), QStringList());
+        QVERIFY(!_settings->hasStoredValue(QStringLiteral("maximumDownloadMegabytes")));
     }
 
     // Written through an entry, a value is stored in the form the program has
     // always used, and reads back as written.
     void writtenForms()
     {
-        Settings &settings = Settings::standard();
-        NodeKeys::autoUpdate.write("a.gif", true);
+        Settings &settings = *_settings;
+        NodeKeys::autoUpdate.write(*_settings, "a.gif", true);
         QCOMPARE(settings.integerForKey(QStringLiteral("autoUpdateNodea.gif")), qint64(1));
-        NodeKeys::autoUpdate.write("a.gif", false);
+        NodeKeys::autoUpdate.write(*_settings, "a.gif", false);
         QCOMPARE(settings.integerForKey(QStringLiteral("autoUpdateNodea.gif")), qint64(0));
         QVERIFY(settings.hasStoredValue(QStringLiteral("autoUpdateNodea.gif")));
-        QCOMPARE(NodeKeys::autoUpdate.read("a.gif"), false);
+        QCOMPARE(NodeKeys::autoUpdate.read(*_settings, "a.gif"), false);
 
-        NodeKeys::autoUpdateRate.write("a.gif", 5);
+        NodeKeys::autoUpdateRate.write(*_settings, "a.gif", 5);
         QCOMPARE(settings.integerForKey(QStringLiteral("autoUpdateRateNodea.gif")), qint64(5));
-        QCOMPARE(NodeKeys::autoUpdateRate.read("a.gif"), 5);
+        QCOMPARE(NodeKeys::autoUpdateRate.read(*_settings, "a.gif"), 5);
 
-        GroupKeys::viewSize.write("Sun", QStringLiteral("{700, 500}"));
+        GroupKeys::viewSize.write(*_settings, "Sun", QStringLiteral("{700, 500}"));
         QCOMPARE(settings.stringForKey(QStringLiteral("SunViewSize")), QStringLiteral("{700, 500}"));
         const QStringList rects{QStringLiteral("{{0, 0}, {250, 400}}"), QStringLiteral("{{0, 0}, {0, 0}}")};
-        GroupKeys::splitViewRects.write("Sun", rects);
+        GroupKeys::splitViewRects.write(*_settings, "Sun", rects);
         QCOMPARE(settings.stringListForKey(QStringLiteral("SunViewSplitViewRects")), rects);
-        QCOMPARE(GroupKeys::splitViewRects.read("Sun"), rects);
+        QCOMPARE(GroupKeys::splitViewRects.read(*_settings, "Sun"), rects);
     }
 
     void storedNumbersAsTheTypeReadsThem_data()
@@ -87,16 +97,61 @@ private Q_SLOTS:
         QFETCH(qint64, stored);
         QFETCH(int, asInt);
         QFETCH(bool, asBool);
-        Settings::standard().setInteger(QStringLiteral("autoUpdateRateNodea.gif"), stored);
-        Settings::standard().setInteger(QStringLiteral("autoUpdateNodea.gif"), stored);
-        Settings::standard().setInteger(QStringLiteral("maximumDownloadMegabytes"), stored);
-        QCOMPARE(NodeKeys::autoUpdateRate.read("a.gif"), asInt);
-        QCOMPARE(NodeKeys::autoUpdate.read("a.gif"), asBool);
-        QCOMPARE(NodeKeys::maximumDownloadMegabytes.read(), stored);
+        _settings->setInteger(QStringLiteral("autoUpdateRateNodea.gif"), stored);
+        _settings->setInteger(QStringLiteral("autoUpdateNodea.gif"), stored);
+        _settings->setInteger(QStringLiteral("maximumDownloadMegabytes"), stored);
+        QCOMPARE(NodeKeys::autoUpdateRate.read(*_settings, "a.gif"), asInt);
+        QCOMPARE(NodeKeys::autoUpdate.read(*_settings, "a.gif"), asBool);
+        QCOMPARE(NodeKeys::maximumDownloadMegabytes.read(*_settings), stored);
+    }
+
+    // Every type a key may hold: its default text read as that type while
+    // nothing is stored (registered in the store or not), what it writes in
+    // the store's own form, and the table entry it stands for.
+    void everyTypeOfKey()
+    {
+        constexpr SettingKey<bool> on{"on", "1"};
+        constexpr SettingKey<int> rate{"rate%1", "3"};
+        constexpr SettingKey<qint64> large{"large", "5000000000"};
+        constexpr SettingKey<float> timeout{"timeout", "60.5"};
+        constexpr SettingKey<QString> text{"text", "hello"};
+        constexpr SettingKey<QStringList> list{"list"};
+        constexpr SettingKey<QByteArray> data{"data"};
+
+        QCOMPARE(on.read(*_settings), true);
+        QCOMPARE(rate.read(*_settings, "a"), 3);
+        QCOMPARE(large.read(*_settings), qint64(5000000000));
+        QCOMPARE(timeout.read(*_settings), 60.5f);
+        QCOMPARE(text.read(*_settings), QStringLiteral("hello"));
+        QCOMPARE(list.read(*_settings), QStringList());
+        QCOMPARE(data.read(*_settings), QByteArray());
+
+        on.write(*_settings, false);
+        rate.write(*_settings, "a", 7);
+        timeout.write(*_settings, 30.25f);
+        text.write(*_settings, QStringLiteral("bye"));
+        data.write(*_settings, QByteArray("\x00\x01", 2));
+        QCOMPARE(_settings->integerForKey(QStringLiteral("on")), qint64(0));
+        QCOMPARE(_settings->integerForKey(QStringLiteral("ratea")), qint64(7));
+        QVERIFY(!_settings->hasStoredValue(QStringLiteral("rate")));
+        QCOMPARE(_settings->floatForKey(QStringLiteral("timeout")), 30.25f);
+        QCOMPARE(_settings->dataForKey(QStringLiteral("data")), QByteArray("\x00\x01", 2));
+        QCOMPARE(on.read(*_settings), false);
+        QCOMPARE(timeout.read(*_settings), 30.25f);
+        QCOMPARE(text.read(*_settings), QStringLiteral("bye"));
+
+        const SettingEntry entry = timeout;
+        QCOMPARE(QLatin1String(entry.name), QLatin1String("timeout"));
+        QCOMPARE(entry.type, SettingType::Float);
+        QCOMPARE(QLatin1String(entry.defaultText), QLatin1String("60.5"));
+        QCOMPARE(SettingEntry(rate).type, SettingType::Integer);
+        QCOMPARE(SettingEntry(data).type, SettingType::Data);
+        QVERIFY(!SettingEntry(list).defaultText);
     }
 
 private:
-    std::unique_ptr<TemporaryHome> _home;
+    std::unique_ptr<QTemporaryDir> _dir;
+    std::unique_ptr<Settings> _settings;
 };
 
 QTEST_GUILESS_MAIN(TestSettingKey)

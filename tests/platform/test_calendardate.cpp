@@ -58,18 +58,18 @@ private Q_SLOTS:
     // The names are the POSIX ones whatever language the user reads.
     void ignoresUserLocale()
     {
-        const QByteArray savedLcAll = qgetenv("LC_ALL");
-        qputenv("LC_ALL", "de_DE.UTF-8");
+        const EnvironmentScope language("LC_ALL", "de_DE.UTF-8");
         std::setlocale(LC_ALL, "");
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        // Back to the C locale however the test ends, before LC_ALL is restored.
+        const auto restoreLocale = qScopeGuard([] {
+            QLocale::setDefault(QLocale::c());
+            std::setlocale(LC_ALL, "C");
+        });
 
         const QDateTime example = local(2009, 1, 5, 15, 4);
         QCOMPARE(formatCalendarDate(example, kLongDateFormat), QStringLiteral("Monday, Jan 05 2009 at 03:04 PM"));
         QCOMPARE(parseLongCalendarDate(QStringLiteral("Monday, Jan 05 2009 at 03:04 PM")), example);
-
-        QLocale::setDefault(QLocale::c());
-        qputenv("LC_ALL", savedLcAll);
-        std::setlocale(LC_ALL, "C");
     }
 
     void roundTrip_data()

@@ -76,10 +76,11 @@ private Q_SLOTS:
         QFETCH(QString, reader);
         QFETCH(QVariant, expected);
 
-        TemporaryHome home;
-        writeIni(home.configFile(), storedLine + "\nother=kept\n");
-        Settings &settings = Settings::standard();
-        QCOMPARE(settings.filePath(), home.configFile());
+        QTemporaryDir dir;
+        const QString file = dir.filePath("Corvalet.conf");
+        writeIni(file, storedLine + "\nother=kept\n");
+        Settings settings(file);
+        QCOMPARE(settings.filePath(), file);
         if (!registeredDefault.isNull())
             settings.registerDefaults({{QStringLiteral("key"), registeredDefault}});
 
@@ -98,9 +99,10 @@ private Q_SLOTS:
 
     void writesReadBackAfterReopening()
     {
-        TemporaryHome home;
+        QTemporaryDir dir;
+        const QString file = dir.filePath("Corvalet.conf");
         {
-            Settings &settings = Settings::standard();
+            Settings settings(file);
             settings.setInteger(QStringLiteral("lastView"), 4);
             settings.setFloat(QStringLiteral("timeoutSeconds"), 30.5f);
             settings.setString(QStringLiteral("lastUpdateForNodeSun Spots"), QStringLiteral("Monday, Jan 05 2009"));
@@ -108,8 +110,7 @@ private Q_SLOTS:
             settings.setData(QStringLiteral("MainWindow"), QByteArray("\x01\x00\xff", 3));
             QVERIFY(settings.synchronize());
         }
-        Settings::reopenStandard();
-        Settings &settings = Settings::standard();
+        Settings settings(file);
         QCOMPARE(settings.integerForKey(QStringLiteral("lastView")), 4);
         QCOMPARE(settings.floatForKey(QStringLiteral("timeoutSeconds")), 30.5f);
         QCOMPARE(settings.stringForKey(QStringLiteral("lastUpdateForNodeSun Spots")),
@@ -188,10 +189,11 @@ private Q_SLOTS:
 
     void unreadableFileStartsEmpty()
     {
-        TemporaryHome home;
+        QTemporaryDir dir;
+        const QString file = dir.filePath("Corvalet.conf");
         static const char garbage[] = "\x00\xff\xfe[[[=\n=\n";
-        writeIni(home.configFile(), QByteArray(garbage, sizeof(garbage) - 1));
-        Settings &settings = Settings::standard();
+        writeIni(file, QByteArray(garbage, sizeof(garbage) - 1));
+        Settings settings(file);
         settings.registerDefaults({{QStringLiteral("isOnline"), QStringLiteral("1")}});
         QCOMPARE(settings.integerForKey(QStringLiteral("isOnline")), 1);
     }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/appcontroller.h"
+#include "support/testenvironment.h"
+
+#include <memory>
+
+// A controller started as the program starts one, with the services of its
+// run: the settings at their standard place (in the test's HOME) and the
+// resources of `resourceFolder` (empty: the program's own). The controller
+// goes before its services.
+struct StartedController
+{
+    std::unique_ptr<TestServices> services;
+    std::unique_ptr<AppController> controller;
+
+    static StartedController start(const QString &resourceFolder = QString())
+    {
+        StartedController started{std::make_unique<TestServices>(Settings::standardFilePath(), resourceFolder),
+                                  nullptr};
+        started.controller = AppController::create(started.services->services());
+        started->awakeFromNib();
+        started->applicationDidFinishLaunching();
+        return started;
+    }
+
+    AppController *operator->() const { return controller.get(); }
+    AppController *get() const { return controller.get(); }
+};
