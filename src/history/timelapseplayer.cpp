@@ -158,8 +158,7 @@ void TimelapsePlayer::showFrame(int index)
         const QSignalBlocker block(_slider);
         _slider->setValue(index);
     }
-    _timeLabel->setText(timeText(_cache->frames()[index].time));
-    updateToolTip();
+    updateFrameTexts();
     _cache->request(index);
 }
 
@@ -172,7 +171,7 @@ void TimelapsePlayer::onFrameReady(int index, const QImage &image)
 {
     if (index != _slider->value())
         return;
-    updateToolTip();
+    updateFrameTexts();
     if (image.isNull()) {
         // Stepped over, in the direction of play, or shown as it was.
         if (isPlaying())
@@ -252,14 +251,16 @@ int TimelapsePlayer::nextReadable(int index, int direction, bool wrap) const
     return -1;
 }
 
-void TimelapsePlayer::updateToolTip()
+void TimelapsePlayer::updateFrameTexts()
 {
     const int index = currentFrame();
     if (index < 0 || index >= _cache->frames().size())
         return;
     const QString time = timeText(_cache->frames()[index].time);
-    _slider->setToolTip(_cache->isUnreadable(index) ? tr("%1: this copy cannot be read, it is skipped").arg(time)
-                                                    : time);
+    const bool unreadable = _cache->isUnreadable(index);
+    _slider->setToolTip(unreadable ? tr("%1: this copy cannot be read, it is skipped").arg(time) : time);
+    // The picture above is still the one before: the label says why.
+    _timeLabel->setText(unreadable ? tr("%1 (unreadable)").arg(time) : time);
 }
 
 void TimelapsePlayer::updateTarget()

@@ -65,7 +65,8 @@ private:
     // The next readable frame from `index` in `direction`, wrapping when
     // `wrap`; -1 when there is none.
     int nextReadable(int index, int direction, bool wrap) const;
-    void updateToolTip();
+    // The time label and the slider's tooltip, for the frame at the slider.
+    void updateFrameTexts();
     void updateTarget();
 
     ImageWindow *_window;

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QSlider>
 #include <QSpinBox>
@@ -123,9 +124,12 @@ private Q_SLOTS:
         QCOMPARE(slider->value(), 2);
         QVERIFY(QTest::qWaitFor([&] { return player->cache()->isUnreadable(2); }, 10000));
         QCOMPARE(slider->toolTip(), "2026-12-18 19:04 UTC: this copy cannot be read, it is skipped");
+        QVERIFY(bar->findChild<QLabel *>());
+        QCOMPARE(bar->findChild<QLabel *>()->text(), "2026-12-18 19:04 UTC (unreadable)");
         QTest::keyClick(window, Qt::Key_Left);
         QCOMPARE(slider->value(), 1);
         QVERIFY(waitForColour(controller.get(), Qt::green));
+        QCOMPARE(bar->findChild<QLabel *>()->text(), "2026-12-18 18:52 UTC");
         QTest::keyClick(window, Qt::Key_Right);
         QCOMPARE(slider->value(), 3);
         QVERIFY(waitForColour(controller.get(), Qt::yellow));
@@ -197,6 +201,44 @@ private Q_SLOTS:
         // The ones beside the frame shown come next, unasked.
         QVERIFY(QTest::qWaitFor([&] { return player->cache()->isDecoded(1) && player->cache()->isDecoded(2); }, 10000));
         QVERIFY(!player->cache()->isDecoded(10));
+    }
+
+    // Drawing the time needs fonts, so it is checked here, with a GUI.
+    void exportDrawsTheTimeWhenAsked()
+    {
+        makeHistory();
+        const QList<Timelapse::Frame> frames =
+            Timelapse::framesOf("c2.png", _home->dataFolder() + "/c2.png", QDateTime());
+        QCOMPARE(frames.size(), 5);
+        Timelapse::Options options;
+        options.width = 240;
+        const QString plain = _home->path() + "/plain";
+        const QString stamped = _home->path() + "/stamped";
+        QCOMPARE(Timelapse::exportFrames(frames, plain, options).framesWritten, 4);
+        options.stampTime = true;
+        const Timelapse::Result result = Timelapse::exportFrames(frames, stamped, options);
+        QVERIFY(result.ok());
+        QCOMPARE(result.framesSkipped, 1);
+        const QImage without(plain + "/frame-0001.png");
+        const QImage with(stamped + "/frame-0001.png");
+        QCOMPARE(with.size(), QSize(240, 180));
+        // The lower left corner carries the time; the middle is the picture.
+        QCOMPARE(with.pixel(120, 60), without.pixel(120, 60));
+        bool differs = false;
+        for (int x = 0; x < 100 && !differs; ++x)
+            differs = with.pixel(x + 8, 180 - 12) != without.pixel(x + 8, 180 - 12);
+        QVERIFY(differs);
+
+        // Stopped half way, it says so.
+        int calls = 0;
+        const Timelapse::Result stopped =
+            Timelapse::exportFrames(frames, _home->path() + "/stopped.webp", options, [&](int done, int total) {
+                ++calls;
+                return done < total / 2;
+            });
+        QCOMPARE(stopped.error, "stopped");
+        QCOMPARE(calls, 2);
+        QVERIFY(!QFileInfo::exists(_home->path() + "/stopped.webp"));
     }
 
     void exportMenu()
