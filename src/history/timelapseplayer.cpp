@@ -21,12 +21,12 @@
 #include <QToolBar>
 
 TimelapsePlayer::TimelapsePlayer(ImageWindow *window, const QList<Timelapse::Frame> &frames)
-    : QObject(window), _window(window), _cache(new FrameCache(this))
+    : QObject(window), _window(window), _view(window->imageView()), _cache(new FrameCache(this))
 {
     buildBar();
     connect(_cache, &FrameCache::frameReady, this, &TimelapsePlayer::onFrameReady);
     connect(&_timer, &QTimer::timeout, this, &TimelapsePlayer::onTick);
-    _window->imageView()->installEventFilter(this);
+    _view->installEventFilter(this);
     setFrames(frames);
 }
 
@@ -179,7 +179,7 @@ void TimelapsePlayer::onFrameReady(int index, const QImage &image)
         return;
     }
     _shown = index;
-    _window->imageView()->setImage(image);
+    _view->setImage(image);
 }
 
 void TimelapsePlayer::play()
@@ -263,19 +263,23 @@ void TimelapsePlayer::updateFrameTexts()
     _timeLabel->setText(unreadable ? tr("%1 (unreadable)").arg(time) : time);
 }
 
+QSize TimelapsePlayer::shownPixels() const
+{
+    return (_view->size().toSizeF() * _view->devicePixelRatioF()).toSize();
+}
+
 void TimelapsePlayer::updateTarget()
 {
-    const QSize content = _window->contentSize();
-    const qreal ratio = _window->devicePixelRatioF();
-    if (!content.isEmpty())
-        _cache->setTargetSize((content.toSizeF() * ratio).toSize());
+    if (!_view->size().isEmpty())
+        _cache->setTargetSize(shownPixels());
 }
 
 bool TimelapsePlayer::eventFilter(QObject *watched, QEvent *event)
 {
-    // Frames are decoded at the size shown: a larger window wants them larger.
-    if (watched == _window->imageView() && event->type() == QEvent::Resize) {
-        const QSize wanted = (_window->contentSize().toSizeF() * _window->devicePixelRatioF()).toSize();
+    // Frames are decoded at the size shown: a larger window wants them
+    // larger. Only the view is asked: this also runs while the window goes.
+    if (watched == _view && event->type() == QEvent::Resize) {
+        const QSize wanted = shownPixels();
         if (wanted.width() > _cache->targetSize().width() || wanted.height() > _cache->targetSize().height())
             updateTarget();
     }

@@ -7,6 +7,7 @@
 
 class ImageWindow;
 class QAction;
+class ScaledImageView;
 class QCheckBox;
 class QLabel;
 class QSlider;
@@ -68,8 +69,11 @@ private:
     // The time label and the slider's tooltip, for the frame at the slider.
     void updateFrameTexts();
     void updateTarget();
+    // The view's size in device pixels.
+    QSize shownPixels() const;
 
     ImageWindow *_window;
+    ScaledImageView *_view;
     FrameCache *_cache;
     QToolBar *_bar = nullptr;
     QAction *_playAction = nullptr;
