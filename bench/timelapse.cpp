@@ -4,9 +4,9 @@
 // ahead (a neighbour) and for one that was not (a jump), and the time to
 // export the 48 frames as an animated WebP 1024 pixels wide.
 //   bench_timelapse [frames]   (default 48)
+#include "history/timelapse.h"
 #include "history/framecache.h"
 #include "history/picturehistory.h"
-#include "history/timelapse.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -6,8 +6,8 @@
 #include "app/updateticker.h"
 
 #include "bulletins/alertsview.h"
-#include "history/picturehistory.h"
 #include "groups/groupview.h"
+#include "history/picturehistory.h"
 #include "moon/moonview.h"
 #include "platform/appinfo.h"
 #include "platform/consolelog.h"

@@ -14,7 +14,8 @@
 #include <algorithm>
 
 PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, Settings &settings, QWidget *parent)
-    : QDialog(parent), _preferences(preferences), _settings(settings), _logErrorsOnlyButton(new QCheckBox(tr("&Log errors only"), this)),
+    : QDialog(parent), _preferences(preferences), _settings(settings),
+      _logErrorsOnlyButton(new QCheckBox(tr("&Log errors only"), this)),
       _beepOnErrorsButton(new QCheckBox(tr("&Beep on errors"), this)),
       _downloadMissingDataButton(new QCheckBox(tr("&Download missing data when shown"), this)),
       _southernHemisphereButton(new QCheckBox(tr("Show the Moon as seen from the &southern hemisphere"), this)),
@@ -86,6 +87,8 @@ void PreferencesPanel::showHistoryLimits()
     const QSignalBlocker blockCopies(_historyCopiesField);
     const QSignalBlocker blockBudget(_historyBudgetField);
     const PictureHistory::Limits limits = PictureHistory::Limits::stored(_settings);
-    _historyCopiesField->setValue(static_cast<int>(std::min<qint64>(limits.copiesPerItem, _historyCopiesField->maximum())));
-    _historyBudgetField->setValue(static_cast<int>(std::min<qint64>(limits.budgetBytes >> 20, _historyBudgetField->maximum())));
+    _historyCopiesField->setValue(
+        static_cast<int>(std::min<qint64>(limits.copiesPerItem, _historyCopiesField->maximum())));
+    _historyBudgetField->setValue(
+        static_cast<int>(std::min<qint64>(limits.budgetBytes >> 20, _historyBudgetField->maximum())));
 }

@@ -147,13 +147,13 @@ int runTimelapseCommand(int argc, char **argv)
         writeError(QStringLiteral("%1: %2").arg(arguments->out, result.error));
         return Failed;
     }
-    const QByteArray report = QStringLiteral("%1: %2 frames%3\n")
-                                  .arg(arguments->out)
-                                  .arg(result.framesWritten)
-                                  .arg(result.framesSkipped > 0
-                                           ? QStringLiteral(", %1 unreadable left out").arg(result.framesSkipped)
-                                           : QString())
-                                  .toUtf8();
+    const QByteArray report =
+        QStringLiteral("%1: %2 frames%3\n")
+            .arg(arguments->out)
+            .arg(result.framesWritten)
+            .arg(result.framesSkipped > 0 ? QStringLiteral(", %1 unreadable left out").arg(result.framesSkipped)
+                                          : QString())
+            .toUtf8();
     std::fwrite(report.constData(), 1, static_cast<size_t>(report.size()), stdout);
     return Exported;
 }

@@ -90,10 +90,9 @@ void FrameCache::sendNext()
         if (_decoded.contains(index) || _unreadable.contains(index))
             continue;
         _busy = true;
-        QMetaObject::invokeMethod(_worker.get(), [worker = _worker.get(), generation = _generation, index,
-                                                  path = _frames[index].path, bound = _target] {
-            worker->decode(generation, index, path, bound);
-        });
+        QMetaObject::invokeMethod(_worker.get(),
+                                  [worker = _worker.get(), generation = _generation, index, path = _frames[index].path,
+                                   bound = _target] { worker->decode(generation, index, path, bound); });
         return;
     }
 }

@@ -114,7 +114,8 @@ QSize canvasSize(const QList<Frame> &frames, int width)
         if (!size.isValid() || size.isEmpty())
             continue;
         if (width > 0)
-            size = QSize(width, std::max(1, static_cast<int>(std::lround(double(size.height()) * width / size.width()))));
+            size =
+                QSize(width, std::max(1, static_cast<int>(std::lround(double(size.height()) * width / size.width()))));
         return size;
     }
     return {};
@@ -187,10 +188,10 @@ Result exportFrames(const QList<Frame> &frames, const QString &out, const Option
             ++result.framesSkipped;
         } else {
             const int timestamp = static_cast<int>(std::lround(result.framesWritten * frameMs));
-            const bool written =
-                webp ? animation->add(image, timestamp)
-                     : image.save(QStringLiteral("%1/frame-%2.png").arg(out).arg(result.framesWritten + 1, 4, 10,
-                                                                                   QLatin1Char('0')));
+            const bool written = webp ? animation->add(image, timestamp)
+                                      : image.save(QStringLiteral("%1/frame-%2.png")
+                                                       .arg(out)
+                                                       .arg(result.framesWritten + 1, 4, 10, QLatin1Char('0')));
             if (!written) {
                 result.error = webp ? animation->errorString() : QStringLiteral("cannot write into %1").arg(out);
                 return result;

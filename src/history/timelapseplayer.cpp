@@ -114,8 +114,8 @@ void TimelapsePlayer::exportAnimation()
     options.width = width->value();
     options.fps = _speed->value();
     options.stampTime = stamp->isChecked();
-    QProgressDialog progress(tr("Exporting the animation..."), tr("Stop"), 0,
-                             static_cast<int>(_cache->frames().size()), _window);
+    QProgressDialog progress(tr("Exporting the animation..."), tr("Stop"), 0, static_cast<int>(_cache->frames().size()),
+                             _window);
     progress.setWindowModality(Qt::WindowModal);
     const Timelapse::Result result =
         Timelapse::exportFrames(_cache->frames(), target, options, [&progress](int done, int) {

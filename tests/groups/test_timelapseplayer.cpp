@@ -185,7 +185,9 @@ private Q_SLOTS:
     {
         const QString folder = PictureHistory::itemFolder("c2.png");
         for (int i = 0; i < 40; ++i)
-            writeFile(folder + "/" + PictureHistory::copyFileName(QDateTime(QDate(2026, 12, 18), QTime(i / 60, i % 60), Qt::UTC), "c2.png"),
+            writeFile(folder + "/" +
+                          PictureHistory::copyFileName(QDateTime(QDate(2026, 12, 18), QTime(i / 60, i % 60), Qt::UTC),
+                                                       "c2.png"),
                       picture(QColor::fromHsv(i * 9, 255, 255)));
         writeFile(_home->dataFolder() + "/c2.png", picture(Qt::blue));
         auto node = makeNode();

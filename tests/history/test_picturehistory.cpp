@@ -49,7 +49,10 @@ private:
     bool fetch(Node *node, const QByteArray &body, int minutes)
     {
         _services->clock().setNow(moment(minutes));
-        _server->route("/latest", ScriptedHttpServer::Script().head(200, {{"Content-Length", QByteArray::number(body.size())}}).send(body).close());
+        _server->route("/latest", ScriptedHttpServer::Script()
+                                      .head(200, {{"Content-Length", QByteArray::number(body.size())}})
+                                      .send(body)
+                                      .close());
         node->beginDownloadingData();
         return QTest::qWaitFor([&] { return !node->isDownloading(); }, 20000) && readFile(node->filePath()) == body;
     }
@@ -219,10 +222,10 @@ private Q_SLOTS:
         auto second = makeNode("b.png");
         QVERIFY(fetch(first.get(), noise(0), 0));
         QVERIFY(fetch(second.get(), noise(1), 1));
-        QVERIFY(fetch(first.get(), noise(2), 2));   // keeps a 0
-        QVERIFY(fetch(second.get(), noise(3), 3));  // keeps b 1
-        QVERIFY(fetch(first.get(), noise(4), 4));   // keeps a 2
-        QVERIFY(fetch(second.get(), noise(5), 5));  // keeps b 3: four are beyond 1 MB
+        QVERIFY(fetch(first.get(), noise(2), 2));  // keeps a 0
+        QVERIFY(fetch(second.get(), noise(3), 3)); // keeps b 1
+        QVERIFY(fetch(first.get(), noise(4), 4));  // keeps a 2
+        QVERIFY(fetch(second.get(), noise(5), 5)); // keeps b 3: four are beyond 1 MB
 
         QCOMPARE(copyNames("a.png"), QStringList({"2026-12-18T18:42:00Z.png"}));
         QCOMPARE(copyNames("b.png"), QStringList({"2026-12-18T18:41:00Z.png", "2026-12-18T18:43:00Z.png"}));
