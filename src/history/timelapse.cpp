@@ -7,11 +7,15 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QThread>
 
 #include <webp/encode.h>
 #include <webp/mux.h>
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
+#include <future>
 #include <memory>
 
 namespace Timelapse {
@@ -181,9 +185,24 @@ Result exportFrames(const QList<Frame> &frames, const QString &out, const Option
         return result;
     }
 
+    // The next few frames are decoded on other threads while one is encoded:
+    // decoding is most of the cost, and only these few are held at a time.
+    const qsizetype ahead = std::clamp(QThread::idealThreadCount(), 1, 4);
+    std::deque<std::future<QImage>> decoding;
+    qsizetype nextToDecode = 0;
+    const auto decodeAhead = [&] {
+        while (nextToDecode < frames.size() && qsizetype(decoding.size()) < ahead) {
+            decoding.push_back(
+                std::async(std::launch::async, renderFrame, frames[nextToDecode], canvas, options.stampTime));
+            ++nextToDecode;
+        }
+    };
+
     const double frameMs = 1000.0 / (options.fps > 0 ? options.fps : 4);
     for (qsizetype i = 0; i < frames.size(); ++i) {
-        const QImage image = renderFrame(frames[i], canvas, options.stampTime);
+        decodeAhead();
+        const QImage image = decoding.front().get();
+        decoding.pop_front();
         if (image.isNull()) {
             ++result.framesSkipped;
         } else {
