@@ -139,9 +139,15 @@ void ImageController::updateWithOpen(bool open)
 {
     const std::optional<ScaledImage> image = getScaledImageFromFileAtPath(_path, imageDecodeScale());
     _imageWindow->imageView()->setImage(image ? image->image : QImage());
-    // A new picture may have left the one before it in the history.
-    if (_timelapse)
-        attachTimelapse();
+    // A new picture may have left the one before it in the history: the
+    // first copy brings the bar, and the picture keeps its size above it.
+    const QSize content = _imageWindow->contentSize();
+    const bool hadBar = _timelapse != nullptr;
+    attachTimelapse();
+    if (!hadBar && _timelapse) {
+        _titleBarHeight = float(_imageWindow->chromeHeight());
+        _imageWindow->setContentSize(content.toSizeF());
+    }
     if (open) {
         // A minimised window is brought back too: show() alone leaves it an icon.
         _imageWindow->setWindowState(_imageWindow->windowState() & ~Qt::WindowMinimized);

@@ -31,7 +31,8 @@ public:
     ~ImageController() override;
 
     // Loads the picture again from the path (an empty view when it no longer
-    // loads), leaving the window's size alone; `open` also brings it to the front.
+    // loads), and the history's frames, leaving the picture's size alone;
+    // `open` also brings it to the front.
     void updateWithOpen(bool open);
 
     QString path() const { return _path; }
@@ -59,8 +60,8 @@ public:
     // Gives the content `size`, keeping the window's top-left corner.
     void zoomToNewSize(QSizeF size, bool animate);
 
-    // The time-lapse controls, when the item had a history as the window
-    // opened; owned by the window.
+    // The time-lapse controls, once the item has a history (they come with
+    // the first kept copy); owned by the window.
     TimelapsePlayer *timelapse() const { return _timelapse; }
 
     // The window's toolbar and menu commands, in toolbar order.

@@ -94,6 +94,33 @@ private Q_SLOTS:
         QVERIFY(!controller->window()->findChild<QToolBar *>("timelapseBar"));
     }
 
+    // The first kept copy brings the bar to a window already open.
+    void barComesWithTheFirstCopy()
+    {
+        writeFile(_home->dataFolder() + "/c2.png", picture(Qt::blue));
+        auto node = makeNode();
+        auto controller = ImageController::create(node->filePath(), "LASCO C2", QString(), node.get());
+        QVERIFY(QTest::qWaitForWindowExposed(controller->window()));
+        const QSize content = controller->window()->contentSize();
+        controller->updateWithOpen(false);
+        QVERIFY(!controller->timelapse());
+
+        writeFile(PictureHistory::itemFolder("c2.png") + "/2026-12-18T18:40:00Z.png", picture(Qt::red));
+        controller->updateWithOpen(false);
+        QVERIFY(controller->timelapse());
+        QCOMPARE(controller->timelapse()->slider()->maximum(), 1);
+        QCOMPARE(controller->window()->contentSize(), content);
+        TimelapsePlayer *player = controller->timelapse();
+
+        // A second copy: the same bar, with the new frames, at the newest.
+        writeFile(PictureHistory::itemFolder("c2.png") + "/2026-12-18T18:52:00Z.png", picture(Qt::green));
+        controller->updateWithOpen(false);
+        QCOMPARE(controller->timelapse(), player);
+        QCOMPARE(player->slider()->maximum(), 2);
+        QCOMPARE(player->currentFrame(), 2);
+        QCOMPARE(controller->window()->findChildren<QToolBar *>("timelapseBar").size(), 1);
+    }
+
     void sliderAndKeys()
     {
         makeHistory();
