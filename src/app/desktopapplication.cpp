@@ -65,7 +65,9 @@ void describeOptions(QCommandLineParser &parser)
                       QStringLiteral("Starts up, finishes launching, then shuts down and exits.")});
 }
 
-// --help and --version answer before a display is needed.
+// --help, --help-all and --version answer before a display is needed. Qt's
+// own options, which --help-all would add, are known only to an application
+// object, and making one would need the display: both list ours.
 int answerWithoutDisplay(int argc, char **argv, bool *answered)
 {
     QStringList arguments;
@@ -80,7 +82,7 @@ int answerWithoutDisplay(int argc, char **argv, bool *answered)
                     qPrintable(AppInfo::applicationVersion()));
         return 0;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         // Without an application object the parser cannot know the program's name.
         QString program = QFileInfo(arguments.value(0)).fileName();
         if (program.isEmpty())

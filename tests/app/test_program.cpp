@@ -60,10 +60,25 @@ private Q_SLOTS:
         QCOMPARE(program.readAllStandardOutput(), QByteArray("Corvalet version " CORVALET_VERSION "\n"));
     }
 
+    // Answered before a display is looked for: --help-all too, which lists
+    // the same options (Qt's own need an application object).
+    void help_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("--help") << "--help";
+        QTest::newRow("-h") << "-h";
+        QTest::newRow("--help-all") << "--help-all";
+    }
+
     void help()
     {
+        QFETCH(QString, option);
         QProcess program;
-        program.start(CORVALET_BINARY, {"--help"});
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(name);
+        program.setProcessEnvironment(environment);
+        program.start(CORVALET_BINARY, {option});
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitCode(), 0);
         const QByteArray text = program.readAllStandardOutput();
