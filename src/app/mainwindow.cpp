@@ -105,6 +105,10 @@ MainWindow::MainWindow(Services &services, PreferenceStore &preferences, Activit
     statusBar()->addPermanentWidget(_onlineStatusField);
     statusBar()->setSizeGripEnabled(true);
     connect(&_preferences, &PreferenceStore::southernHemisphereChanged, this, &MainWindow::showHemisphere);
+    connect(&_preferences, &PreferenceStore::placeChanged, this, [this] {
+        if (_moonView)
+            _moonView->setPlace(_preferences.place());
+    });
     // Shortcuts act on the enabling of the moment: it is worked out again
     // before any key is matched against them.
     if (qApp)
@@ -317,6 +321,11 @@ MoonView *MainWindow::moonView()
     if (!_moonView) {
         _moonView = new MoonView(_services);
         _moonView->setHemisphere(_preferences.southernHemisphere() ? 1 : 0);
+        _moonView->setPlace(_preferences.place());
+        connect(_moonView, &MoonView::placeRequested, this, [this] {
+            openPreferencesPanel();
+            preferencesPanel()->focusPlace();
+        });
         _moonPage->setWidget(_moonView);
     }
     return _moonView;
@@ -404,7 +413,7 @@ MainWindow::EmptyCacheChoice MainWindow::confirmEmptyCache()
 PreferencesPanel *MainWindow::preferencesPanel()
 {
     if (!_preferencesPanel)
-        _preferencesPanel = new PreferencesPanel(_preferences, _services.settings(), this);
+        _preferencesPanel = new PreferencesPanel(_preferences, _services.settings(), _services.resources(), this);
     return _preferencesPanel;
 }
 

@@ -16,6 +16,11 @@ inline constexpr BoolSetting BeepOnErrors{"beepOnErrors", "0"};
 inline constexpr BoolSetting DownloadMissingData{"downloadMissingData", "1"};
 inline constexpr FloatSetting TimeoutSeconds{"timeoutSeconds", "60"};
 inline constexpr BoolSetting SouthernHemisphere{"southernHemisphere", "0"};
+// The user's place: empty until one is given. The coordinates are decimal
+// degrees as text ("48.85", "-2.35"), north and east positive.
+inline constexpr StringSetting PlaceName{"placeName", ""};
+inline constexpr StringSetting PlaceLatitude{"placeLatitude", ""};
+inline constexpr StringSetting PlaceLongitude{"placeLongitude", ""};
 
 // The about box's addresses. The project's own (home page, mail, donation)
 // ship empty, so that their rows stay hidden until a packager or the user
@@ -31,13 +36,15 @@ inline constexpr DataSetting MainWindowFrame{"MainWindow"};
 inline constexpr StringListSetting ToolbarArrangement{"toolbar"};
 
 // The preferences, in the order they are read and written.
-inline constexpr std::array<SettingEntry, 7> kPreferences = {
-    LastView, IsOnline, LogErrorsOnly, BeepOnErrors, DownloadMissingData, TimeoutSeconds, SouthernHemisphere,
+inline constexpr std::array<SettingEntry, 10> kPreferences = {
+    LastView,       IsOnline,           LogErrorsOnly, BeepOnErrors,  DownloadMissingData,
+    TimeoutSeconds, SouthernHemisphere, PlaceName,     PlaceLatitude, PlaceLongitude,
 };
 
-inline constexpr std::array<SettingEntry, 14> kAll = {
-    LastView,    IsOnline,  LogErrorsOnly, BeepOnErrors,   DownloadMissingData, TimeoutSeconds,  SouthernHemisphere,
-    HomePageUrl, MailtoUrl, DonationUrl,   PlanetariumUrl, SpaceNewsUrl,        MainWindowFrame, ToolbarArrangement,
+inline constexpr std::array<SettingEntry, 17> kAll = {
+    LastView,           IsOnline,       LogErrorsOnly, BeepOnErrors,    DownloadMissingData, TimeoutSeconds,
+    SouthernHemisphere, PlaceName,      PlaceLatitude, PlaceLongitude,  HomePageUrl,         MailtoUrl,
+    DonationUrl,        PlanetariumUrl, SpaceNewsUrl,  MainWindowFrame, ToolbarArrangement,
 };
 
 } // namespace PreferenceKeys

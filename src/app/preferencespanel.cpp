@@ -3,23 +3,39 @@
 #include "app/preferencestore.h"
 #include "history/historykeys.h"
 #include "history/picturehistory.h"
+#include "platform/resources.h"
 #include "platform/textvalue.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
-PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, Settings &settings, QWidget *parent)
-    : QDialog(parent), _preferences(preferences), _settings(settings),
-      _logErrorsOnlyButton(new QCheckBox(tr("&Log errors only"), this)),
+namespace {
+
+// Cities listed by name, each with its coordinates kept in the item's data.
+constexpr int kLatitudeRole = Qt::UserRole;
+constexpr int kLongitudeRole = Qt::UserRole + 1;
+constexpr int kNameRole = Qt::UserRole + 2;
+
+} // namespace
+
+PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, Settings &settings, const ResourceFolder &resources,
+                                   QWidget *parent)
+    : QDialog(parent), _preferences(preferences), _settings(settings), _logErrorsOnlyButton(new QCheckBox(tr("&Log errors only"), this)),
       _beepOnErrorsButton(new QCheckBox(tr("&Beep on errors"), this)),
       _downloadMissingDataButton(new QCheckBox(tr("&Download missing data when shown"), this)),
       _southernHemisphereButton(new QCheckBox(tr("Show the Moon as seen from the &southern hemisphere"), this)),
-      _timeoutValueField(new QLineEdit(this)), _historyCopiesField(new QSpinBox(this)),
+      _timeoutValueField(new QLineEdit(this)), _cityList(new QComboBox(this)), _placeNameField(new QLineEdit(this)),
+      _placeCoordinatesField(new QLineEdit(this)), _placeMessage(new QLabel(this)),
+      _clearPlaceButton(new QPushButton(tr("Clea&r Place"), this)), _historyCopiesField(new QSpinBox(this)),
       _historyBudgetField(new QSpinBox(this))
 {
     setWindowTitle(tr("Preferences"));
@@ -27,7 +43,6 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, Settings &setti
     showTimeout();
     _historyCopiesField->setRange(0, 100000);
     _historyBudgetField->setRange(0, 1000000);
-    _historyBudgetField->setSuffix(tr(" MB"));
     showHistoryLimits();
 
     connect(_logErrorsOnlyButton, &QCheckBox::toggled, this, [this](bool on) { _preferences.setLogErrorsOnly(on); });
@@ -47,14 +62,143 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, Settings &setti
 
     auto *form = new QFormLayout;
     form->addRow(tr("Download &time-out (seconds):"), _timeoutValueField);
-    form->addRow(tr("Earlier &copies kept per picture:"), _historyCopiesField);
-    form->addRow(tr("&Room for all earlier copies:"), _historyBudgetField);
+    form->addRow(tr("Earlier copies &kept per picture:"), _historyCopiesField);
+    form->addRow(tr("Roo&m for all earlier copies (MB):"), _historyBudgetField);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(_logErrorsOnlyButton);
     layout->addWidget(_beepOnErrorsButton);
     layout->addWidget(_downloadMissingDataButton);
     layout->addWidget(_southernHemisphereButton);
     layout->addLayout(form);
+    buildPlaceGroup(layout, resources);
+    showPlace();
+}
+
+void PreferencesPanel::buildPlaceGroup(QLayout *layout, const ResourceFolder &resources)
+{
+    _cityList->setObjectName(QStringLiteral("cityList"));
+    _cityList->addItem(tr("Choose a city…"));
+    QList<City> cities = standardCities(resources);
+    std::stable_sort(cities.begin(), cities.end(),
+                     [](const City &a, const City &b) { return QString::localeAwareCompare(a.name, b.name) < 0; });
+    for (const City &city : cities) {
+        _cityList->addItem(city.label());
+        const int index = _cityList->count() - 1;
+        _cityList->setItemData(index, city.point.latitude, kLatitudeRole);
+        _cityList->setItemData(index, city.point.longitude, kLongitudeRole);
+        _cityList->setItemData(index, city.name, kNameRole);
+    }
+    _cityList->setMaxVisibleItems(20);
+    connect(_cityList, &QComboBox::activated, this, &PreferencesPanel::pickCity);
+
+    _placeNameField->setObjectName(QStringLiteral("placeNameField"));
+    _placeNameField->setPlaceholderText(tr("Home"));
+    connect(_placeNameField, &QLineEdit::editingFinished, this,
+            [this] { setPlaceName(_placeNameField->text().trimmed()); });
+
+    _placeCoordinatesField->setObjectName(QStringLiteral("placeCoordinatesField"));
+    _placeCoordinatesField->setPlaceholderText(tr("48.85, 2.35  or  48.85 N 2.35 E"));
+    _placeCoordinatesField->setMinimumWidth(
+        _placeCoordinatesField->fontMetrics().horizontalAdvance(_placeCoordinatesField->placeholderText()) + 24);
+    connect(_placeCoordinatesField, &QLineEdit::editingFinished, this,
+            [this] { setPlaceCoordinates(_placeCoordinatesField->text()); });
+
+    _placeMessage->setObjectName(QStringLiteral("placeMessage"));
+    _placeMessage->setWordWrap(true);
+    _placeMessage->setTextFormat(Qt::PlainText);
+
+    _clearPlaceButton->setObjectName(QStringLiteral("clearPlaceButton"));
+    _clearPlaceButton->setAutoDefault(false);
+    connect(_clearPlaceButton, &QPushButton::clicked, this, &PreferencesPanel::clearPlace);
+
+    auto *group = new QGroupBox(tr("Place"), this);
+    group->setObjectName(QStringLiteral("placeGroup"));
+    auto *form = new QFormLayout(group);
+    form->addRow(tr("C&ity:"), _cityList);
+    form->addRow(tr("&Name:"), _placeNameField);
+    form->addRow(tr("&Coordinates:"), _placeCoordinatesField);
+    form->addRow(_placeMessage);
+    form->addRow(_clearPlaceButton);
+    layout->addWidget(group);
+}
+
+void PreferencesPanel::showEvent(QShowEvent *event)
+{
+    showPlace();
+    QDialog::showEvent(event);
+}
+
+void PreferencesPanel::showPlace()
+{
+    const std::optional<Place> &place = _preferences.place();
+    _cityList->setCurrentIndex(0);
+    _placeNameField->setText(place ? place->name : QString());
+    _placeCoordinatesField->setText(place ? formatCoordinates(place->point) : QString());
+    _clearPlaceButton->setEnabled(place.has_value());
+    if (place)
+        showPlaceMessage(
+            tr("Moonrise, moonset and the Sun are worked out for %1.").arg(formatCoordinates(place->point)), false);
+    else
+        showPlaceMessage(tr("No place yet: pick a city or type the coordinates (degrees, north and east "
+                            "positive)."),
+                         false);
+}
+
+void PreferencesPanel::setPlaceCoordinates(const QString &text)
+{
+    const CoordinatesReading reading = readCoordinates(text);
+    if (!reading.point) {
+        showPlaceMessage(reading.problem, true);
+        return;
+    }
+    _preferences.setPlace(Place{_placeNameField->text().trimmed(), *reading.point});
+    showPlace();
+}
+
+void PreferencesPanel::setPlaceName(const QString &name)
+{
+    std::optional<Place> place = _preferences.place();
+    if (!place || place->name == name)
+        return;
+    place->name = name;
+    _preferences.setPlace(place);
+}
+
+void PreferencesPanel::pickCity(int index)
+{
+    if (index <= 0 || index >= _cityList->count())
+        return;
+    const Sky::GeoPoint point{_cityList->itemData(index, kLatitudeRole).toDouble(),
+                              _cityList->itemData(index, kLongitudeRole).toDouble()};
+    _preferences.setPlace(Place{_cityList->itemData(index, kNameRole).toString(), point});
+    showPlace();
+}
+
+void PreferencesPanel::clearPlace()
+{
+    _preferences.setPlace(std::nullopt);
+    showPlace();
+}
+
+void PreferencesPanel::focusPlace()
+{
+    _cityList->setFocus(Qt::OtherFocusReason);
+}
+
+QString PreferencesPanel::placeMessage() const
+{
+    return _placeMessage->text();
+}
+
+void PreferencesPanel::showPlaceMessage(const QString &text, bool problem)
+{
+    _placeProblem = problem;
+    _placeMessage->setText(text);
+    // A problem in the desktop's warning red, readable on light and dark.
+    QPalette palette = this->palette();
+    if (problem)
+        palette.setColor(QPalette::WindowText, QColor(0xd0, 0x3a, 0x2f));
+    _placeMessage->setPalette(palette);
 }
 
 void PreferencesPanel::showCheckBoxes()

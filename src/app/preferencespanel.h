@@ -3,22 +3,29 @@
 #include <QDialog>
 
 class PreferenceStore;
+class ResourceFolder;
 class QCheckBox;
+class QComboBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 class Settings;
 
-// The preferences panel: four check boxes, the download time-out and the
-// limits of the pictures' history. Each
-// change goes to the preference store at once; the store reaches the settings
-// at shutdown.
+// The preferences panel: four check boxes, the download time-out, the user's
+// place (a name and coordinates, typed or picked from the list of cities) and
+// the limits of the pictures' history. Each change goes to the preference
+// store at once, and the store reaches the settings at shutdown; the history's
+// limits go to the settings at once, as downloads read them there.
 class PreferencesPanel : public QDialog
 {
     Q_OBJECT
 
 public:
-    // The history's limits go straight to `settings`, which outlives the panel.
-    PreferencesPanel(PreferenceStore &preferences, Settings &settings, QWidget *parent);
+    // The cities come from the `resources` folder; the history's limits go
+    // straight to `settings`. Both outlive the panel.
+    PreferencesPanel(PreferenceStore &preferences, Settings &settings, const ResourceFolder &resources,
+                     QWidget *parent);
 
     // Sets the check boxes from the store (the time-out field is left as it is).
     void showCheckBoxes();
@@ -28,12 +35,34 @@ public:
     // shows it and makes it the time-out.
     void setTimeoutValue(const QString &text);
 
+    // Shows the store's place (or none) and what is understood of it.
+    void showPlace();
+    // Reads `text` as coordinates: the place when they can be read, with the
+    // name in the name field; otherwise says why and keeps the place as it was.
+    void setPlaceCoordinates(const QString &text);
+    // The name field's text becomes the place's name.
+    void setPlaceName(const QString &name);
+    // The city at `index` of the list (0 is the prompt) becomes the place.
+    void pickCity(int index);
+    void clearPlace();
+    // Puts the keyboard on the place, for a panel opened to set it.
+    void focusPlace();
+
     // Shows the stored limits of the pictures' history.
     void showHistoryLimits();
 
     QLineEdit *timeoutValueField() const { return _timeoutValueField; }
     QSpinBox *historyCopiesField() const { return _historyCopiesField; }
     QSpinBox *historyBudgetField() const { return _historyBudgetField; }
+    QLineEdit *placeNameField() const { return _placeNameField; }
+    QLineEdit *placeCoordinatesField() const { return _placeCoordinatesField; }
+    QComboBox *cityList() const { return _cityList; }
+    // What the place's coordinates are read as, or why they cannot be read.
+    QString placeMessage() const;
+    bool isPlaceMessageAProblem() const { return _placeProblem; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     PreferenceStore &_preferences;
@@ -43,6 +72,15 @@ private:
     QCheckBox *_downloadMissingDataButton;
     QCheckBox *_southernHemisphereButton;
     QLineEdit *_timeoutValueField;
+    QComboBox *_cityList;
+    QLineEdit *_placeNameField;
+    QLineEdit *_placeCoordinatesField;
+    QLabel *_placeMessage;
+    QPushButton *_clearPlaceButton;
     QSpinBox *_historyCopiesField;
     QSpinBox *_historyBudgetField;
+    bool _placeProblem = false;
+
+    void buildPlaceGroup(QLayout *layout, const ResourceFolder &resources);
+    void showPlaceMessage(const QString &text, bool problem);
 };

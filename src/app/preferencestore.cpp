@@ -4,6 +4,7 @@
 #include "platform/settings.h"
 
 #include <QFile>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,21 @@ int clampedInt(qint64 value)
 {
     return static_cast<int>(
         std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Degrees as the shortest text that reads back to the same value.
+QString storedDegrees(double degrees)
+{
+    return QString::number(degrees, 'g', QLocale::FloatingPointShortest);
+}
+
+std::optional<double> degreesFrom(const QString &text, double limit)
+{
+    bool read = false;
+    const double degrees = text.trimmed().toDouble(&read);
+    if (!read || !std::isfinite(degrees) || std::abs(degrees) > limit)
+        return std::nullopt;
+    return degrees;
 }
 
 } // namespace
@@ -34,6 +50,7 @@ void PreferenceStore::load(Settings &settings)
     _downloadMissingData = DownloadMissingData.read(settings);
     _timeoutSeconds = TimeoutSeconds.read(settings);
     _southernHemisphere = SouthernHemisphere.read(settings);
+    _place = readPlace(settings);
 }
 
 void PreferenceStore::save(Settings &settings) const
@@ -46,6 +63,12 @@ void PreferenceStore::save(Settings &settings) const
     DownloadMissingData.write(settings, _downloadMissingData);
     TimeoutSeconds.write(settings, _timeoutSeconds);
     SouthernHemisphere.write(settings, _southernHemisphere);
+    // A user who never gave a place finds no place lines in the file.
+    if (!_place && !settings.hasStoredValue(PlaceLatitude.key()))
+        return;
+    PlaceName.write(settings, _place ? _place->name : QString());
+    PlaceLatitude.write(settings, _place ? storedDegrees(_place->point.latitude) : QString());
+    PlaceLongitude.write(settings, _place ? storedDegrees(_place->point.longitude) : QString());
 }
 
 void PreferenceStore::readDefaultDescription(const QString &path)
@@ -71,4 +94,20 @@ void PreferenceStore::setSouthernHemisphere(bool on)
 {
     _southernHemisphere = on;
     Q_EMIT southernHemisphereChanged(on);
+}
+
+void PreferenceStore::setPlace(const std::optional<Place> &place)
+{
+    _place = place;
+    Q_EMIT placeChanged();
+}
+
+std::optional<Place> PreferenceStore::readPlace(const Settings &settings)
+{
+    using namespace PreferenceKeys;
+    const std::optional<double> latitude = degreesFrom(PlaceLatitude.read(settings), 90.0);
+    const std::optional<double> longitude = degreesFrom(PlaceLongitude.read(settings), 180.0);
+    if (!latitude || !longitude)
+        return std::nullopt;
+    return Place{PlaceName.read(settings), {*latitude, *longitude}};
 }

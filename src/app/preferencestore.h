@@ -1,9 +1,12 @@
 #pragma once
 
+#include "sky/place.h"
 #include "platform/preferences.h"
 
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 class Settings;
 
@@ -34,6 +37,8 @@ public:
     float timeoutSeconds() const override { return _timeoutSeconds; }
     const QString &defaultDescription() const override { return _defaultDescription; }
     bool southernHemisphere() const { return _southernHemisphere; }
+    // The user's place; none until one is given.
+    const std::optional<Place> &place() const { return _place; }
     // The view index on show; -1 until the preferences are loaded.
     int lastView() const { return _lastView; }
     // The time-out as whole seconds: truncated toward zero, held within int.
@@ -46,9 +51,15 @@ public:
     void setSouthernHemisphere(bool on);
     void setTimeoutSeconds(float seconds) { _timeoutSeconds = seconds; }
     void setLastView(int viewIndex) { _lastView = viewIndex; }
+    void setPlace(const std::optional<Place> &place);
+
+    // The place stored in `settings`: none when a coordinate is missing or
+    // does not read as degrees in range.
+    static std::optional<Place> readPlace(const Settings &settings);
 
 Q_SIGNALS:
     void southernHemisphereChanged(bool southern);
+    void placeChanged();
 
 private:
     bool _isOnline = true;
@@ -58,5 +69,6 @@ private:
     bool _southernHemisphere = false;
     float _timeoutSeconds = 60.0f;
     int _lastView = -1;
+    std::optional<Place> _place;
     QString _defaultDescription;
 };

@@ -3,12 +3,18 @@
 #include "cli/standardoutput.h"
 #include "cli/subcommandhelp.h"
 
+#include "app/preferencestore.h"
 #include "moon/mooncalc.h"
 #include "moon/mooncalendar.h"
 #include "moon/moondisplay.h"
+#include "moon/skytexts.h"
 #include "platform/calendardate.h"
 #include "platform/clock.h"
 #include "platform/filecontents.h"
+#include "platform/settings.h"
+#include "sky/place.h"
+#include "sky/riseset.h"
+#include "sky/skyposition.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -130,6 +136,11 @@ public:
     {
         addText(key, formatCalendarDate(date, QStringLiteral("%Y-%m-%d %H:%M:%S")));
     }
+    // An instant as ISO 8601 in UTC ("2024-03-08T05:48:46Z"), or null.
+    void addInstant(const char *key, const std::optional<QDateTime> &instant)
+    {
+        add(key, instant ? jsonString(instant->toUTC().toString(Qt::ISODate)) : QStringLiteral("null"));
+    }
     QString text() const { return QLatin1Char('{') + _members.join(QLatin1Char(',')) + QLatin1Char('}'); }
 
 private:
@@ -142,17 +153,39 @@ QString pictureText(const QString &name, bool turned)
     return turned ? name + QStringLiteral(" (turned 180 degrees)") : name;
 }
 
-QString plainRecord(const MoonDisplay &display)
+// The place's sky for the record's local day and its moment.
+void addSkyFields(JsonObject &object, const Place &place, const DaySky &sky, const QDateTime &moment)
 {
-    const QStringList lines = {
+    const Sky::HorizontalPosition moon =
+        Sky::horizontalPosition(Sky::Body::Moon, Sky::julianDateFromMsecs(moment.toMSecsSinceEpoch()), place.point);
+    object.addInstant("moonrise", sky.moon.rise);
+    object.addInstant("moonset", sky.moon.set);
+    object.addNumber("moonAltitude", moon.altitude);
+    object.addNumber("moonAzimuth", moon.azimuth);
+    object.addInstant("sunrise", sky.sun.rise);
+    object.addInstant("sunset", sky.sun.set);
+    object.addInstant("darkFrom", sky.twilight.set);
+    object.addInstant("darkUntil", sky.twilight.rise);
+}
+
+DaySky skyOfLocalDay(const Place &place, const QDateTime &moment)
+{
+    return RiseSet::localDaySky(place.point, moment.toLocalTime().date());
+}
+
+QString plainRecord(const MoonDisplay &display, const std::optional<Place> &place, const QDateTime &moment)
+{
+    QStringList lines = {
         display.date,         display.phasePercent,
         display.illumination, display.distance,
         display.age,          display.nextFullMoon,
         display.nextNewMoon,  QStringLiteral("Picture: ") + pictureText(display.pictureName(), display.turned)};
+    if (place)
+        lines += skyTexts(*place, skyOfLocalDay(*place, moment), moment).lines();
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-QString jsonRecord(const MoonCalc &calc, const MoonDisplay &display)
+QString jsonRecord(const MoonCalc &calc, const MoonDisplay &display, const std::optional<Place> &place)
 {
     JsonObject object;
     object.addNumber("julianDate", calc.julianDate());
@@ -199,6 +232,8 @@ QString jsonRecord(const MoonCalc &calc, const MoonDisplay &display)
     shown.addText("nextNewMoon", display.nextNewMoon);
     shown.addText("picture", display.pictureName());
     object.add("display", shown.text());
+    if (place)
+        addSkyFields(object, *place, skyOfLocalDay(*place, calc.date()), calc.date());
     return object.text() + QLatin1Char('\n');
 }
 
@@ -277,11 +312,11 @@ std::optional<QDate> parseMonth(const QString &text)
     return first;
 }
 
-void answer(MoonCalc &calc, const QDateTime &date, bool json)
+void answer(MoonCalc &calc, const QDateTime &date, bool json, const std::optional<Place> &place)
 {
     calc.setDate(date);
     const MoonDisplay display = moonDisplay(calc);
-    writeOut(json ? jsonRecord(calc, display) : plainRecord(display));
+    writeOut(json ? jsonRecord(calc, display, place) : plainRecord(display, place, calc.date()));
 }
 
 } // namespace
@@ -304,7 +339,12 @@ int runMoonCommand(int argc, char **argv)
                                          QStringLiteral("month"));
     const QCommandLineOption southernOption(QStringLiteral("southern"), QStringLiteral("Southern-hemisphere display."));
     const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("One JSON object per date."));
-    parser.addOptions({dateOption, datesOption, monthOption, southernOption, jsonOption});
+    const QCommandLineOption placeOption(
+        QStringLiteral("place"),
+        QStringLiteral("Moonrise, moonset, the Moon's altitude and azimuth, sunrise, sunset and darkness at "
+                       "\"LAT,LON\" (degrees, north and east positive; default: the place in the preferences)."),
+        QStringLiteral("LAT,LON"));
+    parser.addOptions({dateOption, datesOption, monthOption, southernOption, jsonOption, placeOption});
 
     if (!parser.parse(QCoreApplication::arguments())) {
         writeError(parser.errorText());
@@ -319,6 +359,18 @@ int runMoonCommand(int argc, char **argv)
     if (int(parser.isSet(dateOption)) + int(parser.isSet(datesOption)) + int(parser.isSet(monthOption)) > 1) {
         writeError(QStringLiteral("only one of --date, --dates and --month can be used"));
         return 2;
+    }
+
+    std::optional<Place> place;
+    if (parser.isSet(placeOption)) {
+        const CoordinatesReading reading = readCoordinates(parser.value(placeOption));
+        if (!reading.point) {
+            writeError(QStringLiteral("cannot read place: ") + reading.problem);
+            return 2;
+        }
+        place = Place{QString(), *reading.point};
+    } else {
+        place = PreferenceStore::readPlace(Settings(Settings::standardFilePath()));
     }
 
     const bool json = parser.isSet(jsonOption);
@@ -361,7 +413,7 @@ int runMoonCommand(int argc, char **argv)
                 standardOutputWritten("corvalet moon");
                 return 2;
             }
-            answer(calc, *parsed.date, json);
+            answer(calc, *parsed.date, json, place);
         }
         return statusOfWrittenAnswer();
     }
@@ -375,6 +427,6 @@ int runMoonCommand(int argc, char **argv)
         }
         date = *parsed.date;
     }
-    answer(calc, date, json);
+    answer(calc, date, json, place);
     return statusOfWrittenAnswer();
 }

@@ -46,7 +46,16 @@ bool MoonMonth::hasBlueMoon() const
     return std::any_of(phases.cbegin(), phases.cend(), [](const MoonCalendarPhase &phase) { return phase.blueMoon; });
 }
 
-MoonMonth moonMonth(int year, int month)
+std::optional<LunarApsis> MoonMonth::apsisOn(const QDate &day) const
+{
+    for (const LunarApsis &apsis : apsides) {
+        if (apsis.date.date() == day)
+            return apsis;
+    }
+    return std::nullopt;
+}
+
+MoonMonth moonMonth(int year, int month, const std::optional<Sky::GeoPoint> &place)
 {
     MoonMonth result;
     result.year = year;
@@ -64,6 +73,8 @@ MoonMonth moonMonth(int year, int month)
         entry.phase = moon.phase;
         entry.picture = MoonCalc::getMoonPhaseAsInteger(moon.phase);
         entry.illumination = moon.illumination;
+        if (place)
+            entry.sky = RiseSet::localDaySky(*place, day);
         result.days.append(entry);
     }
 
@@ -81,14 +92,22 @@ MoonMonth moonMonth(int year, int month)
             const QDate day = phase.date.date();
             if (day < first || day > last)
                 continue;
-            if (phase.kind == MoonCalendarPhase::FullMoon)
+            phase.distanceKm = RiseSet::moonDistanceKm(MoonCalc::universalDateForJulianDate(set[i]));
+            if (phase.kind == MoonCalendarPhase::FullMoon) {
                 phase.blueMoon = ++fullMoons == 2;
+                phase.nearPerigee = phase.distanceKm < RiseSet::kNearPerigeeKm;
+            }
             result.phases.append(phase);
         }
         if (MoonCalc::localDateForPhase(set[4]).date() > last)
             break;
         // The last quarter of the following lunation lies well inside it.
         MoonCalc::getMoonPhaseArrayForDate(MoonCalc::universalDateForJulianDate(set[5]), set);
+    }
+
+    for (LunarApsis apsis : RiseSet::lunarApsides(first.startOfDay(), last.addDays(1).startOfDay())) {
+        apsis.date = apsis.date.toLocalTime();
+        result.apsides.append(apsis);
     }
     return result;
 }

@@ -1,5 +1,6 @@
 #include "moon/mooncalendarview.h"
 
+#include "moon/skytexts.h"
 #include "platform/calendardate.h"
 
 #include <QBoxLayout>
@@ -15,6 +16,8 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kRows = 6;
@@ -24,6 +27,9 @@ constexpr int kSmallestCellWidth = 46;
 constexpr int kSmallestCellHeight = 50;
 // How far a phase mark shrinks in a narrow cell, against the small font.
 constexpr qreal kSmallestMarkScale = 0.75;
+// The smallest picture, in lines of the small font, that leaves room for a
+// day's moonrise and moonset under it.
+constexpr int kSmallestPictureWithSky = 2;
 
 const char *const kWeekdayNames[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
@@ -45,6 +51,25 @@ QString timeText(const QDateTime &date)
 {
     return formatCalendarDate(date, QStringLiteral("%I:%M %p"));
 }
+
+// "↑ 07:12 AM" for a moonrise, "↑ none" for a day without one.
+QString skyEventLine(const QString &arrow, const std::optional<QDateTime> &event)
+{
+    return arrow + QLatin1Char(' ') + (event ? eventTimeText(*event) : QStringLiteral("none"));
+}
+
+QString apsisName(const LunarApsis &apsis)
+{
+    return apsis.kind == LunarApsis::Perigee ? QStringLiteral("Perigee") : QStringLiteral("Apogee");
+}
+
+QString kilometresText(double km)
+{
+    return QLocale().toString(qRound64(km)) + QStringLiteral(" km");
+}
+
+const QString kRiseArrow = QStringLiteral("↑");
+const QString kSetArrow = QStringLiteral("↓");
 
 } // namespace
 
@@ -127,11 +152,45 @@ public:
 
     // The small font, smaller still where the cell is too narrow for the
     // whole mark: a cut "Full M..." says less than a small "Full Moon".
-    QFont markFont(const QDate &day) const
+    QFont markFont(const QDate &day) const { return fittedFont(markLines(day), day); }
+
+    // The moonrise and moonset of the day, when there is a place and they
+    // fit under the picture and the phase mark, in a font no smaller than
+    // the marks shrink to.
+    QStringList skyLines(const QDate &day) const
+    {
+        const MoonCalendarDay *entry = _owner->month().dayEntry(day);
+        if (!entry || !entry->sky)
+            return {};
+        const QStringList lines = {skyEventLine(kRiseArrow, entry->sky->moon.rise),
+                                   skyEventLine(kSetArrow, entry->sky->moon.set)};
+        const QRect cell = cellRect(day).adjusted(1, 1, -1, -1);
+        const QFont font = fittedFont(lines, day);
+        const QFontMetrics metrics(font);
+        const QFontMetrics markMetrics(markFont(day));
+        const int top = pictureRect(day).bottom() + 2 + markLines(day).size() * markMetrics.height();
+        int widest = 0;
+        for (const QString &line : lines)
+            widest = qMax(widest, metrics.horizontalAdvance(line));
+        if (widest > markRoom(cell) || top + lines.size() * metrics.height() > cell.bottom() + 1)
+            return {};
+        return lines;
+    }
+
+    QString apsisBadge(const QDate &day) const
+    {
+        const std::optional<LunarApsis> apsis = _owner->month().apsisOn(day);
+        if (!apsis)
+            return {};
+        return apsis->kind == LunarApsis::Perigee ? QStringLiteral("P") : QStringLiteral("A");
+    }
+
+    // The small font, smaller still where the cell is too narrow for the
+    // whole of `lines`.
+    QFont fittedFont(const QStringList &lines, const QDate &day) const
     {
         QFont font = smallFont();
         const int room = markRoom(cellRect(day).adjusted(1, 1, -1, -1));
-        const QStringList lines = markLines(day);
         auto widest = [&lines](const QFont &candidate) {
             const QFontMetrics metrics(candidate);
             int width = 0;
@@ -176,7 +235,7 @@ protected:
     {
         if (event->type() == QEvent::ToolTip) {
             auto *help = static_cast<QHelpEvent *>(event);
-            const QString text = toolTipFor(dayAt(help->pos()));
+            const QString text = toolTipText(dayAt(help->pos()));
             if (text.isEmpty())
                 QToolTip::hideText();
             else
@@ -247,7 +306,13 @@ private:
     {
         const QFontMetrics small(smallFont());
         const int room = cell.height() - fontMetrics().height() - 2 * small.height() - 6;
-        return qMax(smallestPictureSide(), qMin(cell.width() - 10, room));
+        const int side = qMax(smallestPictureSide(), qMin(cell.width() - 10, room));
+        // Two more lines for the moonrise and moonset, unless the picture
+        // would shrink to a speck: the tooltip has them too.
+        const int withSky = qMin(cell.width() - 10, room - 2 * small.height());
+        if (showsSky() && withSky >= kSmallestPictureWithSky * small.height())
+            return withSky;
+        return side;
     }
 
     void paintDay(QPainter &painter, const MoonCalendarDay &day)
@@ -257,6 +322,8 @@ private:
         const bool today = day.day == _owner->today();
         const QList<MoonCalendarPhase> phases = _owner->month().phasesOn(day.day);
         const bool blue = !phases.isEmpty() && phases.constFirst().blueMoon;
+        const bool nearPerigee = std::any_of(phases.cbegin(), phases.cend(),
+                                             [](const MoonCalendarPhase &phase) { return phase.nearPerigee; });
 
         QColor background = palette().color(QPalette::Base);
         if (shown) {
@@ -279,34 +346,67 @@ private:
         painter.setPen(palette().color(QPalette::Text));
         const QRect numberRect = cell.adjusted(4, 1, -4, 0);
         painter.drawText(numberRect, Qt::AlignLeft | Qt::AlignTop, QString::number(day.day.day()));
+        const QString badge = apsisBadge(day.day);
+        if (!badge.isEmpty()) {
+            QFont badgeFont = smallFont();
+            badgeFont.setBold(true);
+            painter.setFont(badgeFont);
+            painter.setPen(palette().color(QPalette::Link));
+            painter.drawText(numberRect, Qt::AlignRight | Qt::AlignTop, badge);
+        }
 
         const QRect pictureRect = this->pictureRect(day.day);
         painter.drawPixmap(pictureRect, picture(day.picture, pictureRect.width()));
-        if (blue) {
-            QPen ring(blueMoonColour());
+        if (blue || nearPerigee) {
+            // A full Moon near perigee gets a ring of its own, dashed outside
+            // a Blue Moon's so that both show.
+            QPen ring(blue ? blueMoonColour() : palette().color(QPalette::Highlight));
             ring.setWidthF(2.0);
             painter.setPen(ring);
             painter.drawEllipse(QRectF(pictureRect).adjusted(-2, -2, 2, 2));
+            if (blue && nearPerigee) {
+                QPen outer(palette().color(QPalette::Highlight));
+                outer.setWidthF(1.5);
+                outer.setStyle(Qt::DashLine);
+                painter.setPen(outer);
+                painter.drawEllipse(QRectF(pictureRect).adjusted(-4.5, -4.5, 4.5, 4.5));
+            }
         }
 
+        int top = pictureRect.bottom() + 2;
         const QStringList marks = markLines(day.day);
-        if (marks.isEmpty())
-            return;
-        const QFont small = markFont(day.day);
-        const QFontMetrics metrics(small);
-        painter.setFont(small);
-        painter.setPen(blue ? blueMoonColour() : palette().color(QPalette::Text));
-        QRect line(cell.center().x() - markRoom(cell) / 2, pictureRect.bottom() + 2, markRoom(cell), metrics.height());
-        for (const QString &mark : marks) {
+        if (!marks.isEmpty()) {
+            painter.setPen(blue ? blueMoonColour() : palette().color(QPalette::Text));
+            top = paintLines(painter, marks, markFont(day.day), cell, top);
+        }
+        const QStringList sky = skyLines(day.day);
+        if (!sky.isEmpty()) {
+            painter.setPen(palette().color(QPalette::PlaceholderText));
+            paintLines(painter, sky, fittedFont(sky, day.day), cell, top);
+        }
+    }
+
+    // Draws `lines` centred in the cell from `top` down; answers where the
+    // next line would start.
+    int paintLines(QPainter &painter, const QStringList &lines, const QFont &font, const QRect &cell, int top)
+    {
+        const QFontMetrics metrics(font);
+        painter.setFont(font);
+        QRect line(cell.center().x() - markRoom(cell) / 2, top, markRoom(cell), metrics.height());
+        for (const QString &text : lines) {
             painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop,
-                             metrics.elidedText(mark, Qt::ElideRight, line.width()));
+                             metrics.elidedText(text, Qt::ElideRight, line.width()));
             line.translate(0, metrics.height());
         }
+        return line.top();
     }
 
     // The Blue Moon's mark: the desktop's link blue, which it keeps readable
     // on its own cells, light or dark.
     QColor blueMoonColour() const { return palette().color(QPalette::Link); }
+
+    // The place's moonrise and moonset lines need room of their own.
+    bool showsSky() const { return !_owner->month().days.isEmpty() && _owner->month().days.constFirst().sky; }
 
     // The phase picture at `side` pixels, turned for the southern hemisphere;
     // drawn once per size.
@@ -335,7 +435,8 @@ private:
         return pixmap;
     }
 
-    QString toolTipFor(const QDate &day) const
+public:
+    QString toolTipText(const QDate &day) const
     {
         const MoonCalendarDay *entry = _owner->month().dayEntry(day);
         if (!entry)
@@ -345,11 +446,25 @@ private:
                              QString::asprintf("Illumination at noon: %0.02f%%", entry->illumination * 100.0)};
         for (const MoonCalendarPhase &phase : _owner->month().phasesOn(day)) {
             lines.append(phase.name() + QStringLiteral(" at ") + timeText(phase.date) +
-                         (phase.blueMoon ? QStringLiteral(" (Blue Moon: the month's second full Moon)") : QString()));
+                         (phase.blueMoon ? QStringLiteral(" (Blue Moon: the month's second full Moon)") : QString()) +
+                         (phase.nearPerigee
+                              ? QStringLiteral(" (near perigee, %1)").arg(kilometresText(phase.distanceKm))
+                              : QString()));
+        }
+        if (const std::optional<LunarApsis> apsis = _owner->month().apsisOn(day)) {
+            lines.append(apsisName(*apsis) + QStringLiteral(" at ") + timeText(apsis->date) + QStringLiteral(": ") +
+                         kilometresText(apsis->distanceKm));
+        }
+        if (entry->sky) {
+            lines.append(skyEventLine(QStringLiteral("Moonrise"), entry->sky->moon.rise) + QStringLiteral(", ") +
+                         skyEventLine(QStringLiteral("moonset"), entry->sky->moon.set));
+            lines.append(skyEventLine(QStringLiteral("Sunrise"), entry->sky->sun.rise) + QStringLiteral(", ") +
+                         skyEventLine(QStringLiteral("sunset"), entry->sky->sun.set));
         }
         return lines.join(QLatin1Char('\n'));
     }
 
+private:
     MoonCalendarView *_owner;
     QHash<int, QPixmap> _pictures;
 };
@@ -388,6 +503,14 @@ MoonCalendarView::MoonCalendarView(const ResourceFolder &resources, QWidget *par
     _captionLabel->setMinimumHeight(_captionLabel->fontMetrics().height());
     _captionLabel->setForegroundRole(QPalette::Link);
 
+    _apsidesLabel = new QLabel(this);
+    _apsidesLabel->setObjectName(QStringLiteral("apsidesCaption"));
+    _apsidesLabel->setAlignment(Qt::AlignCenter);
+    _apsidesLabel->setForegroundRole(QPalette::PlaceholderText);
+    // One line that never widens the calendar; cut short, it is whole in its
+    // tooltip.
+    _apsidesLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+
     auto *header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
     header->addWidget(_previousButton);
@@ -400,6 +523,7 @@ MoonCalendarView::MoonCalendarView(const ResourceFolder &resources, QWidget *par
     layout->addLayout(header);
     layout->addWidget(_grid, 1);
     layout->addWidget(_captionLabel);
+    layout->addWidget(_apsidesLabel);
 }
 
 MoonCalendarView::~MoonCalendarView() = default;
@@ -408,8 +532,21 @@ void MoonCalendarView::showMonthOf(const QDate &day)
 {
     if (!day.isValid() || (day.year() == _month.year && day.month() == _month.month))
         return;
-    _month = moonMonth(day.year(), day.month());
+    _month = moonMonth(day.year(), day.month(), _place);
     refresh();
+}
+
+void MoonCalendarView::setPlace(const std::optional<Sky::GeoPoint> &place)
+{
+    const bool same = place.has_value() == _place.has_value() &&
+                      (!place || (place->latitude == _place->latitude && place->longitude == _place->longitude));
+    if (same)
+        return;
+    _place = place;
+    if (_month.year != 0) {
+        _month = moonMonth(_month.year, _month.month, _place);
+        refresh();
+    }
 }
 
 void MoonCalendarView::showPreviousMonth()
@@ -463,6 +600,26 @@ QRect MoonCalendarView::cellRect(const QDate &day) const
     return cell.isEmpty() ? QRect() : cell.translated(_grid->pos());
 }
 
+QString MoonCalendarView::apsidesCaption() const
+{
+    return _apsidesLabel->text();
+}
+
+QStringList MoonCalendarView::skyLines(const QDate &day) const
+{
+    return _grid->skyLines(day);
+}
+
+QString MoonCalendarView::apsisBadge(const QDate &day) const
+{
+    return _grid->apsisBadge(day);
+}
+
+QString MoonCalendarView::toolTipText(const QDate &day) const
+{
+    return _grid->toolTipText(day);
+}
+
 QStringList MoonCalendarView::markLines(const QDate &day) const
 {
     return _grid->markLines(day);
@@ -490,5 +647,27 @@ void MoonCalendarView::refresh()
         }
     }
     _captionLabel->setText(caption);
+
+    // Short in the line, with the distances in its tooltip.
+    QStringList apsides;
+    QStringList details;
+    for (const LunarApsis &apsis : _month.apsides) {
+        const QString day = formatCalendarDate(apsis.date, QStringLiteral("%b %d"));
+        apsides.append(apsisName(apsis) + QLatin1Char(' ') + day);
+        details.append(apsisName(apsis) + QLatin1Char(' ') + formatCalendarDate(apsis.date, QStringLiteral("%B %d")) +
+                       QStringLiteral(" at ") + timeText(apsis.date) + QStringLiteral(": ") +
+                       kilometresText(apsis.distanceKm));
+    }
+    for (const MoonCalendarPhase &phase : _month.phases) {
+        if (!phase.nearPerigee)
+            continue;
+        apsides.append(QStringLiteral("Full Moon near perigee ") +
+                       formatCalendarDate(phase.date, QStringLiteral("%b %d")));
+        details.append(QStringLiteral("Full Moon near perigee ") +
+                       formatCalendarDate(phase.date, QStringLiteral("%B %d")) + QStringLiteral(": ") +
+                       kilometresText(phase.distanceKm));
+    }
+    _apsidesLabel->setText(apsides.join(QStringLiteral(" · ")));
+    _apsidesLabel->setToolTip(details.join(QLatin1Char('\n')));
     _grid->update();
 }

@@ -8,13 +8,17 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 class QToolButton;
 class MonthGrid;
 
 // A month of the Moon: one cell per day with the day's phase picture at local
 // noon, the principal phases marked on their days with their local times, the
-// Blue Moon marked, buttons to step by a month, and a click on a day to show
+// Blue Moon and the full Moons near perigee marked, the perigees and apogees
+// flagged on their days, with a place each day's moonrise and moonset where
+// the cell has room, buttons to step by a month, and a click on a day to show
 // it. Pictures are turned by 180 degrees for the southern hemisphere.
 class MoonCalendarView : public QWidget
 {
@@ -33,6 +37,8 @@ public:
     void setShownDay(const QDate &day);
     void setToday(const QDate &day);
     void setTurned(bool turned);
+    // The place whose moonrise and moonset the cells show; none shows none.
+    void setPlace(const std::optional<Sky::GeoPoint> &place);
 
     const MoonMonth &month() const { return _month; }
     QDate shownDay() const { return _shownDay; }
@@ -42,6 +48,9 @@ public:
     // The title ("August 2023") and the Blue Moon line under the grid.
     QString title() const;
     QString caption() const;
+    // The line of perigees and apogees (and full Moons near perigee) under
+    // the Blue Moon line.
+    QString apsidesCaption() const;
     // Where a day's cell lies, in this widget's coordinates; empty for a day
     // outside the month.
     QRect cellRect(const QDate &day) const;
@@ -51,6 +60,13 @@ public:
     // font it is drawn in, which shrinks to keep the mark whole in a narrow cell.
     QStringList markLines(const QDate &day) const;
     QFont markFont(const QDate &day) const;
+    // The moonrise and moonset lines of a day's cell, when there is a place
+    // and the cell has room for them; otherwise none.
+    QStringList skyLines(const QDate &day) const;
+    // "P" on a perigee's day, "A" on an apogee's, else empty.
+    QString apsisBadge(const QDate &day) const;
+    // The text of the day's tooltip.
+    QString toolTipText(const QDate &day) const;
 
 Q_SIGNALS:
     // The user clicked a day of the month.
@@ -58,14 +74,17 @@ Q_SIGNALS:
 
 private:
     void refresh();
+    void recompute();
 
     ResourceFolder _resources;
     MoonMonth _month;
+    std::optional<Sky::GeoPoint> _place;
     QDate _shownDay;
     QDate _today;
     bool _turned = false;
     QLabel *_titleLabel = nullptr;
     QLabel *_captionLabel = nullptr;
+    QLabel *_apsidesLabel = nullptr;
     QToolButton *_previousButton = nullptr;
     QToolButton *_nextButton = nullptr;
     MonthGrid *_grid = nullptr;

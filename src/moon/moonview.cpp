@@ -3,6 +3,7 @@
 #include "moon/mooncalendarview.h"
 #include "moon/moondisplay.h"
 #include "moon/moonkeys.h"
+#include "moon/skytexts.h"
 #include "platform/geometrytext.h"
 #include "platform/services.h"
 
@@ -124,6 +125,15 @@ void MoonView::buildLayout()
     texts->addSpacing(14);
     texts->addWidget(_daysUntilFullField);
     texts->addWidget(_daysUntilNewField);
+    texts->addSpacing(14);
+    for (const char *name : {"placeField", "moonRiseSetField", "moonPositionField", "sunField", "darknessField"}) {
+        QLabel *field = makeField(this, name, 1.0, _skyFields.isEmpty() ? QFont::DemiBold : QFont::Normal);
+        field->hide();
+        _skyFields.append(field);
+        texts->addWidget(field);
+    }
+    _noPlace = buildNoPlaceNote();
+    texts->addWidget(_noPlace);
     texts->addStretch(1);
 
     _calendar = new MoonCalendarView(_services.resources(), this);
@@ -180,6 +190,70 @@ void MoonView::buildLayout()
     layout->setSpacing(20);
     layout->addLayout(body, 1);
     layout->addLayout(controls, 0);
+}
+
+QWidget *MoonView::buildNoPlaceNote()
+{
+    auto *note = new QWidget(this);
+    note->setObjectName(QStringLiteral("noPlaceNote"));
+    // One line, not wrapped: a wrapped label asks for more height than the
+    // window's first size has.
+    auto *label = new QLabel(tr("No place yet for moonrise and moonset."), note);
+    label->setObjectName(QStringLiteral("noPlaceLabel"));
+    auto *button = new QPushButton(tr("Set P&lace…"), note);
+    button->setObjectName(QStringLiteral("setPlaceButton"));
+    button->setToolTip(tr("Choose a city or type your coordinates in the preferences"));
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, &MoonView::placeRequested);
+    auto *layout = new QHBoxLayout(note);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label);
+    layout->addWidget(button);
+    layout->addStretch(1);
+    return note;
+}
+
+void MoonView::setPlace(const std::optional<Place> &place)
+{
+    _place = place;
+    _skyDay = QDate();
+    _calendar->setPlace(place ? std::optional<Sky::GeoPoint>(place->point) : std::nullopt);
+    updateDisplay();
+}
+
+void MoonView::updateSkyDisplay()
+{
+    const bool hasPlace = _place.has_value();
+    _noPlace->setVisible(!hasPlace);
+    for (QLabel *field : std::as_const(_skyFields))
+        field->setVisible(hasPlace);
+    if (!hasPlace) {
+        _sky.reset();
+        return;
+    }
+    // The day's events are searched once per day and place; the timer only
+    // moves the Moon.
+    const QDate day = _moonCalc->date().toLocalTime().date();
+    if (!_sky || day != _skyDay) {
+        _sky = RiseSet::localDaySky(_place->point, day);
+        _skyDay = day;
+    }
+    const SkyTexts texts = ::skyTexts(*_place, *_sky, _moonCalc->date());
+    // The Moon's rising and setting share a line: the column stays short
+    // enough for the window's first size.
+    const QStringList lines = {texts.place, texts.moonRiseSet, texts.moonPosition, texts.sun, texts.darkness};
+    for (qsizetype i = 0; i < _skyFields.size(); ++i)
+        _skyFields.at(i)->setText(lines.at(i));
+}
+
+QStringList MoonView::skyTexts() const
+{
+    if (!_place)
+        return {};
+    QStringList texts;
+    for (const QLabel *field : _skyFields)
+        texts.append(field->text());
+    return texts;
 }
 
 void MoonView::setHemisphere(int southern)
@@ -297,6 +371,7 @@ void MoonView::updateDisplay()
     _pictureName = display.pictureName();
     _pictureTurned = display.turned;
     _imageView->setPicture(_services.resources().imagePath(_pictureName), _pictureTurned);
+    updateSkyDisplay();
 
     // The calendar follows the shown date into its month when the day changes.
     const QDate shownDay = _moonCalc->date().date();

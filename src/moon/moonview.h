@@ -1,6 +1,8 @@
 #pragma once
 
 #include "moon/mooncalc.h"
+#include "sky/place.h"
+#include "sky/riseset.h"
 
 #include <QDateTime>
 #include <QString>
@@ -8,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -18,7 +21,10 @@ class Services;
 
 // The Moon for the present moment or for a date the user has stepped to: a
 // picture of the phase and seven lines of text, all taken from one MoonCalc,
-// beside a calendar of the shown date's month.
+// beside a calendar of the shown date's month. Under the texts, the user's
+// place: the Moon's rising and setting on the shown local day, where it
+// stands at the shown moment, the Sun's rising and setting and the hours of
+// darkness; without a place, a word saying so and a button to set one.
 //
 // Two states: live (the calculator follows the present moment, reset by a
 // 10-second timer) and picked (a date of the user's own, which the timer leaves
@@ -35,6 +41,9 @@ public:
 
     // 0 northern, 1 southern.
     void setHemisphere(int southern);
+    // The place whose sky is shown; none hides the sky texts.
+    void setPlace(const std::optional<Place> &place);
+    const std::optional<Place> &place() const { return _place; }
     // Stores the view's size; the application controller calls it at termination.
     void cleanup();
 
@@ -58,10 +67,19 @@ public:
     // What the display shows, in its order: date, phase percent, illumination,
     // distance, age, next full Moon, next new Moon.
     QStringList displayTexts() const;
+    // The place's sky as shown: place, moonrise and moonset, the Moon's
+    // position, Sun, darkness; empty without a place.
+    QStringList skyTexts() const;
+    // The sky of the shown local day, when there is a place.
+    const std::optional<DaySky> &daySky() const { return _sky; }
     // "MoonPhase%d" of the picture on show, and whether it is drawn turned by
     // 180 degrees (the southern hemisphere's view).
     QString pictureName() const;
     bool isPictureTurned() const { return _pictureTurned; }
+
+Q_SIGNALS:
+    // The user asked to set the place (the button shown while there is none).
+    void placeRequested();
 
 public Q_SLOTS:
     // The five commands.
@@ -84,6 +102,8 @@ public Q_SLOTS:
 private:
     void buildLayout();
     void stepDays(int days);
+    void updateSkyDisplay();
+    QWidget *buildNoPlaceNote();
 
     Services &_services;
     std::unique_ptr<MoonCalc> _moonCalc;
@@ -99,7 +119,12 @@ private:
     QLabel *_ageField = nullptr;
     QLabel *_daysUntilFullField = nullptr;
     QLabel *_daysUntilNewField = nullptr;
+    QList<QLabel *> _skyFields; // in the order of skyTexts()
+    QWidget *_noPlace = nullptr;
     MoonCalendarView *_calendar = nullptr;
+    std::optional<Place> _place;
+    std::optional<DaySky> _sky;
+    QDate _skyDay; // the local day _sky is for
     QString _pictureName;
     bool _pictureTurned = false;
 };

@@ -24,7 +24,7 @@ expect_file() {
 expect_file bin/corvalet
 [ -x "$prefix/bin/corvalet" ] || { echo "bin/corvalet is not executable"; failed=1; }
 for name in DataSun.plist DataGraphs.plist DataAurora.plist DataEarth.plist DataAlerts.plist \
-            DefaultDescription.txt PhaseNames.plist images/Corvalet.svg images/MoonPhase0.svg; do
+            DefaultDescription.txt PhaseNames.plist Cities.tsv images/Corvalet.svg images/MoonPhase0.svg; do
   expect_file "share/corvalet/$name"
 done
 for name in Sun Graphs Aurora Earth Alerts Moon Update CancelAll Online Offline Prefs; do

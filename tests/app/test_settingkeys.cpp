@@ -56,7 +56,7 @@ private Q_SLOTS:
             case SettingType::Data: QFAIL(qPrintable(name + QStringLiteral(": only texts and numbers have defaults")));
             }
         }
-        QCOMPARE(seen.size(), 16);
+        QCOMPARE(seen.size(), 19);
     }
 
     // The names and forms already in users' files.
@@ -77,6 +77,9 @@ private Q_SLOTS:
         row(DownloadMissingData, "downloadMissingData", "1");
         row(TimeoutSeconds, "timeoutSeconds", "60");
         row(SouthernHemisphere, "southernHemisphere", "0");
+        row(PlaceName, "placeName", "");
+        row(PlaceLatitude, "placeLatitude", "");
+        row(PlaceLongitude, "placeLongitude", "");
         row(HomePageUrl, "homePageURL", "");
         row(MailtoUrl, "mailtoURL", "");
         row(DonationUrl, "donationURL", "");
@@ -129,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(SupportKeys::ActivityLogFrame.read(*_settings), QByteArray("\x01\x02frame", 7));
     }
 
-    // What the command line reads: the same seven, with the same defaults.
+    // What the command line reads: the preferences table, with the same defaults.
     void commandLinePreferencesComeFromTheTable()
     {
         FixedPreferences preferences;
@@ -142,7 +145,7 @@ private Q_SLOTS:
         QVERIFY(!preferences.beepOnErrors());
         QVERIFY(preferences.downloadMissingData());
         QCOMPARE(preferences.timeoutSeconds(), 60.0f);
-        QCOMPARE(PreferenceDefaults::registeredDefaults().size(), 7);
+        QCOMPARE(PreferenceDefaults::registeredDefaults().size(), 10);
     }
 
     // The about box's rows are in the order of its links, each on its own setting.

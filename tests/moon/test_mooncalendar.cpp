@@ -157,6 +157,67 @@ private Q_SLOTS:
         QVERIFY(all.size() > 290);
     }
 
+    // The month's perigees and apogees on their local days, and its full
+    // Moons near perigee: August 2023 had one of each at both ends.
+    void apsidesAndFullMoonsNearPerigee()
+    {
+        _zone = std::make_unique<TimeZoneScope>("UTC");
+        const MoonMonth august = moonMonth(2023, 8);
+        QStringList apsides;
+        for (const LunarApsis &apsis : august.apsides) {
+            apsides.append(
+                (apsis.kind == LunarApsis::Perigee ? QStringLiteral("perigee ") : QStringLiteral("apogee ")) +
+                apsis.date.toString(QStringLiteral("yyyy-MM-dd HH")));
+        }
+        // Within the hour of the independent ephemeris (05:52, 11:54, 15:54 UT).
+        QCOMPARE(apsides, QStringList({"perigee 2023-08-02 05", "apogee 2023-08-16 11", "perigee 2023-08-30 15"}));
+        QVERIFY(august.apsisOn(QDate(2023, 8, 16)));
+        QVERIFY(!august.apsisOn(QDate(2023, 8, 17)));
+        QStringList nearPerigee;
+        for (const MoonCalendarPhase &phase : august.phases) {
+            QVERIFY(phase.distanceKm > 355000.0 && phase.distanceKm < 407000.0);
+            if (phase.nearPerigee) {
+                QCOMPARE(phase.kind, MoonCalendarPhase::FullMoon);
+                nearPerigee.append(phase.date.date().toString(Qt::ISODate));
+            }
+        }
+        QCOMPARE(nearPerigee, QStringList({"2023-08-01", "2023-08-31"}));
+
+        // In New York the perigee of the 2nd falls on the 2nd still, and the
+        // month's days are New York's.
+        _zone.reset();
+        _zone = std::make_unique<TimeZoneScope>("America/New_York");
+        const MoonMonth local = moonMonth(2023, 8);
+        QCOMPARE(local.apsides.size(), 3);
+        QCOMPARE(local.apsides.first().date.date(), QDate(2023, 8, 2));
+        QCOMPARE(local.apsides.first().date.time().hour(), 1);
+    }
+
+    // With a place, each day carries its sky; without, none.
+    void daysCarryThePlacesSky()
+    {
+        _zone = std::make_unique<TimeZoneScope>("Europe/Paris");
+        const Sky::GeoPoint paris{48.85, 2.35};
+        const MoonMonth withPlace = moonMonth(2024, 3, paris);
+        const MoonMonth without = moonMonth(2024, 3);
+        QCOMPARE(withPlace.days.size(), 31);
+        for (qsizetype i = 0; i < withPlace.days.size(); ++i) {
+            const MoonCalendarDay &day = withPlace.days.at(i);
+            QVERIFY(!without.days.at(i).sky);
+            QVERIFY(day.sky);
+            const DaySky expected = RiseSet::localDaySky(paris, day.day);
+            QCOMPARE(day.sky->moon.rise, expected.moon.rise);
+            QCOMPARE(day.sky->moon.set, expected.moon.set);
+            QCOMPARE(day.sky->sun.rise, expected.sun.rise);
+            // Every sunrise on its own local day, the 31st's after the clocks
+            // went forward.
+            QVERIFY(day.sky->sun.rise);
+            QCOMPARE(day.sky->sun.rise->toLocalTime().date(), day.day);
+        }
+        QCOMPARE(withPlace.days.last().sky->sun.rise->toLocalTime().time().hour(), 7);
+        QCOMPARE(withPlace.phases.size(), without.phases.size());
+    }
+
 private:
     std::unique_ptr<TimeZoneScope> _zone;
 };

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -68,8 +69,18 @@ class TestMoonCli : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { _zone = std::make_unique<TimeZoneScope>("UTC"); }
-    void cleanup() { _zone.reset(); }
+    // A private HOME: a place stored in the user's own settings would add
+    // its fields to every answer.
+    void init()
+    {
+        _zone = std::make_unique<TimeZoneScope>("UTC");
+        _home = std::make_unique<TemporaryHome>();
+    }
+    void cleanup()
+    {
+        _home.reset();
+        _zone.reset();
+    }
 
     void plainOutput_data()
     {
@@ -544,8 +555,126 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts), kNorthern2000 + kNorthern2000);
     }
 
+    // --- The place ---
+
+    // With --place each record adds the place's day: instants in UTC with Z
+    // (as the independent ephemeris has them, to a second or two), the Moon's
+    // altitude and azimuth in degrees.
+    void placeFieldsInJson()
+    {
+        const Run run = runMoon({"--json", "--date", "2024-06-15 13:45:10", "--place", "48.85 N 2.35 E"});
+        QCOMPARE(run.status, 0);
+        const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+        const QStringList keys = json.keys();
+        struct Expected
+        {
+            const char *key;
+            const char *instant;
+        };
+        for (const Expected &expected :
+             {Expected{"moonrise", "2024-06-15T13:04:07Z"}, Expected{"moonset", "2024-06-15T00:25:35Z"},
+              Expected{"sunrise", "2024-06-15T03:46:32Z"}, Expected{"sunset", "2024-06-15T19:56:03Z"},
+              Expected{"darkUntil", "2024-06-15T02:03:40Z"}, Expected{"darkFrom", "2024-06-15T21:39:06Z"}}) {
+            const QString text = json.value(QLatin1String(expected.key)).toString();
+            QVERIFY2(text.endsWith(QLatin1Char('Z')) && text.size() == 20, qPrintable(text));
+            const QDateTime instant = QDateTime::fromString(text, Qt::ISODate);
+            QVERIFY2(instant.isValid(), expected.key);
+            const qint64 off = instant.secsTo(QDateTime::fromString(QLatin1String(expected.instant), Qt::ISODate));
+            QVERIFY2(std::abs(off) <= 2, expected.key);
+        }
+        QVERIFY(std::abs(json.value("moonAltitude").toDouble() - 5.55) < 0.02);
+        QVERIFY(std::abs(json.value("moonAzimuth").toDouble() - 102.95) < 0.02);
+        // The figures of the Moon are as without a place.
+        QCOMPARE(json.value("moonPhaseAsInteger").toInt(), 3);
+        QVERIFY(keys.contains("display"));
+    }
+
+    // A day without a moonrise answers null, and each line of --dates its own day.
+    void dayWithoutMoonriseIsNull()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("dates.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("2024-03-01 12:00\n2024-03-14 12:00\n");
+        file.close();
+        const Run run = runMoon({"--json", "--dates", file.fileName(), "--place", "51.51,-0.13"});
+        QCOMPARE(run.status, 0);
+        const QList<QByteArray> lines = run.out.trimmed().split('\n');
+        QCOMPARE(lines.size(), 2);
+        const QJsonObject first = QJsonDocument::fromJson(lines[0]).object();
+        const QJsonObject second = QJsonDocument::fromJson(lines[1]).object();
+        QVERIFY(first.contains("moonrise"));
+        QVERIFY(first.value("moonrise").isNull());
+        QVERIFY(first.value("moonset").toString().startsWith(QStringLiteral("2024-03-01T08:26:")));
+        QVERIFY(second.value("moonset").isNull());
+        QVERIFY(second.value("moonrise").toString().startsWith(QStringLiteral("2024-03-14T07:43:")));
+    }
+
+    // Without --place and without a stored place, the records are as before;
+    // with one stored, it is used.
+    void storedPlaceIsTheDefault()
+    {
+        const QStringList fields = {"moonrise", "moonset", "moonAltitude", "moonAzimuth",
+                                    "sunrise",  "sunset",  "darkFrom",     "darkUntil"};
+        const Run plain = runMoon({"--json", "--date", "2024-06-15 13:45:10"});
+        QCOMPARE(plain.status, 0);
+        const QJsonObject without = QJsonDocument::fromJson(plain.out).object();
+        for (const QString &field : fields)
+            QVERIFY2(!without.contains(field), qPrintable(field));
+
+        Settings stored(_home->configFile());
+        stored.setString(QStringLiteral("placeName"), QStringLiteral("Paris"));
+        stored.setString(QStringLiteral("placeLatitude"), QStringLiteral("48.85"));
+        stored.setString(QStringLiteral("placeLongitude"), QStringLiteral("2.35"));
+        QVERIFY(stored.synchronize());
+        const Run withStored = runMoon({"--json", "--date", "2024-06-15 13:45:10"});
+        const Run withOption = runMoon({"--json", "--date", "2024-06-15 13:45:10", "--place", "48.85, 2.35"});
+        QCOMPARE(withStored.status, 0);
+        const QJsonObject json = QJsonDocument::fromJson(withStored.out).object();
+        for (const QString &field : fields)
+            QVERIFY2(json.contains(field), qPrintable(field));
+        QCOMPARE(withStored.out, withOption.out);
+        // --place wins over the stored one.
+        const Run elsewhere = runMoon({"--json", "--date", "2024-06-15 13:45:10", "--place", "-33.87,151.21"});
+        QVERIFY(elsewhere.out != withStored.out);
+    }
+
+    // The plain record ends with the sky in words.
+    void placeInPlainOutput()
+    {
+        const Run run = runMoon({"--date", "2024-06-15 13:45:10", "--place", "48.85,2.35"});
+        QCOMPARE(run.status, 0);
+        const QStringList lines = QString::fromUtf8(run.out).trimmed().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 14);
+        QCOMPARE(lines.mid(8), QStringList({"Sky at 48.85° N, 2.35° E", "Moonrise: 01:04 PM", "Moonset: 12:25 AM",
+                                            "Moon at 01:45 PM: 5.6° above the horizon, azimuth 103° (ESE)",
+                                            "Sunrise: 03:46 AM · Sunset: 07:56 PM",
+                                            "Dark (Sun below -12°) until 02:03 AM and from 09:39 PM"}));
+    }
+
+    void unreadablePlace_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("words") << "Paris"
+                               << "corvalet moon: cannot read place: Cannot read \"Paris\" as a latitude";
+        QTest::newRow("beyond the pole") << "95,2"
+                                         << "corvalet moon: cannot read place: The latitude 95.00 is beyond the poles";
+    }
+
+    void unreadablePlace()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, message);
+        const Run run = runMoon({"--json", "--place", place});
+        QCOMPARE(run.status, 2);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(QString::fromUtf8(run.err).startsWith(message), run.err.constData());
+    }
+
 private:
     std::unique_ptr<TimeZoneScope> _zone;
+    std::unique_ptr<TemporaryHome> _home;
 };
 
 QTEST_GUILESS_MAIN(TestMoonCli)

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QToolButton>
@@ -431,8 +432,8 @@ private Q_SLOTS:
         _services->clock().setNow(defaultNow());
         MoonView view(**_services);
         QStringList letters;
-        for (const char *name :
-             {"previousDayButton", "todayButton", "nextDayButton", "nextFullMoonButton", "nextNewMoonButton"}) {
+        for (const char *name : {"previousDayButton", "todayButton", "nextDayButton", "nextFullMoonButton",
+                                 "nextNewMoonButton", "setPlaceButton"}) {
             auto *button = view.findChild<QPushButton *>(QLatin1String(name));
             QVERIFY2(button, name);
             const QString text = button->text();
@@ -443,7 +444,7 @@ private Q_SLOTS:
         for (const char *menu : {"F", "E", "V", "D", "H"})
             QVERIFY2(!letters.contains(QLatin1String(menu)), qPrintable(letters.join(QLatin1Char(' '))));
         letters.removeDuplicates();
-        QCOMPARE(letters.size(), 5);
+        QCOMPARE(letters.size(), 6);
     }
 
     // The Blue Moon's mark takes the desktop's link colour, light or dark.
@@ -658,6 +659,124 @@ private Q_SLOTS:
                 QVERIFY2(grey < 110 && grey > 40, qPrintable(QStringLiteral("x=%1 grey=%2").arg(xs[i]).arg(grey)));
             }
         }
+    }
+
+    // --- The place's sky ---
+
+    // Without a place the view says so and offers to set one.
+    void withoutAPlace()
+    {
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
+        QVERIFY(!view.place());
+        QVERIFY(view.skyTexts().isEmpty());
+        QVERIFY(!view.daySky());
+        auto *note = view.findChild<QWidget *>(QStringLiteral("noPlaceNote"));
+        auto *button = view.findChild<QPushButton *>(QStringLiteral("setPlaceButton"));
+        QVERIFY(note && button);
+        QVERIFY(note->isVisibleTo(&view));
+        QVERIFY(!view.findChild<QLabel *>(QStringLiteral("moonRiseSetField"))->isVisibleTo(&view));
+        QSignalSpy requests(&view, &MoonView::placeRequested);
+        button->click();
+        QCOMPARE(requests.count(), 1);
+        QVERIFY(view.calendar()->skyLines(QDate(2024, 6, 15)).isEmpty());
+    }
+
+    // Paris on the present day, the Moon where it stands now; each time as
+    // the independent ephemeris has it, by the minute.
+    void skyOfThePlace()
+    {
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
+        view.setPlace(Place{QStringLiteral("Paris"), {48.85, 2.35}});
+        QCOMPARE(view.skyTexts(),
+                 QStringList({"Sky over Paris (48.85° N, 2.35° E)", "Moonrise: 01:04 PM · Moonset: 12:25 AM",
+                              "Moon at 01:45 PM: 5.6° above the horizon, azimuth 103° (ESE)",
+                              "Sunrise: 03:46 AM · Sunset: 07:56 PM",
+                              "Dark (Sun below -12°) until 02:03 AM and from 09:39 PM"}));
+        QVERIFY(!view.findChild<QWidget *>(QStringLiteral("noPlaceNote"))->isVisibleTo(&view));
+        QVERIFY(view.findChild<QLabel *>(QStringLiteral("moonRiseSetField"))->isVisibleTo(&view));
+        // The seven texts of the display are as they were.
+        QCOMPARE(view.displayTexts().size(), 7);
+        QCOMPARE(view.displayTexts().first(), QStringLiteral("Moon Phase for June 15, 2024 01:45 PM"));
+
+        // The day after: its own events, the Moon at that midnight.
+        view.setDateAddOneDay();
+        QVERIFY(view.daySky());
+        const DaySky tomorrow = RiseSet::localDaySky({48.85, 2.35}, QDate(2024, 6, 16));
+        QCOMPARE(view.daySky()->moon.rise, tomorrow.moon.rise);
+        QCOMPARE(view.daySky()->moon.set, tomorrow.moon.set);
+        QVERIFY(view.skyTexts().at(2).startsWith(QStringLiteral("Moon at 12:00 AM: ")));
+
+        // Sydney, the other side of the world: another sky for the same day.
+        view.setDateToToday();
+        view.setPlace(Place{QString(), {-33.87, 151.21}});
+        QCOMPARE(view.skyTexts().first(), QStringLiteral("Sky at 33.87° S, 151.21° E"));
+        QCOMPARE(view.skyTexts().at(1), QStringLiteral("Moonrise: 02:33 AM · Moonset: 03:05 PM"));
+        QCOMPARE(view.skyTexts().at(2), QStringLiteral("Moon at 01:45 PM: 15.3° above the horizon, azimuth 277° (W)"));
+
+        view.setPlace(std::nullopt);
+        QVERIFY(view.skyTexts().isEmpty());
+        QVERIFY(view.findChild<QWidget *>(QStringLiteral("noPlaceNote"))->isVisibleTo(&view));
+    }
+
+    // In a roomy view the calendar's cells carry the day's moonrise and
+    // moonset under the picture, whole inside the cell; the tooltip always.
+    void calendarShowsRiseAndSet()
+    {
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
+        view.setPlace(Place{QStringLiteral("Paris"), {48.85, 2.35}});
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QSize size = QSize(1400, 900).expandedTo(view.minimumSizeHint());
+        view.resize(size);
+        QTRY_COMPARE(view.size(), size);
+        MoonCalendarView *calendar = view.calendar();
+        QCOMPARE(calendar->skyLines(QDate(2024, 6, 15)), QStringList({"↑ 01:04 PM", "↓ 12:25 AM"}));
+        QVERIFY(
+            calendar->toolTipText(QDate(2024, 6, 15)).contains(QStringLiteral("Moonrise 01:04 PM, moonset 12:25 AM")));
+        int shown = 0;
+        for (const MoonCalendarDay &day : calendar->month().days) {
+            QVERIFY(day.sky);
+            const QStringList lines = calendar->skyLines(day.day);
+            if (lines.isEmpty())
+                continue;
+            ++shown;
+            const QRect cell = calendar->cellRect(day.day);
+            const QFontMetrics marks(calendar->markFont(day.day));
+            const int end = calendar->pictureRect(day.day).bottom() + 2 +
+                            int(calendar->markLines(day.day).size()) * marks.height() +
+                            int(lines.size()) * marks.height();
+            QVERIFY2(end <= cell.bottom() + 1, qPrintable(day.day.toString()));
+        }
+        QVERIFY2(shown >= 20, qPrintable(QString::number(shown)));
+    }
+
+    // Perigee and apogee flagged on their days, the full Moon near perigee
+    // ringed and named under the grid.
+    void calendarMarksPerigeeAndApogee()
+    {
+        _services->clock().setNow(local(2026, 12, 18, 15, 16));
+        MoonView view(**_services);
+        MoonCalendarView *calendar = view.calendar();
+        QCOMPARE(calendar->title(), QStringLiteral("December 2026"));
+        QCOMPARE(calendar->apsisBadge(QDate(2026, 12, 11)), QStringLiteral("A"));
+        QCOMPARE(calendar->apsisBadge(QDate(2026, 12, 24)), QStringLiteral("P"));
+        QVERIFY(calendar->apsisBadge(QDate(2026, 12, 18)).isEmpty());
+        QCOMPARE(calendar->apsidesCaption(),
+                 QStringLiteral("Apogee Dec 11 · Perigee Dec 24 · Full Moon near perigee Dec 24"));
+        QVERIFY2(calendar->toolTipText(QDate(2026, 12, 24))
+                     .contains(QStringLiteral("Full Moon at 01:29 AM (near perigee, 35")),
+                 qPrintable(calendar->toolTipText(QDate(2026, 12, 24))));
+        QVERIFY(calendar->toolTipText(QDate(2026, 12, 24)).contains(QStringLiteral("Perigee at ")));
+        // The phase mark itself stays the full Moon's.
+        QCOMPARE(calendar->markLines(QDate(2026, 12, 24)).first(), QStringLiteral("Full Moon"));
+        // The full Moon of June 2026 is near apogee.
+        calendar->showMonthOf(QDate(2026, 6, 1));
+        QVERIFY(!calendar->apsidesCaption().contains(QStringLiteral("near perigee")));
+        QVERIFY(calendar->apsidesCaption().contains(QStringLiteral("Perigee")));
+        QVERIFY(calendar->apsidesCaption().contains(QStringLiteral("Apogee")));
     }
 
 private:
