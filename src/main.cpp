@@ -12,6 +12,8 @@ int main(int argc, char **argv)
             return runFetchCommand(argc - 1, argv + 1);
         if (std::strcmp(argv[1], "bulletin") == 0)
             return runBulletinCommand(argc - 1, argv + 1);
+        if (std::strcmp(argv[1], "timelapse") == 0)
+            return runTimelapseCommand(argc - 1, argv + 1);
         if (std::strcmp(argv[1], "now") == 0)
             return runNowCommand(argc - 1, argv + 1);
     }

@@ -10,6 +10,7 @@
 #include "feeds/feedkeys.h"
 #include "feeds/feedset.h"
 #include "groups/groupview.h"
+#include "history/picturehistory.h"
 #include "moon/moonview.h"
 #include "nodes/downloadqueue.h"
 #include "platform/appinfo.h"
@@ -303,8 +304,11 @@ void AppController::cancelAllDownloads()
 
 void AppController::emptyCache()
 {
-    if (!_window->confirmEmptyCache())
+    const MainWindow::EmptyCacheChoice choice = _window->confirmEmptyCache();
+    if (choice == MainWindow::EmptyCacheChoice::Cancel)
         return;
+    if (choice == MainWindow::EmptyCacheChoice::CacheAndHistory)
+        PictureHistory::clearAll();
     for (int index : {MainWindow::SunView, MainWindow::AuroraView, MainWindow::GraphsView, MainWindow::EarthView})
         groupView(index)->emptyGroupCache();
     alertsView()->downloadQueue()->emptyGroupCache();

@@ -56,7 +56,8 @@ void describeOptions(QCommandLineParser &parser)
                                                     "  corvalet moon [--help]     the Moon for now or a given date\n"
                                                     "  corvalet fetch [--help]    download every item once\n"
                                                     "  corvalet bulletin [--help] a bulletin reformatted for reading\n"
-                                                    "  corvalet now [--help]      the space-weather conditions now"));
+                                                    "  corvalet timelapse [--help] an item's history as an animation\n"
+                                                    "  corvalet now [--help]       the space-weather conditions now"));
     parser.addHelpOption();
     parser.addOption({QStringLiteral("version"), QStringLiteral("Prints the version and exits.")});
     parser.addOption({QStringLiteral("resource-dir"), QStringLiteral("Reads definitions and pictures from <dir>."),

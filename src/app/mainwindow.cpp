@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
@@ -479,23 +480,28 @@ void MainWindow::saveSelectedNodeData()
         _selectedGroupView->saveNodeImage();
 }
 
-bool MainWindow::confirmEmptyCache()
+MainWindow::EmptyCacheChoice MainWindow::confirmEmptyCache()
 {
     QMessageBox alert(QMessageBox::Warning, tr("Empty Cache"),
                       QStringLiteral("Do you really want to empty the Corvalet cache?"), QMessageBox::NoButton, this);
     alert.setInformativeText(QStringLiteral("This will require all data to be reloaded before being viewed, and all "
                                             "current downloads will be stopped."));
+    // Off unless asked: the earlier copies cannot be fetched again.
+    auto *history = new QCheckBox(tr("Also delete the pictures' history"), &alert);
+    alert.setCheckBox(history);
     QPushButton *empty = alert.addButton(QStringLiteral("Empty"), QMessageBox::AcceptRole);
     alert.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
     alert.setDefaultButton(empty);
     alert.exec();
-    return alert.clickedButton() == static_cast<QAbstractButton *>(empty);
+    if (alert.clickedButton() != static_cast<QAbstractButton *>(empty))
+        return EmptyCacheChoice::Cancel;
+    return history->isChecked() ? EmptyCacheChoice::CacheAndHistory : EmptyCacheChoice::CacheOnly;
 }
 
 PreferencesPanel *MainWindow::preferencesPanel()
 {
     if (!_preferencesPanel) {
-        _preferencesPanel = new PreferencesPanel(_preferences, _services.resources(), this);
+        _preferencesPanel = new PreferencesPanel(_preferences, _services.settings(), _services.resources(), this);
         _preferencesPanel->setShowInPanel(_panelIconShown);
         connect(_preferencesPanel, &PreferencesPanel::showInPanelToggled, this, &MainWindow::setPanelIconShown);
     }
@@ -511,6 +517,7 @@ void MainWindow::openPreferencesPanel()
 {
     PreferencesPanel *panel = preferencesPanel();
     panel->showCheckBoxes();
+    panel->showHistoryLimits();
     panel->adjustSize();
     panel->move(geometry().center() - panel->rect().center());
     panel->show();

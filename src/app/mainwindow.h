@@ -91,8 +91,10 @@ public:
 
     void zoomSelectedNodeData();
     void saveSelectedNodeData();
-    // Answers whether the user asked for the cache to be emptied.
-    bool confirmEmptyCache();
+    enum class EmptyCacheChoice { Cancel, CacheOnly, CacheAndHistory };
+    // Answers whether the user asked for the cache to be emptied, and the
+    // pictures' history with it.
+    EmptyCacheChoice confirmEmptyCache();
     void runToolbarConfig();
     void openPreferencesPanel();
     void openAboutBox();

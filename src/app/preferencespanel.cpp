@@ -1,6 +1,8 @@
 #include "app/preferencespanel.h"
 
 #include "app/preferencestore.h"
+#include "history/historykeys.h"
+#include "history/picturehistory.h"
 #include "platform/resources.h"
 #include "platform/textvalue.h"
 
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -24,19 +27,24 @@ constexpr int kNameRole = Qt::UserRole + 2;
 
 } // namespace
 
-PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, const ResourceFolder &resources, QWidget *parent)
-    : QDialog(parent), _preferences(preferences), _logErrorsOnlyButton(new QCheckBox(tr("&Log errors only"), this)),
+PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, Settings &settings, const ResourceFolder &resources,
+                                   QWidget *parent)
+    : QDialog(parent), _preferences(preferences), _settings(settings), _logErrorsOnlyButton(new QCheckBox(tr("&Log errors only"), this)),
       _beepOnErrorsButton(new QCheckBox(tr("&Beep on errors"), this)),
       _downloadMissingDataButton(new QCheckBox(tr("&Download missing data when shown"), this)),
       _southernHemisphereButton(new QCheckBox(tr("Show the Moon as seen from the &southern hemisphere"), this)),
       _showInPanelButton(new QCheckBox(tr("Show in the &panel"), this)),
       _timeoutValueField(new QLineEdit(this)), _cityList(new QComboBox(this)), _placeNameField(new QLineEdit(this)),
       _placeCoordinatesField(new QLineEdit(this)), _placeMessage(new QLabel(this)),
-      _clearPlaceButton(new QPushButton(tr("Clea&r Place"), this))
+      _clearPlaceButton(new QPushButton(tr("Clea&r Place"), this)), _historyCopiesField(new QSpinBox(this)),
+      _historyBudgetField(new QSpinBox(this))
 {
     setWindowTitle(tr("Preferences"));
     _timeoutValueField->setMaximumWidth(80);
     showTimeout();
+    _historyCopiesField->setRange(0, 100000);
+    _historyBudgetField->setRange(0, 1000000);
+    showHistoryLimits();
 
     connect(_logErrorsOnlyButton, &QCheckBox::toggled, this, [this](bool on) { _preferences.setLogErrorsOnly(on); });
     connect(_beepOnErrorsButton, &QCheckBox::toggled, this, [this](bool on) { _preferences.setBeepOnErrors(on); });
@@ -48,8 +56,16 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, const ResourceF
     connect(_timeoutValueField, &QLineEdit::editingFinished, this,
             [this] { setTimeoutValue(_timeoutValueField->text()); });
 
+    // Stored at once, as the history reads them at each download.
+    connect(_historyCopiesField, &QSpinBox::valueChanged, this,
+            [this](int count) { HistoryKeys::copiesPerItem.write(_settings, count); });
+    connect(_historyBudgetField, &QSpinBox::valueChanged, this,
+            [this](int megabytes) { HistoryKeys::budgetMegabytes.write(_settings, megabytes); });
+
     auto *form = new QFormLayout;
     form->addRow(tr("Download &time-out (seconds):"), _timeoutValueField);
+    form->addRow(tr("Earlier copies &kept per picture:"), _historyCopiesField);
+    form->addRow(tr("Roo&m for all earlier copies (MB):"), _historyBudgetField);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(_logErrorsOnlyButton);
     layout->addWidget(_beepOnErrorsButton);
@@ -217,4 +233,15 @@ void PreferencesPanel::setTimeoutValue(const QString &text)
     const int seconds = leadingIntValue(text);
     _timeoutValueField->setText(QString::number(seconds));
     _preferences.setTimeoutSeconds(static_cast<float>(seconds));
+}
+
+void PreferencesPanel::showHistoryLimits()
+{
+    const QSignalBlocker blockCopies(_historyCopiesField);
+    const QSignalBlocker blockBudget(_historyBudgetField);
+    const PictureHistory::Limits limits = PictureHistory::Limits::stored(_settings);
+    _historyCopiesField->setValue(
+        static_cast<int>(std::min<qint64>(limits.copiesPerItem, _historyCopiesField->maximum())));
+    _historyBudgetField->setValue(
+        static_cast<int>(std::min<qint64>(limits.budgetBytes >> 20, _historyBudgetField->maximum())));
 }

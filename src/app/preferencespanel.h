@@ -9,18 +9,23 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
+class Settings;
 
-// The preferences panel: four check boxes, the download time-out and the
-// user's place (a name and coordinates, typed or picked from the list of
-// cities). Each change goes to the preference store at once; the store
-// reaches the settings at shutdown. One more box shows the panel icon.
+// The preferences panel: four check boxes, the download time-out, the user's
+// place (a name and coordinates, typed or picked from the list of cities) and
+// the limits of the pictures' history, and the box that shows the panel icon. Each change goes to the preference
+// store at once, and the store reaches the settings at shutdown; the history's
+// limits go to the settings at once, as downloads read them there.
 class PreferencesPanel : public QDialog
 {
     Q_OBJECT
 
 public:
-    // The cities come from the `resources` folder.
-    PreferencesPanel(PreferenceStore &preferences, const ResourceFolder &resources, QWidget *parent);
+    // The cities come from the `resources` folder; the history's limits go
+    // straight to `settings`. Both outlive the panel.
+    PreferencesPanel(PreferenceStore &preferences, Settings &settings, const ResourceFolder &resources,
+                     QWidget *parent);
 
     // Sets the check boxes from the store (the time-out field is left as it is).
     void showCheckBoxes();
@@ -43,7 +48,12 @@ public:
     // Puts the keyboard on the place, for a panel opened to set it.
     void focusPlace();
 
+    // Shows the stored limits of the pictures' history.
+    void showHistoryLimits();
+
     QLineEdit *timeoutValueField() const { return _timeoutValueField; }
+    QSpinBox *historyCopiesField() const { return _historyCopiesField; }
+    QSpinBox *historyBudgetField() const { return _historyBudgetField; }
     QLineEdit *placeNameField() const { return _placeNameField; }
     QLineEdit *placeCoordinatesField() const { return _placeCoordinatesField; }
     QComboBox *cityList() const { return _cityList; }
@@ -61,6 +71,7 @@ protected:
 
 private:
     PreferenceStore &_preferences;
+    Settings &_settings;
     QCheckBox *_logErrorsOnlyButton;
     QCheckBox *_beepOnErrorsButton;
     QCheckBox *_downloadMissingDataButton;
@@ -72,6 +83,8 @@ private:
     QLineEdit *_placeCoordinatesField;
     QLabel *_placeMessage;
     QPushButton *_clearPlaceButton;
+    QSpinBox *_historyCopiesField;
+    QSpinBox *_historyBudgetField;
     bool _placeProblem = false;
 
     void buildPlaceGroup(QLayout *layout, const ResourceFolder &resources);

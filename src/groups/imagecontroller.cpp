@@ -3,6 +3,9 @@
 #include "groups/imagescaling.h"
 #include "groups/imagewindow.h"
 #include "groups/picturesaving.h"
+#include "history/picturehistory.h"
+#include "history/timelapseplayer.h"
+#include "nodes/node.h"
 #include "platform/consolelog.h"
 #include "support/warningbox.h"
 
@@ -36,6 +39,8 @@ std::unique_ptr<ImageController> ImageController::create(const QString &path, co
     std::unique_ptr<ImageController> controller(new ImageController(path, name, url, node));
     ImageWindow *window = controller->window();
     window->imageView()->setImage(image->image);
+    // Before the size is set: the time-lapse bar is part of the window's chrome.
+    controller->attachTimelapse();
     // As large as the picture is shown, unless the screen is smaller.
     window->setContentSize(window->contentSizeFittingScreen(image->size.toSizeF()));
     controller->setWindowFrameAttributes();
@@ -112,10 +117,37 @@ void ImageController::setWindowFrameAttributes()
     _imageWindow->activateWindow();
 }
 
+QList<Timelapse::Frame> ImageController::timelapseFrames() const
+{
+    if (!_node || !PictureHistory::hasHistory(_node->fileName()))
+        return {};
+    return Timelapse::framesOf(_node->fileName(), _path, _node->lastSuccessDate());
+}
+
+void ImageController::attachTimelapse()
+{
+    const QList<Timelapse::Frame> frames = timelapseFrames();
+    if (frames.isEmpty())
+        return;
+    if (_timelapse)
+        _timelapse->setFrames(frames);
+    else
+        _timelapse = new TimelapsePlayer(_imageWindow.get(), frames);
+}
+
 void ImageController::updateWithOpen(bool open)
 {
     const std::optional<ScaledImage> image = getScaledImageFromFileAtPath(_path, imageDecodeScale());
     _imageWindow->imageView()->setImage(image ? image->image : QImage());
+    // A new picture may have left the one before it in the history: the
+    // first copy brings the bar, and the picture keeps its size above it.
+    const QSize content = _imageWindow->contentSize();
+    const bool hadBar = _timelapse != nullptr;
+    attachTimelapse();
+    if (!hadBar && _timelapse) {
+        _titleBarHeight = float(_imageWindow->chromeHeight());
+        _imageWindow->setContentSize(content.toSizeF());
+    }
     if (open) {
         // A minimised window is brought back too: show() alone leaves it an icon.
         _imageWindow->setWindowState(_imageWindow->windowState() & ~Qt::WindowMinimized);

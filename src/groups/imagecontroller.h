@@ -1,5 +1,7 @@
 #pragma once
 
+#include "history/timelapse.h"
+
 #include <QObject>
 #include <QSizeF>
 #include <QString>
@@ -9,6 +11,7 @@
 class ImageWindow;
 class Node;
 class QAction;
+class TimelapsePlayer;
 
 // Runs one image window: a node's picture at its display size, zoomed in
 // steps between a quarter and one and a half times that size.
@@ -28,7 +31,8 @@ public:
     ~ImageController() override;
 
     // Loads the picture again from the path (an empty view when it no longer
-    // loads), leaving the window's size alone; `open` also brings it to the front.
+    // loads), and the history's frames, leaving the picture's size alone;
+    // `open` also brings it to the front.
     void updateWithOpen(bool open);
 
     QString path() const { return _path; }
@@ -56,6 +60,10 @@ public:
     // Gives the content `size`, keeping the window's top-left corner.
     void zoomToNewSize(QSizeF size, bool animate);
 
+    // The time-lapse controls, once the item has a history (they come with
+    // the first kept copy); owned by the window.
+    TimelapsePlayer *timelapse() const { return _timelapse; }
+
     // The window's toolbar and menu commands, in toolbar order.
     QList<QAction *> commands() const { return _commands; }
 
@@ -67,6 +75,11 @@ private:
     ImageController(const QString &path, const QString &name, const QString &url, Node *node);
 
     void buildCommands();
+    // The item's kept copies and its current picture; none without history.
+    QList<Timelapse::Frame> timelapseFrames() const;
+    // Adds the time-lapse bar when the item has a history, or gives the bar
+    // the frames of now.
+    void attachTimelapse();
     void setWindowFrameAttributes();
 
     QString _path;
@@ -77,6 +90,7 @@ private:
     float _dheight = 0.0f;
     float _titleBarHeight = 0.0f;
     QList<QAction *> _commands;
+    TimelapsePlayer *_timelapse = nullptr;
     // Last, so that the window goes first when the controller is destroyed.
     std::unique_ptr<ImageWindow> _imageWindow;
 };

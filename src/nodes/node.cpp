@@ -3,6 +3,7 @@
 #include "nodes/bodykind.h"
 #include "nodes/definitionreader.h"
 #include "nodes/definitionschedule.h"
+#include "history/picturehistory.h"
 #include "nodes/nodekeys.h"
 #include "platform/atomicfile.h"
 #include "platform/calendardate.h"
@@ -418,6 +419,11 @@ void Node::connectionDidFinishLoading()
         failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: %2").arg(_itemName, problem));
         return;
     }
+
+    // A picture that changed leaves its earlier copy in the history first.
+    if (_fileType == 0)
+        PictureHistory::keepEarlierCopy(_destFileName, _filePath, _receivedData->temporaryPath(), _lastSuccessDate,
+                                        PictureHistory::Limits::stored(_services.settings()));
 
     // Written beside the target and renamed over it: an earlier file is
     // replaced in one step or not at all.

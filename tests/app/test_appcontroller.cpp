@@ -7,6 +7,7 @@
 
 #include "bulletins/alertsview.h"
 #include "groups/groupview.h"
+#include "history/picturehistory.h"
 #include "moon/moonview.h"
 #include "nodes/node.h"
 #include "platform/desktoplinks.h"
@@ -17,6 +18,9 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -617,6 +621,69 @@ private Q_SLOTS:
         QVERIFY(!controller->activityLog()->windowIcon().isNull());
         QWidget imageWindow;
         QVERIFY(!imageWindow.windowIcon().isNull());
+    }
+
+    void emptyCacheAsksAboutTheHistory_data()
+    {
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("historyKept");
+        QTest::newRow("cache only") << false << "Empty" << true;
+        QTest::newRow("cache and history") << true << "Empty" << false;
+        QTest::newRow("ticked, then cancelled") << true << "Cancel" << true;
+    }
+
+    // The history is not a cache: it goes only when the user ticks the box.
+    void emptyCacheAsksAboutTheHistory()
+    {
+        QFETCH(bool, tick);
+        QFETCH(QString, button);
+        QFETCH(bool, historyKept);
+        TemporaryHome home;
+        auto controller = startedController();
+        const QString kept = PictureHistory::itemFolder("c2.jpg") + "/2026-12-18T18:40:00Z.jpg";
+        QVERIFY(QDir().mkpath(QFileInfo(kept).absolutePath()));
+        writeFile(kept, "earlier picture");
+
+        bool answered = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *alert = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(alert);
+            QVERIFY(alert->checkBox());
+            QCOMPARE(alert->checkBox()->text(), "Also delete the pictures' history");
+            QVERIFY(!alert->checkBox()->isChecked());
+            alert->checkBox()->setChecked(tick);
+            for (QAbstractButton *candidate : alert->buttons())
+                if (candidate->text() == button)
+                    candidate->click();
+            answered = true;
+        });
+        controller->emptyCache();
+        QVERIFY(answered);
+        QCOMPARE(QFileInfo::exists(kept), historyKept);
+    }
+
+    void preferencesPanelSetsTheHistoryLimits()
+    {
+        TemporaryHome home;
+        auto controller = startedController();
+        controller->mainWindow()->openPreferencesPanel();
+        PreferencesPanel *panel = controller->mainWindow()->preferencesPanel();
+        QCOMPARE(panel->historyCopiesField()->value(), 48);
+        QCOMPARE(panel->historyBudgetField()->value(), 500);
+        Settings &settings = controller.services->settings();
+        QVERIFY(!settings.hasStoredValue("historyCopiesPerItem"));
+        panel->historyCopiesField()->setValue(12);
+        panel->historyBudgetField()->setValue(0);
+        QCOMPARE(settings.integerForKey("historyCopiesPerItem"), 12);
+        QCOMPARE(settings.integerForKey("historyBudgetMB"), 0);
+        const PictureHistory::Limits limits = PictureHistory::Limits::stored(settings);
+        QCOMPARE(limits.copiesPerItem, 12);
+        QCOMPARE(limits.budgetBytes, 0);
+        // Shown again as stored.
+        settings.setInteger("historyCopiesPerItem", 3);
+        panel->showHistoryLimits();
+        QCOMPARE(panel->historyCopiesField()->value(), 3);
     }
 
     void uncreatableDataFolderIsReportedAndStartUpGoesOn()

@@ -109,7 +109,7 @@ private Q_SLOTS:
     {
         PreferenceStore store;
         store.load(*_settings);
-        PreferencesPanel panel(store, ResourceFolder(), nullptr);
+        PreferencesPanel panel(store, *_settings, ResourceFolder(), nullptr);
         QSignalSpy changes(&store, &PreferenceStore::placeChanged);
         QVERIFY(panel.placeCoordinatesField()->text().isEmpty());
         QVERIFY(!panel.isPlaceMessageAProblem());
@@ -149,7 +149,7 @@ private Q_SLOTS:
     {
         PreferenceStore store;
         store.load(*_settings);
-        PreferencesPanel panel(store, ResourceFolder(), nullptr);
+        PreferencesPanel panel(store, *_settings, ResourceFolder(), nullptr);
         panel.placeCoordinatesField()->setText(QStringLiteral("-33.87, 151.21"));
         Q_EMIT panel.placeCoordinatesField()->editingFinished();
         QVERIFY(store.place());
@@ -161,7 +161,7 @@ private Q_SLOTS:
     {
         PreferenceStore store;
         store.load(*_settings);
-        PreferencesPanel panel(store, ResourceFolder(), nullptr);
+        PreferencesPanel panel(store, *_settings, ResourceFolder(), nullptr);
         QComboBox *cities = panel.cityList();
         QVERIFY(cities->count() > 190);
         const int reykjavik = cities->findText(QStringLiteral("Reykjavík, Iceland"));

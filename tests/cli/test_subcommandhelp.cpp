@@ -56,6 +56,9 @@ private Q_SLOTS:
                                   << QByteArrayList{"--file-name <name>"};
         QTest::newRow("fetch") << "fetch" << QByteArray("Usage: corvalet fetch [options]\n")
                                << QByteArrayList{"--resource-dir <dir>", "--definition <file>"};
+        QTest::newRow("timelapse") << "timelapse" << QByteArray("Usage: corvalet timelapse [options]\n")
+                                   << QByteArrayList{"--item <DESTFILENAME>", "--out <FILE>", "--width <N>",
+                                                     "--fps <N>", "--last <N>"};
         QTest::newRow("now") << "now" << QByteArray("Usage: corvalet now [options]\n")
                              << QByteArrayList{"--resource-dir <dir>", "--fetch", "--json", "--waybar"};
     }

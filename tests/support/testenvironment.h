@@ -45,7 +45,8 @@ class TemporaryHome
 public:
     TemporaryHome()
         : _home("HOME", _dir.path().toLocal8Bit()), _config("XDG_CONFIG_HOME", (_dir.path() + "/config").toLocal8Bit()),
-          _cache("XDG_CACHE_HOME", (_dir.path() + "/cache").toLocal8Bit())
+          _cache("XDG_CACHE_HOME", (_dir.path() + "/cache").toLocal8Bit()),
+          _data("XDG_DATA_HOME", (_dir.path() + "/data").toLocal8Bit())
     {
     }
 
@@ -58,6 +59,7 @@ private:
     EnvironmentScope _home;
     EnvironmentScope _config;
     EnvironmentScope _cache;
+    EnvironmentScope _data;
 };
 
 // A folder of the test's own with an empty data folder in it, for the tests

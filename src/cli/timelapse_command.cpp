@@ -1,0 +1,159 @@
+#include "cli/commands.h"
+
+#include "cli/subcommandhelp.h"
+
+#include "app/datafolder.h"
+#include "history/picturehistory.h"
+#include "history/timelapse.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+namespace {
+
+enum ExitStatus {
+    Exported = 0,
+    // The frames could not be read or the animation not written.
+    Failed = 1,
+    // Arguments that cannot be used, or an item without history.
+    BadInput = 2,
+};
+
+void writeError(const QString &text)
+{
+    const QByteArray bytes = (QStringLiteral("corvalet timelapse: ") + text + QLatin1Char('\n')).toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
+}
+
+struct Arguments
+{
+    QString item;
+    QString out;
+    Timelapse::Options options;
+    int last = 0;
+    bool help = false;
+};
+
+// A whole number of at least `minimum`, or none (after saying why).
+std::optional<int> wholeNumber(const QCommandLineParser &parser, const QCommandLineOption &option, int fallback,
+                               int minimum)
+{
+    if (!parser.isSet(option))
+        return fallback;
+    bool ok = false;
+    const int value = parser.value(option).toInt(&ok);
+    if (!ok || value < minimum) {
+        writeError(QStringLiteral("--%1 needs a whole number of at least %2, not \"%3\"")
+                       .arg(option.names().constFirst())
+                       .arg(minimum)
+                       .arg(parser.value(option)));
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<Arguments> parseArguments(int argc, char **argv, QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("Writes an item's history, its kept copies oldest first and then its current\n"
+                       "picture, as an animated WebP (FILE ending in .webp) or a folder of PNG frames."));
+    const QCommandLineOption helpOption = addSubcommandHelpOption(parser);
+    const QCommandLineOption itemOption(QStringLiteral("item"), QStringLiteral("The item's file name (DestFileName)."),
+                                        QStringLiteral("DESTFILENAME"));
+    const QCommandLineOption outOption(QStringLiteral("out"),
+                                       QStringLiteral("The .webp file, or the folder for PNG frames, to write."),
+                                       QStringLiteral("FILE"));
+    const QCommandLineOption widthOption(QStringLiteral("width"),
+                                         QStringLiteral("The frames' width in pixels (default: the pictures' own)."),
+                                         QStringLiteral("N"));
+    const QCommandLineOption fpsOption(QStringLiteral("fps"), QStringLiteral("Frames a second (default 4)."),
+                                       QStringLiteral("N"));
+    const QCommandLineOption lastOption(QStringLiteral("last"), QStringLiteral("Only the newest N frames."),
+                                        QStringLiteral("N"));
+    parser.addOptions({itemOption, outOption, widthOption, fpsOption, lastOption});
+
+    QStringList words;
+    for (int i = 0; i < argc; ++i)
+        words.append(QString::fromLocal8Bit(argv[i]));
+    if (!parser.parse(words)) {
+        writeError(parser.errorText());
+        return std::nullopt;
+    }
+    Arguments arguments;
+    arguments.help = parser.isSet(helpOption);
+    if (arguments.help)
+        return arguments;
+    if (!parser.positionalArguments().isEmpty()) {
+        writeError(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
+        return std::nullopt;
+    }
+    arguments.item = parser.value(itemOption);
+    arguments.out = parser.value(outOption);
+    if (arguments.item.isEmpty() || arguments.out.isEmpty()) {
+        writeError(QStringLiteral("--item and --out are needed"));
+        return std::nullopt;
+    }
+    // A file name of the data folder, never a way out of it.
+    if (arguments.item.contains(QLatin1Char('/')) || arguments.item == QLatin1String(".") ||
+        arguments.item == QLatin1String("..")) {
+        writeError(QStringLiteral("--item takes a file name, not \"%1\"").arg(arguments.item));
+        return std::nullopt;
+    }
+    const auto width = wholeNumber(parser, widthOption, 0, 1);
+    const auto fps = wholeNumber(parser, fpsOption, 4, 1);
+    const auto last = wholeNumber(parser, lastOption, 0, 1);
+    if (!width || !fps || !last)
+        return std::nullopt;
+    arguments.options.width = *width;
+    arguments.options.fps = *fps;
+    arguments.last = *last;
+    return arguments;
+}
+
+} // namespace
+
+int runTimelapseCommand(int argc, char **argv)
+{
+    std::unique_ptr<QCoreApplication> application;
+    if (!QCoreApplication::instance()) {
+        static int applicationArgc = 1;
+        static char applicationName[] = "corvalet";
+        static char *applicationArgv[] = {applicationName, nullptr};
+        application = std::make_unique<QCoreApplication>(applicationArgc, applicationArgv);
+    }
+
+    QCommandLineParser parser;
+    const std::optional<Arguments> arguments = parseArguments(argc, argv, parser);
+    if (!arguments)
+        return BadInput;
+    if (arguments->help)
+        return writeSubcommandHelp(parser, "corvalet timelapse");
+
+    if (!PictureHistory::hasHistory(arguments->item)) {
+        writeError(QStringLiteral("\"%1\" has no history").arg(arguments->item));
+        return BadInput;
+    }
+    const QString current =
+        DataFolder::pathFromApplicationSupportFolder(DataFolder::name()) + QLatin1Char('/') + arguments->item;
+    const QList<Timelapse::Frame> frames = Timelapse::framesOf(arguments->item, current, {}, arguments->last);
+    const Timelapse::Result result = Timelapse::exportFrames(frames, arguments->out, arguments->options);
+    if (!result.ok()) {
+        writeError(QStringLiteral("%1: %2").arg(arguments->out, result.error));
+        return Failed;
+    }
+    const QByteArray report =
+        QStringLiteral("%1: %2 frames%3\n")
+            .arg(arguments->out)
+            .arg(result.framesWritten)
+            .arg(result.framesSkipped > 0 ? QStringLiteral(", %1 unreadable left out").arg(result.framesSkipped)
+                                          : QString())
+            .toUtf8();
+    std::fwrite(report.constData(), 1, static_cast<size_t>(report.size()), stdout);
+    return Exported;
+}

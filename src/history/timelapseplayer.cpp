@@ -1,0 +1,287 @@
+#include "history/timelapseplayer.h"
+
+#include "groups/imagewindow.h"
+
+#include "support/warningbox.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressDialog>
+#include <QSlider>
+#include <QSpinBox>
+#include <QToolBar>
+
+TimelapsePlayer::TimelapsePlayer(ImageWindow *window, const QList<Timelapse::Frame> &frames)
+    : QObject(window), _window(window), _view(window->imageView()), _cache(new FrameCache(this))
+{
+    buildBar();
+    connect(_cache, &FrameCache::frameReady, this, &TimelapsePlayer::onFrameReady);
+    connect(&_timer, &QTimer::timeout, this, &TimelapsePlayer::onTick);
+    _view->installEventFilter(this);
+    setFrames(frames);
+}
+
+void TimelapsePlayer::buildBar()
+{
+    _bar = new QToolBar(tr("Time-lapse"), _window);
+    _bar->setObjectName(QStringLiteral("timelapseBar"));
+    _bar->setMovable(false);
+    _bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    _window->addToolBar(Qt::BottomToolBarArea, _bar);
+
+    _playAction = new QAction(tr("Play"), _window);
+    _playAction->setShortcut(QKeySequence(Qt::Key_Space));
+    connect(_playAction, &QAction::triggered, this, &TimelapsePlayer::togglePlaying);
+    _bar->addAction(_playAction);
+    auto *previous = new QAction(tr("Previous Frame"), _window);
+    previous->setShortcut(QKeySequence(Qt::Key_Left));
+    connect(previous, &QAction::triggered, this, &TimelapsePlayer::stepBackward);
+    auto *next = new QAction(tr("Next Frame"), _window);
+    next->setShortcut(QKeySequence(Qt::Key_Right));
+    connect(next, &QAction::triggered, this, &TimelapsePlayer::stepForward);
+    // On the window, not the bar: the keys work wherever the focus is.
+    _window->addActions({_playAction, previous, next});
+
+    _slider = new QSlider(Qt::Horizontal, _bar);
+    // The keys are the window's; a focused slider would take Left and Right.
+    _slider->setFocusPolicy(Qt::NoFocus);
+    connect(_slider, &QSlider::valueChanged, this, &TimelapsePlayer::onSliderMoved);
+    _bar->addWidget(_slider);
+    _timeLabel = new QLabel(_bar);
+    _bar->addWidget(_timeLabel);
+    _speed = new QSpinBox(_bar);
+    _speed->setRange(1, 30);
+    _speed->setValue(4);
+    _speed->setSuffix(tr(" fps"));
+    _speed->setFocusPolicy(Qt::ClickFocus);
+    connect(_speed, &QSpinBox::valueChanged, this, [this](int fps) { _timer.setInterval(1000 / fps); });
+    _timer.setInterval(1000 / _speed->value());
+    _bar->addWidget(_speed);
+    _loop = new QCheckBox(tr("Loop"), _bar);
+    _loop->setChecked(true);
+    _loop->setFocusPolicy(Qt::NoFocus);
+    _bar->addWidget(_loop);
+
+    QMenu *fileMenu = _window->menuBar()->addMenu(tr("&File"));
+    _exportAction = fileMenu->addAction(tr("Export Animation..."), this, &TimelapsePlayer::exportAnimation);
+    // The File menu comes first, as in every program.
+    _window->menuBar()->insertMenu(_window->menuBar()->actions().value(0), fileMenu);
+}
+
+void TimelapsePlayer::exportAnimation()
+{
+    pause();
+    QDialog dialog(_window);
+    dialog.setWindowTitle(tr("Export Animation"));
+    auto *format = new QComboBox(&dialog);
+    format->addItems({tr("Animated WebP"), tr("Folder of PNG frames")});
+    auto *width = new QSpinBox(&dialog);
+    width->setRange(16, 16384);
+    width->setSuffix(tr(" px"));
+    width->setValue(std::max(16, _window->contentSize().width()));
+    auto *stamp = new QCheckBox(tr("Draw each frame's time in a corner"), &dialog);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *form = new QFormLayout(&dialog);
+    form->addRow(tr("Format:"), format);
+    form->addRow(tr("Width:"), width);
+    form->addRow(stamp);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    const bool webp = format->currentIndex() == 0;
+    const QString base = QFileInfo(_cache->frames().constLast().path).completeBaseName();
+    const QString out = webp ? QFileDialog::getSaveFileName(_window, tr("Export Animation"),
+                                                            QDir::home().filePath(base + QStringLiteral(".webp")),
+                                                            tr("Animated WebP (*.webp)"))
+                             : QFileDialog::getExistingDirectory(_window, tr("Export Animation"), QDir::homePath());
+    if (out.isEmpty())
+        return;
+    const QString target = webp && !Timelapse::isWebpName(out) ? out + QStringLiteral(".webp") : out;
+
+    Timelapse::Options options;
+    options.width = width->value();
+    options.fps = _speed->value();
+    options.stampTime = stamp->isChecked();
+    QProgressDialog progress(tr("Exporting the animation..."), tr("Stop"), 0, static_cast<int>(_cache->frames().size()),
+                             _window);
+    progress.setWindowModality(Qt::WindowModal);
+    const Timelapse::Result result =
+        Timelapse::exportFrames(_cache->frames(), target, options, [&progress](int done, int) {
+            progress.setValue(done);
+            return !progress.wasCanceled();
+        });
+    if (!result.ok())
+        openWarningBox(_window, tr("Export Animation"),
+                       tr("The animation could not be written as \"%1\".").arg(QFileInfo(target).fileName()),
+                       result.error);
+}
+
+void TimelapsePlayer::setFrames(const QList<Timelapse::Frame> &frames)
+{
+    pause();
+    _shown = -1;
+    _cache->setFrames(frames);
+    updateTarget();
+    const QSignalBlocker block(_slider);
+    _slider->setRange(0, std::max(0, static_cast<int>(frames.size()) - 1));
+    _slider->setValue(_slider->maximum());
+    showFrame(_slider->maximum());
+}
+
+QString TimelapsePlayer::timeText(const QDateTime &time)
+{
+    return time.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm 'UTC'"));
+}
+
+int TimelapsePlayer::currentFrame() const
+{
+    return _slider->value();
+}
+
+void TimelapsePlayer::showFrame(int index)
+{
+    if (index < 0 || index >= _cache->frames().size())
+        return;
+    if (_slider->value() != index) {
+        const QSignalBlocker block(_slider);
+        _slider->setValue(index);
+    }
+    updateFrameTexts();
+    _cache->request(index);
+}
+
+void TimelapsePlayer::onSliderMoved(int index)
+{
+    showFrame(index);
+}
+
+void TimelapsePlayer::onFrameReady(int index, const QImage &image)
+{
+    if (index != _slider->value())
+        return;
+    updateFrameTexts();
+    if (image.isNull()) {
+        // Stepped over, in the direction of play, or shown as it was.
+        if (isPlaying())
+            onTick();
+        return;
+    }
+    _shown = index;
+    _view->setImage(image);
+}
+
+void TimelapsePlayer::play()
+{
+    if (_cache->frames().size() < 2)
+        return;
+    // From the end, play starts again at the beginning.
+    if (currentFrame() == _slider->maximum())
+        showFrame(nextReadable(-1, +1, false));
+    _timer.start();
+    _playAction->setText(tr("Pause"));
+}
+
+void TimelapsePlayer::pause()
+{
+    _timer.stop();
+    _playAction->setText(tr("Play"));
+}
+
+void TimelapsePlayer::togglePlaying()
+{
+    if (isPlaying())
+        pause();
+    else
+        play();
+}
+
+void TimelapsePlayer::stepForward()
+{
+    pause();
+    const int next = nextReadable(currentFrame(), +1, false);
+    if (next >= 0)
+        showFrame(next);
+}
+
+void TimelapsePlayer::stepBackward()
+{
+    pause();
+    const int previous = nextReadable(currentFrame(), -1, false);
+    if (previous >= 0)
+        showFrame(previous);
+}
+
+void TimelapsePlayer::onTick()
+{
+    // A frame still being decoded is waited for rather than skipped.
+    if (_shown != currentFrame() && !_cache->isUnreadable(currentFrame()))
+        return;
+    const int next = nextReadable(currentFrame(), +1, _loop->isChecked());
+    if (next < 0 || next == currentFrame()) {
+        pause();
+        return;
+    }
+    showFrame(next);
+}
+
+int TimelapsePlayer::nextReadable(int index, int direction, bool wrap) const
+{
+    const int count = static_cast<int>(_cache->frames().size());
+    for (int step = 1; step <= count; ++step) {
+        int candidate = index + direction * step;
+        if (wrap)
+            candidate = ((candidate % count) + count) % count;
+        if (candidate < 0 || candidate >= count)
+            return -1;
+        if (!_cache->isUnreadable(candidate))
+            return candidate;
+    }
+    return -1;
+}
+
+void TimelapsePlayer::updateFrameTexts()
+{
+    const int index = currentFrame();
+    if (index < 0 || index >= _cache->frames().size())
+        return;
+    const QString time = timeText(_cache->frames()[index].time);
+    const bool unreadable = _cache->isUnreadable(index);
+    _slider->setToolTip(unreadable ? tr("%1: this copy cannot be read, it is skipped").arg(time) : time);
+    // The picture above is still the one before: the label says why.
+    _timeLabel->setText(unreadable ? tr("%1 (unreadable)").arg(time) : time);
+}
+
+QSize TimelapsePlayer::shownPixels() const
+{
+    return (_view->size().toSizeF() * _view->devicePixelRatioF()).toSize();
+}
+
+void TimelapsePlayer::updateTarget()
+{
+    if (!_view->size().isEmpty())
+        _cache->setTargetSize(shownPixels());
+}
+
+bool TimelapsePlayer::eventFilter(QObject *watched, QEvent *event)
+{
+    // Frames are decoded at the size shown: a larger window wants them
+    // larger. Only the view is asked: this also runs while the window goes.
+    if (watched == _view && event->type() == QEvent::Resize) {
+        const QSize wanted = shownPixels();
+        if (wanted.width() > _cache->targetSize().width() || wanted.height() > _cache->targetSize().height())
+            updateTarget();
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "history/framecache.h"
+
+#include <QObject>
+#include <QTimer>
+
+class ImageWindow;
+class QAction;
+class ScaledImageView;
+class QCheckBox;
+class QLabel;
+class QSlider;
+class QSpinBox;
+class QToolBar;
+
+// The time-lapse controls of an image window whose item has a history: a bar
+// under the picture with Play/Pause (Space), the time slider with the frame's
+// time, the speed in frames a second and Loop; Left and Right step a frame.
+// Frames come from a FrameCache at the window's size; one that cannot be
+// read is stepped over and its slider tooltip says so.
+class TimelapsePlayer : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Adds the bar to `window` (which owns the player) and shows the last
+    // frame, the current picture.
+    TimelapsePlayer(ImageWindow *window, const QList<Timelapse::Frame> &frames);
+
+    // A new list (a download changed the picture): shows its last frame.
+    void setFrames(const QList<Timelapse::Frame> &frames);
+
+    void play();
+    void pause();
+    void togglePlaying();
+    void stepForward();
+    void stepBackward();
+    void showFrame(int index);
+    // File > Export Animation...: asks for the width, the time stamp and
+    // where, then writes the frames (see Timelapse::exportFrames).
+    void exportAnimation();
+
+    bool isPlaying() const { return _timer.isActive(); }
+    int currentFrame() const;
+    // The frame whose picture the window shows; -1 before the first arrives.
+    int shownFrame() const { return _shown; }
+    QSlider *slider() const { return _slider; }
+    QSpinBox *speedField() const { return _speed; }
+    QCheckBox *loopButton() const { return _loop; }
+    QAction *playAction() const { return _playAction; }
+    QAction *exportAction() const { return _exportAction; }
+    FrameCache *cache() const { return _cache; }
+
+    // The frame's time as the bar shows it: "2026-12-18 18:40 UTC".
+    static QString timeText(const QDateTime &time);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildBar();
+    void onFrameReady(int index, const QImage &image);
+    void onSliderMoved(int index);
+    void onTick();
+    // The next readable frame from `index` in `direction`, wrapping when
+    // `wrap`; -1 when there is none.
+    int nextReadable(int index, int direction, bool wrap) const;
+    // The time label and the slider's tooltip, for the frame at the slider.
+    void updateFrameTexts();
+    void updateTarget();
+    // The view's size in device pixels.
+    QSize shownPixels() const;
+
+    ImageWindow *_window;
+    ScaledImageView *_view;
+    FrameCache *_cache;
+    QToolBar *_bar = nullptr;
+    QAction *_playAction = nullptr;
+    QAction *_exportAction = nullptr;
+    QSlider *_slider = nullptr;
+    QLabel *_timeLabel = nullptr;
+    QSpinBox *_speed = nullptr;
+    QCheckBox *_loop = nullptr;
+    QTimer _timer;
+    int _shown = -1;
+};
