@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/settingkey.h"
+
+#include <array>
+
+// The settings of the notifications: when the space weather is worth telling
+// the user about, and when not to.
+namespace NotificationKeys {
+
+inline constexpr BoolSetting Enabled{"notifyEnabled", "1"};
+// The larger of the 3-hour Kp and the 1-minute estimate, at least this.
+inline constexpr FloatSetting Kp{"notifyKp", "5"};
+inline constexpr BoolSetting KpForecast{"notifyKpForecast", "0"};
+// An X-ray class ("M5").
+inline constexpr StringSetting FlareClass{"notifyFlareClass", "M5"};
+// The S level, 1 to 5.
+inline constexpr IntegerSetting RadiationLevel{"notifyRadiationLevel", "1"};
+// Bz at or below minus this many nT, for this many minutes.
+inline constexpr FloatSetting BzSouth{"notifyBzSouth", "10"};
+inline constexpr IntegerSetting BzMinutes{"notifyBzMinutes", "15"};
+// Solar wind speed in km/s.
+inline constexpr FloatSetting WindSpeed{"notifyWindSpeed", "600"};
+// NOAA's messages whose scale reaches the levels above, or all of them.
+inline constexpr BoolSetting NoaaScaled{"notifyNoaaScaled", "1"};
+inline constexpr BoolSetting NoaaAll{"notifyNoaaAll", "0"};
+// Local times "HH:mm"; the end may be earlier than the start (over midnight).
+inline constexpr BoolSetting QuietHours{"notifyQuietHours", "0"};
+inline constexpr StringSetting QuietStart{"notifyQuietStart", "22:00"};
+inline constexpr StringSetting QuietEnd{"notifyQuietEnd", "07:00"};
+inline constexpr BoolSetting AtLogin{"notifyAtLogin", "0"};
+
+inline constexpr std::array<SettingEntry, 14> kAll = {
+    Enabled,   Kp,         KpForecast, FlareClass, RadiationLevel, BzSouth,  BzMinutes,
+    WindSpeed, NoaaScaled, NoaaAll,    QuietHours, QuietStart,     QuietEnd, AtLogin,
+};
+
+} // namespace NotificationKeys

@@ -1,0 +1,795 @@
+#include "notifications/eventengine.h"
+#include "notifications/notificationkeys.h"
+#include "platform/clock.h"
+#include "platform/settings.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <optional>
+
+using namespace Notifications;
+
+namespace {
+
+// Crafted feed values; each given value is `ageMinutes` old when read.
+struct Readings
+{
+    std::optional<double> kp;
+    std::optional<double> kpEstimate;
+    int g = 0;
+    int s = 0;
+    int r = 0;
+    std::optional<double> flux;
+    std::optional<double> bz;
+    std::optional<double> speed;
+    int ageMinutes = 1;
+};
+
+Feeds::Conditions conditionsOf(const Readings &readings, const QDateTime &now)
+{
+    const QDateTime time = now.addSecs(-60 * qint64(readings.ageMinutes));
+    Feeds::Conditions conditions;
+    if (readings.kp)
+        conditions.planetaryK = QList<Feeds::KpValue>{{time.addSecs(-3 * 3600), 1.0}, {time, *readings.kp}};
+    if (readings.kpEstimate)
+        conditions.kpEstimate = Feeds::KpEstimate{time, *readings.kpEstimate};
+    Feeds::Scales scales;
+    scales.time = time;
+    scales.g = readings.g;
+    scales.s = readings.s;
+    scales.r = readings.r;
+    conditions.scales = scales;
+    if (readings.flux)
+        conditions.xray = Feeds::XRay{time, *readings.flux, Feeds::flareClassForFlux(*readings.flux)};
+    if (readings.bz)
+        conditions.magneticField = Feeds::MagneticField{time, 12.0, *readings.bz};
+    if (readings.speed)
+        conditions.solarWind = Feeds::SolarWind{time, *readings.speed, 5.0, 1e5};
+    return conditions;
+}
+
+QDateTime utc(const char *text)
+{
+    return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate).toUTC();
+}
+
+Feeds::Alert message(const char *code, const char *serial, const QDateTime &issued, const char *headline)
+{
+    return {QString::fromLatin1(code), QString::fromLatin1(serial), issued, QString::fromLatin1(headline)};
+}
+
+QStringList titles(const QList<Notice> &notices)
+{
+    QStringList result;
+    for (const Notice &notice : notices)
+        result.append(notice.title);
+    return result;
+}
+
+const QDateTime kEvening = utc("2026-11-03T18:00:00Z");
+
+} // namespace
+
+Q_DECLARE_METATYPE(Readings)
+Q_DECLARE_METATYPE(Feeds::Alert)
+
+// The events from crafted feed values, under a clock of the test's own.
+class TestEventEngine : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { _clock.setNow(kEvening.addSecs(60)); }
+
+    void firstReadings_data()
+    {
+        QTest::addColumn<Readings>("readings");
+        QTest::addColumn<QStringList>("expectedTitles");
+        QTest::addColumn<QStringList>("expectedCategories");
+        QTest::addColumn<QList<int>>("expectedUrgencies");
+
+        const auto row = [](const char *name, Readings readings, QStringList titles, QStringList categories,
+                            QList<int> urgencies) {
+            QTest::newRow(name) << readings << titles << categories << urgencies;
+        };
+        const QStringList none;
+        row("quiet",
+            [] {
+                Readings v;
+                v.kp = 2.33;
+                v.kpEstimate = 2.0;
+                v.flux = 1e-6;
+                v.bz = -2;
+                v.speed = 400;
+                return v;
+            }(),
+            none, none, {});
+        row("kp just below",
+            [] {
+                Readings v;
+                v.kp = 4.67;
+                return v;
+            }(),
+            none, none, {});
+        row("kp at threshold",
+            [] {
+                Readings v;
+                v.kp = 5.0;
+                return v;
+            }(),
+            {"Geomagnetic storm G1 (Kp 5.00)"}, {"x-corvalet.geomagnetic"}, {1});
+        row("estimate above the 3-hour kp",
+            [] {
+                Readings v;
+                v.kp = 4.0;
+                v.kpEstimate = 6.33;
+                return v;
+            }(),
+            {"Geomagnetic storm G2 (Kp 6.33)"}, {"x-corvalet.geomagnetic"}, {1});
+        row("3-hour kp above the estimate",
+            [] {
+                Readings v;
+                v.kp = 7.0;
+                v.kpEstimate = 5.0;
+                return v;
+            }(),
+            {"Geomagnetic storm G3 (Kp 7.00)"}, {"x-corvalet.geomagnetic"}, {1});
+        row("severe storm is critical",
+            [] {
+                Readings v;
+                v.kp = 8.0;
+                return v;
+            }(),
+            {"Geomagnetic storm G4 (Kp 8.00)"}, {"x-corvalet.geomagnetic"}, {2});
+        row("scales alone",
+            [] {
+                Readings v;
+                v.g = 2;
+                return v;
+            }(),
+            {"Geomagnetic storm G2 (G2)"}, {"x-corvalet.geomagnetic"}, {1});
+        // The estimate's feed renews every 5 minutes: 11 minutes is stale.
+        row("stale estimate",
+            [] {
+                Readings v;
+                v.kpEstimate = 7.0;
+                v.ageMinutes = 11;
+                return v;
+            }(),
+            none, none, {});
+        row("stale 3-hour kp",
+            [] {
+                Readings v;
+                v.kp = 7.0;
+                v.ageMinutes = 6 * 60 + 1;
+                return v;
+            }(),
+            none, none, {});
+        row("3-hour kp within twice its rate",
+            [] {
+                Readings v;
+                v.kp = 6.0;
+                v.ageMinutes = 5 * 60;
+                return v;
+            }(),
+            {"Geomagnetic storm G2 (Kp 6.00)"}, {"x-corvalet.geomagnetic"}, {1});
+        row("flare below M5",
+            [] {
+                Readings v;
+                v.flux = 4.9e-5;
+                return v;
+            }(),
+            none, none, {});
+        row("flare M5",
+            [] {
+                Readings v;
+                v.flux = 5e-5;
+                return v;
+            }(),
+            {"Solar flare M5.0 (R2)"}, {"x-corvalet.flare"}, {1});
+        row("flare X10 is critical",
+            [] {
+                Readings v;
+                v.flux = 1e-3;
+                return v;
+            }(),
+            {"Solar flare X10.0 (R4)"}, {"x-corvalet.flare"}, {2});
+        row("R level alone",
+            [] {
+                Readings v;
+                v.r = 3;
+                return v;
+            }(),
+            {"Solar flare R3 (R3)"}, {"x-corvalet.flare"}, {1});
+        row("R1 is below the default",
+            [] {
+                Readings v;
+                v.r = 1;
+                return v;
+            }(),
+            none, none, {});
+        row("radiation S1",
+            [] {
+                Readings v;
+                v.s = 1;
+                return v;
+            }(),
+            {"Solar radiation storm S1"}, {"x-corvalet.radiation"}, {1});
+        row("radiation S3 is critical",
+            [] {
+                Readings v;
+                v.s = 3;
+                return v;
+            }(),
+            {"Solar radiation storm S3"}, {"x-corvalet.radiation"}, {2});
+        row("stale scales",
+            [] {
+                Readings v;
+                v.g = 3;
+                v.s = 3;
+                v.r = 3;
+                v.ageMinutes = 121;
+                return v;
+            }(),
+            none, none, {});
+        row("slow wind",
+            [] {
+                Readings v;
+                v.speed = 599;
+                return v;
+            }(),
+            none, none, {});
+        row("fast wind",
+            [] {
+                Readings v;
+                v.speed = 650;
+                return v;
+            }(),
+            {"Fast solar wind (650 km/s)"}, {"x-corvalet.solarwind"}, {1});
+        row("storm of every kind",
+            [] {
+                Readings v;
+                v.kp = 6.0;
+                v.g = 2;
+                v.s = 1;
+                v.flux = 2e-4;
+                v.speed = 700;
+                return v;
+            }(),
+            {"Geomagnetic storm G2 (Kp 6.00)", "Solar flare X2.0 (R3)", "Solar radiation storm S1",
+             "Fast solar wind (700 km/s)"},
+            {"x-corvalet.geomagnetic", "x-corvalet.flare", "x-corvalet.radiation", "x-corvalet.solarwind"},
+            {1, 1, 1, 1});
+    }
+
+    void firstReadings()
+    {
+        QFETCH(Readings, readings);
+        QFETCH(QStringList, expectedTitles);
+        QFETCH(QStringList, expectedCategories);
+        QFETCH(QList<int>, expectedUrgencies);
+        EventEngine engine;
+        const QList<Notice> notices = engine.update(conditionsOf(readings, _clock.now()), _clock.now());
+        QCOMPARE(titles(notices), expectedTitles);
+        QStringList categories;
+        QList<int> urgencies;
+        for (const Notice &notice : notices) {
+            categories.append(notice.category);
+            urgencies.append(notice.urgency);
+            QVERIFY(!notice.isUpdate);
+        }
+        QCOMPARE(categories, expectedCategories);
+        QCOMPARE(urgencies, expectedUrgencies);
+        // The same values again give nothing more.
+        QVERIFY(engine.update(conditionsOf(readings, _clock.now()), _clock.now()).isEmpty());
+    }
+
+    void geomagneticTextsAndView()
+    {
+        EventEngine engine;
+        const QList<Notice> notices = engine.update(conditionsOf(
+                                                        [] {
+                                                            Readings v;
+                                                            v.kpEstimate = 6.33;
+                                                            v.ageMinutes = 0;
+                                                            return v;
+                                                        }(),
+                                                        kEvening),
+                                                    kEvening);
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices[0].body, QStringLiteral("Kp reached 6.33 at 18:00 UTC; aurora may be seen down to about 55 "
+                                                 "degrees geomagnetic latitude"));
+        QCOMPARE(notices[0].view, View::KpGraph);
+        QCOMPARE(notices[0].kind, EventKind::Geomagnetic);
+    }
+
+    // One event from begin to end: a rise replaces the notice, falling back a
+    // level says nothing, and three hours below end it.
+    void eventLifeCycle()
+    {
+        EventEngine engine;
+        const auto step = [&](double kp) {
+            const QList<Notice> notices = engine.update(conditionsOf(
+                                                            [kp] {
+                                                                Readings v;
+                                                                v.kpEstimate = kp;
+                                                                return v;
+                                                            }(),
+                                                            _clock.now()),
+                                                        _clock.now());
+            _clock.advanceSeconds(30 * 60);
+            return notices;
+        };
+        const QList<Notice> begun = step(6.0);
+        QCOMPARE(titles(begun), QStringList{"Geomagnetic storm G2 (Kp 6.00)"});
+        const QList<Notice> risen = step(7.33);
+        QCOMPARE(titles(risen), QStringList{"Geomagnetic storm G3 (Kp 7.33)"});
+        QVERIFY(risen[0].isUpdate);
+        QCOMPARE(risen[0].key, begun[0].key);
+        QVERIFY(step(6.0).isEmpty());
+        QVERIFY(step(7.0).isEmpty());
+        // Below for two and a half hours: still the same event.
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(step(3.0).isEmpty());
+        QCOMPARE(engine.recentEvents().size(), 1);
+        QVERIFY(engine.recentEvents()[0].isOngoing());
+        QVERIFY(step(6.0).isEmpty());
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(step(3.0).isEmpty());
+        QVERIFY(engine.recentEvents()[0].isOngoing());
+        QVERIFY(step(3.0).isEmpty());
+        const Event ended = engine.recentEvents()[0];
+        QVERIFY(!ended.isOngoing());
+        QCOMPARE(ended.level, 3);
+        QCOMPARE(ended.peak, 7.33);
+        QCOMPARE(ended.peakText, QStringLiteral("Kp 7.33"));
+        // Once over, a new storm is a new event with a notice of its own.
+        const QList<Notice> again = step(5.33);
+        QCOMPARE(titles(again), QStringList{"Geomagnetic storm G1 (Kp 5.33)"});
+        QVERIFY(!again[0].isUpdate);
+        QVERIFY(again[0].key != begun[0].key);
+        QCOMPARE(engine.recentEvents().size(), 2);
+    }
+
+    // Stale values neither begin an event nor keep one going.
+    void staleValuesKeepNothingGoing()
+    {
+        EventEngine engine;
+        QCOMPARE(engine
+                     .update(conditionsOf(
+                                 [] {
+                                     Readings v;
+                                     v.speed = 700;
+                                     return v;
+                                 }(),
+                                 _clock.now()),
+                             _clock.now())
+                     .size(),
+                 1);
+        const QDateTime readAt = _clock.now();
+        for (int i = 0; i < 7; ++i) {
+            _clock.advanceSeconds(30 * 60);
+            Readings old;
+            old.speed = 900;
+            old.ageMinutes = int(readAt.secsTo(_clock.now()) / 60);
+            QVERIFY(engine.update(conditionsOf(old, _clock.now()), _clock.now()).isEmpty());
+        }
+        QVERIFY(!engine.recentEvents()[0].isOngoing());
+        QCOMPARE(engine.recentEvents()[0].peak, 700.0);
+    }
+
+    void bzMustLast_data()
+    {
+        QTest::addColumn<QList<double>>("minuteValues");
+        QTest::addColumn<int>("expectedAtMinute");
+
+        QTest::newRow("south for 14 minutes") << QList<double>(15, -12.0) << -1;
+        QList<double> lasting(16, -12.0);
+        QTest::newRow("south for 15 minutes") << lasting << 15;
+        QList<double> atThreshold(16, -10.0);
+        QTest::newRow("at the threshold counts") << atThreshold << 15;
+        QList<double> broken(27, -15.0);
+        broken[10] = -9.9;
+        QTest::newRow("a break starts the count again") << broken << 11 + 15;
+        QTest::newRow("short of the count after a break") << broken.mid(0, 26) << -1;
+    }
+
+    void bzMustLast()
+    {
+        QFETCH(QList<double>, minuteValues);
+        QFETCH(int, expectedAtMinute);
+        EventEngine engine;
+        int notifiedAt = -1;
+        for (int minute = 0; minute < minuteValues.size(); ++minute) {
+            const QDateTime now = kEvening.addSecs(60 * minute);
+            const QList<Notice> notices = engine.update(conditionsOf(
+                                                            [&] {
+                                                                Readings v;
+                                                                v.bz = minuteValues[minute];
+                                                                v.ageMinutes = 0;
+                                                                return v;
+                                                            }(),
+                                                            now),
+                                                        now);
+            if (!notices.isEmpty()) {
+                QCOMPARE(notifiedAt, -1);
+                QCOMPARE(notices[0].category, QStringLiteral("x-corvalet.solarwind"));
+                QCOMPARE(notices[0].kind, EventKind::BzSouth);
+                notifiedAt = minute;
+            }
+        }
+        QCOMPARE(notifiedAt, expectedAtMinute);
+    }
+
+    void bzAndWindAreTwoEvents()
+    {
+        EventEngine engine([] {
+            Thresholds v;
+            v.bzMinutes = 0;
+            return v;
+        }());
+        const QList<Notice> notices = engine.update(conditionsOf(
+                                                        [] {
+                                                            Readings v;
+                                                            v.bz = -20;
+                                                            v.speed = 800;
+                                                            return v;
+                                                        }(),
+                                                        kEvening),
+                                                    kEvening);
+        QCOMPARE(titles(notices), (QStringList{"Bz south (20.0 nT)", "Fast solar wind (800 km/s)"}));
+        QCOMPARE(notices[0].category, notices[1].category);
+        QVERIFY(notices[0].key != notices[1].key);
+    }
+
+    void messages_data()
+    {
+        QTest::addColumn<bool>("noaaScaled");
+        QTest::addColumn<bool>("noaaAll");
+        QTest::addColumn<Feeds::Alert>("alert");
+        QTest::addColumn<int>("expectedUrgency");
+
+        const QDateTime recent = kEvening.addSecs(-3600);
+        const QDateTime old = kEvening.addSecs(-6 * 3600 - 60);
+        const Feeds::Alert k5 = message("ALTK05", "2060", recent, "ALERT: Geomagnetic K-index of 5");
+        const Feeds::Alert watch = message("WATA20", "1134", recent, "WATCH: Geomagnetic Storm Category G1 Predicted");
+        const Feeds::Alert electrons =
+            message("ALTEF3", "3765", recent, "CONTINUED ALERT: Electron 2MeV Integral Flux exceeded 1,000pfu");
+        const Feeds::Alert k4 = message("WARK04", "5446", recent, "WARNING: Geomagnetic K-index of 4 expected");
+        const Feeds::Alert k8 = message("ALTK08", "77", recent, "ALERT: Geomagnetic K-index of 8");
+        QTest::newRow("scaled alert") << true << false << k5 << 1;
+        QTest::newRow("watch") << true << false << watch << 1;
+        QTest::newRow("severe alert is critical") << true << false << k8 << 2;
+        QTest::newRow("below the levels") << true << false << k4 << 0;
+        QTest::newRow("no scale") << true << false << electrons << 0;
+        QTest::newRow("no scale, all messages") << false << true << electrons << 1;
+        QTest::newRow("scaled messages off") << false << false << k5 << 0;
+        QTest::newRow("older than six hours")
+            << true << true << message("ALTK05", "2059", old, "ALERT: K-index of 5") << 0;
+    }
+
+    void messages()
+    {
+        QFETCH(bool, noaaScaled);
+        QFETCH(bool, noaaAll);
+        QFETCH(Feeds::Alert, alert);
+        QFETCH(int, expectedUrgency);
+        EventEngine engine([&] {
+            Thresholds v;
+            v.noaaScaled = noaaScaled;
+            v.noaaAll = noaaAll;
+            return v;
+        }());
+        Feeds::Conditions conditions;
+        conditions.alerts = QList<Feeds::Alert>{alert};
+        const QList<Notice> notices = engine.update(conditions, kEvening);
+        QCOMPARE(notices.size(), expectedUrgency > 0 ? 1 : 0);
+        if (expectedUrgency > 0) {
+            QCOMPARE(notices[0].title, alert.headline);
+            QCOMPARE(notices[0].category, QStringLiteral("x-corvalet.noaa"));
+            QCOMPARE(notices[0].view, View::Bulletins);
+            QCOMPARE(notices[0].urgency, expectedUrgency);
+        }
+        QVERIFY(engine.update(conditions, kEvening.addSecs(600)).isEmpty());
+    }
+
+    // Code, serial number and issue time tell messages apart.
+    void messagesAreKnownByCodeSerialAndTime()
+    {
+        EventEngine engine;
+        const QDateTime issued = kEvening.addSecs(-600);
+        Feeds::Conditions conditions;
+        conditions.alerts = QList<Feeds::Alert>{message("ALTK05", "1", issued, "ALERT: Geomagnetic K-index of 5")};
+        QCOMPARE(engine.update(conditions, kEvening).size(), 1);
+        conditions.alerts->append(message("ALTK05", "2", issued, "ALERT: Geomagnetic K-index of 5"));
+        conditions.alerts->append(message("ALTK05", "1", issued.addSecs(60), "ALERT: Geomagnetic K-index of 5"));
+        conditions.alerts->append(message("ALTK06", "1", issued, "ALERT: Geomagnetic K-index of 6"));
+        QCOMPARE(engine.update(conditions, kEvening).size(), 3);
+        QVERIFY(engine.update(conditions, kEvening).isEmpty());
+    }
+
+    void messageScales_data()
+    {
+        QTest::addColumn<QString>("headline");
+        QTest::addColumn<char>("scale");
+        QTest::addColumn<int>("level");
+        QTest::newRow("storm category") << "WATCH: Geomagnetic Storm Category G3 Predicted" << 'G' << 3;
+        QTest::newRow("k-index") << "ALERT: Geomagnetic K-index of 7" << 'G' << 3;
+        QTest::newRow("k-index below the scale") << "WARNING: Geomagnetic K-index of 4 expected" << 'G' << 0;
+        QTest::newRow("x-ray") << "ALERT: X-ray Flux exceeded M5" << 'R' << 2;
+        QTest::newRow("protons") << "ALERT: Proton Event 10MeV Integral Flux exceeded 100pfu" << 'S' << 2;
+        QTest::newRow("electrons") << "ALERT: Electron 2MeV Integral Flux exceeded 1,000pfu" << char(0) << 0;
+        QTest::newRow("summary") << "SUMMARY: 10cm Radio Burst" << char(0) << 0;
+    }
+
+    void messageScales()
+    {
+        QFETCH(QString, headline);
+        QFETCH(char, scale);
+        QFETCH(int, level);
+        const MessageScale found = messageScale({QStringLiteral("X"), QStringLiteral("1"), kEvening, headline});
+        QCOMPARE(found.scale, scale);
+        QCOMPARE(found.level, level);
+    }
+
+    // What was shown is kept, so that another run shows it again never.
+    void restartShowsNothingAlreadyShown()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("state/notifications.json"));
+        Feeds::Conditions storm = conditionsOf(
+            [] {
+                Readings v;
+                v.kpEstimate = 6.0;
+                v.s = 1;
+                v.ageMinutes = 0;
+                return v;
+            }(),
+            kEvening);
+        storm.alerts = QList<Feeds::Alert>{message("ALTK06", "9", kEvening, "ALERT: Geomagnetic K-index of 6")};
+        {
+            EventEngine first;
+            QCOMPARE(first.update(storm, kEvening).size(), 3);
+            first.noteShown(first.recentEvents().constLast().noticeKey(), 41);
+            QVERIFY(first.save(path));
+        }
+        EventEngine second;
+        QVERIFY(second.load(path));
+        const QDateTime later = kEvening.addSecs(120);
+        QVERIFY(second
+                    .update(conditionsOf(
+                                [] {
+                                    Readings v;
+                                    v.kpEstimate = 6.0;
+                                    v.s = 1;
+                                    return v;
+                                }(),
+                                later),
+                            later)
+                    .isEmpty());
+        QCOMPARE(second.recentEvents().size(), 2);
+        // A rise after the restart replaces what the first run showed.
+        const QList<Notice> risen = second.update(conditionsOf(
+                                                      [] {
+                                                          Readings v;
+                                                          v.kpEstimate = 7.0;
+                                                          v.s = 1;
+                                                          return v;
+                                                      }(),
+                                                      later),
+                                                  later);
+        QCOMPARE(risen.size(), 1);
+        QVERIFY(risen[0].isUpdate);
+        storm.alerts->append(message("WATA30", "10", later, "WATCH: Geomagnetic Storm Category G2 Predicted"));
+        QCOMPARE(titles(second.update(storm, later)), QStringList{"WATCH: Geomagnetic Storm Category G2 Predicted"});
+        // The id the first run's notice was shown under stays with its event.
+        QCOMPARE(second.recentEvents().constLast().kind, EventKind::Geomagnetic);
+        QCOMPARE(second.shownId(risen[0].key), 41u);
+    }
+
+    void missingOrBrokenStateStartsAfresh()
+    {
+        QTemporaryDir folder;
+        EventEngine engine;
+        QVERIFY(!engine.load(folder.filePath(QStringLiteral("none.json"))));
+        QFile broken(folder.filePath(QStringLiteral("broken.json")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("{not json");
+        broken.close();
+        QVERIFY(!engine.load(broken.fileName()));
+        QCOMPARE(engine
+                     .update(conditionsOf(
+                                 [] {
+                                     Readings v;
+                                     v.kp = 6.0;
+                                     return v;
+                                 }(),
+                                 kEvening),
+                             kEvening)
+                     .size(),
+                 1);
+    }
+
+    void quietHoursHoldAndSummarise()
+    {
+        Thresholds thresholds;
+        thresholds.quietHours = true;
+        thresholds.quietStart = QTime(22, 0);
+        thresholds.quietEnd = QTime(7, 0);
+        EventEngine engine(thresholds);
+        const QDateTime night(QDate(2026, 11, 3), QTime(23, 0));
+        QVERIFY(engine
+                    .update(conditionsOf(
+                                [] {
+                                    Readings v;
+                                    v.kpEstimate = 5.33;
+                                    return v;
+                                }(),
+                                night),
+                            night)
+                    .isEmpty());
+        const QDateTime later = night.addSecs(3600);
+        QVERIFY(engine
+                    .update(conditionsOf(
+                                [] {
+                                    Readings v;
+                                    v.kpEstimate = 6.33;
+                                    v.speed = 700;
+                                    return v;
+                                }(),
+                                later),
+                            later)
+                    .isEmpty());
+        // The rise replaced the held notice of its event.
+        QCOMPARE(titles(engine.heldNotices()),
+                 (QStringList{"Geomagnetic storm G2 (Kp 6.33)", "Fast solar wind (700 km/s)"}));
+        const QDateTime morning(QDate(2026, 11, 4), QTime(7, 0));
+        const QList<Notice> notices = engine.update(conditionsOf(
+                                                        [] {
+                                                            Readings v;
+                                                            v.kpEstimate = 6.33;
+                                                            return v;
+                                                        }(),
+                                                        morning),
+                                                    morning);
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices[0].title, QStringLiteral("2 notifications during the quiet hours"));
+        QCOMPARE(notices[0].body, QStringLiteral("Geomagnetic storm G2 (Kp 6.33)\nFast solar wind (700 km/s)"));
+        QVERIFY(engine.heldNotices().isEmpty());
+        QVERIFY(engine
+                    .update(conditionsOf(
+                                [] {
+                                    Readings v;
+                                    v.kpEstimate = 6.33;
+                                    return v;
+                                }(),
+                                morning),
+                            morning)
+                    .isEmpty());
+    }
+
+    void quietHours_data()
+    {
+        QTest::addColumn<QTime>("start");
+        QTest::addColumn<QTime>("end");
+        QTest::addColumn<QTime>("moment");
+        QTest::addColumn<bool>("quiet");
+        QTest::newRow("over midnight, late") << QTime(22, 0) << QTime(7, 0) << QTime(23, 30) << true;
+        QTest::newRow("over midnight, early") << QTime(22, 0) << QTime(7, 0) << QTime(6, 59) << true;
+        QTest::newRow("over midnight, at the end") << QTime(22, 0) << QTime(7, 0) << QTime(7, 0) << false;
+        QTest::newRow("over midnight, day") << QTime(22, 0) << QTime(7, 0) << QTime(12, 0) << false;
+        QTest::newRow("within a day") << QTime(13, 0) << QTime(15, 0) << QTime(14, 0) << true;
+        QTest::newRow("within a day, before") << QTime(13, 0) << QTime(15, 0) << QTime(12, 0) << false;
+        QTest::newRow("empty span") << QTime(13, 0) << QTime(13, 0) << QTime(13, 0) << false;
+    }
+
+    void quietHours()
+    {
+        QFETCH(QTime, start);
+        QFETCH(QTime, end);
+        QFETCH(QTime, moment);
+        QFETCH(bool, quiet);
+        Thresholds thresholds;
+        thresholds.quietStart = start;
+        thresholds.quietEnd = end;
+        const QDateTime at(QDate(2026, 11, 3), moment);
+        QVERIFY(!thresholds.isQuiet(at));
+        thresholds.quietHours = true;
+        QCOMPARE(thresholds.isQuiet(at), quiet);
+    }
+
+    void switchedOffShowsNothing()
+    {
+        EventEngine engine([] {
+            Thresholds v;
+            v.enabled = false;
+            return v;
+        }());
+        Feeds::Conditions storm = conditionsOf(
+            [] {
+                Readings v;
+                v.kp = 8.0;
+                v.s = 3;
+                return v;
+            }(),
+            kEvening);
+        storm.alerts = QList<Feeds::Alert>{message("ALTK08", "1", kEvening, "ALERT: Geomagnetic K-index of 8")};
+        QVERIFY(engine.update(storm, kEvening).isEmpty());
+        QCOMPARE(engine.recentEvents().size(), 2);
+    }
+
+    void forecastOnlyWhenAsked()
+    {
+        Feeds::Conditions conditions;
+        conditions.kpForecast = QList<Feeds::KpForecastEntry>{
+            {kEvening.addSecs(-3 * 3600), 2.0, QStringLiteral("observed"), QString()},
+            {kEvening.addSecs(9 * 3600), 6.67, QStringLiteral("predicted"), QStringLiteral("G3")},
+            {kEvening.addSecs(12 * 3600), 5.0, QStringLiteral("predicted"), QStringLiteral("G1")}};
+        EventEngine off;
+        QVERIFY(off.update(conditions, kEvening).isEmpty());
+        EventEngine on([] {
+            Thresholds v;
+            v.kpForecast = true;
+            return v;
+        }());
+        const QList<Notice> notices = on.update(conditions, kEvening);
+        QCOMPARE(titles(notices), QStringList{"Geomagnetic storm G3 forecast (Kp 6.67)"});
+        QCOMPARE(notices[0].category, QStringLiteral("x-corvalet.forecast"));
+    }
+
+    void thresholdsFromSettings()
+    {
+        QTemporaryDir folder;
+        Settings settings(folder.filePath(QStringLiteral("Corvalet.conf")));
+        const Thresholds defaults = Thresholds::read(settings);
+        QCOMPARE(defaults.enabled, true);
+        QCOMPARE(defaults.kp, 5.0);
+        QCOMPARE(defaults.kpForecast, false);
+        QCOMPARE(defaults.flareFlux, 5e-5);
+        QCOMPARE(defaults.radiationLevel, 1);
+        QCOMPARE(defaults.bzSouth, 10.0);
+        QCOMPARE(defaults.bzMinutes, 15);
+        QCOMPARE(defaults.windSpeed, 600.0);
+        QCOMPARE(defaults.noaaScaled, true);
+        QCOMPARE(defaults.noaaAll, false);
+        QCOMPARE(defaults.quietHours, false);
+        QCOMPARE(EventEngine::stateFilePath(settings), folder.filePath(QStringLiteral("notifications.json")));
+
+        NotificationKeys::Kp.write(settings, 7.0f);
+        NotificationKeys::FlareClass.write(settings, QStringLiteral("x1"));
+        NotificationKeys::RadiationLevel.write(settings, 9);
+        NotificationKeys::BzSouth.write(settings, -15.0f);
+        NotificationKeys::QuietHours.write(settings, true);
+        NotificationKeys::QuietStart.write(settings, QStringLiteral("23:30"));
+        NotificationKeys::QuietEnd.write(settings, QStringLiteral("late"));
+        const Thresholds stored = Thresholds::read(settings);
+        QCOMPARE(stored.kp, 7.0);
+        QCOMPARE(stored.flareFlux, 1e-4);
+        QCOMPARE(stored.radiationLevel, 5);
+        QCOMPARE(stored.bzSouth, 15.0);
+        QCOMPARE(stored.quietHours, true);
+        QCOMPARE(stored.quietStart, QTime(23, 30));
+        QCOMPARE(stored.quietEnd, QTime(7, 0));
+        NotificationKeys::FlareClass.write(settings, QStringLiteral("big"));
+        QCOMPARE(Thresholds::read(settings).flareFlux, 5e-5);
+    }
+
+    void kindTable()
+    {
+        QCOMPARE(int(allKinds().size()), kKindCount);
+        for (int i = 0; i < kKindCount; ++i) {
+            const KindInfo &info = allKinds()[size_t(i)];
+            QCOMPARE(int(info.kind), i);
+            QCOMPARE(kindForKey(QLatin1String(info.key)), std::optional<EventKind>(info.kind));
+            QVERIFY(QLatin1String(info.category).startsWith(QLatin1String("x-corvalet.")));
+        }
+        QCOMPARE(kindForKey(QStringLiteral("nothing")), std::nullopt);
+    }
+
+private:
+    Clock _clock;
+};
+
+QTEST_GUILESS_MAIN(TestEventEngine)
+#include "test_eventengine.moc"
