@@ -1,4 +1,7 @@
+#include "notifications/alertcenter.h"
 #include "notifications/desktopnotifier.h"
+#include "support/activitylogsink.h"
+#include "support/testenvironment.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -64,6 +67,51 @@ Notice notice(const char *title, int urgency, const char *category, View view)
     made.category = QString::fromLatin1(category);
     made.view = view;
     return made;
+}
+
+// Keeps what is logged.
+class RecordingLog : public ActivityLogSink
+{
+public:
+    void addMessageToLog(const QString &message) override { messages.append(message); }
+    void addErrorToLog(const QString &message) override { errors.append(message); }
+    QStringList messages;
+    QStringList errors;
+};
+
+// The stand-in server on a connection and a thread of its own.
+class RunningServer
+{
+public:
+    explicit RunningServer(const QString &address)
+        : bus(QDBusConnection::connectToBus(address, QStringLiteral("server")))
+    {
+        server->moveToThread(&thread);
+        thread.start();
+        bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), server.get(),
+                           QDBusConnection::ExportAllSlots);
+        bus.registerService(QStringLiteral("org.freedesktop.Notifications"));
+    }
+    ~RunningServer()
+    {
+        bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+        bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("server"));
+        thread.quit();
+        thread.wait();
+    }
+
+    std::unique_ptr<StandInServer> server = std::make_unique<StandInServer>();
+    QThread thread;
+    QDBusConnection bus;
+};
+
+Feeds::Conditions stormAt(const QDateTime &now, double kp)
+{
+    Feeds::Conditions conditions;
+    conditions.kpEstimate = Feeds::KpEstimate{now.addSecs(-60), kp};
+    conditions.solarWind = Feeds::SolarWind{now.addSecs(-60), 720.0, 4.0, 2e5};
+    return conditions;
 }
 
 } // namespace
@@ -179,6 +227,71 @@ private Q_SLOTS:
         QDBusConnection::disconnectFromBus(QStringLiteral("server"));
         serverThread.quit();
         serverThread.wait();
+    }
+
+    // One run after another against the same config folder: each notice once,
+    // a rise in place, all of it in the activity log.
+    void alertCenterAcrossRuns()
+    {
+        RunningServer running(_address);
+        QDBusConnection client = QDBusConnection::connectToBus(_address, QStringLiteral("client"));
+        TestServices services;
+        const QDateTime evening = QDateTime::fromString(QStringLiteral("2026-11-03T18:00:00Z"), Qt::ISODate);
+        services.clock().setNow(evening);
+        RecordingLog log;
+        {
+            DesktopNotifier notifier(client);
+            AlertCenter first(*services, &log, &notifier);
+            first.showConditions(Feeds::Conditions());
+            QCOMPARE(running.server->calls().size(), 0);
+            first.showConditions(stormAt(evening, 6.33));
+            first.showConditions(stormAt(evening, 6.33));
+            QVERIFY(QFile::exists(first.stateFilePath()));
+        }
+        QList<NotifyCall> calls = running.server->calls();
+        QCOMPARE(calls.size(), 2);
+        QCOMPARE(calls[0].summary, QStringLiteral("Geomagnetic storm G2 (Kp 6.33)"));
+        QCOMPARE(calls[0].hints.value(QStringLiteral("category")).toString(), QStringLiteral("x-corvalet.geomagnetic"));
+        QCOMPARE(calls[1].hints.value(QStringLiteral("category")).toString(), QStringLiteral("x-corvalet.solarwind"));
+        QCOMPARE(log.messages.size(), 2);
+        QVERIFY(log.messages[0].startsWith(
+            QStringLiteral("Notification: Geomagnetic storm G2 (Kp 6.33). Kp reached 6.33")));
+
+        services.clock().advanceSeconds(600);
+        const QDateTime later = services.clock().now();
+        {
+            DesktopNotifier notifier(client);
+            AlertCenter second(*services, &log, &notifier);
+            second.showConditions(stormAt(later, 6.33));
+            QCOMPARE(running.server->calls().size(), 2);
+            second.showConditions(stormAt(later, 7.33));
+        }
+        calls = running.server->calls();
+        QCOMPARE(calls.size(), 3);
+        QCOMPARE(calls[2].summary, QStringLiteral("Geomagnetic storm G3 (Kp 7.33)"));
+        QCOMPARE(calls[2].replacesId, 101u);
+        QCOMPARE(log.messages.size(), 3);
+        QVERIFY(log.errors.isEmpty());
+        QDBusConnection::disconnectFromBus(QStringLiteral("client"));
+    }
+
+    void alertCenterWithoutServer()
+    {
+        QDBusConnection client = QDBusConnection::connectToBus(_address, QStringLiteral("lonely"));
+        TestServices services;
+        const QDateTime evening = QDateTime::fromString(QStringLiteral("2026-11-03T18:00:00Z"), Qt::ISODate);
+        services.clock().setNow(evening);
+        RecordingLog log;
+        DesktopNotifier notifier(client);
+        AlertCenter center(*services, &log, &notifier);
+        QSignalSpy status(&center, &AlertCenter::statusMessage);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Desktop notifications cannot be shown")));
+        center.showConditions(stormAt(evening, 6.33));
+        QCOMPARE(log.messages.size(), 2);
+        // The console line once, then each notice's title for the status bar.
+        QCOMPARE(status.size(), 3);
+        QCOMPARE(status[1][0].toString(), QStringLiteral("Geomagnetic storm G2 (Kp 6.33)"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("lonely"));
     }
 
 private:

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "feeds/conditions.h"
+#include "notifications/desktopnotifier.h"
+#include "notifications/eventengine.h"
+
+#include <QObject>
+#include <QString>
+
+class ActivityLogSink;
+class Services;
+
+// The notifications of one run: each time the feeds' values change, the
+// engine works out what is new under the user's thresholds; every notice goes
+// to the activity log and to the desktop's notification server, and the
+// engine's state to the config folder, so that the next run shows none again.
+class AlertCenter : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `services` must outlive the centre; `log` is not owned and may be null.
+    AlertCenter(Services &services, ActivityLogSink *log, DesktopNotifier *notifier, QObject *parent = nullptr);
+
+    void showConditions(const Feeds::Conditions &conditions);
+    const Notifications::EventEngine &engine() const { return _engine; }
+    QString stateFilePath() const { return _statePath; }
+
+Q_SIGNALS:
+    // A notice was shown, or could not be (for the status bar).
+    void statusMessage(const QString &message);
+
+private:
+    void deliver(const Notifications::Notice &notice);
+
+    Services &_services;
+    ActivityLogSink *_log;
+    DesktopNotifier *_notifier;
+    Notifications::EventEngine _engine;
+    QString _statePath;
+};
