@@ -13,6 +13,8 @@
 #include "history/picturehistory.h"
 #include "moon/moonview.h"
 #include "nodes/downloadqueue.h"
+#include "notifications/alertcenter.h"
+#include "notifications/desktopnotifier.h"
 #include "platform/appinfo.h"
 #include "platform/consolelog.h"
 #include "platform/httpconnection.h"
@@ -20,8 +22,10 @@
 #include "support/activitylog.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QFileInfo>
 #include <QIcon>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <array>
@@ -137,8 +141,27 @@ void AppController::loadFeeds()
     const QString path = _services.resources().path(QLatin1String(Feeds::kDefinitionFile));
     if (!QFileInfo::exists(path) || !_feeds->load(path, _dataFolderPath))
         return;
-    connect(_feeds.get(), &FeedSet::conditionsChanged, this,
-            [this] { _window->showConditions(_feeds->conditions()); });
+    connect(_feeds.get(), &FeedSet::conditionsChanged, this, [this] { _window->showConditions(_feeds->conditions()); });
+    auto *notifier = new DesktopNotifier(QDBusConnection::sessionBus(), this);
+    _alerts = new AlertCenter(_services, _log.get(), notifier, this);
+    connect(_feeds.get(), &FeedSet::conditionsChanged, _alerts,
+            [this] { _alerts->showConditions(_feeds->conditions()); });
+    connect(_alerts, &AlertCenter::statusMessage, _window.get(),
+            [this](const QString &message) { _window->statusBar()->showMessage(message); });
+    connect(notifier, &DesktopNotifier::activated, this,
+            [this](Notifications::View view) { showNotifiedView(int(view)); });
+}
+
+void AppController::showNotifiedView(int view)
+{
+    switch (Notifications::View(view)) {
+    case Notifications::View::KpGraph: _window->showGraphsItem(QStringLiteral("Planetary_K_Index.gif")); break;
+    case Notifications::View::GraphsOverview: _window->showGraphsItem(QStringLiteral("SWX_Overview.gif")); break;
+    case Notifications::View::Bulletins: _window->setGroupView(MainWindow::AlertsViewIndex); break;
+    }
+    _window->show();
+    _window->raise();
+    _window->activateWindow();
 }
 
 void AppController::applicationDidFinishLaunching()

@@ -9,6 +9,7 @@
 #include <memory>
 
 class ActivityLog;
+class AlertCenter;
 class AlertsView;
 class FeedSet;
 class GroupView;
@@ -80,6 +81,8 @@ private:
     void connectWindowCommands();
     void loadDefinitions();
     void loadFeeds();
+    // Raises the window on the view that shows what a notification told.
+    void showNotifiedView(int view);
 
     // Declared in the order they are made: the window's views write to the
     // log and read the preferences, so the window goes first.
@@ -89,6 +92,8 @@ private:
     std::unique_ptr<MainWindow> _window;
     // Writes to the log, so it goes before it.
     std::unique_ptr<FeedSet> _feeds;
+    // Made with the feeds; a QObject child, gone with the controller.
+    AlertCenter *_alerts = nullptr;
     UpdateTicker *_ticker;
     QString _dataFolderPath;
     bool _started = false;
