@@ -28,15 +28,36 @@ constexpr int kViewLineReach = 8;
 // How far ahead the next darkness is looked for.
 constexpr qint64 kDarknessSearchSeconds = 36 * 3600;
 
-// The Kp estimate's chance by the distance inside the oval's equatorward
-// edge, degrees of geomagnetic latitude (negative: outside it), linear between.
-constexpr std::array<std::pair<double, double>, 5> kChanceByDepth{{
+// The shape of the Kp estimate by the distance inside the oval's equatorward
+// edge, degrees of geomagnetic latitude (negative: outside it), linear between;
+// 1 is the peak chance of that Kp.
+constexpr std::array<std::pair<double, double>, 5> kShapeByDepth{{
     {-kViewLineReach, 0.0},
-    {0.0, 40.0},
-    {4.0, 80.0},
-    {10.0, 80.0},
-    {16.0, 20.0}, // deep in the polar cap, beyond the oval
+    {0.0, 0.5},
+    {4.0, 1.0},
+    {10.0, 1.0},
+    {16.0, 0.25}, // deep in the polar cap, beyond the oval
 }};
+
+// The chance inside the oval grows with activity: a quiet oval is faint.
+double peakChance(double kp)
+{
+    return std::min(90.0, 30.0 + 7.0 * kp);
+}
+
+double shapeAt(double depth)
+{
+    if (depth <= kShapeByDepth.front().first)
+        return kShapeByDepth.front().second;
+    for (size_t index = 1; index < kShapeByDepth.size(); ++index) {
+        const auto [toDepth, toShape] = kShapeByDepth[index];
+        if (depth <= toDepth) {
+            const auto [fromDepth, fromShape] = kShapeByDepth[index - 1];
+            return fromShape + (toShape - fromShape) * (depth - fromDepth) / (toDepth - fromDepth);
+        }
+    }
+    return kShapeByDepth.back().second;
+}
 
 const QString kDot = QStringLiteral(" \u00b7 ");
 
@@ -114,16 +135,7 @@ int kpChance(double kp, const Sky::GeoPoint &place)
 {
     const double edge = 66.0 - 2.0 * kp;
     const double depth = std::abs(geomagneticLatitude(place)) - edge;
-    if (depth <= kChanceByDepth.front().first)
-        return int(std::lround(kChanceByDepth.front().second));
-    for (size_t index = 1; index < kChanceByDepth.size(); ++index) {
-        const auto [toDepth, toChance] = kChanceByDepth[index];
-        if (depth <= toDepth) {
-            const auto [fromDepth, fromChance] = kChanceByDepth[index - 1];
-            return int(std::lround(fromChance + (toChance - fromChance) * (depth - fromDepth) / (toDepth - fromDepth)));
-        }
-    }
-    return int(std::lround(kChanceByDepth.back().second));
+    return int(std::lround(peakChance(kp) * shapeAt(depth)));
 }
 
 bool isDark(const Sky::GeoPoint &place, const QDateTime &moment)

@@ -49,7 +49,8 @@ int gridChance(const AuroraGrid &grid, const Sky::GeoPoint &place);
 
 // A rough chance from Kp alone: the oval's equatorward edge lies near
 // 66 - 2 Kp degrees of geomagnetic latitude; the chance is highest a few
-// degrees inside it and fades out eight degrees outside it.
+// degrees inside it (30% at Kp 0, 7% more for each step of Kp, 90% at most),
+// half that at the edge, and fades out eight degrees outside it.
 int kpChance(double kp, const Sky::GeoPoint &place);
 
 // Whether the Sun is more than 12 degrees below the horizon at `place`.

@@ -193,15 +193,17 @@ private Q_SLOTS:
         QTest::addColumn<double>("kp");
         QTest::addColumn<int>("expected");
         const Sky::GeoPoint sixty{50.85, -72.76}; // 60 degrees geomagnetic
-        QTest::newRow("at the oval's edge") << sixty << 3.0 << 40;
-        QTest::newRow("four degrees inside") << sixty << 5.0 << 80;
-        QTest::newRow("deep inside") << sixty << 8.0 << 80;
-        QTest::newRow("four degrees outside") << sixty << 1.0 << 20;
-        QTest::newRow("six degrees outside") << sixty << 0.0 << 10;
+        QTest::newRow("a degree outside the edge") << sixty << 2.5 << 21;
+        QTest::newRow("four degrees inside") << sixty << 5.0 << 65;
+        QTest::newRow("deep inside") << sixty << 8.0 << 86;
+        QTest::newRow("four degrees outside") << sixty << 1.0 << 9;
+        QTest::newRow("six degrees outside") << sixty << 0.0 << 4;
         QTest::newRow("out of sight") << Sky::GeoPoint{40.85, -72.76} << 0.0 << 0;
-        QTest::newRow("polar cap") << Sky::GeoPoint{80.85, -72.76} << 0.0 << 20;
-        QTest::newRow("southern edge") << Sky::GeoPoint{-50.85, 107.24} << 3.0 << 40;
+        QTest::newRow("polar cap") << Sky::GeoPoint{80.85, -72.76} << 0.0 << 8;
+        QTest::newRow("south, a degree outside") << Sky::GeoPoint{-50.85, 107.24} << 2.5 << 21;
         QTest::newRow("equator in a great storm") << Sky::GeoPoint{9.15, 107.24} << 9.0 << 0;
+        // A great storm brings the oval down to 48 degrees, at its brightest.
+        QTest::newRow("great storm, mid latitudes") << Sky::GeoPoint{45.85, -72.76} << 9.0 << 90;
     }
 
     void estimateFromKp()
@@ -245,16 +247,16 @@ private Q_SLOTS:
         const QDateTime kpTime = utc("2025-01-13T01:00:00Z");
         const Sky::GeoPoint sixty{50.85, -72.76};
         // Overhead in the grid, but the grid is an hour and a minute old.
-        const Conditions conditions = withKp(withGrid(bandGrid(45, 55, 90, now.addSecs(-3660))), 3.0, kpTime);
+        const Conditions conditions = withKp(withGrid(bandGrid(45, 55, 90, now.addSecs(-3660))), 2.5, kpTime);
         const std::optional<AuroraHere> here = auroraHere(conditions, sixty, now);
         QVERIFY(here);
         QVERIFY(here->dark); // 21:00 in New England in January
         QVERIFY(here->estimated);
-        QCOMPARE(here->chance, 40);
+        QCOMPARE(here->chance, 21);
         QCOMPARE(here->time, kpTime);
 
         // Fifty-nine minutes old it still decides.
-        const Conditions fresh = withKp(withGrid(bandGrid(45, 55, 90, now.addSecs(-3540))), 3.0, kpTime);
+        const Conditions fresh = withKp(withGrid(bandGrid(45, 55, 90, now.addSecs(-3540))), 2.5, kpTime);
         QCOMPARE(auroraHere(fresh, sixty, now)->chance, 90);
         QVERIFY(!auroraHere(fresh, sixty, now)->estimated);
     }
@@ -309,11 +311,11 @@ private Q_SLOTS:
                  QStringLiteral("Aurora here: 0% \u00b7 dark from ") + day->darkFrom->toString(QStringLiteral("HH:mm")));
 
         const QDateTime newEnglandNight = utc("2025-01-13T02:00:00Z");
-        const ConditionItem estimate = auroraItem(withKp(Conditions(), 3.0, newEnglandNight),
+        const ConditionItem estimate = auroraItem(withKp(Conditions(), 2.5, newEnglandNight),
                                                   Sky::GeoPoint{50.85, -72.76}, newEnglandNight);
-        QVERIFY2(estimate.text.startsWith(QStringLiteral("Aurora here: 40% (estimate) \u00b7 dark until ")),
+        QVERIFY2(estimate.text.startsWith(QStringLiteral("Aurora here: 21% (estimate) \u00b7 dark until ")),
                  qPrintable(estimate.text));
-        QVERIFY(estimate.tooltip.startsWith(QStringLiteral("An estimate from Kp 3.00 at 60.0\u00b0 geomagnetic latitude")));
+        QVERIFY(estimate.tooltip.startsWith(QStringLiteral("An estimate from Kp 2.50 at 60.0\u00b0 geomagnetic latitude")));
 
         // Midsummer at 78 N: no darkness in the next day and a half.
         const ConditionItem polarDay =
