@@ -7,6 +7,7 @@
 #include "app/toolbar.h"
 
 #include "bulletins/alertsview.h"
+#include "feeds/auroraheader.h"
 #include "feeds/conditionsstrip.h"
 #include "feeds/feedkeys.h"
 #include "feeds/panelicon.h"
@@ -113,6 +114,7 @@ MainWindow::MainWindow(Services &services, PreferenceStore &preferences, Activit
     connect(&_preferences, &PreferenceStore::placeChanged, this, [this] {
         if (_moonView)
             _moonView->setPlace(_preferences.place());
+        showPlace();
     });
     // Shortcuts act on the enabling of the moment: it is worked out again
     // before any key is matched against them.
@@ -237,6 +239,8 @@ void MainWindow::initToolbar()
     addToolBar(_toolbar);
     connect(_toolbar, &Toolbar::itemTriggered, this, &MainWindow::toolbarItemTriggered);
     buildConditionsStrip();
+    buildAuroraHeader();
+    showPlace();
     _toolbar->reloadItems();
     showOnlineState();
 }
@@ -245,8 +249,21 @@ void MainWindow::buildConditionsStrip()
 {
     _conditionsStrip = new ConditionsStrip(_services.clock(), this);
     connect(_conditionsStrip, &ConditionsStrip::itemClicked, this, [this](Feeds::ConditionItem::Target target) {
-        showGraphsItem(target == Feeds::ConditionItem::Target::KpGraph ? QStringLiteral("Planetary_K_Index.gif")
-                                                                        : QStringLiteral("SWX_Overview.gif"));
+        switch (target) {
+        case Feeds::ConditionItem::Target::AuroraView:
+            setGroupView(AuroraView);
+            return;
+        case Feeds::ConditionItem::Target::PlaceSettings:
+            openPreferencesPanel();
+            preferencesPanel()->focusPlace();
+            return;
+        case Feeds::ConditionItem::Target::KpGraph:
+            showGraphsItem(QStringLiteral("Planetary_K_Index.gif"));
+            return;
+        case Feeds::ConditionItem::Target::GraphsOverview:
+            break;
+        }
+        showGraphsItem(QStringLiteral("SWX_Overview.gif"));
     });
     // A row of its own under the toolbar, on every view.
     addToolBarBreak();
@@ -290,10 +307,33 @@ bool MainWindow::panelIconShown() const
     return _panelIconShown;
 }
 
+void MainWindow::buildAuroraHeader()
+{
+    _auroraHeader = new AuroraHeader(_services.clock());
+    connect(_auroraHeader, &AuroraHeader::placeRequested, this, [this] {
+        openPreferencesPanel();
+        preferencesPanel()->focusPlace();
+    });
+    _auroraView->setHeader(_auroraHeader);
+}
+
+void MainWindow::showPlace()
+{
+    std::optional<Sky::GeoPoint> point;
+    if (_preferences.place())
+        point = _preferences.place()->point;
+    if (_conditionsStrip)
+        _conditionsStrip->setPlace(point);
+    if (_auroraHeader)
+        _auroraHeader->setPlace(point);
+}
+
 void MainWindow::showConditions(const Feeds::Conditions &conditions)
 {
     if (_conditionsStrip)
         _conditionsStrip->showConditions(conditions);
+    if (_auroraHeader)
+        _auroraHeader->showConditions(conditions);
 }
 
 void MainWindow::setConditionsStripShown(bool shown)

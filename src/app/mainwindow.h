@@ -9,6 +9,7 @@
 class AboutBox;
 class ActivityLog;
 class AlertsView;
+class AuroraHeader;
 class GroupView;
 class MoonView;
 class PreferenceStore;
@@ -58,6 +59,7 @@ public:
     // The feeds' values in the conditions strip.
     void showConditions(const Feeds::Conditions &conditions);
     ConditionsStrip *conditionsStrip() const { return _conditionsStrip; }
+    AuroraHeader *auroraHeader() const { return _auroraHeader; }
     // View > Conditions Strip: shows or hides it and stores the choice.
     void setConditionsStripShown(bool shown);
     bool conditionsStripShown() const;
@@ -141,6 +143,9 @@ private:
     void buildViews(ActivityLog *log);
     void buildMenus(ActivityLog *log);
     void buildConditionsStrip();
+    void buildAuroraHeader();
+    // The place the aurora's chance is for, in the strip and the Aurora view.
+    void showPlace();
     void toolbarItemTriggered(const QString &itemIdentifier);
 
     Services &_services;
@@ -159,6 +164,7 @@ private:
     Toolbar *_toolbar = nullptr;
     QToolBar *_conditionsBar = nullptr;
     ConditionsStrip *_conditionsStrip = nullptr;
+    AuroraHeader *_auroraHeader = nullptr;
     QAction *_conditionsStripMenuItem = nullptr;
     PanelIcon *_panelIcon = nullptr;
     bool _panelIconShown = false;

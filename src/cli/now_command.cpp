@@ -5,8 +5,10 @@
 
 #include "app/datafolder.h"
 #include "app/preferencedefaults.h"
+#include "app/preferencestore.h"
 #include "app/singleinstance.h"
 
+#include "feeds/aurorahere.h"
 #include "feeds/conditions.h"
 #include "feeds/conditionsummary.h"
 #include "feeds/feedcatalog.h"
@@ -146,11 +148,22 @@ Feeds::Conditions fetchedConditions(Services &services, const QString &dataFolde
     return conditions;
 }
 
+// The stored place's point, if the user gave one.
+std::optional<Sky::GeoPoint> storedPlace()
+{
+    const Settings settings(Settings::standardFilePath());
+    const std::optional<Place> place = PreferenceStore::readPlace(settings);
+    return place ? std::optional<Sky::GeoPoint>(place->point) : std::nullopt;
+}
+
 QByteArray output(const Feeds::Conditions &conditions, Form form, const QDateTime &now)
 {
     switch (form) {
-    case Form::Json:
-        return QJsonDocument(Feeds::conditionsJson(conditions, now)).toJson(QJsonDocument::Compact) + '\n';
+    case Form::Json: {
+        QJsonObject json = Feeds::conditionsJson(conditions, now);
+        json.insert(QStringLiteral("aurora"), Feeds::auroraHereJson(conditions, storedPlace(), now));
+        return QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n';
+    }
     case Form::Waybar:
         return QJsonDocument(Feeds::waybarJson(conditions, now)).toJson(QJsonDocument::Compact) + '\n';
     case Form::Plain:

@@ -1,5 +1,6 @@
 #include "feeds/conditionsstrip.h"
 
+#include "feeds/aurorahere.h"
 #include "platform/clock.h"
 
 #include <QEvent>
@@ -36,6 +37,13 @@ ConditionsStrip::ConditionsStrip(const Clock &clock, QWidget *parent) : QFrame(p
         layout->addWidget(label);
         _labels.append(label);
     }
+    _auroraLabel = new QLabel(this);
+    _auroraLabel->setObjectName(QStringLiteral("auroraHereItem"));
+    _auroraLabel->setTextFormat(Qt::PlainText);
+    _auroraLabel->setCursor(Qt::PointingHandCursor);
+    _auroraLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    _auroraLabel->installEventFilter(this);
+    layout->addWidget(_auroraLabel);
     layout->addStretch(1);
     _ageTimer.setInterval(kAgeRefreshMilliseconds);
     connect(&_ageTimer, &QTimer::timeout, this, &ConditionsStrip::refresh);
@@ -46,6 +54,12 @@ ConditionsStrip::ConditionsStrip(const Clock &clock, QWidget *parent) : QFrame(p
 void ConditionsStrip::showConditions(const Conditions &conditions)
 {
     _conditions = conditions;
+    refresh();
+}
+
+void ConditionsStrip::setPlace(const std::optional<Sky::GeoPoint> &place)
+{
+    _place = place;
     refresh();
 }
 
@@ -77,6 +91,10 @@ void ConditionsStrip::refresh()
         label->setToolTip(item.tooltip);
         styleLabel(label, item);
     }
+    _auroraItem = Feeds::auroraItem(_conditions, _place, _clock.now());
+    _auroraLabel->setText(_auroraItem.text);
+    _auroraLabel->setToolTip(_auroraItem.tooltip);
+    styleLabel(_auroraLabel, _auroraItem);
     Q_EMIT itemsChanged();
 }
 
@@ -101,6 +119,10 @@ bool ConditionsStrip::eventFilter(QObject *watched, QEvent *event)
         const int index = _labels.indexOf(qobject_cast<QLabel *>(watched));
         if (mouse->button() == Qt::LeftButton && index >= 0 && index < _items.size()) {
             Q_EMIT itemClicked(_items[index].target);
+            return true;
+        }
+        if (mouse->button() == Qt::LeftButton && watched == _auroraLabel) {
+            Q_EMIT itemClicked(_auroraItem.target);
             return true;
         }
     }

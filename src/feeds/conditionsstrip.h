@@ -2,17 +2,21 @@
 
 #include "feeds/conditions.h"
 #include "feeds/conditionsummary.h"
+#include "sky/skyposition.h"
 
 #include <QFrame>
 #include <QList>
 #include <QTimer>
 
+#include <optional>
+
 class Clock;
 class QLabel;
 
 // The slim bar under the toolbar: Kp now, today's scales, the solar wind, Bz,
-// the X-ray class and the day's largest flare, each with its age. A stale
-// value is greyed and its tooltip says why. The ages are worked out again
+// the X-ray class and the day's largest flare, each with its age, and the
+// chance of an aurora at the user's place. A stale value is greyed and its
+// tooltip says why. The ages are worked out again
 // every half minute, so that they go on counting between downloads.
 class ConditionsStrip : public QFrame
 {
@@ -23,8 +27,12 @@ public:
     explicit ConditionsStrip(const Clock &clock, QWidget *parent = nullptr);
 
     void showConditions(const Feeds::Conditions &conditions);
+    // The place the aurora's chance is for; none: the item asks for one.
+    void setPlace(const std::optional<Sky::GeoPoint> &place);
     // The items on show, in order (for the panel icon and the tests).
     const QList<Feeds::ConditionItem> &items() const { return _items; }
+    // The aurora at the place, after the items.
+    const Feeds::ConditionItem &auroraItem() const { return _auroraItem; }
     // One line of every item's text.
     QString summaryText() const;
     // NOAA's colour of a scale level (1 to 5); invalid for 0.
@@ -45,7 +53,10 @@ private:
 
     const Clock &_clock;
     Feeds::Conditions _conditions;
+    std::optional<Sky::GeoPoint> _place;
     QList<Feeds::ConditionItem> _items;
+    Feeds::ConditionItem _auroraItem;
     QList<QLabel *> _labels;
+    QLabel *_auroraLabel = nullptr;
     QTimer _ageTimer;
 };

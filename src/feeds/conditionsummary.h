@@ -18,9 +18,9 @@ namespace Feeds {
 // One value at a glance.
 struct ConditionItem
 {
-    enum class Target { KpGraph, GraphsOverview };
+    enum class Target { KpGraph, GraphsOverview, AuroraView, PlaceSettings };
 
-    // "kp", "scales", "wind", "bz", "xray", "flare".
+    // "kp", "scales", "wind", "bz", "xray", "flare", "aurora".
     QString key;
     // "Kp 6.33 G2 · 3 min".
     QString text;

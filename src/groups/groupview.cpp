@@ -202,6 +202,14 @@ void GroupView::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
+void GroupView::setHeader(QWidget *header)
+{
+    header->setParent(this);
+    _header = header;
+    if (auto *box = qobject_cast<QVBoxLayout *>(layout()))
+        box->insertWidget(0, header);
+}
+
 void GroupView::ensureWidgets()
 {
     if (makeWidgets() && _launched)
@@ -321,6 +329,8 @@ void GroupView::buildLayout()
     _page->splitView->setSizes({kListPaneWidth, 620});
 
     auto *layout = new QVBoxLayout(this);
+    if (_header)
+        layout->addWidget(_header);
     layout->addWidget(_page->splitView);
     // Named for whoever looks for them: tests, style sheets, accessibility tools.
     const std::pair<QWidget *, const char *> named[] = {

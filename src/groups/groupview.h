@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariantMap>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -107,6 +108,9 @@ public:
     // model's state.
     void ensureWidgets();
     void setVisible(bool visible) override;
+    // A line over the list and the picture (the view takes it as a child);
+    // it stays when the widgets are made later.
+    void setHeader(QWidget *header);
 
 Q_SIGNALS:
     // The data-source link was clicked; `text` is the address it shows.
@@ -172,6 +176,7 @@ private:
 
     GroupOutlineModel *_model = nullptr;
     // The widgets, once made; they belong to the view as its children.
+    QPointer<QWidget> _header;
     std::unique_ptr<Page> _page;
     NodeScheduler *_nodeSchedulerWindow = nullptr;
     QFileDialog *_savePanel = nullptr;

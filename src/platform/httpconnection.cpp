@@ -336,7 +336,18 @@ void HttpConnection::onFinished()
         Q_EMIT finished();
         return;
     }
-    fail(_reply->errorString(), _reply->url().isEmpty() ? _currentUrl : _reply->url());
+    fail(_reply->errorString(), failingUrl());
+}
+
+QUrl HttpConnection::failingUrl() const
+{
+    const QUrl asked = _reply->url().isEmpty() ? _currentUrl : _reply->url();
+    // A redirect that Qt would not follow fails on its own address: the
+    // place it pointed to is what the user needs to see.
+    const int status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (isFollowedRedirect(status) && _reply->hasRawHeader("Location"))
+        return asked.resolved(QUrl::fromEncoded(_reply->rawHeader("Location")));
+    return asked;
 }
 
 void HttpConnection::fail(const QString &description, const QUrl &failingUrl)

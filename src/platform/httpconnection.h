@@ -132,6 +132,8 @@ private:
     void deliverResponse();
     void readAvailable();
     void fail(const QString &description, const QUrl &failingUrl);
+    // The address a failure is reported under.
+    QUrl failingUrl() const;
     void detachReply();
 
     NetworkAccess &_network;

@@ -1,4 +1,5 @@
 #include "app/appcontroller.h"
+#include "feeds/auroraheader.h"
 #include "feeds/conditionsstrip.h"
 #include "feeds/feedset.h"
 #include "feeds/panelicon.h"
@@ -16,6 +17,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
+#include <QLayout>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QMenuBar>
 #include <QSettings>
@@ -133,6 +137,73 @@ private Q_SLOTS:
         QCOMPARE(controller->activityLog()->plainText().count(QStringLiteral("Could not read")), 1);
     }
 
+    // The chance of an aurora at the stored place, in the strip and over the
+    // Aurora view, from a grid of the afternoon with a band over 58-64 N.
+    void auroraHere_data()
+    {
+        QTest::addColumn<QString>("latitude");
+        QTest::addColumn<QString>("longitude");
+        QTest::addColumn<QString>("expected");
+        // 06:31 in Anchorage (15:31 UTC), before dawn, under the band.
+        QTest::newRow("dark") << "61.22" << "-149.90" << "^Aurora here: 35% \u00b7 dark until 1[56]:\\d\\d$";
+        // Paris in the afternoon: daylight, and the band too far north anyway.
+        QTest::newRow("daylight") << "48.85" << "2.35" << "^Aurora here: 0% \u00b7 dark from 1[78]:\\d\\d$";
+    }
+    void auroraHere()
+    {
+        QFETCH(QString, latitude);
+        QFETCH(QString, longitude);
+        QFETCH(QString, expected);
+        TimeZoneScope zone("UTC");
+        writeAuroraBand(QStringLiteral("2026-11-03T15:25:00Z"));
+        {
+            QSettings stored(_home->configFile(), QSettings::IniFormat);
+            stored.setValue("placeLatitude", latitude);
+            stored.setValue("placeLongitude", longitude);
+        }
+        auto controller = started(kAfternoon);
+        MainWindow *window = controller->mainWindow();
+        const auto *item = window->conditionsStrip()->findChild<QLabel *>(QStringLiteral("auroraHereItem"));
+        QVERIFY(item);
+        const QRegularExpression pattern(expected);
+        QTRY_VERIFY2(pattern.match(item->text()).hasMatch(), qPrintable(item->text()));
+        QVERIFY(item->toolTip().contains(QStringLiteral("OVATION forecast")));
+        // The same over the Aurora view, with where it comes from beside it.
+        AuroraHeader *header = window->auroraHeader();
+        QVERIFY(header);
+        GroupView *auroraView = controller->groupView(MainWindow::AuroraView);
+        QCOMPARE(header->parentWidget(), auroraView);
+        const auto *headline = header->findChild<QLabel *>(QStringLiteral("auroraHereLabel"));
+        QCOMPARE(headline->text(), item->text());
+        QVERIFY(header->findChild<QLabel *>(QStringLiteral("auroraHereDetail"))->text().contains("6 min old"));
+        QVERIFY(header->findChild<QPushButton *>(QStringLiteral("auroraSetPlaceButton"))->isHidden());
+        // The strip's other items are as they were.
+        QCOMPARE(window->conditionsStrip()->items().size(), 6);
+        // A click opens the Aurora view, header on top.
+        QTest::mouseClick(const_cast<QLabel *>(item), Qt::LeftButton);
+        QCOMPARE(window->selectedGroupView(), auroraView);
+        auroraView->ensureWidgets();
+        QCOMPARE(auroraView->layout()->itemAt(0)->widget(), header);
+    }
+
+    void auroraHereWithoutAPlace()
+    {
+        writeAuroraBand(QStringLiteral("2026-11-03T15:25:00Z"));
+        auto controller = started(kAfternoon);
+        MainWindow *window = controller->mainWindow();
+        auto *item = window->conditionsStrip()->findChild<QLabel *>(QStringLiteral("auroraHereItem"));
+        QCOMPARE(item->text(), QStringLiteral("Aurora here: set a place"));
+        window->show();
+        controller->groupView(MainWindow::AuroraView)->ensureWidgets();
+        auto *button = window->auroraHeader()->findChild<QPushButton *>(QStringLiteral("auroraSetPlaceButton"));
+        QVERIFY(!button->isHidden());
+        QTest::mouseClick(item, Qt::LeftButton);
+        QTRY_VERIFY(window->preferencesPanel()->isVisible());
+        window->preferencesPanel()->close();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(window->preferencesPanel()->isVisible());
+    }
+
     void menuItemShowsHidesAndRemembers()
     {
         {
@@ -236,6 +307,21 @@ private Q_SLOTS:
     }
 
 private:
+    // An aurora grid observed at `observed` with 35% over 58-64 N all round.
+    void writeAuroraBand(const QString &observed) const
+    {
+        QStringList points;
+        for (int longitude = 0; longitude < 360; ++longitude) {
+            for (int latitude = 58; latitude <= 64; ++latitude)
+                points.append(QStringLiteral("[%1, %2, 35]").arg(longitude).arg(latitude));
+        }
+        QFile grid(_home->dataFolder() + "/ovation_aurora_latest.json");
+        QVERIFY(grid.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        grid.write(QStringLiteral(R"({"Observation Time": "%1", "Forecast Time": "%1", "coordinates": [%2]})")
+                       .arg(observed, points.join(QStringLiteral(", ")))
+                       .toUtf8());
+    }
+
     // A controller of this test's resources with its services (which it goes
     // before), the clock fixed at `now` when one is given.
     struct Started

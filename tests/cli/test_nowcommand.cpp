@@ -1,5 +1,6 @@
 #include "feeds/feedcatalog.h"
 #include "platform/resources.h"
+#include "platform/settings.h"
 #include "scriptedhttpserver.h"
 #include "support/testencoding.h"
 #include "support/testenvironment.h"
@@ -225,6 +226,36 @@ private Q_SLOTS:
                                 "alerts"})
             QVERIFY2(json[key].isNull(), key);
         QVERIFY(json["time"].toString().endsWith('Z'));
+    }
+
+    // The aurora at the stored place: null until there is one. The copies are
+    // old (a grid of 2025, a Kp of November 2026), so the chance is the estimate
+    // from that Kp.
+    void auroraAtTheStoredPlace()
+    {
+        QCOMPARE(now({"--fetch"}).exitCode, 0);
+        const QJsonObject without = now({"--json"}).json();
+        QVERIFY(without.contains("aurora"));
+        QVERIFY(without["aurora"].isNull());
+
+        Settings stored(_home->configFile());
+        stored.setString(QStringLiteral("placeName"), QStringLiteral("Troms\u00f8"));
+        stored.setString(QStringLiteral("placeLatitude"), QStringLiteral("69.65"));
+        stored.setString(QStringLiteral("placeLongitude"), QStringLiteral("18.96"));
+        QVERIFY(stored.synchronize());
+        const Run run = now({"--json"});
+        QCOMPARE(run.exitCode, 0);
+        const QJsonObject aurora = run.json()["aurora"].toObject();
+        QCOMPARE(aurora.keys(), (QStringList{"chance", "dark", "estimated", "time"}));
+        QCOMPARE(aurora["estimated"].toBool(), true);
+        // The newest Kp: the running estimate of the 1-minute product.
+        QCOMPARE(aurora["time"].toString(), run.json()["kpEstimate"].toObject()["time"].toString());
+        const double chance = aurora["chance"].toDouble(-1);
+        QVERIFY(chance >= 0 && chance <= 100);
+        if (!aurora["dark"].toBool())
+            QCOMPARE(chance, 0.0);
+        // The other forms stay as they were.
+        QVERIFY(!now({}).out.contains("Aurora"));
     }
 
     void waybarAndPlainForms()

@@ -326,8 +326,9 @@ private Q_SLOTS:
         QTest::newRow("500 with a body") << "500"
                                          << "^" + failed + "HTTP status 500 Internal Server Error %URL$";
         QTest::newRow("redirect loop") << "loop" << failed + ".+";
+        // Named by where it pointed, not by the address that was asked for.
         QTest::newRow("redirect to another scheme") << "ftp"
-                                                    << "^" + failed + ".+ %URL$";
+                                                    << "^" + failed + ".+ ftp://127\\.0\\.0\\.1/x$";
         QTest::newRow("stall past the time-out") << "stall"
                                                  << "^" + failed + "The request timed out\\. %URL$";
         QTest::newRow("body past the size limit") << "flood"
