@@ -3,6 +3,7 @@
 #include "app/preferencestore.h"
 #include "history/historykeys.h"
 #include "history/picturehistory.h"
+#include "notifications/notificationkeys.h"
 #include "platform/resources.h"
 #include "platform/textvalue.h"
 
@@ -34,6 +35,8 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, Settings &setti
       _downloadMissingDataButton(new QCheckBox(tr("&Download missing data when shown"), this)),
       _southernHemisphereButton(new QCheckBox(tr("Show the Moon as seen from the &southern hemisphere"), this)),
       _showInPanelButton(new QCheckBox(tr("Show in the &panel"), this)),
+      _notificationsButton(new QCheckBox(tr("Show desktop notifications &when the space weather crosses its thresholds"),
+                                         this)),
       _timeoutValueField(new QLineEdit(this)), _cityList(new QComboBox(this)), _placeNameField(new QLineEdit(this)),
       _placeCoordinatesField(new QLineEdit(this)), _placeMessage(new QLabel(this)),
       _clearPlaceButton(new QPushButton(tr("Clea&r Place"), this)), _historyCopiesField(new QSpinBox(this)),
@@ -45,6 +48,8 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, Settings &setti
     _historyCopiesField->setRange(0, 100000);
     _historyBudgetField->setRange(0, 1000000);
     showHistoryLimits();
+    _notificationsButton->setObjectName(QStringLiteral("notificationsButton"));
+    _notificationsButton->setChecked(NotificationKeys::Enabled.read(_settings));
 
     connect(_logErrorsOnlyButton, &QCheckBox::toggled, this, [this](bool on) { _preferences.setLogErrorsOnly(on); });
     connect(_beepOnErrorsButton, &QCheckBox::toggled, this, [this](bool on) { _preferences.setBeepOnErrors(on); });
@@ -56,6 +61,9 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, Settings &setti
     connect(_timeoutValueField, &QLineEdit::editingFinished, this,
             [this] { setTimeoutValue(_timeoutValueField->text()); });
 
+    // Stored at once, as the notices read it whenever the feeds change.
+    connect(_notificationsButton, &QCheckBox::toggled, this,
+            [this](bool on) { NotificationKeys::Enabled.write(_settings, on); });
     // Stored at once, as the history reads them at each download.
     connect(_historyCopiesField, &QSpinBox::valueChanged, this,
             [this](int count) { HistoryKeys::copiesPerItem.write(_settings, count); });
@@ -72,6 +80,7 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, Settings &setti
     layout->addWidget(_downloadMissingDataButton);
     layout->addWidget(_southernHemisphereButton);
     layout->addWidget(_showInPanelButton);
+    layout->addWidget(_notificationsButton);
     layout->addLayout(form);
     buildPlaceGroup(layout, resources);
     showPlace();

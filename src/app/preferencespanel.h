@@ -77,6 +77,7 @@ private:
     QCheckBox *_downloadMissingDataButton;
     QCheckBox *_southernHemisphereButton;
     QCheckBox *_showInPanelButton;
+    QCheckBox *_notificationsButton;
     QLineEdit *_timeoutValueField;
     QComboBox *_cityList;
     QLineEdit *_placeNameField;

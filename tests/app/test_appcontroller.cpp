@@ -1,6 +1,7 @@
 #include "app/appcontroller.h"
 #include "app/preferencespanel.h"
 #include "app/preferencestore.h"
+#include "notifications/eventengine.h"
 #include "platform/textvalue.h"
 #include "support/startedcontroller.h"
 #include "support/testenvironment.h"
@@ -361,8 +362,10 @@ private Q_SLOTS:
         const QList<bool> before = preferences();
         controller->mainWindow()->openPreferencesPanel();
         const QList<QCheckBox *> boxes = controller->mainWindow()->preferencesPanel()->findChildren<QCheckBox *>();
-        // The four preferences, then the panel icon's box (off for a new user).
-        QCOMPARE(boxes.size(), 5);
+        // The four preferences, then the panel icon's box (off for a new user)
+        // and the notifications' (on).
+        QCOMPARE(boxes.size(), 6);
+        QVERIFY(boxes[5]->isChecked());
         for (int i = 0; i < 4; ++i)
             QCOMPARE(boxes[i]->isChecked(), before[i]);
         QCOMPARE(boxes[4]->text(), QStringLiteral("Show in the &panel"));
@@ -684,6 +687,22 @@ private Q_SLOTS:
         settings.setInteger("historyCopiesPerItem", 3);
         panel->showHistoryLimits();
         QCOMPARE(panel->historyCopiesField()->value(), 3);
+    }
+
+    // On at first; the box turns the notices off at once, and shows what is stored.
+    void preferencesPanelSwitchesNotifications()
+    {
+        TemporaryHome home;
+        auto controller = startedController();
+        controller->mainWindow()->openPreferencesPanel();
+        auto *box = controller->mainWindow()->preferencesPanel()->findChild<QCheckBox *>("notificationsButton");
+        QVERIFY(box);
+        QVERIFY(box->isChecked());
+        Settings &settings = controller.services->settings();
+        QVERIFY(Notifications::Thresholds::read(settings).enabled);
+        box->setChecked(false);
+        QCOMPARE(settings.integerForKey("notifyEnabled"), 0);
+        QVERIFY(!Notifications::Thresholds::read(settings).enabled);
     }
 
     void uncreatableDataFolderIsReportedAndStartUpGoesOn()
