@@ -141,13 +141,7 @@ std::optional<QList<QVariantMap>> readDefinitions(const QString &path, DownloadQ
 
 int runFetchCommand(int argc, char **argv)
 {
-    std::unique_ptr<QCoreApplication> application;
-    if (!QCoreApplication::instance()) {
-        static int applicationArgc = 1;
-        static char applicationName[] = "corvalet";
-        static char *applicationArgv[] = {applicationName, nullptr};
-        application = std::make_unique<QCoreApplication>(applicationArgc, applicationArgv);
-    }
+    const std::unique_ptr<QCoreApplication> application = ensureCoreApplication();
 
     QCommandLineParser parser;
     const std::optional<Arguments> arguments = parseArguments(argc, argv, parser);

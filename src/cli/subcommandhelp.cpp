@@ -3,9 +3,21 @@
 #include "cli/standardoutput.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cstdio>
+
+std::unique_ptr<QCoreApplication> ensureCoreApplication()
+{
+    if (QCoreApplication::instance())
+        return nullptr;
+    // The object keeps argc and argv for its life: they must outlive it.
+    static int applicationArgc = 1;
+    static char applicationName[] = "corvalet";
+    static char *applicationArgv[] = {applicationName, nullptr};
+    return std::make_unique<QCoreApplication>(applicationArgc, applicationArgv);
+}
 
 QCommandLineOption addSubcommandHelpOption(QCommandLineParser &parser)
 {

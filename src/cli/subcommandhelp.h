@@ -2,7 +2,14 @@
 
 #include <QCommandLineOption>
 
+#include <memory>
+
 class QCommandLineParser;
+class QCoreApplication;
+
+// A core application object for a subcommand that runs an event loop, made
+// when there is none yet (a test may have made one already); nullptr then.
+std::unique_ptr<QCoreApplication> ensureCoreApplication();
 
 // Adds "-h, --help" to a subcommand's parser. Qt's own help option brings
 // --help-all as well, which lists the options of a display: no subcommand

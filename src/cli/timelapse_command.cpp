@@ -120,13 +120,7 @@ std::optional<Arguments> parseArguments(int argc, char **argv, QCommandLineParse
 
 int runTimelapseCommand(int argc, char **argv)
 {
-    std::unique_ptr<QCoreApplication> application;
-    if (!QCoreApplication::instance()) {
-        static int applicationArgc = 1;
-        static char applicationName[] = "corvalet";
-        static char *applicationArgv[] = {applicationName, nullptr};
-        application = std::make_unique<QCoreApplication>(applicationArgc, applicationArgv);
-    }
+    const std::unique_ptr<QCoreApplication> application = ensureCoreApplication();
 
     QCommandLineParser parser;
     const std::optional<Arguments> arguments = parseArguments(argc, argv, parser);

@@ -4,6 +4,7 @@
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "scriptedhttpserver.h"
+#include "support/filesizelimit.h"
 #include "support/testenvironment.h"
 
 #include <QFile>
@@ -16,37 +17,10 @@
 #include <QTcpServer>
 #include <QtTest>
 
-#include <csignal>
 #include <memory>
 #include <optional>
-#include <sys/resource.h>
 
 using Script = ScriptedHttpServer::Script;
-
-// Caps the size of any file this process writes, while it lives.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &_saved);
-        _savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = _saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &_saved);
-        std::signal(SIGXFSZ, _savedHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit _saved{};
-    void (*_savedHandler)(int) = nullptr;
-};
 
 // Downloads for real over loopback: the scripted server for every path and
 // fault, and Python's own http.server for the plain path.
