@@ -29,10 +29,12 @@ inline constexpr BoolSetting QuietHours{"notifyQuietHours", "0"};
 inline constexpr StringSetting QuietStart{"notifyQuietStart", "22:00"};
 inline constexpr StringSetting QuietEnd{"notifyQuietEnd", "07:00"};
 inline constexpr BoolSetting AtLogin{"notifyAtLogin", "0"};
+// The chance of seeing an aurora at the user's place, percent; only while dark.
+inline constexpr IntegerSetting Aurora{"notifyAurora", "30"};
 
-inline constexpr std::array<SettingEntry, 14> kAll = {
+inline constexpr std::array<SettingEntry, 15> kAll = {
     Enabled,   Kp,         KpForecast, FlareClass, RadiationLevel, BzSouth,  BzMinutes,
-    WindSpeed, NoaaScaled, NoaaAll,    QuietHours, QuietStart,     QuietEnd, AtLogin,
+    WindSpeed, NoaaScaled, NoaaAll,    QuietHours, QuietStart,     QuietEnd, AtLogin, Aurora,
 };
 
 } // namespace NotificationKeys

@@ -3,6 +3,7 @@
 #include "app/preferencekeys.h"
 #include "feeds/feedkeys.h"
 #include "moon/moonkeys.h"
+#include "notifications/notificationkeys.h"
 #include "platform/preferences.h"
 #include "support/supportkeys.h"
 
@@ -20,6 +21,7 @@ std::vector<SettingEntry> everyEntry()
     entries.insert(entries.end(), SupportKeys::kAll.begin(), SupportKeys::kAll.end());
     entries.insert(entries.end(), MoonKeys::kAll.begin(), MoonKeys::kAll.end());
     entries.insert(entries.end(), FeedKeys::kAll.begin(), FeedKeys::kAll.end());
+    entries.insert(entries.end(), NotificationKeys::kAll.begin(), NotificationKeys::kAll.end());
     return entries;
 }
 
@@ -58,7 +60,7 @@ private Q_SLOTS:
             case SettingType::Data: QFAIL(qPrintable(name + QStringLiteral(": only texts and numbers have defaults")));
             }
         }
-        QCOMPARE(seen.size(), 21);
+        QCOMPARE(seen.size(), 36);
     }
 
     // The names and forms already in users' files.
@@ -93,6 +95,22 @@ private Q_SLOTS:
         row(MoonKeys::ViewSize, "MoonViewSize", "");
         row(FeedKeys::ShowConditionsStrip, "showConditionsStrip", "1");
         row(FeedKeys::ShowInPanel, "showInPanel", "0");
+        using namespace NotificationKeys;
+        row(Enabled, "notifyEnabled", "1");
+        row(Kp, "notifyKp", "5");
+        row(KpForecast, "notifyKpForecast", "0");
+        row(FlareClass, "notifyFlareClass", "M5");
+        row(RadiationLevel, "notifyRadiationLevel", "1");
+        row(BzSouth, "notifyBzSouth", "10");
+        row(BzMinutes, "notifyBzMinutes", "15");
+        row(WindSpeed, "notifyWindSpeed", "600");
+        row(NoaaScaled, "notifyNoaaScaled", "1");
+        row(NoaaAll, "notifyNoaaAll", "0");
+        row(QuietHours, "notifyQuietHours", "0");
+        row(QuietStart, "notifyQuietStart", "22:00");
+        row(QuietEnd, "notifyQuietEnd", "07:00");
+        row(AtLogin, "notifyAtLogin", "0");
+        row(Aurora, "notifyAurora", "30");
     }
 
     void storedNamesAndForms()
@@ -103,6 +121,7 @@ private Q_SLOTS:
         QCOMPARE(keyName, storedName);
         _settings->registerDefaults(settingDefaults(PreferenceKeys::kAll));
         _settings->registerDefaults(settingDefaults(FeedKeys::kAll));
+        _settings->registerDefaults(settingDefaults(NotificationKeys::kAll));
         QCOMPARE(_settings->stringForKey(storedName), registeredDefault);
         QVERIFY(!_settings->hasStoredValue(storedName));
     }
