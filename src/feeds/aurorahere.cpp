@@ -32,7 +32,11 @@ constexpr qint64 kDarknessSearchSeconds = 36 * 3600;
 // edge, degrees of geomagnetic latitude (negative: outside it), linear between;
 // 1 is the peak chance of that Kp.
 constexpr std::array<std::pair<double, double>, 5> kShapeByDepth{{
-    {-kViewLineReach, 0.0}, {0.0, 0.5}, {4.0, 1.0}, {10.0, 1.0}, {16.0, 0.25}, // deep in the polar cap, beyond the oval
+    {-kViewLineReach, 0.0},
+    {0.0, 0.5},
+    {4.0, 1.0},
+    {10.0, 1.0},
+    {16.0, 0.25}, // deep in the polar cap, beyond the oval
 }};
 
 // The chance inside the oval grows with activity: a quiet oval is faint.
@@ -75,10 +79,10 @@ QString localClock(const QDateTime &time)
 
 QString sourceText(const AuroraHere &here, const QDateTime &now)
 {
-    const QString gridAge =
-        here.gridObservationTime.isValid()
-            ? QStringLiteral("the aurora grid is %1 old").arg(ageText(here.gridObservationTime.secsTo(now)))
-            : QStringLiteral("no aurora grid yet");
+    const QString gridAge = here.gridObservationTime.isValid()
+                                ? QStringLiteral("the aurora grid is %1 old")
+                                      .arg(ageText(here.gridObservationTime.secsTo(now)))
+                                : QStringLiteral("no aurora grid yet");
     if (here.estimated)
         return QStringLiteral("An estimate from Kp %1 at %2° geomagnetic latitude: %3")
             .arg(here.kp, 0, 'f', 2)
@@ -150,9 +154,10 @@ std::optional<AuroraHere> auroraHere(const Conditions &conditions, const Sky::Ge
     AuroraHere here;
     here.geomagneticLatitude = geomagneticLatitude(place);
     if (grid)
-        here.gridObservationTime = grid->observationTime.isValid() ? grid->observationTime : grid->forecastTime;
-    const bool gridFresh =
-        grid && here.gridObservationTime.isValid() && here.gridObservationTime.secsTo(now) <= kAuroraGridFreshSeconds;
+        here.gridObservationTime =
+            grid->observationTime.isValid() ? grid->observationTime : grid->forecastTime;
+    const bool gridFresh = grid && here.gridObservationTime.isValid() &&
+                           here.gridObservationTime.secsTo(now) <= kAuroraGridFreshSeconds;
     int chance = 0;
     if (grid && (gridFresh || !kp)) {
         chance = gridChance(*grid, place);
@@ -174,7 +179,8 @@ std::optional<AuroraHere> auroraHere(const Conditions &conditions, const Sky::Ge
     return here;
 }
 
-QJsonValue auroraHereJson(const Conditions &conditions, const std::optional<Sky::GeoPoint> &place, const QDateTime &now)
+QJsonValue auroraHereJson(const Conditions &conditions, const std::optional<Sky::GeoPoint> &place,
+                          const QDateTime &now)
 {
     const std::optional<AuroraHere> here = place ? auroraHere(conditions, *place, now) : std::nullopt;
     if (!here)
@@ -185,7 +191,8 @@ QJsonValue auroraHereJson(const Conditions &conditions, const std::optional<Sky:
                        {QStringLiteral("estimated"), here->estimated}};
 }
 
-ConditionItem auroraItem(const Conditions &conditions, const std::optional<Sky::GeoPoint> &place, const QDateTime &now)
+ConditionItem auroraItem(const Conditions &conditions, const std::optional<Sky::GeoPoint> &place,
+                         const QDateTime &now)
 {
     ConditionItem item;
     item.key = QStringLiteral("aurora");

@@ -33,8 +33,8 @@ inline constexpr BoolSetting AtLogin{"notifyAtLogin", "0"};
 inline constexpr IntegerSetting Aurora{"notifyAurora", "30"};
 
 inline constexpr std::array<SettingEntry, 15> kAll = {
-    Enabled,    Kp,      KpForecast, FlareClass, RadiationLevel, BzSouth, BzMinutes, WindSpeed,
-    NoaaScaled, NoaaAll, QuietHours, QuietStart, QuietEnd,       AtLogin, Aurora,
+    Enabled,   Kp,         KpForecast, FlareClass, RadiationLevel, BzSouth,  BzMinutes,
+    WindSpeed, NoaaScaled, NoaaAll,    QuietHours, QuietStart,     QuietEnd, AtLogin, Aurora,
 };
 
 } // namespace NotificationKeys
