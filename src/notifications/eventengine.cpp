@@ -406,7 +406,10 @@ std::optional<EventEngine::Measure> EventEngine::measure(EventKind kind, const F
         if (!place)
             return std::nullopt;
         const std::optional<Feeds::AuroraHere> here = Feeds::auroraHere(conditions, place->point, now);
-        if (!here || !isFresh(*here, conditions, now))
+        // At start-up Kp often comes before the grid: an estimate stands in
+        // for an old or missing grid only once the grid has been tried.
+        if (!here || !isFresh(*here, conditions, now) ||
+            (here->estimated && !conditions.statusOf(Feeds::Feed::Aurora).tried))
             return std::nullopt;
         QString text = QStringLiteral("%1%").arg(here->chance);
         if (here->estimated)

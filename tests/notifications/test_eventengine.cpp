@@ -73,10 +73,16 @@ const QDateTime kEvening = utc("2026-11-03T18:00:00Z");
 const Place kTromso{QStringLiteral("Troms\u00f8"), {69.65, 18.96}};
 
 // An aurora grid `ageMinutes` old at `now` with `percent` all around the
-// place, and a 1-minute Kp `kpAgeMinutes` old (none when negative).
+// place (none yet when negative), and a 1-minute Kp `kpAgeMinutes` old (none
+// when negative).
 Feeds::Conditions auroraConditions(const QDateTime &now, int percent, int ageMinutes, double kp, int kpAgeMinutes)
 {
     Feeds::Conditions conditions;
+    if (kpAgeMinutes >= 0)
+        conditions.kpEstimate = Feeds::KpEstimate{now.addSecs(-60 * qint64(kpAgeMinutes)), kp};
+    if (ageMinutes < 0)
+        return conditions;
+    conditions.status[size_t(Feeds::Feed::Aurora)].tried = true;
     Feeds::AuroraGrid grid;
     grid.observationTime = now.addSecs(-60 * qint64(ageMinutes));
     grid.forecastTime = grid.observationTime.addSecs(30 * 60);
@@ -87,8 +93,6 @@ Feeds::Conditions auroraConditions(const QDateTime &now, int percent, int ageMin
     }
     grid.points = grid.probability.size();
     conditions.aurora = grid;
-    if (kpAgeMinutes >= 0)
-        conditions.kpEstimate = Feeds::KpEstimate{now.addSecs(-60 * qint64(kpAgeMinutes)), kp};
     return conditions;
 }
 
@@ -833,6 +837,7 @@ private Q_SLOTS:
             << true << night << 80 << 90 << 2 << 30
             << QStringList{QStringLiteral("Aurora likely at Troms\u00f8: 56% (estimate)")}
             << "(estimated from Kp 4.67 at 19:58 UTC, no fresh aurora grid)";
+        QTest::newRow("grid not downloaded yet, fresh Kp") << true << night << 80 << -1 << 2 << 30 << none << "";
         QTest::newRow("stale grid, stale Kp") << true << night << 80 << 90 << 30 << 30 << none << "";
     }
 
