@@ -48,6 +48,17 @@
     </message>
 </context>
 <context>
+    <name>AlertCenter</name>
+    <message>
+        <source>Could not save the notifications&apos; state to &quot;%1&quot;</source>
+        <translation>Impossible d’enregistrer l’état des notifications dans « %1 »</translation>
+    </message>
+    <message>
+        <source>Notification: %1. %2</source>
+        <translation>Notification : %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>AlertsView</name>
     <message>
         <source>Reload First Bulletin</source>
@@ -130,6 +141,144 @@
     </message>
 </context>
 <context>
+    <name>AuroraHere</name>
+    <message>
+        <source>the aurora grid is %1 old</source>
+        <translation>la carte des aurores date de %1</translation>
+    </message>
+    <message>
+        <source>no aurora grid yet</source>
+        <translation>pas encore de carte des aurores</translation>
+    </message>
+    <message>
+        <source>An estimate from Kp %1 at %2° geomagnetic latitude: %3</source>
+        <translation>Estimation d’après le Kp %1 à %2° de latitude géomagnétique : %3</translation>
+    </message>
+    <message>
+        <source>OVATION forecast for %1; %2</source>
+        <translation>Prévision OVATION pour %1 ; %2</translation>
+    </message>
+    <message>
+        <source>dark until %1</source>
+        <translation>nuit noire jusqu’à %1</translation>
+    </message>
+    <message>
+        <source>dark all day</source>
+        <translation>nuit noire toute la journée</translation>
+    </message>
+    <message>
+        <source>dark from %1</source>
+        <translation>nuit noire à partir de %1</translation>
+    </message>
+    <message>
+        <source>no darkness today</source>
+        <translation>pas de nuit noire aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Aurora here: set a place</source>
+        <translation>Aurore ici : choisir un lieu</translation>
+    </message>
+    <message>
+        <source>Choose your place in the preferences to see the chance of an aurora there</source>
+        <translation>Choisissez votre lieu dans les préférences pour y voir la probabilité d’une aurore polaire</translation>
+    </message>
+    <message>
+        <source>Aurora here –</source>
+        <translation>Aurore ici –</translation>
+    </message>
+    <message>
+        <source>Neither the aurora grid nor Kp downloaded yet</source>
+        <translation>Ni la carte des aurores ni le Kp ne sont encore téléchargés</translation>
+    </message>
+    <message>
+        <source>Aurora here: %1% (estimate)</source>
+        <translation>Aurore ici : %1 % (estimation)</translation>
+    </message>
+    <message>
+        <source>Aurora here: %1%</source>
+        <translation>Aurore ici : %1 %</translation>
+    </message>
+    <message>
+        <source>None while the Sun is less than 12° below the horizon</source>
+        <translation>Aucune tant que le Soleil est à moins de 12° sous l’horizon</translation>
+    </message>
+</context>
+<context>
+    <name>Conditions</name>
+    <message>
+        <source>Older than %1 minutes</source>
+        <translation>Date de plus de %1 minutes</translation>
+    </message>
+    <message>
+        <source>Not downloaded yet</source>
+        <translation>Pas encore téléchargé</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Vent</translation>
+    </message>
+    <message>
+        <source>Wind %1 km/s</source>
+        <translation>Vent %1 km/s</translation>
+    </message>
+    <message>
+        <source>Density %1 p/cm³</source>
+        <translation>Densité %1 p/cm³</translation>
+    </message>
+    <message>
+        <source>Bz %1 nT south</source>
+        <translation>Bz %1 nT sud</translation>
+    </message>
+    <message>
+        <source>X-ray</source>
+        <translation>Rayons X</translation>
+    </message>
+    <message>
+        <source>X-ray %1</source>
+        <translation>Rayons X %1</translation>
+    </message>
+    <message>
+        <source>Flare</source>
+        <translation>Éruption</translation>
+    </message>
+    <message>
+        <source>Max %1</source>
+        <translation>Max. %1</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>Begin %1, end %2</source>
+        <translation>Début : %1, fin : %2</translation>
+    </message>
+    <message>
+        <source>Maximum %1</source>
+        <translation>Maximum : %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 j</translation>
+    </message>
+    <message>
+        <source>time unknown</source>
+        <translation>heure inconnue</translation>
+    </message>
+</context>
+<context>
     <name>DesktopApplication</name>
     <message>
         <source>Space weather and the Moon on the desktop.
@@ -167,6 +316,17 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Show</source>
         <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Desktop notifications cannot be shown: %1</source>
+        <translation>Impossible d’afficher les notifications du bureau : %1</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadQueue</name>
+    <message>
+        <source>Queued...</source>
+        <translation>En attente…</translation>
     </message>
 </context>
 <context>
@@ -868,6 +1028,37 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     </message>
 </context>
 <context>
+    <name>Node</name>
+    <message>
+        <source>Press &quot;Reload&quot; to begin</source>
+        <translation>Cliquez sur « Recharger » pour commencer</translation>
+    </message>
+    <message>
+        <source>Error, please see Activity Window for details</source>
+        <translation>Erreur ; les détails sont dans le journal d’activité</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>inconnue</translation>
+    </message>
+    <message>
+        <source>Not Scheduled</source>
+        <translation>Non planifiée</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connexion…</translation>
+    </message>
+    <message>
+        <source>Connected...</source>
+        <translation>Connecté…</translation>
+    </message>
+    <message>
+        <source>%1% Complete...</source>
+        <translation>%1 % reçus…</translation>
+    </message>
+</context>
+<context>
     <name>NodeScheduler</name>
     <message>
         <source>Download at startup</source>
@@ -928,6 +1119,120 @@ Sous-commandes qui n’ont pas besoin d’affichage :
             <numerusform>Chaque modification s’applique aux %n éléments de cette section.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Scheduled Updating for &quot;%1&quot;</source>
+        <translation>Actualisation planifiée de « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>Notifications</name>
+    <message>
+        <source>estimated from Kp %1 at %2, no fresh aurora grid</source>
+        <translation>estimation d’après le Kp %1 de %2, sans carte des aurores récente</translation>
+    </message>
+    <message>
+        <source>OVATION forecast for %1</source>
+        <translation>prévision OVATION pour %1</translation>
+    </message>
+    <message>
+        <source>%1% chance of seeing an aurora (%2); %3</source>
+        <translation>%1 % de chances de voir une aurore polaire (%2) ; %3</translation>
+    </message>
+    <message>
+        <source>Kp reached %1 at %2; aurora may be seen down to about %3 degrees geomagnetic latitude</source>
+        <translation>Le Kp a atteint %1 à %2 ; aurores polaires possibles jusque vers %3 degrés de latitude géomagnétique</translation>
+    </message>
+    <message>
+        <source>Kp reached %1 at %2</source>
+        <translation>Le Kp a atteint %1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 is forecast</source>
+        <translation>%1 prévu</translation>
+    </message>
+    <message>
+        <source>NOAA&apos;s scales show a radio blackout R%1 since %2</source>
+        <translation>Les échelles de la NOAA indiquent un black-out radio R%1 depuis %2</translation>
+    </message>
+    <message>
+        <source>X-ray flux reached %1 at %2</source>
+        <translation>Le flux de rayons X a atteint %1 à %2</translation>
+    </message>
+    <message>
+        <source>Solar radiation storm level S%1 since %2</source>
+        <translation>Tempête de radiations solaires de niveau S%1 depuis %2</translation>
+    </message>
+    <message>
+        <source>Bz reached %1 nT at %2</source>
+        <translation>Bz a atteint %1 nT à %2</translation>
+    </message>
+    <message>
+        <source>Solar wind speed reached %1 km/s at %2</source>
+        <translation>La vitesse du vent solaire a atteint %1 km/s à %2</translation>
+    </message>
+    <message>
+        <source>%1 chance of seeing an aurora at %2</source>
+        <translation>%1 de chances de voir une aurore polaire à %2</translation>
+    </message>
+    <message>
+        <source>Geomagnetic activity (%1)</source>
+        <translation>Activité géomagnétique (%1)</translation>
+    </message>
+    <message>
+        <source>Geomagnetic storm G%1 (%2)</source>
+        <translation>Orage géomagnétique G%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Geomagnetic activity forecast (%1)</source>
+        <translation>Activité géomagnétique prévue (%1)</translation>
+    </message>
+    <message>
+        <source>Geomagnetic storm G%1 forecast (%2)</source>
+        <translation>Orage géomagnétique G%1 prévu (%2)</translation>
+    </message>
+    <message>
+        <source>Solar flare: radio blackout R%1</source>
+        <translation>Éruption solaire : black-out radio R%1</translation>
+    </message>
+    <message>
+        <source>Solar flare %1 (R%2)</source>
+        <translation>Éruption solaire %1 (R%2)</translation>
+    </message>
+    <message>
+        <source>Solar radiation storm S%1</source>
+        <translation>Tempête de radiations solaires S%1</translation>
+    </message>
+    <message>
+        <source>Bz south (%1 nT)</source>
+        <translation>Bz sud (%1 nT)</translation>
+    </message>
+    <message>
+        <source>Fast solar wind (%1 km/s)</source>
+        <translation>Vent solaire rapide (%1 km/s)</translation>
+    </message>
+    <message>
+        <source>Aurora likely at %1: %2</source>
+        <translation>Aurore polaire probable à %1 : %2</translation>
+    </message>
+    <message>
+        <source>G%1 on %2</source>
+        <translation>G%1 le %2</translation>
+    </message>
+    <message>
+        <source>%1 (estimate)</source>
+        <translation>%1 (estimation)</translation>
+    </message>
+    <message>
+        <source>NOAA %1, serial %2, issued %3</source>
+        <translation>NOAA %1, numéro %2, émis le %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notifications during the quiet hours</source>
+        <translation>
+            <numerusform>%n notification pendant les heures calmes</numerusform>
+            <numerusform>%n notifications pendant les heures calmes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PanelIcon</name>
@@ -942,6 +1247,52 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Quit</source>
         <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSaving</name>
+    <message>
+        <source>The picture could not be read: %1</source>
+        <translation>Impossible de lire l’image : %1</translation>
+    </message>
+    <message>
+        <source>Pictures cannot be saved in the &quot;%1&quot; format. Choose a name that ends in .png or .jpg, for example.</source>
+        <translation>Impossible d’enregistrer une image au format « %1 ». Choisissez un nom qui se termine par exemple par .png ou .jpg.</translation>
+    </message>
+</context>
+<context>
+    <name>Place</name>
+    <message>
+        <source>No coordinates given; type them as &quot;48.85, 2.35&quot; or &quot;48.85 N 2.35 E&quot;.</source>
+        <translation>Aucune coordonnée indiquée ; saisissez-les sous la forme « 48.85, 2.35 » ou « 48.85 N 2.35 E ».</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot; as a latitude and a longitude; type them as &quot;48.85, 2.35&quot; or &quot;48.85 N 2.35 E&quot;.</source>
+        <translation>Impossible de lire « %1 » comme une latitude et une longitude ; saisissez-les sous la forme « 48.85, 2.35 » ou « 48.85 N 2.35 E ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the latitude takes N or S and the longitude E or W.</source>
+        <translation>« %1 » : la latitude prend N ou S, la longitude E ou W.</translation>
+    </message>
+    <message>
+        <source>N or S</source>
+        <translation>N ou S</translation>
+    </message>
+    <message>
+        <source>E or W</source>
+        <translation>E ou W</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: give a minus sign or a letter (%2), not both.</source>
+        <translation>« %1 » : indiquez un signe moins ou une lettre (%2), pas les deux.</translation>
+    </message>
+    <message>
+        <source>The latitude %1 is beyond the poles; it goes from 90 S to 90 N.</source>
+        <translation>La latitude %1 est au-delà des pôles ; elle va de 90 S à 90 N.</translation>
+    </message>
+    <message>
+        <source>The longitude %1 is out of range; it goes from 180 W to 180 E.</source>
+        <translation>La longitude %1 est hors limites ; elle va de 180 W à 180 E.</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1666,29 @@ d’images PNG.</translation>
     <message>
         <source>--item takes a file name, not &quot;%1&quot;</source>
         <translation>--item attend un nom de fichier, pas « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>Timelapse</name>
+    <message>
+        <source>no frame can be read</source>
+        <translation>aucune image n’est lisible</translation>
+    </message>
+    <message>
+        <source>the WebP encoder could not be set up</source>
+        <translation>l’encodeur WebP n’a pas pu être initialisé</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>cannot write into %1</source>
+        <translation>impossible d’écrire dans %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>impossible d’écrire %1</translation>
     </message>
 </context>
 <context>

@@ -85,7 +85,7 @@ void DesktopNotifier::sayUnavailable(const QString &reason)
     if (_failed)
         return;
     _failed = true;
-    const QString message = QStringLiteral("Desktop notifications cannot be shown: %1").arg(reason);
+    const QString message = tr("Desktop notifications cannot be shown: %1").arg(reason);
     consoleLog(message);
     Q_EMIT serverUnavailable(message);
 }
