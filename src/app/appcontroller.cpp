@@ -148,6 +148,10 @@ void AppController::loadFeeds()
             [this] { _alerts->showConditions(_feeds->conditions()); });
     connect(_alerts, &AlertCenter::statusMessage, _window.get(),
             [this](const QString &message) { _window->statusBar()->showMessage(message); });
+    connect(_alerts, &AlertCenter::eventsUpdated, _window.get(),
+            [this] { _window->showRecentEvents(_alerts->engine().recentEvents()); });
+    // The events of earlier runs, before the feeds have anything new.
+    _window->showRecentEvents(_alerts->engine().recentEvents());
     connect(notifier, &DesktopNotifier::activated, this,
             [this](Notifications::View view) { showNotifiedView(int(view)); });
 }
@@ -164,17 +168,19 @@ void AppController::showNotifiedView(int view)
     _window->activateWindow();
 }
 
-void AppController::applicationDidFinishLaunching()
+void AppController::applicationDidFinishLaunching(WindowStart start)
 {
     _window->setGroupView(_preferences->lastView());
     runStartupDownloads();
     startScheduler();
     for (GroupView *group : _window->groupViews())
         group->applicationDidFinishLaunching();
-    _window->show();
-    _window->raise();
-    _window->activateWindow();
-    _window->update();
+    if (start == WindowStart::Shown || !_window->panelIconShown()) {
+        _window->show();
+        _window->raise();
+        _window->activateWindow();
+        _window->update();
+    }
     HttpConnection::releaseRequests();
     // The stored copies take some tens of milliseconds to read (the aurora
     // grid, a day of solar wind): the window comes first.

@@ -62,6 +62,9 @@ void describeOptions(QCommandLineParser &parser)
     parser.addOption({QStringLiteral("version"), QStringLiteral("Prints the version and exits.")});
     parser.addOption({QStringLiteral("resource-dir"), QStringLiteral("Reads definitions and pictures from <dir>."),
                       QStringLiteral("dir")});
+    parser.addOption({QStringLiteral("hidden"),
+                      QStringLiteral("Starts in the panel with the window hidden, when the panel icon is on "
+                                     "(as at login); otherwise the window shows as usual.")});
     parser.addOption({QStringLiteral("quit-after-launch"),
                       QStringLiteral("Starts up, finishes launching, then shuts down and exits.")});
 }
@@ -263,7 +266,9 @@ int runDesktopApplication(int argc, char **argv)
 
     app->awakeFromNib();
     QTimer::singleShot(0, app, [app, &parser] {
-        app->applicationDidFinishLaunching();
+        app->applicationDidFinishLaunching(parser.isSet(QStringLiteral("hidden"))
+                                               ? AppController::WindowStart::InPanel
+                                               : AppController::WindowStart::Shown);
         if (parser.isSet(QStringLiteral("quit-after-launch")))
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     });

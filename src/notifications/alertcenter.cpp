@@ -21,6 +21,7 @@ void AlertCenter::showConditions(const Feeds::Conditions &conditions)
         deliver(notice);
     if (!_engine.save(_statePath) && _log)
         _log->addErrorToLog(QStringLiteral("Could not save the notifications' state to \"%1\"").arg(_statePath));
+    Q_EMIT eventsUpdated();
 }
 
 void AlertCenter::deliver(const Notice &notice)
