@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -16,6 +17,13 @@ using namespace Notifications;
 namespace {
 
 enum Page { EmptyPage, ListPage };
+
+// The locale's short format to the minute: the seconds of a feed's time say nothing.
+QString toTheMinute(QString format)
+{
+    static const QRegularExpression seconds(QStringLiteral("[:.]ss?"));
+    return format.remove(seconds);
+}
 
 } // namespace
 
@@ -110,12 +118,15 @@ QString RecentEventsWindow::peakText(const Event &event)
     // The day only when it is not the day the event began.
     const QDateTime peak = event.peakTime.toLocalTime();
     const QString when = peak.date() == event.began.toLocalTime().date()
-                             ? QLocale().toString(peak.time(), QLocale::ShortFormat)
+                             ? QLocale().toString(peak.time(), toTheMinute(QLocale().timeFormat(QLocale::ShortFormat)))
                              : timeText(peak);
     return tr("%1 at %2").arg(event.peakText, when);
 }
 
 QString RecentEventsWindow::timeText(const QDateTime &time)
 {
-    return time.isValid() ? QLocale().toString(time.toLocalTime(), QLocale::ShortFormat) : QString();
+    if (!time.isValid())
+        return QString();
+    const QLocale locale;
+    return locale.toString(time.toLocalTime(), toTheMinute(locale.dateTimeFormat(QLocale::ShortFormat)));
 }
