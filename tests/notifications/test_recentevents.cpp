@@ -144,7 +144,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("peak");
         QTest::newRow("C") << "C" << "3 Nov 2026 18:59" << "Kp 6.33 at 19:29";
         QTest::newRow("German") << "de_DE" << "03.11.26 18:59" << "Kp 6.33 at 19:29";
-        QTest::newRow("US English") << "en_US" << "11/3/26 6:59 PM" << "Kp 6.33 at 7:29 PM";
+        QTest::newRow("US English") << "en_US" << "11/3/26 6:59 PM" << "Kp 6.33 at 7:29 PM";
     }
 
     // Local time (Oslo: UTC+1 in November), the locale's short form to the minute.
