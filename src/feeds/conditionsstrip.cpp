@@ -48,8 +48,10 @@ ConditionsStrip::ConditionsStrip(const Clock &clock, QWidget *parent) : QFrame(p
     layout->addStretch(1);
     _recentEventsButton = new QToolButton(this);
     _recentEventsButton->setObjectName(QStringLiteral("recentEventsButton"));
-    _recentEventsButton->setText(tr("Recent Events"));
-    _recentEventsButton->setToolTip(tr("The storms, flares and other events of the notifications"));
+    // Short: in a narrow window the values need the room.
+    _recentEventsButton->setText(tr("Events"));
+    _recentEventsButton->setToolTip(tr("Recent events: the storms, flares and other events the notifications "
+                                       "followed (also in Data > Recent Events)"));
     _recentEventsButton->setAutoRaise(true);
     connect(_recentEventsButton, &QToolButton::clicked, this, &ConditionsStrip::recentEventsRequested);
     layout->addWidget(_recentEventsButton);

@@ -147,10 +147,11 @@ void addRow(QFormLayout *form, const QString &label, QWidget *field, QWidget *ho
     form->addRow(text, holder);
 }
 
+// A short note in the palette's quieter text, on one line: a wrapped label
+// would take the narrowest width the form allows.
 QLabel *note(QWidget *parent, const QString &text = QString())
 {
     auto *label = new QLabel(text, parent);
-    label->setWordWrap(true);
     label->setForegroundRole(QPalette::PlaceholderText);
     return label;
 }
@@ -174,7 +175,6 @@ void NotificationsPage::buildFields()
     _kpField = spinBox(this, "kpField", 0, 9, 1, QString());
     _kpLevel = note(this);
     _kpLevel->setObjectName(QStringLiteral("kpLevel"));
-    _kpLevel->setWordWrap(false);
     _kpForecastButton = checkBox(this, "kpForecastButton", tr("Also when a storm of that level is fore&cast"));
 
     _flareClassField = new QComboBox(this);

@@ -46,8 +46,8 @@ RecentEventsWindow::RecentEventsWindow(QWidget *parent)
     _list->setUniformRowHeights(true);
     _list->setAlternatingRowColors(true);
     _list->setSelectionMode(QAbstractItemView::SingleSelection);
-    _list->header()->setStretchLastSection(false);
     _list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    _list->header()->setStretchLastSection(true);
 
     _pages->addWidget(_emptyText);
     _pages->addWidget(_list);
