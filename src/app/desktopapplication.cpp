@@ -79,6 +79,8 @@ int answerWithoutDisplay(int argc, char **argv, bool *answered)
         arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     describeOptions(parser);
+    // As Qt reads its own options: "-stylesheet" is one word, not -s -t ... -h.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.parse(arguments);
     *answered = true;
     if (parser.isSet(QStringLiteral("version"))) {

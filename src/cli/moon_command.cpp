@@ -153,19 +153,25 @@ QString pictureText(const QString &name, bool turned)
     return turned ? name + QStringLiteral(" (turned 180 degrees)") : name;
 }
 
+// The rises and sets of one local day at a place.
+void addDaySkyFields(JsonObject &object, const DaySky &sky)
+{
+    object.addInstant("moonrise", sky.moon.rise);
+    object.addInstant("moonset", sky.moon.set);
+    object.addInstant("sunrise", sky.sun.rise);
+    object.addInstant("sunset", sky.sun.set);
+    object.addInstant("darkFrom", sky.twilight.set);
+    object.addInstant("darkUntil", sky.twilight.rise);
+}
+
 // The place's sky for the record's local day and its moment.
 void addSkyFields(JsonObject &object, const Place &place, const DaySky &sky, const QDateTime &moment)
 {
     const Sky::HorizontalPosition moon =
         Sky::horizontalPosition(Sky::Body::Moon, Sky::julianDateFromMsecs(moment.toMSecsSinceEpoch()), place.point);
-    object.addInstant("moonrise", sky.moon.rise);
-    object.addInstant("moonset", sky.moon.set);
+    addDaySkyFields(object, sky);
     object.addNumber("moonAltitude", moon.altitude);
     object.addNumber("moonAzimuth", moon.azimuth);
-    object.addInstant("sunrise", sky.sun.rise);
-    object.addInstant("sunset", sky.sun.set);
-    object.addInstant("darkFrom", sky.twilight.set);
-    object.addInstant("darkUntil", sky.twilight.rise);
 }
 
 DaySky skyOfLocalDay(const Place &place, const QDateTime &moment)
@@ -251,7 +257,16 @@ QString dayPhasesText(const MoonMonth &month, const QDate &day)
     return texts.join(QStringLiteral(", "));
 }
 
-QString plainMonth(const MoonMonth &month, bool southern)
+// "Moonrise 10:04 AM, Moonset none" for a calendar line.
+QString plainMoonRiseSet(const DaySky &sky)
+{
+    const auto time = [](const std::optional<QDateTime> &event) {
+        return event ? eventTimeText(*event) : QStringLiteral("none");
+    };
+    return QStringLiteral("Moonrise %1, Moonset %2").arg(time(sky.moon.rise), time(sky.moon.set));
+}
+
+QString plainMonth(const MoonMonth &month, bool southern, const std::optional<Place> &place)
 {
     QString out = QStringLiteral("Moon Calendar for ") +
                   formatCalendarDate(month.firstDay().startOfDay(), QStringLiteral("%B %Y")) + QLatin1Char('\n');
@@ -262,12 +277,14 @@ QString plainMonth(const MoonMonth &month, bool southern)
         const QString phases = dayPhasesText(month, day.day);
         if (!phases.isEmpty())
             columns.append(phases);
+        if (place)
+            columns.append(plainMoonRiseSet(RiseSet::localDaySky(place->point, day.day)));
         out += columns.join(QStringLiteral("  ")) + QLatin1Char('\n');
     }
     return out;
 }
 
-QString jsonMonth(const MoonMonth &month, bool southern)
+QString jsonMonth(const MoonMonth &month, bool southern, const std::optional<Place> &place)
 {
     QStringList days;
     for (const MoonCalendarDay &day : month.days) {
@@ -279,6 +296,8 @@ QString jsonMonth(const MoonMonth &month, bool southern)
         entry.addNumber("moonIllumination", day.illumination);
         entry.addText("phasePercent", formatPhasePercent(day.phase));
         entry.addText("picture", QStringLiteral("MoonPhase%1").arg(day.picture));
+        if (place)
+            addDaySkyFields(entry, RiseSet::localDaySky(place->point, day.day));
         days.append(entry.text());
     }
     QStringList phases;
@@ -382,7 +401,7 @@ int runMoonCommand(int argc, char **argv)
         }
         const MoonMonth month = moonMonth(first->year(), first->month());
         const bool southern = parser.isSet(southernOption);
-        writeOut(json ? jsonMonth(month, southern) : plainMonth(month, southern));
+        writeOut(json ? jsonMonth(month, southern, place) : plainMonth(month, southern, place));
         return statusOfWrittenAnswer();
     }
 

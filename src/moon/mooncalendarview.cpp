@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QSvgRenderer>
 #include <QToolButton>
 #include <QToolTip>
@@ -602,7 +603,20 @@ QRect MoonCalendarView::cellRect(const QDate &day) const
 
 QString MoonCalendarView::apsidesCaption() const
 {
-    return _apsidesLabel->text();
+    return _apsidesText;
+}
+
+void MoonCalendarView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    showApsidesLine();
+}
+
+void MoonCalendarView::showApsidesLine()
+{
+    const int room = _apsidesLabel->contentsRect().width();
+    _apsidesLabel->setText(room > 0 ? _apsidesLabel->fontMetrics().elidedText(_apsidesText, Qt::ElideRight, room)
+                                    : _apsidesText);
 }
 
 QStringList MoonCalendarView::skyLines(const QDate &day) const
@@ -667,7 +681,8 @@ void MoonCalendarView::refresh()
                        formatCalendarDate(phase.date, QStringLiteral("%B %d")) + QStringLiteral(": ") +
                        kilometresText(phase.distanceKm));
     }
-    _apsidesLabel->setText(apsides.join(QStringLiteral(" · ")));
+    _apsidesText = apsides.join(QStringLiteral(" · "));
+    showApsidesLine();
     _apsidesLabel->setToolTip(details.join(QLatin1Char('\n')));
     _grid->update();
 }
