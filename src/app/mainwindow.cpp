@@ -284,8 +284,10 @@ void MainWindow::buildConditionsStrip()
     _conditionsStripMenuItem->setChecked(shown);
 
     _panelIcon = new PanelIcon(this);
+    // Not through `this`: the strip may still refresh while the window is
+    // being destroyed (a style sheet's palette change).
     connect(_conditionsStrip, &ConditionsStrip::itemsChanged, _panelIcon,
-            [this] { _panelIcon->showItems(_conditionsStrip->items()); });
+            [icon = _panelIcon, strip = _conditionsStrip] { icon->showItems(strip->items()); });
     _panelIcon->showItems(_conditionsStrip->items());
     connect(_panelIcon, &PanelIcon::showWindowRequested, this, [this] {
         showNormal();
