@@ -94,6 +94,7 @@ QString RecentEventsWindow::kindName(EventKind kind)
     case EventKind::BzSouth: return tr("Bz south");
     case EventKind::FastWind: return tr("Fast solar wind");
     case EventKind::NoaaMessage: return tr("NOAA message");
+    case EventKind::Aurora: return tr("Aurora at your place");
     }
     return QString();
 }

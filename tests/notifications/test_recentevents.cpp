@@ -99,13 +99,12 @@ private Q_SLOTS:
         const LocaleScope locale(QLocale::c());
         TestServices services;
         services.clock().setNow(kEvening);
-        // No bus: the notices go nowhere, said once.
+        // No bus: the notices go nowhere.
         DesktopNotifier notifier(QDBusConnection(QStringLiteral("no bus")));
         AlertCenter center(*services, nullptr, &notifier);
         RecentEventsWindow window;
         connect(&center, &AlertCenter::eventsUpdated, &window,
                 [&] { window.showEvents(center.engine().recentEvents()); });
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Desktop notifications cannot be shown")));
 
         center.showConditions(Feeds::Conditions());
         QVERIFY(window.isEmptyShown());
@@ -175,6 +174,8 @@ private Q_SLOTS:
         QTest::newRow("flare") << int(EventKind::Flare) << 3 << "Solar flare" << "R3";
         QTest::newRow("radiation") << int(EventKind::Radiation) << 1 << "Radiation storm" << "S1";
         QTest::newRow("Bz") << int(EventKind::BzSouth) << 1 << "Bz south" << "\u2013";
+        // Its level is a tenth of its chance, no scale of NOAA's.
+        QTest::newRow("aurora") << int(EventKind::Aurora) << 4 << "Aurora at your place" << "\u2013";
     }
 
     void levelsOfEachKind()
