@@ -116,6 +116,11 @@ QString eventBody(const Event &event)
     }
     case EventKind::Forecast: return QStringLiteral("%1 is forecast").arg(kpText(event.peak));
     case EventKind::Flare:
+        // Known from NOAA's scales alone, before any X-ray reading.
+        if (event.peak <= 0)
+            return QStringLiteral("NOAA's scales show a radio blackout R%1 since %2")
+                .arg(event.level)
+                .arg(hourText(event.began));
         return QStringLiteral("X-ray flux reached %1 at %2").arg(event.peakText, hourText(event.peakTime));
     case EventKind::Radiation:
         return QStringLiteral("Solar radiation storm level S%1 since %2").arg(event.level).arg(hourText(event.began));
@@ -258,7 +263,10 @@ QString eventTitle(const Event &event)
         if (event.level <= 0)
             return QStringLiteral("Geomagnetic activity forecast (%1)").arg(event.peakText);
         return QStringLiteral("Geomagnetic storm G%1 forecast (%2)").arg(event.level).arg(event.peakText);
-    case EventKind::Flare: return QStringLiteral("Solar flare %1 (R%2)").arg(event.peakText).arg(event.level);
+    case EventKind::Flare:
+        if (event.peak <= 0)
+            return QStringLiteral("Solar flare: radio blackout R%1").arg(event.level);
+        return QStringLiteral("Solar flare %1 (R%2)").arg(event.peakText).arg(event.level);
     case EventKind::Radiation: return QStringLiteral("Solar radiation storm S%1").arg(event.level);
     case EventKind::BzSouth: return QStringLiteral("Bz south (%1 nT)").arg(event.peak, 0, 'f', 1);
     case EventKind::FastWind: return QStringLiteral("Fast solar wind (%1 km/s)").arg(qRound(event.peak));

@@ -228,7 +228,7 @@ private Q_SLOTS:
                 v.r = 3;
                 return v;
             }(),
-            {"Solar flare R3 (R3)"}, {"x-corvalet.flare"}, {1});
+            {"Solar flare: radio blackout R3"}, {"x-corvalet.flare"}, {1});
         row("R1 is below the default",
             [] {
                 Readings v;

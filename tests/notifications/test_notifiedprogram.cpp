@@ -218,8 +218,8 @@ private Q_SLOTS:
         QCOMPARE(_notifications->callsOf(kGeomagnetic)[0].summary, QStringLiteral("Geomagnetic storm G2 (Kp 6.33)"));
         QCOMPARE(_notifications->callsOf(kFlare).size(), 1);
         // Named by whichever of the scales and the X-ray flux came first.
-        QVERIFY(_notifications->callsOf(kFlare)[0].summary.startsWith(QStringLiteral("Solar flare ")));
-        QVERIFY(_notifications->callsOf(kFlare)[0].summary.endsWith(QStringLiteral(" (R3)")));
+        QVERIFY(_notifications->callsOf(kFlare)[0].summary.startsWith(QStringLiteral("Solar flare")));
+        QVERIFY(_notifications->callsOf(kFlare)[0].summary.contains(QStringLiteral("R3")));
         QCOMPARE(_notifications->callsOf(kRadiation).size(), 1);
         QCOMPARE(_notifications->callsOf(kRadiation)[0].summary, QStringLiteral("Solar radiation storm S2"));
         // Bz south and the fast wind are two events of the one kind.
