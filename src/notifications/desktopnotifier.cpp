@@ -31,7 +31,7 @@ uint DesktopNotifier::show(const Notifications::Notice &notice, uint replacesId)
         {QStringLiteral("desktop-entry"), QStringLiteral(CORVALET_APP_ID)},
     };
     call << QStringLiteral(CORVALET_NAME) << replacesId << QStringLiteral(CORVALET_APP_ID) << notice.title
-         << notice.body << QStringList{QStringLiteral("default"), QStringLiteral("Show")} << hints << qint32(-1);
+         << notice.body << QStringList{QStringLiteral("default"), tr("Show")} << hints << qint32(-1);
     const QDBusMessage reply = _connection.call(call, QDBus::Block, kCallTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         if (!_failed) {
