@@ -806,6 +806,11 @@ Unterbefehle, die keine Anzeige brauchen:
             <numerusform>%n Minuten</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%B %d, %Y %I:%M %p</source>
+        <comment>strftime form of the Moon&apos;s dates: %B month, %d day, %Y year, %I hour of 12, %H hour of 24, %M minute, %p AM/PM</comment>
+        <translation>%-d. %B %Y, %H:%M</translation>
+    </message>
 </context>
 <context>
     <name>MoonView</name>
@@ -1130,6 +1135,11 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>No moonrise or moonset: the Moon is down all day</source>
         <translation>Kein Mondaufgang oder -untergang: Der Mond steht den ganzen Tag unter dem Horizont</translation>
+    </message>
+    <message>
+        <source>%I:%M %p</source>
+        <comment>strftime form of a time of day: %I hour of 12, %H hour of 24, %M minute, %p AM/PM</comment>
+        <translation>%H:%M</translation>
     </message>
 </context>
 <context>

@@ -806,6 +806,11 @@ Sous-commandes qui n’ont pas besoin d’affichage :
             <numerusform>%n minutes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%B %d, %Y %I:%M %p</source>
+        <comment>strftime form of the Moon&apos;s dates: %B month, %d day, %Y year, %I hour of 12, %H hour of 24, %M minute, %p AM/PM</comment>
+        <translation>%-d %B %Y à %H:%M</translation>
+    </message>
 </context>
 <context>
     <name>MoonView</name>
@@ -1130,6 +1135,11 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>No moonrise or moonset: the Moon is down all day</source>
         <translation>Ni lever ni coucher de la Lune : elle reste couchée toute la journée</translation>
+    </message>
+    <message>
+        <source>%I:%M %p</source>
+        <comment>strftime form of a time of day: %I hour of 12, %H hour of 24, %M minute, %p AM/PM</comment>
+        <translation>%H:%M</translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,16 @@
 
 namespace {
 
-const QString kDisplayDateFormat = QStringLiteral("%B %d, %Y %I:%M %p");
+// "December 18, 2026 10:37 PM" in English; each language has its own order.
+QString displayDate(const QDateTime &date, const QLocale &names)
+{
+    return formatCalendarDate(
+        date,
+        QCoreApplication::translate("MoonDisplay", "%B %d, %Y %I:%M %p",
+                                    "strftime form of the Moon's dates: %B month, %d day, %Y year, "
+                                    "%I hour of 12, %H hour of 24, %M minute, %p AM/PM"),
+        names);
+}
 
 } // namespace
 
@@ -21,11 +30,12 @@ QString MoonDisplay::pictureName() const
     return QStringLiteral("MoonPhase%1").arg(picture);
 }
 
-MoonDisplay moonDisplay(const MoonCalc &calc, const QStringList &phaseNames, const QLocale &locale)
+MoonDisplay moonDisplay(const MoonCalc &calc, const QStringList &phaseNames, const QLocale &locale,
+                        const QLocale &dateNames)
 {
     MoonDisplay display;
     display.date = QCoreApplication::translate("MoonDisplay", "Moon Phase for %1")
-                       .arg(formatCalendarDate(calc.date(), kDisplayDateFormat));
+                       .arg(displayDate(calc.date(), dateNames));
     display.phasePercent = formatPhasePercent(calc.moonPhaseAsDouble());
     display.illumination = QCoreApplication::translate("MoonDisplay", "Illumination: %1%")
                                .arg(QString::asprintf("%0.02f", calc.moonIllumination() * 100.0));
@@ -35,10 +45,10 @@ MoonDisplay moonDisplay(const MoonCalc &calc, const QStringList &phaseNames, con
             .arg(formatAgeString(calc.moonAgeDays(), calc.moonAgeHours(), calc.moonAgeMinutes()));
     display.nextFullMoon =
         QCoreApplication::translate("MoonDisplay", "Next Full Moon: %1")
-            .arg(formatCalendarDate(calc.nextFullMoon(), kDisplayDateFormat));
+            .arg(displayDate(calc.nextFullMoon(), dateNames));
     display.nextNewMoon =
         QCoreApplication::translate("MoonDisplay", "Next New Moon: %1")
-            .arg(formatCalendarDate(calc.nextNewMoon(), kDisplayDateFormat));
+            .arg(displayDate(calc.nextNewMoon(), dateNames));
     display.picture = calc.moonPhaseAsInteger();
     display.turned = calc.displayForSouthernHemisphere();
     if (display.picture >= 0 && display.picture < phaseNames.size())

@@ -362,7 +362,8 @@ void MoonView::updateMoonDate()
 
 void MoonView::updateDisplay()
 {
-    const MoonDisplay display = moonDisplay(*_moonCalc);
+    // The window's dates name the months in the user's language.
+    const MoonDisplay display = moonDisplay(*_moonCalc, {}, QLocale(), QLocale());
     _dateField->setText(display.date);
     _phasePercentField->setText(display.phasePercent);
     _illuminationField->setText(display.illumination);

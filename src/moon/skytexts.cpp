@@ -76,7 +76,10 @@ QString compassPoint(double azimuth)
 
 QString eventTimeText(const QDateTime &event)
 {
-    return formatCalendarDate(event.toLocalTime(), QStringLiteral("%I:%M %p"));
+    return formatCalendarDate(event.toLocalTime(),
+                              QCoreApplication::translate("SkyTexts", "%I:%M %p",
+                                                          "strftime form of a time of day: %I hour of 12, "
+                                                          "%H hour of 24, %M minute, %p AM/PM"));
 }
 
 SkyTexts skyTexts(const Place &place, const DaySky &sky, const QDateTime &moment)
