@@ -20,6 +20,7 @@
 #include "platform/httpconnection.h"
 #include "platform/services.h"
 #include "support/activitylog.h"
+#include "support/drawnsvg.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -67,6 +68,8 @@ AppController::AppController(Services &services)
 {
     liveController() = this;
     _services.setPreferences(_preferences.get());
+    // The group and toolbar pictures, drawn once per size and kept.
+    DrawnSvg::setKeptFolder(pathFromApplicationSupportFolder(QStringLiteral("Corvalet")) + QStringLiteral("/pictures"));
     // The application's icon, so that the log and the image windows, which have
     // no parent, carry it as the main window does.
     QApplication::setWindowIcon(QIcon(_services.resources().imagePath(QStringLiteral("Corvalet"))));

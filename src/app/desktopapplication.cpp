@@ -244,6 +244,19 @@ std::optional<int> becomeTheOnlyInstance(SingleInstance &instance)
     return std::nullopt;
 }
 
+// Once the settings are written and no file is open, what is left to take
+// down is memory, threads and connections, which the process's end takes
+// with it: waiting for them (a host lookup runs to its own time-out, the
+// network manager and the D-Bus connection go one by one) only keeps the
+// process alive after its window has gone. The lock and the socket of the
+// single-instance check are the only things the system would keep.
+[[noreturn]] void leaveAtOnce(SingleInstance &instance, int status)
+{
+    instance.release();
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
 void bringToFront(QWidget *window)
 {
     window->show();
@@ -303,5 +316,8 @@ int runDesktopApplication(int argc, char **argv)
     });
     const int result = QApplication::exec();
     app->applicationWillTerminate();
+#ifndef CORVALET_FULL_TEARDOWN
+    leaveAtOnce(instance, result);
+#endif
     return result;
 }

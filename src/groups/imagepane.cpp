@@ -1,10 +1,11 @@
 #include "groups/imagepane.h"
 
+#include "support/drawnsvg.h"
+
 #include <QHash>
 #include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include <cmath>
 
@@ -14,7 +15,7 @@ namespace {
 // program runs: each file is read once, when it is first shown.
 struct NamedPicture
 {
-    std::shared_ptr<QSvgRenderer> vector;
+    std::shared_ptr<DrawnSvg> vector;
     QImage raster;
 };
 
@@ -26,9 +27,9 @@ const NamedPicture &namedPicture(const QString &path)
         return found.value();
     NamedPicture picture;
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        auto renderer = std::make_shared<QSvgRenderer>(path);
-        if (renderer->isValid() && !renderer->defaultSize().isEmpty())
-            picture.vector = std::move(renderer);
+        auto drawn = std::make_shared<DrawnSvg>(path);
+        if (!drawn->defaultSize().isEmpty())
+            picture.vector = std::move(drawn);
     } else if (!path.isEmpty()) {
         QImageReader reader(path);
         picture.raster = reader.read();
@@ -120,12 +121,7 @@ QPixmap ImagePane::scaledCopy(const QSize &devicePixels, qreal ratio)
 {
     QPixmap pixmap;
     if (_vector) {
-        QImage canvas(devicePixels, QImage::Format_ARGB32_Premultiplied);
-        canvas.fill(Qt::transparent);
-        QPainter painter(&canvas);
-        _vector->render(&painter, QRectF(QPointF(0, 0), QSizeF(devicePixels)));
-        painter.end();
-        pixmap = QPixmap::fromImage(canvas);
+        pixmap = QPixmap::fromImage(_vector->image(devicePixels));
     } else if (_image.size() == devicePixels) {
         pixmap = QPixmap::fromImage(_image);
     } else {

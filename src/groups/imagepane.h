@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class QSvgRenderer;
+class DrawnSvg;
 
 // The picture of a group's browser: a downloaded image, or one of the group's
 // own pictures (splash, no data, downloading) named among the resources.
@@ -56,7 +56,7 @@ private:
     ResourceFolder _resources;
     QString _imageName;
     QImage _image;
-    std::shared_ptr<QSvgRenderer> _vector;
+    std::shared_ptr<DrawnSvg> _vector;
     QSizeF _displaySize;
     QPixmap _scaled;
 };
