@@ -456,7 +456,9 @@ private Q_SLOTS:
         auto node = makeNode(secure.url("/down"));
         QVERIFY(runToEnd(node.get()));
         QCOMPARE(_recorder.failures.size(), 1);
-        QVERIFY2(_recorder.failures.value(0).startsWith("Download of \"Test Item\" Failed: "),
+        // Named by where it pointed.
+        QVERIFY2(_recorder.failures.value(0).startsWith("Download of \"Test Item\" Failed: ") &&
+                     _recorder.failures.value(0).endsWith(" " + _server->url("/plain").toString()),
                  qPrintable(_recorder.failures.value(0)));
         QCOMPARE(node->itemStatus(), QStringLiteral("Err"));
         QCOMPARE(_server->requestCount("/plain"), 0);
