@@ -145,7 +145,7 @@ void AppController::loadFeeds()
     auto *notifier = new DesktopNotifier(QDBusConnection::sessionBus(), this);
     _alerts = new AlertCenter(_services, _log.get(), notifier, this);
     connect(_feeds.get(), &FeedSet::conditionsChanged, _alerts,
-            [this] { _alerts->showConditions(_feeds->conditions()); });
+            [this] { _alerts->showConditions(_feeds->conditions(), _preferences->place()); });
     connect(_alerts, &AlertCenter::statusMessage, _window.get(),
             [this](const QString &message) { _window->statusBar()->showMessage(message); });
     connect(notifier, &DesktopNotifier::activated, this,
@@ -158,6 +158,7 @@ void AppController::showNotifiedView(int view)
     case Notifications::View::KpGraph: _window->showGraphsItem(QStringLiteral("Planetary_K_Index.gif")); break;
     case Notifications::View::GraphsOverview: _window->showGraphsItem(QStringLiteral("SWX_Overview.gif")); break;
     case Notifications::View::Bulletins: _window->setGroupView(MainWindow::AlertsViewIndex); break;
+    case Notifications::View::AuroraGroup: _window->setGroupView(MainWindow::AuroraView); break;
     }
     _window->show();
     _window->raise();

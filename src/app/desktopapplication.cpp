@@ -4,6 +4,7 @@
 #include "app/singleinstance.h"
 #include "platform/appinfo.h"
 #include "platform/services.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -49,21 +50,48 @@ void installQuitSignals(QObject *owner)
         ::sigaction(signal, &action, nullptr);
 }
 
+// Qt's own words for its help options, which Qt's own French lacks: ours give them.
+[[maybe_unused]] const char *const kQtHelpTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+};
+
 void describeOptions(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(QStringLiteral("Space weather and the Moon on the desktop.\n\n"
-                                                    "Subcommands that need no display:\n"
-                                                    "  corvalet moon [--help]     the Moon for now or a given date\n"
-                                                    "  corvalet fetch [--help]    download every item once\n"
-                                                    "  corvalet bulletin [--help] a bulletin reformatted for reading\n"
-                                                    "  corvalet timelapse [--help] an item's history as an animation\n"
-                                                    "  corvalet now [--help]       the space-weather conditions now"));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("DesktopApplication",
+                                    "Space weather and the Moon on the desktop.\n\n"
+                                    "Subcommands that need no display:\n"
+                                    "  corvalet moon [--help]      the Moon for now or a given date\n"
+                                    "  corvalet fetch [--help]     download every item once\n"
+                                    "  corvalet bulletin [--help]  a bulletin reformatted for reading\n"
+                                    "  corvalet timelapse [--help] an item's history as an animation\n"
+                                    "  corvalet now [--help]       the space-weather conditions now"));
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("version"), QStringLiteral("Prints the version and exits.")});
-    parser.addOption({QStringLiteral("resource-dir"), QStringLiteral("Reads definitions and pictures from <dir>."),
+    parser.addOption(
+        {QStringLiteral("version"), QCoreApplication::translate("DesktopApplication", "Prints the version and exits.")});
+    parser.addOption({QStringLiteral("resource-dir"),
+                      QCoreApplication::translate("DesktopApplication", "Reads definitions and pictures from <dir>."),
                       QStringLiteral("dir")});
     parser.addOption({QStringLiteral("quit-after-launch"),
-                      QStringLiteral("Starts up, finishes launching, then shuts down and exits.")});
+                      QCoreApplication::translate("DesktopApplication",
+                                                  "Starts up, finishes launching, then shuts down and exits.")});
+}
+
+// The help in the user's language. Translations live in an application
+// object; without a display only a core one can be made, for the help alone.
+QString translatedHelp(const QString &program)
+{
+    int argc = 1;
+    QByteArray name = program.toLocal8Bit();
+    char *argv[] = {name.data(), nullptr};
+    const QCoreApplication application(argc, argv);
+    const InstalledTranslations translations;
+    QCommandLineParser parser;
+    describeOptions(parser);
+    QString help = parser.helpText();
+    help.replace(QStringLiteral("<executable_name>"), program);
+    return help;
 }
 
 // --help, --help-all and --version answer before a display is needed. Qt's
@@ -76,6 +104,8 @@ int answerWithoutDisplay(int argc, char **argv, bool *answered)
         arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     describeOptions(parser);
+    // As Qt reads its own options: "-stylesheet" is one word, not -s -t ... -h.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.parse(arguments);
     *answered = true;
     if (parser.isSet(QStringLiteral("version"))) {
@@ -88,9 +118,7 @@ int answerWithoutDisplay(int argc, char **argv, bool *answered)
         QString program = QFileInfo(arguments.value(0)).fileName();
         if (program.isEmpty())
             program = QStringLiteral("corvalet");
-        QString help = parser.helpText();
-        help.replace(QStringLiteral("<executable_name>"), program);
-        std::fputs(qPrintable(help), stdout);
+        std::fputs(translatedHelp(program).toLocal8Bit().constData(), stdout);
         return 0;
     }
     *answered = false;
@@ -238,6 +266,7 @@ int runDesktopApplication(int argc, char **argv)
     QApplication::setApplicationVersion(AppInfo::applicationVersion());
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral(CORVALET_APP_ID));
+    const InstalledTranslations translations;
 
     QCommandLineParser parser;
     describeOptions(parser);

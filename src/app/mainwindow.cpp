@@ -207,8 +207,8 @@ void MainWindow::buildMenus(ActivityLog *log)
 
 void MainWindow::showVersion(const QString &applicationName, const QString &version)
 {
-    setWindowTitle(QStringLiteral("%1 version %2").arg(applicationName, version));
-    _aboutBoxVersionText = QStringLiteral("Version Number %1").arg(version);
+    setWindowTitle(tr("%1 version %2").arg(applicationName, version));
+    _aboutBoxVersionText = tr("Version Number %1").arg(version);
     if (_aboutBox)
         _aboutBox->versionNumberField()->setText(_aboutBoxVersionText);
 }
@@ -523,14 +523,14 @@ void MainWindow::saveSelectedNodeData()
 MainWindow::EmptyCacheChoice MainWindow::confirmEmptyCache()
 {
     QMessageBox alert(QMessageBox::Warning, tr("Empty Cache"),
-                      QStringLiteral("Do you really want to empty the Corvalet cache?"), QMessageBox::NoButton, this);
-    alert.setInformativeText(QStringLiteral("This will require all data to be reloaded before being viewed, and all "
+                      tr("Do you really want to empty the Corvalet cache?"), QMessageBox::NoButton, this);
+    alert.setInformativeText(tr("This will require all data to be reloaded before being viewed, and all "
                                             "current downloads will be stopped."));
     // Off unless asked: the earlier copies cannot be fetched again.
     auto *history = new QCheckBox(tr("Also delete the pictures' history"), &alert);
     alert.setCheckBox(history);
-    QPushButton *empty = alert.addButton(QStringLiteral("Empty"), QMessageBox::AcceptRole);
-    alert.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton *empty = alert.addButton(tr("Empty"), QMessageBox::AcceptRole);
+    alert.addButton(tr("Cancel"), QMessageBox::RejectRole);
     alert.setDefaultButton(empty);
     alert.exec();
     if (alert.clickedButton() != static_cast<QAbstractButton *>(empty))

@@ -145,12 +145,12 @@ AlertsView::~AlertsView() = default;
 
 QString AlertsView::notLoadedText()
 {
-    return QStringLiteral("Data not loaded. Press \"Reload\" to download current data.");
+    return tr("Data not loaded. Press \"Reload\" to download current data.");
 }
 
 QString AlertsView::downloadingText()
 {
-    return QStringLiteral("Downloading data, please wait...");
+    return tr("Downloading data, please wait...");
 }
 
 void AlertsView::buildLayout()

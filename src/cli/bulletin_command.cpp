@@ -6,6 +6,7 @@
 #include "bulletins/bulletinfile.h"
 #include "bulletins/reformatting.h"
 #include "platform/filecontents.h"
+#include "platform/translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -48,8 +49,9 @@ int runBulletinCommand(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("corvalet bulletin"));
 
     QCommandLineParser parser;
+    std::optional<InstalledTranslations> language(std::in_place);
     parser.setApplicationDescription(
-        QStringLiteral("Reformats a bulletin for reading, as the bulletin view shows it, and writes\n"
+        QCoreApplication::translate("Subcommand", "Reformats a bulletin for reading, as the bulletin view shows it, and writes\n"
                        "it to standard output as UTF-8.\n\n"
                        "FILE (standard input when absent) is read as Unicode when it begins with a\n"
                        "byte-order mark, else as UTF-8 when it is valid UTF-8, else as Mac OS Roman.\n"
@@ -57,10 +59,10 @@ int runBulletinCommand(int argc, char **argv)
                        "\"WKHF.txt\" the weekly highlights, any other name the plain one."));
     const QCommandLineOption helpOption = addSubcommandHelpOption(parser);
     const QCommandLineOption fileNameOption(QStringLiteral("file-name"),
-                                            QStringLiteral("The bulletin's file name, which chooses the reformatting."),
+                                            QCoreApplication::translate("Subcommand", "The bulletin's file name, which chooses the reformatting."),
                                             QStringLiteral("name"));
     parser.addOption(fileNameOption);
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The bulletin file (default: standard input)."),
+    parser.addPositionalArgument(QStringLiteral("FILE"), QCoreApplication::translate("Subcommand", "The bulletin file (default: standard input)."),
                                  QStringLiteral("[FILE]"));
     if (!parser.parse(QCoreApplication::arguments())) {
         writeError(parser.errorText());
@@ -69,14 +71,17 @@ int runBulletinCommand(int argc, char **argv)
     if (parser.isSet(helpOption))
         return writeSubcommandHelp(parser, "corvalet bulletin");
     if (!parser.isSet(fileNameOption)) {
-        writeError(QStringLiteral("missing --file-name NAME"));
+        writeError(QCoreApplication::translate("Subcommand", "missing --file-name NAME"));
         return 2;
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        writeError(QStringLiteral("unexpected argument \"%1\"").arg(files.at(1)));
+        writeError(QCoreApplication::translate("Subcommand", "unexpected argument \"%1\"").arg(files.at(1)));
         return 2;
     }
+    // The help and the complaints about the arguments are for a person; the
+    // run's own output stays in the program's words, which scripts read.
+    language.reset();
 
     QString errorString;
     const std::optional<QString> text =

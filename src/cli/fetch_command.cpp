@@ -12,6 +12,7 @@
 #include "nodes/node.h"
 #include "platform/consolelog.h"
 #include "platform/services.h"
+#include "platform/translations.h"
 #include "support/activitylogsink.h"
 
 #include <QCommandLineParser>
@@ -60,14 +61,14 @@ struct Arguments
 std::optional<Arguments> parseArguments(int argc, char **argv, QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
-        QStringLiteral("Fetches every item of the definition files (by default those of the\n"
+        QCoreApplication::translate("Subcommand", "Fetches every item of the definition files (by default those of the\n"
                        "resource folder) into the data folder, one download at a time per file."));
     const QCommandLineOption helpOption = addSubcommandHelpOption(parser);
     const QCommandLineOption resourceDirOption(QStringLiteral("resource-dir"),
-                                               QStringLiteral("The resource folder to take the definition files from."),
+                                               QCoreApplication::translate("Subcommand", "The resource folder to take the definition files from."),
                                                QStringLiteral("dir"));
     const QCommandLineOption definitionOption(QStringLiteral("definition"),
-                                              QStringLiteral("A definition file to fetch (repeatable)."),
+                                              QCoreApplication::translate("Subcommand", "A definition file to fetch (repeatable)."),
                                               QStringLiteral("file"));
     parser.addOptions({resourceDirOption, definitionOption});
 
@@ -83,7 +84,7 @@ std::optional<Arguments> parseArguments(int argc, char **argv, QCommandLineParse
     if (arguments.help)
         return arguments;
     if (!parser.positionalArguments().isEmpty()) {
-        writeError(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
+        writeError(QCoreApplication::translate("Subcommand", "unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
         return std::nullopt;
     }
     arguments.resourceDir = parser.value(resourceDirOption);
@@ -144,11 +145,15 @@ int runFetchCommand(int argc, char **argv)
     const std::unique_ptr<QCoreApplication> application = ensureCoreApplication();
 
     QCommandLineParser parser;
+    std::optional<InstalledTranslations> language(std::in_place);
     const std::optional<Arguments> arguments = parseArguments(argc, argv, parser);
     if (!arguments)
         return BadInput;
     if (arguments->help)
         return writeSubcommandHelp(parser, "corvalet fetch");
+    // The help and the complaints about the arguments are for a person; the
+    // run's own output stays in the program's words, which scripts read.
+    language.reset();
 
     // The running program keeps these files and settings itself.
     if (SingleInstance::isHeld(QFileInfo(Settings::standardFilePath()).absolutePath())) {

@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/filecontents.h"
 #include "platform/settings.h"
+#include "platform/translations.h"
 #include "sky/place.h"
 #include "sky/riseset.h"
 #include "sky/skyposition.h"
@@ -42,7 +43,10 @@ int statusOfWrittenAnswer()
 // Millions of dates; a larger file is not a list of dates.
 constexpr qint64 kMaximumDatesFileBytes = qint64(64) << 20;
 
-const QString kAcceptedForms = QStringLiteral("use \"YYYY-MM-DD HH:MM\" or \"YYYY-MM-DD HH:MM:SS\"");
+QString acceptedForms()
+{
+    return QCoreApplication::translate("Subcommand", "use \"YYYY-MM-DD HH:MM\" or \"YYYY-MM-DD HH:MM:SS\"");
+}
 
 void writeError(const QString &text)
 {
@@ -66,7 +70,7 @@ ParsedDate parseLocalDate(const QString &text)
     static const QRegularExpression pattern(
         QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2}) (\\d{2}):(\\d{2})(?::(\\d{2}))?$"));
     const QString trimmed = text.trimmed();
-    const QString unreadable = QStringLiteral("cannot read date \"%1\"; %2").arg(trimmed, kAcceptedForms);
+    const QString unreadable = QCoreApplication::translate("Subcommand", "cannot read date \"%1\"; %2").arg(trimmed, acceptedForms());
     const QRegularExpressionMatch match = pattern.match(trimmed);
     if (!match.hasMatch())
         return {std::nullopt, unreadable};
@@ -77,7 +81,7 @@ ParsedDate parseLocalDate(const QString &text)
         return {std::nullopt, unreadable};
     const QDateTime moment(day, time, Qt::LocalTime);
     if (!moment.isValid() || moment.date() != day || moment.time() != time)
-        return {std::nullopt, QStringLiteral("\"%1\" does not exist in the local time zone (a daylight-saving change "
+        return {std::nullopt, QCoreApplication::translate("Subcommand", "\"%1\" does not exist in the local time zone (a daylight-saving change "
                                              "skips it)")
                                   .arg(trimmed)};
     return {moment, QString()};
@@ -153,19 +157,25 @@ QString pictureText(const QString &name, bool turned)
     return turned ? name + QStringLiteral(" (turned 180 degrees)") : name;
 }
 
+// The rises and sets of one local day at a place.
+void addDaySkyFields(JsonObject &object, const DaySky &sky)
+{
+    object.addInstant("moonrise", sky.moon.rise);
+    object.addInstant("moonset", sky.moon.set);
+    object.addInstant("sunrise", sky.sun.rise);
+    object.addInstant("sunset", sky.sun.set);
+    object.addInstant("darkFrom", sky.twilight.set);
+    object.addInstant("darkUntil", sky.twilight.rise);
+}
+
 // The place's sky for the record's local day and its moment.
 void addSkyFields(JsonObject &object, const Place &place, const DaySky &sky, const QDateTime &moment)
 {
     const Sky::HorizontalPosition moon =
         Sky::horizontalPosition(Sky::Body::Moon, Sky::julianDateFromMsecs(moment.toMSecsSinceEpoch()), place.point);
-    object.addInstant("moonrise", sky.moon.rise);
-    object.addInstant("moonset", sky.moon.set);
+    addDaySkyFields(object, sky);
     object.addNumber("moonAltitude", moon.altitude);
     object.addNumber("moonAzimuth", moon.azimuth);
-    object.addInstant("sunrise", sky.sun.rise);
-    object.addInstant("sunset", sky.sun.set);
-    object.addInstant("darkFrom", sky.twilight.set);
-    object.addInstant("darkUntil", sky.twilight.rise);
 }
 
 DaySky skyOfLocalDay(const Place &place, const QDateTime &moment)
@@ -251,7 +261,16 @@ QString dayPhasesText(const MoonMonth &month, const QDate &day)
     return texts.join(QStringLiteral(", "));
 }
 
-QString plainMonth(const MoonMonth &month, bool southern)
+// "Moonrise 10:04 AM, Moonset none" for a calendar line.
+QString plainMoonRiseSet(const DaySky &sky)
+{
+    const auto time = [](const std::optional<QDateTime> &event) {
+        return event ? eventTimeText(*event) : QStringLiteral("none");
+    };
+    return QStringLiteral("Moonrise %1, Moonset %2").arg(time(sky.moon.rise), time(sky.moon.set));
+}
+
+QString plainMonth(const MoonMonth &month, bool southern, const std::optional<Place> &place)
 {
     QString out = QStringLiteral("Moon Calendar for ") +
                   formatCalendarDate(month.firstDay().startOfDay(), QStringLiteral("%B %Y")) + QLatin1Char('\n');
@@ -262,12 +281,14 @@ QString plainMonth(const MoonMonth &month, bool southern)
         const QString phases = dayPhasesText(month, day.day);
         if (!phases.isEmpty())
             columns.append(phases);
+        if (place)
+            columns.append(plainMoonRiseSet(RiseSet::localDaySky(place->point, day.day)));
         out += columns.join(QStringLiteral("  ")) + QLatin1Char('\n');
     }
     return out;
 }
 
-QString jsonMonth(const MoonMonth &month, bool southern)
+QString jsonMonth(const MoonMonth &month, bool southern, const std::optional<Place> &place)
 {
     QStringList days;
     for (const MoonCalendarDay &day : month.days) {
@@ -279,6 +300,8 @@ QString jsonMonth(const MoonMonth &month, bool southern)
         entry.addNumber("moonIllumination", day.illumination);
         entry.addText("phasePercent", formatPhasePercent(day.phase));
         entry.addText("picture", QStringLiteral("MoonPhase%1").arg(day.picture));
+        if (place)
+            addDaySkyFields(entry, RiseSet::localDaySky(place->point, day.day));
         days.append(entry.text());
     }
     QStringList phases;
@@ -327,21 +350,22 @@ int runMoonCommand(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("corvalet moon"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("The Moon's phase, illumination, distance and age for a date."));
+    std::optional<InstalledTranslations> language(std::in_place);
+    parser.setApplicationDescription(QCoreApplication::translate("Subcommand", "The Moon's phase, illumination, distance and age for a date."));
     const QCommandLineOption helpOption = addSubcommandHelpOption(parser);
     const QCommandLineOption dateOption(QStringLiteral("date"),
-                                        QStringLiteral("Local date \"YYYY-MM-DD HH:MM[:SS]\" (default: now)."),
+                                        QCoreApplication::translate("Subcommand", "Local date \"YYYY-MM-DD HH:MM[:SS]\" (default: now)."),
                                         QStringLiteral("date"));
-    const QCommandLineOption datesOption(QStringLiteral("dates"), QStringLiteral("File with one local date per line."),
+    const QCommandLineOption datesOption(QStringLiteral("dates"), QCoreApplication::translate("Subcommand", "File with one local date per line."),
                                          QStringLiteral("file"));
     const QCommandLineOption monthOption(QStringLiteral("month"),
-                                         QStringLiteral("The phase calendar of one month \"YYYY-MM\" of local days."),
+                                         QCoreApplication::translate("Subcommand", "The phase calendar of one month \"YYYY-MM\" of local days."),
                                          QStringLiteral("month"));
-    const QCommandLineOption southernOption(QStringLiteral("southern"), QStringLiteral("Southern-hemisphere display."));
-    const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("One JSON object per date."));
+    const QCommandLineOption southernOption(QStringLiteral("southern"), QCoreApplication::translate("Subcommand", "Southern-hemisphere display."));
+    const QCommandLineOption jsonOption(QStringLiteral("json"), QCoreApplication::translate("Subcommand", "One JSON object per date."));
     const QCommandLineOption placeOption(
         QStringLiteral("place"),
-        QStringLiteral("Moonrise, moonset, the Moon's altitude and azimuth, sunrise, sunset and darkness at "
+        QCoreApplication::translate("Subcommand", "Moonrise, moonset, the Moon's altitude and azimuth, sunrise, sunset and darkness at "
                        "\"LAT,LON\" (degrees, north and east positive; default: the place in the preferences)."),
         QStringLiteral("LAT,LON"));
     parser.addOptions({dateOption, datesOption, monthOption, southernOption, jsonOption, placeOption});
@@ -353,11 +377,11 @@ int runMoonCommand(int argc, char **argv)
     if (parser.isSet(helpOption))
         return writeSubcommandHelp(parser, "corvalet moon");
     if (!parser.positionalArguments().isEmpty()) {
-        writeError(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
+        writeError(QCoreApplication::translate("Subcommand", "unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
         return 2;
     }
     if (int(parser.isSet(dateOption)) + int(parser.isSet(datesOption)) + int(parser.isSet(monthOption)) > 1) {
-        writeError(QStringLiteral("only one of --date, --dates and --month can be used"));
+        writeError(QCoreApplication::translate("Subcommand", "only one of --date, --dates and --month can be used"));
         return 2;
     }
 
@@ -365,7 +389,7 @@ int runMoonCommand(int argc, char **argv)
     if (parser.isSet(placeOption)) {
         const CoordinatesReading reading = readCoordinates(parser.value(placeOption));
         if (!reading.point) {
-            writeError(QStringLiteral("cannot read place: ") + reading.problem);
+            writeError(QCoreApplication::translate("Subcommand", "cannot read place: ") + reading.problem);
             return 2;
         }
         place = Place{QString(), *reading.point};
@@ -373,16 +397,19 @@ int runMoonCommand(int argc, char **argv)
         place = PreferenceStore::readPlace(Settings(Settings::standardFilePath()));
     }
 
+    // The help and the complaints about the arguments are for a person; the
+    // answer stays in the program's words, which scripts read.
     const bool json = parser.isSet(jsonOption);
     if (parser.isSet(monthOption)) {
         const std::optional<QDate> first = parseMonth(parser.value(monthOption));
         if (!first) {
-            writeError(QStringLiteral("cannot read month \"%1\"; use \"YYYY-MM\"").arg(parser.value(monthOption)));
+            writeError(QCoreApplication::translate("Subcommand", "cannot read month \"%1\"; use \"YYYY-MM\"").arg(parser.value(monthOption)));
             return 2;
         }
         const MoonMonth month = moonMonth(first->year(), first->month());
         const bool southern = parser.isSet(southernOption);
-        writeOut(json ? jsonMonth(month, southern) : plainMonth(month, southern));
+        language.reset();
+        writeOut(json ? jsonMonth(month, southern, place) : plainMonth(month, southern, place));
         return statusOfWrittenAnswer();
     }
 
@@ -395,7 +422,7 @@ int runMoonCommand(int argc, char **argv)
         QString errorString;
         const std::optional<QByteArray> bytes = readFileContents(path, kMaximumDatesFileBytes, &errorString);
         if (!bytes) {
-            writeError(QStringLiteral("cannot read \"%1\": %2").arg(path, errorString));
+            writeError(QCoreApplication::translate("Subcommand", "cannot read \"%1\": %2").arg(path, errorString));
             return 2;
         }
         // Read as text: a line may end in CR LF.
@@ -403,6 +430,7 @@ int runMoonCommand(int argc, char **argv)
         // The newline that ends the last line starts no line of its own.
         if (!lines.isEmpty() && lines.constLast().isEmpty())
             lines.removeLast();
+        language.reset();
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (lines.at(i).trimmed().isEmpty())
                 continue;
@@ -427,6 +455,7 @@ int runMoonCommand(int argc, char **argv)
         }
         date = *parsed.date;
     }
+    language.reset();
     answer(calc, date, json, place);
     return statusOfWrittenAnswer();
 }

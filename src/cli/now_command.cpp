@@ -21,6 +21,7 @@
 #include "platform/resources.h"
 #include "platform/services.h"
 #include "platform/settings.h"
+#include "platform/translations.h"
 #include "support/activitylogsink.h"
 
 #include <QCommandLineParser>
@@ -66,17 +67,17 @@ struct Arguments
 std::optional<Arguments> parseArguments(int argc, char **argv, QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
-        QStringLiteral("Prints the space-weather conditions from the feeds' copies in the data folder\n"
+        QCoreApplication::translate("Subcommand", "Prints the space-weather conditions from the feeds' copies in the data folder\n"
                        "(no network unless --fetch), one line per value with its age."));
     const QCommandLineOption helpOption = addSubcommandHelpOption(parser);
     const QCommandLineOption resourceDirOption(QStringLiteral("resource-dir"),
-                                               QStringLiteral("The resource folder to take DataNow.plist from."),
+                                               QCoreApplication::translate("Subcommand", "The resource folder to take DataNow.plist from."),
                                                QStringLiteral("dir"));
     const QCommandLineOption fetchOption(QStringLiteral("fetch"),
-                                         QStringLiteral("Download the feeds first and store them."));
-    const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("Print one JSON object."));
+                                         QCoreApplication::translate("Subcommand", "Download the feeds first and store them."));
+    const QCommandLineOption jsonOption(QStringLiteral("json"), QCoreApplication::translate("Subcommand", "Print one JSON object."));
     const QCommandLineOption waybarOption(QStringLiteral("waybar"),
-                                          QStringLiteral("Print the object of a waybar custom module."));
+                                          QCoreApplication::translate("Subcommand", "Print the object of a waybar custom module."));
     parser.addOptions({resourceDirOption, fetchOption, jsonOption, waybarOption});
 
     QStringList words;
@@ -91,15 +92,15 @@ std::optional<Arguments> parseArguments(int argc, char **argv, QCommandLineParse
     if (arguments.help)
         return arguments;
     if (!parser.positionalArguments().isEmpty()) {
-        writeError(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
+        writeError(QCoreApplication::translate("Subcommand", "unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
         return std::nullopt;
     }
     if (parser.isSet(jsonOption) && parser.isSet(waybarOption)) {
-        writeError(QStringLiteral("--json and --waybar cannot be used together"));
+        writeError(QCoreApplication::translate("Subcommand", "--json and --waybar cannot be used together"));
         return std::nullopt;
     }
     if (parser.isSet(resourceDirOption) && parser.value(resourceDirOption).isEmpty()) {
-        writeError(QStringLiteral("--resource-dir needs a value"));
+        writeError(QCoreApplication::translate("Subcommand", "--resource-dir needs a value"));
         return std::nullopt;
     }
     arguments.resourceDir = parser.value(resourceDirOption);
@@ -179,11 +180,15 @@ int runNowCommand(int argc, char **argv)
     const std::unique_ptr<QCoreApplication> application = ensureCoreApplication();
 
     QCommandLineParser parser;
+    std::optional<InstalledTranslations> language(std::in_place);
     const std::optional<Arguments> arguments = parseArguments(argc, argv, parser);
     if (!arguments)
         return BadInput;
     if (arguments->help)
         return writeSubcommandHelp(parser, "corvalet now");
+    // The help and the complaints about the arguments are for a person; the
+    // run's own output stays in the program's words, which scripts read.
+    language.reset();
 
     const QString dataFolder = DataFolder::pathFromApplicationSupportFolder(DataFolder::name());
     bool fetch = arguments->fetch;

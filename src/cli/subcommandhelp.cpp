@@ -4,7 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QRegularExpression>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -21,9 +21,11 @@ std::unique_ptr<QCoreApplication> ensureCoreApplication()
 
 QCommandLineOption addSubcommandHelpOption(QCommandLineParser &parser)
 {
-    // The names and the text of Qt's own help option.
+    // The names and the text of Qt's own help option (whose translation Qt's
+    // own French lacks: ours gives it).
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays help on commandline options."));
+                                  QCoreApplication::translate("QCommandLineParser",
+                                                              "Displays help on commandline options."));
     parser.addOption(help);
     return help;
 }
@@ -31,10 +33,13 @@ QCommandLineOption addSubcommandHelpOption(QCommandLineParser &parser)
 int writeSubcommandHelp(const QCommandLineParser &parser, const char *command)
 {
     // The parser names the program after the first argument, the subcommand's
-    // bare name ("moon") here.
+    // bare name ("moon") here, on the usage line, whose words are Qt's and
+    // may be translated ("Usage: moon", "Aufruf: moon").
     QString help = parser.helpText();
-    help.replace(QRegularExpression(QStringLiteral("^Usage: \\S+")),
-                 QStringLiteral("Usage: ") + QString::fromUtf8(command));
+    const QString program = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
+    const qsizetype at = program.isEmpty() ? -1 : help.indexOf(program);
+    if (at >= 0 && at < help.indexOf(QLatin1Char('\n')))
+        help.replace(at, program.size(), QString::fromUtf8(command));
     const QByteArray bytes = help.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
     return standardOutputWritten(command) ? 0 : 1;

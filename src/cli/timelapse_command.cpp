@@ -2,6 +2,8 @@
 
 #include "cli/subcommandhelp.h"
 
+#include "platform/translations.h"
+
 #include "app/datafolder.h"
 #include "history/picturehistory.h"
 #include "history/timelapse.h"
@@ -49,7 +51,7 @@ std::optional<int> wholeNumber(const QCommandLineParser &parser, const QCommandL
     bool ok = false;
     const int value = parser.value(option).toInt(&ok);
     if (!ok || value < minimum) {
-        writeError(QStringLiteral("--%1 needs a whole number of at least %2, not \"%3\"")
+        writeError(QCoreApplication::translate("Subcommand", "--%1 needs a whole number of at least %2, not \"%3\"")
                        .arg(option.names().constFirst())
                        .arg(minimum)
                        .arg(parser.value(option)));
@@ -61,20 +63,20 @@ std::optional<int> wholeNumber(const QCommandLineParser &parser, const QCommandL
 std::optional<Arguments> parseArguments(int argc, char **argv, QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
-        QStringLiteral("Writes an item's history, its kept copies oldest first and then its current\n"
+        QCoreApplication::translate("Subcommand", "Writes an item's history, its kept copies oldest first and then its current\n"
                        "picture, as an animated WebP (FILE ending in .webp) or a folder of PNG frames."));
     const QCommandLineOption helpOption = addSubcommandHelpOption(parser);
-    const QCommandLineOption itemOption(QStringLiteral("item"), QStringLiteral("The item's file name (DestFileName)."),
+    const QCommandLineOption itemOption(QStringLiteral("item"), QCoreApplication::translate("Subcommand", "The item's file name (DestFileName)."),
                                         QStringLiteral("DESTFILENAME"));
     const QCommandLineOption outOption(QStringLiteral("out"),
-                                       QStringLiteral("The .webp file, or the folder for PNG frames, to write."),
+                                       QCoreApplication::translate("Subcommand", "The .webp file, or the folder for PNG frames, to write."),
                                        QStringLiteral("FILE"));
     const QCommandLineOption widthOption(QStringLiteral("width"),
-                                         QStringLiteral("The frames' width in pixels (default: the pictures' own)."),
+                                         QCoreApplication::translate("Subcommand", "The frames' width in pixels (default: the pictures' own)."),
                                          QStringLiteral("N"));
-    const QCommandLineOption fpsOption(QStringLiteral("fps"), QStringLiteral("Frames a second (default 4)."),
+    const QCommandLineOption fpsOption(QStringLiteral("fps"), QCoreApplication::translate("Subcommand", "Frames a second (default 4)."),
                                        QStringLiteral("N"));
-    const QCommandLineOption lastOption(QStringLiteral("last"), QStringLiteral("Only the newest N frames."),
+    const QCommandLineOption lastOption(QStringLiteral("last"), QCoreApplication::translate("Subcommand", "Only the newest N frames."),
                                         QStringLiteral("N"));
     parser.addOptions({itemOption, outOption, widthOption, fpsOption, lastOption});
 
@@ -90,19 +92,19 @@ std::optional<Arguments> parseArguments(int argc, char **argv, QCommandLineParse
     if (arguments.help)
         return arguments;
     if (!parser.positionalArguments().isEmpty()) {
-        writeError(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
+        writeError(QCoreApplication::translate("Subcommand", "unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
         return std::nullopt;
     }
     arguments.item = parser.value(itemOption);
     arguments.out = parser.value(outOption);
     if (arguments.item.isEmpty() || arguments.out.isEmpty()) {
-        writeError(QStringLiteral("--item and --out are needed"));
+        writeError(QCoreApplication::translate("Subcommand", "--item and --out are needed"));
         return std::nullopt;
     }
     // A file name of the data folder, never a way out of it.
     if (arguments.item.contains(QLatin1Char('/')) || arguments.item == QLatin1String(".") ||
         arguments.item == QLatin1String("..")) {
-        writeError(QStringLiteral("--item takes a file name, not \"%1\"").arg(arguments.item));
+        writeError(QCoreApplication::translate("Subcommand", "--item takes a file name, not \"%1\"").arg(arguments.item));
         return std::nullopt;
     }
     const auto width = wholeNumber(parser, widthOption, 0, 1);
@@ -123,11 +125,15 @@ int runTimelapseCommand(int argc, char **argv)
     const std::unique_ptr<QCoreApplication> application = ensureCoreApplication();
 
     QCommandLineParser parser;
+    std::optional<InstalledTranslations> language(std::in_place);
     const std::optional<Arguments> arguments = parseArguments(argc, argv, parser);
     if (!arguments)
         return BadInput;
     if (arguments->help)
         return writeSubcommandHelp(parser, "corvalet timelapse");
+    // The help and the complaints about the arguments are for a person; the
+    // run's own output stays in the program's words, which scripts read.
+    language.reset();
 
     if (!PictureHistory::hasHistory(arguments->item)) {
         writeError(QStringLiteral("\"%1\" has no history").arg(arguments->item));

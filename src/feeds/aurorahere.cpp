@@ -77,15 +77,6 @@ QString localClock(const QDateTime &time)
     return time.toLocalTime().toString(QStringLiteral("HH:mm"));
 }
 
-QString darknessText(const AuroraHere &here)
-{
-    if (here.dark)
-        return here.darkUntil ? QStringLiteral("dark until %1").arg(localClock(*here.darkUntil))
-                              : QStringLiteral("dark all day");
-    return here.darkFrom ? QStringLiteral("dark from %1").arg(localClock(*here.darkFrom))
-                         : QStringLiteral("no darkness today");
-}
-
 QString sourceText(const AuroraHere &here, const QDateTime &now)
 {
     const QString gridAge = here.gridObservationTime.isValid()
@@ -101,6 +92,15 @@ QString sourceText(const AuroraHere &here, const QDateTime &now)
 }
 
 } // namespace
+
+QString darknessText(const AuroraHere &here)
+{
+    if (here.dark)
+        return here.darkUntil ? QStringLiteral("dark until %1").arg(localClock(*here.darkUntil))
+                              : QStringLiteral("dark all day");
+    return here.darkFrom ? QStringLiteral("dark from %1").arg(localClock(*here.darkFrom))
+                         : QStringLiteral("no darkness today");
+}
 
 double geomagneticLatitude(const Sky::GeoPoint &place)
 {

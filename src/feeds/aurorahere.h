@@ -61,6 +61,9 @@ bool isDark(const Sky::GeoPoint &place, const QDateTime &moment);
 // none when there is neither.
 std::optional<AuroraHere> auroraHere(const Conditions &conditions, const Sky::GeoPoint &place, const QDateTime &now);
 
+// "dark until 06:12", "dark from 17:12" (local time), "dark all day".
+QString darknessText(const AuroraHere &here);
+
 // {"chance", "time", "dark", "estimated"}; null without a place or without
 // anything to work the chance out from.
 QJsonValue auroraHereJson(const Conditions &conditions, const std::optional<Sky::GeoPoint> &place,
@@ -68,7 +71,6 @@ QJsonValue auroraHereJson(const Conditions &conditions, const std::optional<Sky:
 
 // "Aurora here: 35% · dark from 17:12" (local time), "Aurora here: 35% (estimate)
 // · dark until 06:40"; without a place, an item that asks for one.
-ConditionItem auroraItem(const Conditions &conditions, const std::optional<Sky::GeoPoint> &place,
-                         const QDateTime &now);
+ConditionItem auroraItem(const Conditions &conditions, const std::optional<Sky::GeoPoint> &place, const QDateTime &now);
 
 } // namespace Feeds

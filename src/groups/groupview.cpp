@@ -23,6 +23,7 @@
 #include "support/lateviews.h"
 #include "support/warningbox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -48,7 +49,10 @@
 
 namespace {
 
-const QString kNoSelectionTitle = QStringLiteral("Please select an item from the list.");
+QString noSelectionTitle()
+{
+    return QCoreApplication::translate("GroupView", "Please select an item from the list.");
+}
 // The list's width until the user sets one, at the least: room for the longer
 // item names at the usual font.
 constexpr int kListPaneWidth = 280;
@@ -83,7 +87,7 @@ int statusColumnWidth(const QTreeView *list)
 int ageColumnWidth(const QTreeView *list)
 {
     const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-    const int widestAge = list->fontMetrics().horizontalAdvance(QStringLiteral("59 min")) + 2 * textMargin;
+    const int widestAge = list->fontMetrics().horizontalAdvance(formatAge(59 * 60)) + 2 * textMargin;
     return std::max(list->header()->sectionSizeHint(GroupOutlineModel::ItemAgeColumn), widestAge);
 }
 
@@ -262,7 +266,7 @@ void GroupView::buildLayout()
     listLayout->addWidget(_page->domainsList, 1);
     listLayout->addWidget(_page->refreshDomainButton);
 
-    _page->nodeTitleField = new QLabel(kNoSelectionTitle);
+    _page->nodeTitleField = new QLabel(noSelectionTitle());
     // A title from a definition file is text, even where it looks like markup ("<n>").
     _page->nodeTitleField->setTextFormat(Qt::PlainText);
     QFont titleFont = _page->nodeTitleField->font();
@@ -682,7 +686,7 @@ void GroupView::updateInterfaceForSelection()
         _page->dataSourceField->setText(node->dataSource());
         showUpdateLine(node);
     } else {
-        _page->nodeTitleField->setText(kNoSelectionTitle);
+        _page->nodeTitleField->setText(noSelectionTitle());
         _page->dataSourceField->setText(QStringLiteral(""));
         _page->lastUpdatedField->setText(QStringLiteral(""));
         _page->lastUpdatedField->setToolTip(QString());

@@ -2,6 +2,8 @@
 
 #include "moon/mooncalc.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -15,10 +17,10 @@ constexpr int kMaxPhaseSets = 4;
 QString MoonCalendarPhase::name() const
 {
     switch (kind) {
-    case NewMoon: return QStringLiteral("New Moon");
-    case FirstQuarter: return QStringLiteral("First Quarter");
-    case FullMoon: return QStringLiteral("Full Moon");
-    case LastQuarter: return QStringLiteral("Last Quarter");
+    case NewMoon: return QCoreApplication::translate("MoonCalendar", "New Moon");
+    case FirstQuarter: return QCoreApplication::translate("MoonCalendar", "First Quarter");
+    case FullMoon: return QCoreApplication::translate("MoonCalendar", "Full Moon");
+    case LastQuarter: return QCoreApplication::translate("MoonCalendar", "Last Quarter");
     }
     return {};
 }

@@ -1,9 +1,9 @@
 #include "moon/mooncalendarview.h"
 
 #include "moon/skytexts.h"
-#include "platform/calendardate.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
 #include <QHelpEvent>
@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QSvgRenderer>
 #include <QToolButton>
 #include <QToolTip>
@@ -31,41 +32,65 @@ constexpr qreal kSmallestMarkScale = 0.75;
 // day's moonrise and moonset under it.
 constexpr int kSmallestPictureWithSky = 2;
 
-const char *const kWeekdayNames[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-
 // The short mark of a principal phase in a cell.
 QString shortPhaseName(const MoonCalendarPhase &phase)
 {
     if (phase.blueMoon)
-        return QStringLiteral("Blue Moon");
+        return QCoreApplication::translate("MoonCalendarView", "Blue Moon");
     switch (phase.kind) {
-    case MoonCalendarPhase::NewMoon: return QStringLiteral("New Moon");
-    case MoonCalendarPhase::FirstQuarter: return QStringLiteral("First Qtr");
-    case MoonCalendarPhase::FullMoon: return QStringLiteral("Full Moon");
-    case MoonCalendarPhase::LastQuarter: return QStringLiteral("Last Qtr");
+    case MoonCalendarPhase::NewMoon: return QCoreApplication::translate("MoonCalendarView", "New Moon");
+    case MoonCalendarPhase::FirstQuarter: return QCoreApplication::translate("MoonCalendarView", "First Qtr");
+    case MoonCalendarPhase::FullMoon: return QCoreApplication::translate("MoonCalendarView", "Full Moon");
+    case MoonCalendarPhase::LastQuarter: return QCoreApplication::translate("MoonCalendarView", "Last Qtr");
     }
     return {};
 }
 
+// A date or time in the user's language, in the order and with the words of
+// the format that the translation gives (QLocale's format letters).
+QString localText(const QDateTime &date, const QString &format)
+{
+    return QLocale().toString(date, format);
+}
+
 QString timeText(const QDateTime &date)
 {
-    return formatCalendarDate(date, QStringLiteral("%I:%M %p"));
+    //: QLocale's format of a time of day (AP is AM or PM)
+    return localText(date, QCoreApplication::translate("MoonCalendarView", "hh:mm AP"));
+}
+
+QString dayText(const QDateTime &date)
+{
+    //: QLocale's format of a day of the month ("December 05")
+    return localText(date, QCoreApplication::translate("MoonCalendarView", "MMMM dd"));
+}
+
+QString shortDayText(const QDateTime &date)
+{
+    //: QLocale's format of a day with its month shortened ("Dec 05")
+    return localText(date, QCoreApplication::translate("MoonCalendarView", "MMM dd"));
+}
+
+QString eventTimeOrNone(const std::optional<QDateTime> &event)
+{
+    return event ? eventTimeText(*event) : QCoreApplication::translate("MoonCalendarView", "none");
 }
 
 // "↑ 07:12 AM" for a moonrise, "↑ none" for a day without one.
 QString skyEventLine(const QString &arrow, const std::optional<QDateTime> &event)
 {
-    return arrow + QLatin1Char(' ') + (event ? eventTimeText(*event) : QStringLiteral("none"));
+    return arrow + QLatin1Char(' ') + eventTimeOrNone(event);
 }
 
 QString apsisName(const LunarApsis &apsis)
 {
-    return apsis.kind == LunarApsis::Perigee ? QStringLiteral("Perigee") : QStringLiteral("Apogee");
+    return apsis.kind == LunarApsis::Perigee ? QCoreApplication::translate("MoonCalendarView", "Perigee")
+                                               : QCoreApplication::translate("MoonCalendarView", "Apogee");
 }
 
 QString kilometresText(double km)
 {
-    return QLocale().toString(qRound64(km)) + QStringLiteral(" km");
+    return QCoreApplication::translate("MoonCalendarView", "%1 km").arg(QLocale().toString(qRound64(km)));
 }
 
 const QString kRiseArrow = QStringLiteral("↑");
@@ -76,6 +101,8 @@ const QString kSetArrow = QStringLiteral("↓");
 // The grid of days, painted: the weekday names over six rows of seven cells.
 class MonthGrid : public QWidget
 {
+    Q_DECLARE_TR_FUNCTIONS(MonthGrid)
+
 public:
     explicit MonthGrid(MoonCalendarView *owner) : QWidget(owner), _owner(owner)
     {
@@ -96,9 +123,8 @@ public:
         const QFontMetrics smallest(smallestMarkFont());
         int widestMark = 0;
         for (const QString &mark :
-             {QStringLiteral("New Moon"), QStringLiteral("First Qtr"), QStringLiteral("Full Moon"),
-              QStringLiteral("Last Qtr"), QStringLiteral("Blue Moon"), QStringLiteral("00:00 AM"),
-              QStringLiteral("00:00 PM")})
+             {tr("New Moon"), tr("First Qtr"), tr("Full Moon"), tr("Last Qtr"), tr("Blue Moon"),
+              timeText(QDateTime(QDate(2000, 1, 1), QTime(10, 0))), timeText(QDateTime(QDate(2000, 1, 1), QTime(22, 0)))})
             widestMark = qMax(widestMark, smallest.horizontalAdvance(mark));
         const int cellWidth = qMax(kSmallestCellWidth, widestMark + 4 + 2);
         const QFontMetrics small(smallFont());
@@ -182,7 +208,7 @@ public:
         const std::optional<LunarApsis> apsis = _owner->month().apsisOn(day);
         if (!apsis)
             return {};
-        return apsis->kind == LunarApsis::Perigee ? QStringLiteral("P") : QStringLiteral("A");
+        return apsis->kind == LunarApsis::Perigee ? tr("P", "perigee") : tr("A", "apogee");
     }
 
     // The small font, smaller still where the cell is too narrow for the
@@ -296,7 +322,7 @@ private:
         for (int column = 0; column < kColumns; ++column) {
             const int weekday = (firstWeekday - 1 + column) % kColumns; // 0 is Monday
             const QRect rect(column * width() / kColumns, 0, width() / kColumns, headerHeight());
-            painter.drawText(rect, Qt::AlignCenter, QLatin1String(kWeekdayNames[weekday]));
+            painter.drawText(rect, Qt::AlignCenter, QLocale().dayName(weekday + 1, QLocale::ShortFormat));
         }
     }
 
@@ -441,25 +467,24 @@ public:
         const MoonCalendarDay *entry = _owner->month().dayEntry(day);
         if (!entry)
             return {};
-        QStringList lines = {formatCalendarDate(entry->noon, QStringLiteral("%A, %B %d, %Y")),
-                             QString::asprintf("Phase Percent at noon: %0.02f%%", entry->phase * 100.0),
-                             QString::asprintf("Illumination at noon: %0.02f%%", entry->illumination * 100.0)};
+        //: QLocale's format of a whole date with its weekday
+        QStringList lines = {localText(entry->noon, tr("dddd, MMMM dd, yyyy")),
+                             tr("Phase Percent at noon: %1%").arg(QString::asprintf("%0.02f", entry->phase * 100.0)),
+                             tr("Illumination at noon: %1%").arg(QString::asprintf("%0.02f", entry->illumination * 100.0))};
         for (const MoonCalendarPhase &phase : _owner->month().phasesOn(day)) {
-            lines.append(phase.name() + QStringLiteral(" at ") + timeText(phase.date) +
-                         (phase.blueMoon ? QStringLiteral(" (Blue Moon: the month's second full Moon)") : QString()) +
-                         (phase.nearPerigee
-                              ? QStringLiteral(" (near perigee, %1)").arg(kilometresText(phase.distanceKm))
-                              : QString()));
+            lines.append(tr("%1 at %2").arg(phase.name(), timeText(phase.date)) +
+                         (phase.blueMoon ? tr(" (Blue Moon: the month's second full Moon)") : QString()) +
+                         (phase.nearPerigee ? tr(" (near perigee, %1)").arg(kilometresText(phase.distanceKm))
+                                            : QString()));
         }
         if (const std::optional<LunarApsis> apsis = _owner->month().apsisOn(day)) {
-            lines.append(apsisName(*apsis) + QStringLiteral(" at ") + timeText(apsis->date) + QStringLiteral(": ") +
-                         kilometresText(apsis->distanceKm));
+            lines.append(tr("%1 at %2: %3").arg(apsisName(*apsis), timeText(apsis->date), kilometresText(apsis->distanceKm)));
         }
         if (entry->sky) {
-            lines.append(skyEventLine(QStringLiteral("Moonrise"), entry->sky->moon.rise) + QStringLiteral(", ") +
-                         skyEventLine(QStringLiteral("moonset"), entry->sky->moon.set));
-            lines.append(skyEventLine(QStringLiteral("Sunrise"), entry->sky->sun.rise) + QStringLiteral(", ") +
-                         skyEventLine(QStringLiteral("sunset"), entry->sky->sun.set));
+            lines.append(tr("Moonrise %1, moonset %2")
+                             .arg(eventTimeOrNone(entry->sky->moon.rise), eventTimeOrNone(entry->sky->moon.set)));
+            lines.append(tr("Sunrise %1, sunset %2")
+                             .arg(eventTimeOrNone(entry->sky->sun.rise), eventTimeOrNone(entry->sky->sun.set)));
         }
         return lines.join(QLatin1Char('\n'));
     }
@@ -602,7 +627,20 @@ QRect MoonCalendarView::cellRect(const QDate &day) const
 
 QString MoonCalendarView::apsidesCaption() const
 {
-    return _apsidesLabel->text();
+    return _apsidesText;
+}
+
+void MoonCalendarView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    showApsidesLine();
+}
+
+void MoonCalendarView::showApsidesLine()
+{
+    const int room = _apsidesLabel->contentsRect().width();
+    _apsidesLabel->setText(room > 0 ? _apsidesLabel->fontMetrics().elidedText(_apsidesText, Qt::ElideRight, room)
+                                    : _apsidesText);
 }
 
 QStringList MoonCalendarView::skyLines(const QDate &day) const
@@ -638,13 +676,12 @@ QRect MoonCalendarView::pictureRect(const QDate &day) const
 
 void MoonCalendarView::refresh()
 {
-    _titleLabel->setText(formatCalendarDate(_month.firstDay().startOfDay(), QStringLiteral("%B %Y")));
+    //: QLocale's format of a month and its year
+    _titleLabel->setText(localText(_month.firstDay().startOfDay(), tr("MMMM yyyy")));
     QString caption;
     for (const MoonCalendarPhase &phase : _month.phases) {
-        if (phase.blueMoon) {
-            caption = QStringLiteral("Blue Moon on %1: the month's second full Moon")
-                          .arg(formatCalendarDate(phase.date, QStringLiteral("%B %d")));
-        }
+        if (phase.blueMoon)
+            caption = tr("Blue Moon on %1: the month's second full Moon").arg(dayText(phase.date));
     }
     _captionLabel->setText(caption);
 
@@ -652,22 +689,19 @@ void MoonCalendarView::refresh()
     QStringList apsides;
     QStringList details;
     for (const LunarApsis &apsis : _month.apsides) {
-        const QString day = formatCalendarDate(apsis.date, QStringLiteral("%b %d"));
-        apsides.append(apsisName(apsis) + QLatin1Char(' ') + day);
-        details.append(apsisName(apsis) + QLatin1Char(' ') + formatCalendarDate(apsis.date, QStringLiteral("%B %d")) +
-                       QStringLiteral(" at ") + timeText(apsis.date) + QStringLiteral(": ") +
-                       kilometresText(apsis.distanceKm));
+        apsides.append(tr("%1 %2", "apsis and day").arg(apsisName(apsis), shortDayText(apsis.date)));
+        details.append(tr("%1 %2 at %3: %4", "apsis, day, time and distance")
+                           .arg(apsisName(apsis), dayText(apsis.date), timeText(apsis.date),
+                                kilometresText(apsis.distanceKm)));
     }
     for (const MoonCalendarPhase &phase : _month.phases) {
         if (!phase.nearPerigee)
             continue;
-        apsides.append(QStringLiteral("Full Moon near perigee ") +
-                       formatCalendarDate(phase.date, QStringLiteral("%b %d")));
-        details.append(QStringLiteral("Full Moon near perigee ") +
-                       formatCalendarDate(phase.date, QStringLiteral("%B %d")) + QStringLiteral(": ") +
-                       kilometresText(phase.distanceKm));
+        apsides.append(tr("Full Moon near perigee %1").arg(shortDayText(phase.date)));
+        details.append(tr("Full Moon near perigee %1: %2").arg(dayText(phase.date), kilometresText(phase.distanceKm)));
     }
-    _apsidesLabel->setText(apsides.join(QStringLiteral(" · ")));
+    _apsidesText = apsides.join(QStringLiteral(" · "));
+    showApsidesLine();
     _apsidesLabel->setToolTip(details.join(QLatin1Char('\n')));
     _grid->update();
 }

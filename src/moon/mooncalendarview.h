@@ -72,9 +72,15 @@ Q_SIGNALS:
     // The user clicked a day of the month.
     void daySelected(const QDate &day);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void refresh();
     void recompute();
+    // The apsides' line, cut short with an ellipsis where it is wider than
+    // the calendar (centred, a clipped line would lose both of its ends).
+    void showApsidesLine();
 
     ResourceFolder _resources;
     MoonMonth _month;
@@ -85,6 +91,7 @@ private:
     QLabel *_titleLabel = nullptr;
     QLabel *_captionLabel = nullptr;
     QLabel *_apsidesLabel = nullptr;
+    QString _apsidesText;
     QToolButton *_previousButton = nullptr;
     QToolButton *_nextButton = nullptr;
     MonthGrid *_grid = nullptr;

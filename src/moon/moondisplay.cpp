@@ -5,13 +5,23 @@
 #include "platform/consolelog.h"
 #include "platform/propertylist.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cmath>
 
 namespace {
 
-const QString kDisplayDateFormat = QStringLiteral("%B %d, %Y %I:%M %p");
+// "December 18, 2026 10:37 PM" in English; each language has its own order.
+QString displayDate(const QDateTime &date, const QLocale &names)
+{
+    return formatCalendarDate(
+        date,
+        QCoreApplication::translate("MoonDisplay", "%B %d, %Y %I:%M %p",
+                                    "strftime form of the Moon's dates: %B month, %d day, %Y year, "
+                                    "%I hour of 12, %H hour of 24, %M minute, %p AM/PM"),
+        names);
+}
 
 } // namespace
 
@@ -20,19 +30,25 @@ QString MoonDisplay::pictureName() const
     return QStringLiteral("MoonPhase%1").arg(picture);
 }
 
-MoonDisplay moonDisplay(const MoonCalc &calc, const QStringList &phaseNames, const QLocale &locale)
+MoonDisplay moonDisplay(const MoonCalc &calc, const QStringList &phaseNames, const QLocale &locale,
+                        const QLocale &dateNames)
 {
     MoonDisplay display;
-    display.date = QStringLiteral("Moon Phase for ") + formatCalendarDate(calc.date(), kDisplayDateFormat);
+    display.date = QCoreApplication::translate("MoonDisplay", "Moon Phase for %1")
+                       .arg(displayDate(calc.date(), dateNames));
     display.phasePercent = formatPhasePercent(calc.moonPhaseAsDouble());
-    display.illumination = QString::asprintf("Illumination: %0.02f%%", calc.moonIllumination() * 100.0);
-    display.distance = QStringLiteral("Distance: %1 km").arg(formatMoonDistance(calc.moonDistanceKilometers(), locale));
+    display.illumination = QCoreApplication::translate("MoonDisplay", "Illumination: %1%")
+                               .arg(QString::asprintf("%0.02f", calc.moonIllumination() * 100.0));
+    display.distance = QCoreApplication::translate("MoonDisplay", "Distance: %1 km").arg(formatMoonDistance(calc.moonDistanceKilometers(), locale));
     display.age =
-        QStringLiteral("Age: ") + formatAgeString(calc.moonAgeDays(), calc.moonAgeHours(), calc.moonAgeMinutes());
+        QCoreApplication::translate("MoonDisplay", "Age: %1")
+            .arg(formatAgeString(calc.moonAgeDays(), calc.moonAgeHours(), calc.moonAgeMinutes()));
     display.nextFullMoon =
-        QStringLiteral("Next Full Moon: ") + formatCalendarDate(calc.nextFullMoon(), kDisplayDateFormat);
+        QCoreApplication::translate("MoonDisplay", "Next Full Moon: %1")
+            .arg(displayDate(calc.nextFullMoon(), dateNames));
     display.nextNewMoon =
-        QStringLiteral("Next New Moon: ") + formatCalendarDate(calc.nextNewMoon(), kDisplayDateFormat);
+        QCoreApplication::translate("MoonDisplay", "Next New Moon: %1")
+            .arg(displayDate(calc.nextNewMoon(), dateNames));
     display.picture = calc.moonPhaseAsInteger();
     display.turned = calc.displayForSouthernHemisphere();
     if (display.picture >= 0 && display.picture < phaseNames.size())
@@ -42,24 +58,26 @@ MoonDisplay moonDisplay(const MoonCalc &calc, const QStringList &phaseNames, con
 
 QString formatPhasePercent(double phase)
 {
-    return QString::asprintf("Phase Percent: %0.02f%%", phase * 100.0);
+    return QCoreApplication::translate("MoonDisplay", "Phase Percent: %1%").arg(QString::asprintf("%0.02f", phase * 100.0));
 }
 
 QString formatAgeString(int days, int hours, int minutes)
 {
     QStringList pieces;
+    // Separate texts for one and for more, as the English differs; each
+    // language gives its own plural forms of both.
     if (days == 1)
-        pieces.append(QStringLiteral("%1 day").arg(days));
+        pieces.append(QCoreApplication::translate("MoonDisplay", "%n day", nullptr, days));
     else if (days >= 2)
-        pieces.append(QStringLiteral("%1 days").arg(days));
+        pieces.append(QCoreApplication::translate("MoonDisplay", "%n days", nullptr, days));
     if (hours == 1)
-        pieces.append(QStringLiteral("%1 hour").arg(hours));
+        pieces.append(QCoreApplication::translate("MoonDisplay", "%n hour", nullptr, hours));
     else if (hours >= 0)
-        pieces.append(QStringLiteral("%1 hours").arg(hours));
+        pieces.append(QCoreApplication::translate("MoonDisplay", "%n hours", nullptr, hours));
     if (minutes == 1)
-        pieces.append(QStringLiteral("%1 minute").arg(minutes));
+        pieces.append(QCoreApplication::translate("MoonDisplay", "%n minute", nullptr, minutes));
     else if (minutes >= 2)
-        pieces.append(QStringLiteral("%1 minutes").arg(minutes));
+        pieces.append(QCoreApplication::translate("MoonDisplay", "%n minutes", nullptr, minutes));
     return pieces.join(QStringLiteral(", "));
 }
 

@@ -29,9 +29,11 @@ struct MoonDisplay
 };
 
 // The display for the calculator's present state. The distance uses `locale`'s
-// separators (the user's locale by default); dates are written with English
-// names in their own zone.
-MoonDisplay moonDisplay(const MoonCalc &calc, const QStringList &phaseNames = {}, const QLocale &locale = QLocale());
+// separators (the user's locale by default); dates are written in their own
+// zone, in the date form of the language in force with the names of
+// `dateNames` (English by default, as in the command line's answers).
+MoonDisplay moonDisplay(const MoonCalc &calc, const QStringList &phaseNames = {}, const QLocale &locale = QLocale(),
+                        const QLocale &dateNames = QLocale::c());
 
 // "Phase Percent: 82.56%" for a phase fraction.
 QString formatPhasePercent(double phase);

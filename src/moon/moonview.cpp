@@ -8,6 +8,7 @@
 #include "platform/services.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -107,7 +108,8 @@ void MoonView::buildLayout()
     // Wide enough for the longest month, so that stepping through the days
     // never pushes the calendar about.
     _dateField->setMinimumWidth(
-        _dateField->fontMetrics().horizontalAdvance(QStringLiteral("Moon Phase for September 28, 2000 08:00 AM")));
+        _dateField->fontMetrics().horizontalAdvance(
+            QCoreApplication::translate("MoonDisplay", "Moon Phase for %1").arg(QStringLiteral("September 28, 2000 08:00 AM"))));
     _phasePercentField = makeField(this, "phasePercentField", 1.1, QFont::Normal);
     _illuminationField = makeField(this, "illuminationField", 1.1, QFont::Normal);
     _distanceField = makeField(this, "distanceField", 1.1, QFont::Normal);
@@ -360,7 +362,8 @@ void MoonView::updateMoonDate()
 
 void MoonView::updateDisplay()
 {
-    const MoonDisplay display = moonDisplay(*_moonCalc);
+    // The window's dates name the months in the user's language.
+    const MoonDisplay display = moonDisplay(*_moonCalc, {}, QLocale(), QLocale());
     _dateField->setText(display.date);
     _phasePercentField->setText(display.phasePercent);
     _illuminationField->setText(display.illumination);

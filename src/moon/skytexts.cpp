@@ -3,6 +3,8 @@
 #include "sky/skyposition.h"
 #include "platform/calendardate.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -12,48 +14,52 @@ const QString kDot = QStringLiteral(" · ");
 QString moonEventText(const QString &label, const std::optional<QDateTime> &event, const HorizonCrossings &moon)
 {
     if (event)
-        return label + QStringLiteral(": ") + eventTimeText(*event);
-    QString text = label + QStringLiteral(": none this day");
+        return QCoreApplication::translate("SkyTexts", "%1: %2").arg(label, eventTimeText(*event));
     if (moon.staysAbove())
-        text += QStringLiteral(" (the Moon is up all day)");
-    else if (moon.staysBelow())
-        text += QStringLiteral(" (the Moon is down all day)");
-    return text;
+        return QCoreApplication::translate("SkyTexts", "%1: none this day (the Moon is up all day)").arg(label);
+    if (moon.staysBelow())
+        return QCoreApplication::translate("SkyTexts", "%1: none this day (the Moon is down all day)").arg(label);
+    return QCoreApplication::translate("SkyTexts", "%1: none this day").arg(label);
 }
 
 QString sunText(const HorizonCrossings &sun)
 {
     if (sun.staysAbove())
-        return QStringLiteral("The Sun is up all day");
+        return QCoreApplication::translate("SkyTexts", "The Sun is up all day");
     if (sun.staysBelow())
-        return QStringLiteral("The Sun is down all day");
-    const QString rise = sun.rise ? eventTimeText(*sun.rise) : QStringLiteral("none");
-    const QString set = sun.set ? eventTimeText(*sun.set) : QStringLiteral("none");
-    return QStringLiteral("Sunrise: ") + rise + kDot + QStringLiteral("Sunset: ") + set;
+        return QCoreApplication::translate("SkyTexts", "The Sun is down all day");
+    const QString none = QCoreApplication::translate("SkyTexts", "none");
+    const QString rise = sun.rise ? eventTimeText(*sun.rise) : none;
+    const QString set = sun.set ? eventTimeText(*sun.set) : none;
+    return QCoreApplication::translate("SkyTexts", "Sunrise: %1").arg(rise) + kDot +
+           QCoreApplication::translate("SkyTexts", "Sunset: %1").arg(set);
 }
 
 QString darknessText(const HorizonCrossings &twilight)
 {
-    const QString dark = QStringLiteral("Dark (Sun below -12°)");
     if (twilight.staysAbove())
-        return QStringLiteral("Not dark this day (the Sun stays above -12°)");
+        return QCoreApplication::translate("SkyTexts", "Not dark this day (the Sun stays above -12°)");
     if (twilight.staysBelow())
-        return dark + QStringLiteral(" all day");
-    QStringList parts;
+        return QCoreApplication::translate("SkyTexts", "Dark (Sun below -12°) all day");
+    if (twilight.rise && twilight.set)
+        return QCoreApplication::translate("SkyTexts", "Dark (Sun below -12°) until %1 and from %2")
+            .arg(eventTimeText(*twilight.rise), eventTimeText(*twilight.set));
     if (twilight.rise)
-        parts.append(QStringLiteral("until ") + eventTimeText(*twilight.rise));
+        return QCoreApplication::translate("SkyTexts", "Dark (Sun below -12°) until %1").arg(eventTimeText(*twilight.rise));
     if (twilight.set)
-        parts.append(QStringLiteral("from ") + eventTimeText(*twilight.set));
-    return dark + QLatin1Char(' ') + parts.join(QStringLiteral(" and "));
+        return QCoreApplication::translate("SkyTexts", "Dark (Sun below -12°) from %1").arg(eventTimeText(*twilight.set));
+    return QCoreApplication::translate("SkyTexts", "Dark (Sun below -12°)") + QLatin1Char(' ');
 }
 
 QString positionText(const Place &place, const QDateTime &moment)
 {
     const Sky::HorizontalPosition moon =
         Sky::horizontalPosition(Sky::Body::Moon, Sky::julianDateFromMsecs(moment.toMSecsSinceEpoch()), place.point);
-    const QString height = moon.altitude >= 0.0 ? QString::asprintf("%.1f° above the horizon", moon.altitude)
-                                                : QString::asprintf("%.1f° below the horizon", -moon.altitude);
-    return QStringLiteral("Moon at %1: %2, azimuth %3° (%4)")
+    const QString height = moon.altitude >= 0.0 ? QCoreApplication::translate("SkyTexts", "%1° above the horizon")
+                                                      .arg(QString::asprintf("%.1f", moon.altitude))
+                                                : QCoreApplication::translate("SkyTexts", "%1° below the horizon")
+                                                      .arg(QString::asprintf("%.1f", -moon.altitude));
+    return QCoreApplication::translate("SkyTexts", "Moon at %1: %2, azimuth %3° (%4)")
         .arg(eventTimeText(moment), height, QString::number(std::lround(moon.azimuth) % 360),
              compassPoint(moon.azimuth));
 }
@@ -70,21 +76,24 @@ QString compassPoint(double azimuth)
 
 QString eventTimeText(const QDateTime &event)
 {
-    return formatCalendarDate(event.toLocalTime(), QStringLiteral("%I:%M %p"));
+    return formatCalendarDate(event.toLocalTime(),
+                              QCoreApplication::translate("SkyTexts", "%I:%M %p",
+                                                          "strftime form of a time of day: %I hour of 12, "
+                                                          "%H hour of 24, %M minute, %p AM/PM"));
 }
 
 SkyTexts skyTexts(const Place &place, const DaySky &sky, const QDateTime &moment)
 {
     SkyTexts texts;
     const QString coordinates = formatCoordinates(place.point);
-    texts.place = place.name.isEmpty() ? QStringLiteral("Sky at ") + coordinates
-                                       : QStringLiteral("Sky over %1 (%2)").arg(place.name, coordinates);
-    texts.moonrise = moonEventText(QStringLiteral("Moonrise"), sky.moon.rise, sky.moon);
-    texts.moonset = moonEventText(QStringLiteral("Moonset"), sky.moon.set, sky.moon);
+    texts.place = place.name.isEmpty() ? QCoreApplication::translate("SkyTexts", "Sky at %1").arg(coordinates)
+                                       : QCoreApplication::translate("SkyTexts", "Sky over %1 (%2)").arg(place.name, coordinates);
+    texts.moonrise = moonEventText(QCoreApplication::translate("SkyTexts", "Moonrise"), sky.moon.rise, sky.moon);
+    texts.moonset = moonEventText(QCoreApplication::translate("SkyTexts", "Moonset"), sky.moon.set, sky.moon);
     if (sky.moon.staysAbove())
-        texts.moonRiseSet = QStringLiteral("No moonrise or moonset: the Moon is up all day");
+        texts.moonRiseSet = QCoreApplication::translate("SkyTexts", "No moonrise or moonset: the Moon is up all day");
     else if (sky.moon.staysBelow())
-        texts.moonRiseSet = QStringLiteral("No moonrise or moonset: the Moon is down all day");
+        texts.moonRiseSet = QCoreApplication::translate("SkyTexts", "No moonrise or moonset: the Moon is down all day");
     else
         texts.moonRiseSet = texts.moonrise + kDot + texts.moonset;
     texts.moonPosition = positionText(place, moment);

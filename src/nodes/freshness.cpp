@@ -10,25 +10,20 @@ constexpr qint64 kMinute = 60;
 constexpr qint64 kHour = 60 * kMinute;
 constexpr qint64 kDay = 24 * kHour;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Freshness", text);
-}
-
 } // namespace
 
 QString formatAge(qint64 seconds)
 {
     if (seconds < kHour)
-        return QStringLiteral("%1 min").arg(std::max<qint64>(0, seconds) / kMinute);
+        return QCoreApplication::translate("Freshness", "%1 min").arg(std::max<qint64>(0, seconds) / kMinute);
     if (seconds < kDay)
-        return QStringLiteral("%1 h").arg(seconds / kHour);
-    return QStringLiteral("%1 d").arg(seconds / kDay);
+        return QCoreApplication::translate("Freshness", "%1 h").arg(seconds / kHour);
+    return QCoreApplication::translate("Freshness", "%1 d").arg(seconds / kDay);
 }
 
 QString failedAttemptText(const Node &node)
 {
-    return tr("Last attempt: %1").arg(node.lastUpdate());
+    return QCoreApplication::translate("Freshness", "Last attempt: %1").arg(node.lastUpdate());
 }
 
 Freshness nodeFreshness(const Node &node, const QDateTime &now)
@@ -40,14 +35,14 @@ Freshness nodeFreshness(const Node &node, const QDateTime &now)
 
     if (node.lastDownloadFailed()) {
         freshness.stale = true;
-        freshness.reason = tr("The last download failed (%1).").arg(failedAttemptText(node));
+        freshness.reason = QCoreApplication::translate("Freshness", "The last download failed (%1).").arg(failedAttemptText(node));
         return freshness;
     }
     const qint64 interval = qint64(node.nextUpdateInMinutes()) * kMinute;
     if (freshness.ageSeconds && node.autoUpdates() && *freshness.ageSeconds > 2 * interval) {
         freshness.stale = true;
         freshness.reason =
-            tr("Older than twice its update interval of %1: the source may not be updating.").arg(formatAge(interval));
+            QCoreApplication::translate("Freshness", "Older than twice its update interval of %1: the source may not be updating.").arg(formatAge(interval));
     }
     return freshness;
 }
@@ -55,14 +50,14 @@ Freshness nodeFreshness(const Node &node, const QDateTime &now)
 QString updateLineText(const Node &node)
 {
     if (node.autoUpdates())
-        return QStringLiteral("Last Updated: %1, Next Update: %2").arg(node.lastSuccess(), node.nextUpdate());
-    return QStringLiteral("Last Updated: %1").arg(node.lastSuccess());
+        return QCoreApplication::translate("Freshness", "Last Updated: %1, Next Update: %2").arg(node.lastSuccess(), node.nextUpdate());
+    return QCoreApplication::translate("Freshness", "Last Updated: %1").arg(node.lastSuccess());
 }
 
 QString updateLineToolTip(const Node &node, const QDateTime &now)
 {
     const Freshness freshness = nodeFreshness(node, now);
-    QString tip = freshness.ageSeconds ? tr("Age: %1").arg(formatAge(*freshness.ageSeconds)) : tr("No data held");
+    QString tip = freshness.ageSeconds ? QCoreApplication::translate("Freshness", "Age: %1").arg(formatAge(*freshness.ageSeconds)) : QCoreApplication::translate("Freshness", "No data held");
     if (freshness.stale)
         tip += QLatin1Char('\n') + freshness.reason;
     return tip;

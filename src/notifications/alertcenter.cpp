@@ -11,25 +11,37 @@ AlertCenter::AlertCenter(Services &services, ActivityLogSink *log, DesktopNotifi
 {
     _engine.load(_statePath);
     connect(_notifier, &DesktopNotifier::serverUnavailable, this, &AlertCenter::statusMessage);
+    connect(_notifier, &DesktopNotifier::shown, this, &AlertCenter::noteShown);
+    connect(_notifier, &DesktopNotifier::notShown, this,
+            [this](const Notice &notice) { Q_EMIT statusMessage(notice.title); });
 }
 
-void AlertCenter::showConditions(const Feeds::Conditions &conditions)
+void AlertCenter::showConditions(const Feeds::Conditions &conditions, const std::optional<Place> &place)
 {
     _engine.setThresholds(Thresholds::read(_services.settings()));
-    const QList<Notice> notices = _engine.update(conditions, _services.clock().now());
+    const QList<Notice> notices = _engine.update(conditions, _services.clock().now(), place);
+    // Saved before the notices go out: a run that ends now shows none of them again.
+    saveState();
     for (const Notice &notice : notices)
         deliver(notice);
+}
+
+void AlertCenter::saveState()
+{
     if (!_engine.save(_statePath) && _log)
         _log->addErrorToLog(QStringLiteral("Could not save the notifications' state to \"%1\"").arg(_statePath));
+}
+
+void AlertCenter::noteShown(const QString &noticeKey, uint id)
+{
+    // The id lets a rise after a restart replace the notification still on show.
+    _engine.noteShown(noticeKey, id);
+    saveState();
 }
 
 void AlertCenter::deliver(const Notice &notice)
 {
     if (_log)
         _log->addMessageToLog(QStringLiteral("Notification: %1. %2").arg(notice.title, notice.body));
-    const uint id = _notifier->show(notice, notice.isUpdate ? _engine.shownId(notice.key) : 0);
-    if (id)
-        _engine.noteShown(notice.key, id);
-    else
-        Q_EMIT statusMessage(notice.title);
+    _notifier->show(notice, notice.isUpdate ? _engine.shownId(notice.key) : 0);
 }

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class ActivityLogSink;
 class Services;
 
@@ -22,7 +24,9 @@ public:
     // `services` must outlive the centre; `log` is not owned and may be null.
     AlertCenter(Services &services, ActivityLogSink *log, DesktopNotifier *notifier, QObject *parent = nullptr);
 
-    void showConditions(const Feeds::Conditions &conditions);
+    // The feeds' values now; the aurora's chance is for `place` (none: no
+    // aurora notices).
+    void showConditions(const Feeds::Conditions &conditions, const std::optional<Place> &place = std::nullopt);
     const Notifications::EventEngine &engine() const { return _engine; }
     QString stateFilePath() const { return _statePath; }
 
@@ -32,6 +36,8 @@ Q_SIGNALS:
 
 private:
     void deliver(const Notifications::Notice &notice);
+    void noteShown(const QString &noticeKey, uint id);
+    void saveState();
 
     Services &_services;
     ActivityLogSink *_log;

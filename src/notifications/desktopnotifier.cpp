@@ -3,6 +3,8 @@
 #include "platform/consolelog.h"
 
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QVariantMap>
 
 namespace {
@@ -22,7 +24,20 @@ DesktopNotifier::DesktopNotifier(const QDBusConnection &connection, QObject *par
                         SLOT(actionInvoked(uint, QString)));
 }
 
-uint DesktopNotifier::show(const Notifications::Notice &notice, uint replacesId)
+void DesktopNotifier::show(const Notifications::Notice &notice, uint replacesId)
+{
+    if (!notice.key.isEmpty()) {
+        const auto waiting = _pending.find(notice.key);
+        if (waiting != _pending.end()) {
+            *waiting = notice;
+            return;
+        }
+        _pending.insert(notice.key, std::nullopt);
+    }
+    send(notice, replacesId);
+}
+
+void DesktopNotifier::send(const Notifications::Notice &notice, uint replacesId)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     const QVariantMap hints = {
@@ -31,22 +46,48 @@ uint DesktopNotifier::show(const Notifications::Notice &notice, uint replacesId)
         {QStringLiteral("desktop-entry"), QStringLiteral(CORVALET_APP_ID)},
     };
     call << QStringLiteral(CORVALET_NAME) << replacesId << QStringLiteral(CORVALET_APP_ID) << notice.title
-         << notice.body << QStringList{QStringLiteral("default"), QStringLiteral("Show")} << hints << qint32(-1);
-    const QDBusMessage reply = _connection.call(call, QDBus::Block, kCallTimeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        if (!_failed) {
-            _failed = true;
-            const QString message = QStringLiteral("Desktop notifications cannot be shown: %1")
-                                        .arg(reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage());
-            consoleLog(message);
-            Q_EMIT serverUnavailable(message);
-        }
-        return 0;
+         << notice.body << QStringList{QStringLiteral("default"), tr("Show")} << hints << qint32(-1);
+    auto *watcher = new QDBusPendingCallWatcher(_connection.asyncCall(call, kCallTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, notice, replacesId](QDBusPendingCallWatcher *finished) { answered(finished, notice, replacesId); });
+}
+
+void DesktopNotifier::answered(QDBusPendingCallWatcher *watcher, const Notifications::Notice &notice, uint replacesId)
+{
+    watcher->deleteLater();
+    const QDBusPendingReply<uint> reply = *watcher;
+    const bool ok = !reply.isError() && reply.isValid();
+    const uint id = ok ? reply.value() : 0;
+    std::optional<Notifications::Notice> waiting;
+    if (!notice.key.isEmpty()) {
+        waiting = _pending.take(notice.key);
+        if (waiting)
+            _pending.insert(notice.key, std::nullopt);
     }
-    _failed = false;
-    const uint id = reply.arguments().constFirst().toUInt();
-    _views.insert(id, notice.view);
-    return id;
+    if (ok) {
+        _failed = false;
+        _views.insert(id, notice.view);
+    } else {
+        sayUnavailable(reply.error().message().isEmpty() ? reply.error().name() : reply.error().message());
+    }
+    // The newer notice goes out before anyone hears of this one, so that
+    // whatever they show next queues behind it.
+    if (waiting)
+        send(*waiting, ok ? id : replacesId);
+    if (ok)
+        Q_EMIT shown(notice.key, id);
+    else
+        Q_EMIT notShown(notice);
+}
+
+void DesktopNotifier::sayUnavailable(const QString &reason)
+{
+    if (_failed)
+        return;
+    _failed = true;
+    const QString message = QStringLiteral("Desktop notifications cannot be shown: %1").arg(reason);
+    consoleLog(message);
+    Q_EMIT serverUnavailable(message);
 }
 
 void DesktopNotifier::actionInvoked(uint id, const QString &actionKey)

@@ -7,10 +7,15 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
+class QDBusPendingCallWatcher;
+
 // Shows notices through the desktop's notification server
-// (org.freedesktop.Notifications on the session bus). Without a server the
-// notices go nowhere; the first failure is said once on the console and
-// through serverUnavailable(), not once per notice.
+// (org.freedesktop.Notifications on the session bus). The calls never wait
+// for the server: its id for a notice comes later, by shown(). Without a
+// server the notices go nowhere; the first failure is said once on the
+// console and through serverUnavailable(), not once per notice.
 class DesktopNotifier : public QObject
 {
     Q_OBJECT
@@ -20,11 +25,16 @@ public:
                              QObject *parent = nullptr);
 
     // Shows `notice`, in place of the server's notification `replacesId`
-    // (0: a new one); answers the server's id, 0 when it was not shown.
-    uint show(const Notifications::Notice &notice, uint replacesId = 0);
+    // (0: a new one). A notice whose key is still waiting for the server's
+    // id of its first showing is sent once that id is there, in its place.
+    void show(const Notifications::Notice &notice, uint replacesId = 0);
     bool hasFailed() const { return _failed; }
 
 Q_SIGNALS:
+    // The server showed the notice of `noticeKey` as its notification `id`.
+    void shown(const QString &noticeKey, uint id);
+    // The notice could not be shown.
+    void notShown(const Notifications::Notice &notice);
     // The user clicked a notification: the view that shows what it tells.
     void activated(Notifications::View view);
     void serverUnavailable(const QString &message);
@@ -33,7 +43,14 @@ private Q_SLOTS:
     void actionInvoked(uint id, const QString &actionKey);
 
 private:
+    void send(const Notifications::Notice &notice, uint replacesId);
+    void answered(QDBusPendingCallWatcher *watcher, const Notifications::Notice &notice, uint replacesId);
+    void sayUnavailable(const QString &reason);
+
     QDBusConnection _connection;
     QHash<uint, Notifications::View> _views;
+    // Keys whose Notify has not answered yet, with the newest notice of the
+    // same key waiting to replace it.
+    QHash<QString, std::optional<Notifications::Notice>> _pending;
     bool _failed = false;
 };

@@ -1,5 +1,6 @@
 #include "notifications/eventengine.h"
 
+#include "feeds/aurorahere.h"
 #include "feeds/conditionsummary.h"
 #include "feeds/feedreaders.h"
 #include "notifications/notificationkeys.h"
@@ -34,20 +35,47 @@ const std::array<KindInfo, kKindCount> kKinds = {{
     {EventKind::BzSouth, "bz", "x-corvalet.solarwind", View::GraphsOverview},
     {EventKind::FastWind, "wind", "x-corvalet.solarwind", View::GraphsOverview},
     {EventKind::NoaaMessage, "noaa", "x-corvalet.noaa", View::Bulletins},
+    {EventKind::Aurora, "aurora", "x-corvalet.aurora", View::AuroraGroup},
 }};
 
 // The measured kinds, in the order their notices come.
-constexpr std::array<EventKind, 6> kMeasuredKinds = {EventKind::Geomagnetic, EventKind::Forecast, EventKind::Flare,
-                                                     EventKind::Radiation,   EventKind::BzSouth,  EventKind::FastWind};
+constexpr std::array<EventKind, 7> kMeasuredKinds = {EventKind::Geomagnetic, EventKind::Forecast, EventKind::Flare,
+                                                     EventKind::Radiation,   EventKind::BzSouth,  EventKind::FastWind,
+                                                     EventKind::Aurora};
+
+// An aurora event rises a level with every ten percent of chance.
+constexpr int kAuroraPercentPerLevel = 10;
 
 bool isFresh(const QDateTime &time, Feeds::Feed feed, const QDateTime &now)
 {
     return time.isValid() && time.secsTo(now) <= 2 * 60 * qint64(Feeds::feedInfo(feed).cadenceMinutes);
 }
 
+// A grid is worth its chance for as long as the chance is read from it; an
+// estimate for as long as the Kp it comes from is fresh.
+bool isFresh(const Feeds::AuroraHere &here, const Feeds::Conditions &conditions, const QDateTime &now)
+{
+    if (!here.estimated)
+        return here.gridObservationTime.isValid() &&
+               here.gridObservationTime.secsTo(now) <= Feeds::kAuroraGridFreshSeconds;
+    const std::optional<Feeds::KpNow> kp = Feeds::kpNow(conditions);
+    return kp && isFresh(kp->time, kp->feed, now);
+}
+
 QString hourText(const QDateTime &time)
 {
     return time.toUTC().toString(QStringLiteral("HH:mm")) + QStringLiteral(" UTC");
+}
+
+QString auroraBody(const Feeds::AuroraHere &here)
+{
+    const QString source = here.estimated ? QStringLiteral("estimated from Kp %1 at %2, no fresh aurora grid")
+                                                .arg(here.kp, 0, 'f', 2)
+                                                .arg(hourText(here.time))
+                                          : QStringLiteral("OVATION forecast for %1").arg(hourText(here.time));
+    return QStringLiteral("%1% chance of seeing an aurora (%2); %3")
+        .arg(here.chance)
+        .arg(source, Feeds::darknessText(here));
 }
 
 QString isoText(const QDateTime &time)
@@ -88,6 +116,11 @@ QString eventBody(const Event &event)
     }
     case EventKind::Forecast: return QStringLiteral("%1 is forecast").arg(kpText(event.peak));
     case EventKind::Flare:
+        // Known from NOAA's scales alone, before any X-ray reading.
+        if (event.peak <= 0)
+            return QStringLiteral("NOAA's scales show a radio blackout R%1 since %2")
+                .arg(event.level)
+                .arg(hourText(event.began));
         return QStringLiteral("X-ray flux reached %1 at %2").arg(event.peakText, hourText(event.peakTime));
     case EventKind::Radiation:
         return QStringLiteral("Solar radiation storm level S%1 since %2").arg(event.level).arg(hourText(event.began));
@@ -97,19 +130,22 @@ QString eventBody(const Event &event)
         return QStringLiteral("Solar wind speed reached %1 km/s at %2")
             .arg(qRound(event.peak))
             .arg(hourText(event.peakTime));
+    case EventKind::Aurora:
+        return QStringLiteral("%1 chance of seeing an aurora at %2").arg(event.peakText, hourText(event.peakTime));
     case EventKind::NoaaMessage: break;
     }
     return QString();
 }
 
-Notice noticeOf(const Event &event, bool isUpdate)
+// `body` in place of the event's own, for a measure that says more.
+Notice noticeOf(const Event &event, bool isUpdate, const QString &body)
 {
     const KindInfo &info = kindInfo(event.kind);
     Notice notice;
     notice.kind = event.kind;
     notice.key = event.noticeKey();
     notice.title = eventTitle(event);
-    notice.body = eventBody(event);
+    notice.body = body.isEmpty() ? eventBody(event) : body;
     notice.urgency = isUrgent(event.kind, event.level, event.peak) ? 2 : 1;
     notice.category = QLatin1String(info.category);
     notice.view = info.view;
@@ -192,6 +228,7 @@ Thresholds Thresholds::read(const Settings &settings)
     };
     thresholds.quietStart = time(QuietStart, settings);
     thresholds.quietEnd = time(QuietEnd, settings);
+    thresholds.auroraChance = int(std::clamp<qint64>(Aurora.read(settings), 1, 100));
     return thresholds;
 }
 
@@ -226,10 +263,14 @@ QString eventTitle(const Event &event)
         if (event.level <= 0)
             return QStringLiteral("Geomagnetic activity forecast (%1)").arg(event.peakText);
         return QStringLiteral("Geomagnetic storm G%1 forecast (%2)").arg(event.level).arg(event.peakText);
-    case EventKind::Flare: return QStringLiteral("Solar flare %1 (R%2)").arg(event.peakText).arg(event.level);
+    case EventKind::Flare:
+        if (event.peak <= 0)
+            return QStringLiteral("Solar flare: radio blackout R%1").arg(event.level);
+        return QStringLiteral("Solar flare %1 (R%2)").arg(event.peakText).arg(event.level);
     case EventKind::Radiation: return QStringLiteral("Solar radiation storm S%1").arg(event.level);
     case EventKind::BzSouth: return QStringLiteral("Bz south (%1 nT)").arg(event.peak, 0, 'f', 1);
     case EventKind::FastWind: return QStringLiteral("Fast solar wind (%1 km/s)").arg(qRound(event.peak));
+    case EventKind::Aurora: return QStringLiteral("Aurora likely at %1: %2").arg(event.place, event.peakText);
     case EventKind::NoaaMessage: break;
     }
     return QString();
@@ -265,6 +306,10 @@ struct EventEngine::Measure
     QDateTime time;
     QString text;
     bool reached = false;
+    // The notice's text, where the event alone does not say enough.
+    QString body = {};
+    // The place the value is for.
+    QString place = {};
 };
 
 EventEngine::EventEngine(const Thresholds &thresholds) : _thresholds(thresholds)
@@ -272,7 +317,7 @@ EventEngine::EventEngine(const Thresholds &thresholds) : _thresholds(thresholds)
 }
 
 std::optional<EventEngine::Measure> EventEngine::measure(EventKind kind, const Feeds::Conditions &conditions,
-                                                         const QDateTime &now)
+                                                         const QDateTime &now, const std::optional<Place> &place)
 {
     using Feeds::Feed;
     const Thresholds &limits = _thresholds;
@@ -365,6 +410,24 @@ std::optional<EventEngine::Measure> EventEngine::measure(EventKind kind, const F
         return Measure{*conditions.solarWind->speed, 1, conditions.solarWind->time,
                        QStringLiteral("%1 km/s").arg(qRound(*conditions.solarWind->speed)),
                        *conditions.solarWind->speed >= limits.windSpeed};
+    case EventKind::Aurora: {
+        if (!place)
+            return std::nullopt;
+        const std::optional<Feeds::AuroraHere> here = Feeds::auroraHere(conditions, place->point, now);
+        // At start-up Kp often comes before the grid: an estimate stands in
+        // for an old or missing grid only once the grid has been tried.
+        if (!here || !isFresh(*here, conditions, now) ||
+            (here->estimated && !conditions.statusOf(Feeds::Feed::Aurora).tried))
+            return std::nullopt;
+        QString text = QStringLiteral("%1%").arg(here->chance);
+        if (here->estimated)
+            text += QStringLiteral(" (estimate)");
+        // The chance is none while it is light; a daytime chance starts nothing either way.
+        const bool reached = here->dark && here->chance >= limits.auroraChance;
+        return Measure{
+            double(here->chance), here->chance / kAuroraPercentPerLevel, here->time, text, reached, auroraBody(*here),
+            place->title()};
+    }
     case EventKind::NoaaMessage: break;
     }
     return std::nullopt;
@@ -398,8 +461,9 @@ void EventEngine::followEvent(EventKind kind, const std::optional<Measure> &meas
         begun.peak = measure->value;
         begun.peakTime = measure->time;
         begun.peakText = measure->text;
+        begun.place = measure->place;
         _events.prepend(begun);
-        notices.append(noticeOf(_events.first(), false));
+        notices.append(noticeOf(_events.first(), false, measure->body));
         return;
     }
     event->lastReached = now;
@@ -410,7 +474,7 @@ void EventEngine::followEvent(EventKind kind, const std::optional<Measure> &meas
     }
     if (measure->level > event->level) {
         event->level = measure->level;
-        notices.append(noticeOf(*event, true));
+        notices.append(noticeOf(*event, true, measure->body));
     }
 }
 
@@ -500,11 +564,12 @@ QList<Notice> EventEngine::deliverOrHold(QList<Notice> notices, const QDateTime 
     return notices;
 }
 
-QList<Notice> EventEngine::update(const Feeds::Conditions &conditions, const QDateTime &now)
+QList<Notice> EventEngine::update(const Feeds::Conditions &conditions, const QDateTime &now,
+                                  const std::optional<Place> &place)
 {
     QList<Notice> notices;
     for (EventKind kind : kMeasuredKinds)
-        followEvent(kind, measure(kind, conditions, now), now, notices);
+        followEvent(kind, measure(kind, conditions, now, place), now, notices);
     readMessages(conditions, now, notices);
     forgetOldEntries(now);
     if (!_thresholds.enabled)
@@ -529,6 +594,7 @@ QJsonObject EventEngine::toJson() const
                                   {QStringLiteral("peak"), event.peak},
                                   {QStringLiteral("peakTime"), isoText(event.peakTime)},
                                   {QStringLiteral("peakText"), event.peakText},
+                                  {QStringLiteral("place"), event.place},
                                   {QStringLiteral("shownId"), qint64(_shownIds.value(event.noticeKey()))}});
     }
     QJsonObject messages;
@@ -563,6 +629,7 @@ void EventEngine::restore(const QJsonObject &state)
         event.peak = object.value(QStringLiteral("peak")).toDouble();
         event.peakTime = fromIso(object.value(QStringLiteral("peakTime")));
         event.peakText = object.value(QStringLiteral("peakText")).toString();
+        event.place = object.value(QStringLiteral("place")).toString();
         // Only one event of a kind goes on at a time.
         if (event.isOngoing() && ongoingEvent(event.kind))
             event.ended = event.lastReached;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "feeds/conditions.h"
+#include "sky/place.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -22,10 +23,10 @@ class Settings;
 // moment handed in, so that it runs the same under a test's clock.
 namespace Notifications {
 
-enum class EventKind { Geomagnetic, Forecast, Flare, Radiation, BzSouth, FastWind, NoaaMessage };
+enum class EventKind { Geomagnetic, Forecast, Flare, Radiation, BzSouth, FastWind, NoaaMessage, Aurora };
 
 // Where the window opens when a notification is clicked.
-enum class View { KpGraph, GraphsOverview, Bulletins };
+enum class View { KpGraph, GraphsOverview, Bulletins, AuroraGroup };
 
 // One kind of event: its stored name, the notification's category and the
 // view that shows it. A kind the engine measures has a measure of its own in
@@ -37,7 +38,7 @@ struct KindInfo
     const char *category;
     View view;
 };
-inline constexpr int kKindCount = 7;
+inline constexpr int kKindCount = 8;
 const std::array<KindInfo, kKindCount> &allKinds();
 const KindInfo &kindInfo(EventKind kind);
 std::optional<EventKind> kindForKey(const QString &key);
@@ -60,6 +61,8 @@ struct Thresholds
     bool quietHours = false;
     QTime quietStart{22, 0};
     QTime quietEnd{7, 0};
+    // Percent, at the user's place, while it is dark there.
+    int auroraChance = 30;
 
     static Thresholds read(const Settings &settings);
     // Whether `moment` (in local time) falls in the quiet hours, when they are on.
@@ -77,8 +80,10 @@ struct Event
     int level = 0;
     double peak = 0;
     QDateTime peakTime;
-    // What the peak reads as ("Kp 6.33", "X1.2", "S2").
+    // What the peak reads as ("Kp 6.33", "X1.2", "S2", "45%").
     QString peakText;
+    // The place an aurora was likely at, as its title names it.
+    QString place;
 
     bool isOngoing() const { return !ended.isValid(); }
     // The key its notification goes by, so that a rise replaces it.
@@ -110,10 +115,12 @@ public:
     void setThresholds(const Thresholds &thresholds) { _thresholds = thresholds; }
     const Thresholds &thresholds() const { return _thresholds; }
 
-    // The notices that the feeds' values at `now` give, once each. During
-    // the quiet hours they are held; the first update after them answers
-    // one summary of what was held.
-    QList<Notice> update(const Feeds::Conditions &conditions, const QDateTime &now);
+    // The notices that the feeds' values at `now` give, once each; the
+    // chance of an aurora is worked out for `place` (none: no aurora
+    // events). During the quiet hours they are held; the first update after
+    // them answers one summary of what was held.
+    QList<Notice> update(const Feeds::Conditions &conditions, const QDateTime &now,
+                         const std::optional<Place> &place = std::nullopt);
 
     // Ongoing and ended events, newest first.
     const QList<Event> &recentEvents() const { return _events; }
@@ -133,7 +140,8 @@ public:
 
 private:
     struct Measure;
-    std::optional<Measure> measure(EventKind kind, const Feeds::Conditions &conditions, const QDateTime &now);
+    std::optional<Measure> measure(EventKind kind, const Feeds::Conditions &conditions, const QDateTime &now,
+                                   const std::optional<Place> &place);
     void followEvent(EventKind kind, const std::optional<Measure> &measure, const QDateTime &now,
                      QList<Notice> &notices);
     void readMessages(const Feeds::Conditions &conditions, const QDateTime &now, QList<Notice> &notices);
@@ -151,7 +159,7 @@ private:
     QDateTime _bzSouthSince;
 };
 
-// The event's title: "Geomagnetic storm G2 (Kp 6.33)".
+// The event's title: "Geomagnetic storm G2 (Kp 6.33)", "Aurora likely at Tromsø: 45%".
 QString eventTitle(const Event &event);
 // The level of NOAA's scale a message speaks of ('G', 'R', 'S'; 0 for none).
 struct MessageScale

@@ -34,13 +34,25 @@ int twelveHour(int hour)
     return h == 0 ? 12 : h;
 }
 
-void appendConversion(QString &out, QChar conversion, const QDate &date, const QTime &time)
+// The names of days and months: English, or a locale's own.
+QString nameOf(QChar conversion, const QDate &date, const QLocale *names)
 {
     switch (conversion.unicode()) {
-    case 'A': out += weekdayName(date); break;
-    case 'a': out += weekdayName(date).left(3); break;
-    case 'B': out += monthName(date); break;
-    case 'b': out += monthName(date).left(3); break;
+    case 'A': return names ? names->dayName(date.dayOfWeek()) : weekdayName(date);
+    case 'a': return names ? names->dayName(date.dayOfWeek(), QLocale::ShortFormat) : weekdayName(date).left(3);
+    case 'B': return names ? names->monthName(date.month()) : monthName(date);
+    case 'b': return names ? names->monthName(date.month(), QLocale::ShortFormat) : monthName(date).left(3);
+    }
+    return QString();
+}
+
+void appendConversion(QString &out, QChar conversion, const QDate &date, const QTime &time, const QLocale *names)
+{
+    switch (conversion.unicode()) {
+    case 'A':
+    case 'a':
+    case 'B':
+    case 'b': out += nameOf(conversion, date, names); break;
     case 'd': out += twoDigits(date.day()); break;
     case 'e': out += QStringLiteral("%1").arg(date.day(), 2); break;
     case 'm': out += twoDigits(date.month()); break;
@@ -60,22 +72,39 @@ void appendConversion(QString &out, QChar conversion, const QDate &date, const Q
     }
 }
 
-} // namespace
-
-QString formatCalendarDate(const QDateTime &date, const QString &format)
+QString formatWithNames(const QDateTime &date, const QString &format, const QLocale *names)
 {
     const QDate day = date.date();
     const QTime time = date.time();
     QString out;
     out.reserve(format.size() + 16);
     for (qsizetype i = 0; i < format.size(); ++i) {
-        if (format[i] == QLatin1Char('%') && i + 1 < format.size()) {
-            appendConversion(out, format[++i], day, time);
+        if (format[i] == QLatin1Char('%') && i + 2 < format.size() && format[i + 1] == QLatin1Char('-') &&
+            QStringView(u"dmHI").contains(format[i + 2])) {
+            // "%-d": the number without its leading zero, as glibc has it.
+            QString padded;
+            appendConversion(padded, format[i + 2], day, time, names);
+            out += padded.startsWith(QLatin1Char('0')) ? padded.mid(1) : padded;
+            i += 2;
+        } else if (format[i] == QLatin1Char('%') && i + 1 < format.size()) {
+            appendConversion(out, format[++i], day, time, names);
         } else {
             out += format[i];
         }
     }
     return out;
+}
+
+} // namespace
+
+QString formatCalendarDate(const QDateTime &date, const QString &format)
+{
+    return formatWithNames(date, format, nullptr);
+}
+
+QString formatCalendarDate(const QDateTime &date, const QString &format, const QLocale &names)
+{
+    return formatWithNames(date, format, &names);
 }
 
 std::optional<QDateTime> parseLongCalendarDate(const QString &text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -8,9 +9,13 @@
 // Calendar-date texts in the style of strftime in the POSIX locale: English
 // names whatever the user's locale is, wall-clock fields in the date's own zone.
 //
-// Conversions: %a %A %b %B %d %e %H %I %j %m %M %p %S %y %Y %%. Anything else
-// is copied as it stands.
+// Conversions: %a %A %b %B %d %e %H %I %j %m %M %p %S %y %Y %%, and %-d %-m
+// %-H %-I without the leading zero. Anything else is copied as it stands.
 QString formatCalendarDate(const QDateTime &date, const QString &format);
+
+// The same, with the names of days and months (%a %A %b %B) in `names`'s
+// language: for texts shown in the windows, never for texts stored or read back.
+QString formatCalendarDate(const QDateTime &date, const QString &format, const QLocale &names);
 
 // The form the application writes its last-update texts in.
 inline constexpr const char *kLongDateFormat = "%A, %b %d %Y at %I:%M %p";

@@ -88,15 +88,33 @@ private Q_SLOTS:
             QVERIFY2(text.contains(option), option);
     }
 
+    // Qt's own options go to Qt: "-stylesheet" holds an "h" but is no -h.
+    void quitAfterLaunch_data()
+    {
+        QTest::addColumn<QStringList>("qtOptions");
+        QTest::newRow("none") << QStringList();
+        QTest::newRow("-stylesheet") << QStringList{"-stylesheet", "%HOME/look.qss"};
+        QTest::newRow("-style") << QStringList{"-style", "Fusion"};
+        QTest::newRow("-reverse") << QStringList{"-reverse"};
+    }
+
     void quitAfterLaunch()
     {
+        QFETCH(QStringList, qtOptions);
         TemporaryHome home;
+        QFile sheet(home.path() + QStringLiteral("/look.qss"));
+        QVERIFY(sheet.open(QIODevice::WriteOnly));
+        sheet.write("QWidget { color: #202020; }\n");
+        sheet.close();
+        qtOptions.replaceInStrings(QStringLiteral("%HOME"), home.path());
         QProcess program;
         program.setProcessEnvironment(environmentFor(home));
-        program.start(CORVALET_BINARY, {"-platform", "offscreen", "--quit-after-launch"});
+        program.start(CORVALET_BINARY, QStringList{"-platform", "offscreen"} + qtOptions + QStringList{"--quit-after-launch"});
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
+        const QByteArray output = program.readAllStandardOutput();
+        QVERIFY2(!output.contains("Usage:"), output.constData());
         QVERIFY(QFileInfo(home.dataFolder()).isDir());
         verifyEveryPreferenceStored(home);
     }

@@ -589,6 +589,43 @@ private Q_SLOTS:
         QVERIFY(keys.contains("display"));
     }
 
+    // The month's calendar with a place: each day its own rises and sets, a
+    // day without a moonrise null (plain: "none").
+    void monthCalendarWithPlace()
+    {
+        const Run run = runMoon({"--json", "--month", "2024-03", "--place", "51.51,-0.13"});
+        QCOMPARE(run.status, 0);
+        const QJsonArray days = QJsonDocument::fromJson(run.out).object().value("days").toArray();
+        QCOMPARE(days.size(), 31);
+        QStringList withoutMoonrise;
+        for (const QJsonValue &value : days) {
+            const QJsonObject day = value.toObject();
+            for (const char *key : {"moonrise", "moonset", "sunrise", "sunset", "darkFrom", "darkUntil"})
+                QVERIFY2(day.contains(QLatin1String(key)), key);
+            if (day.value("moonrise").isNull()) {
+                withoutMoonrise.append(day.value("date").toString());
+                continue;
+            }
+            // Each rise falls on its own local day.
+            const QDateTime rise = QDateTime::fromString(day.value("moonrise").toString(), Qt::ISODate);
+            QCOMPARE(rise.toLocalTime().date().toString(Qt::ISODate), day.value("date").toString());
+        }
+        // The same days as the single dates give (see dayWithoutMoonriseIsNull).
+        QCOMPARE(withoutMoonrise, QStringList({"2024-03-01", "2024-03-30"}));
+        const QJsonObject fourteenth = days.at(13).toObject();
+        QVERIFY(fourteenth.value("moonset").isNull());
+        QVERIFY(fourteenth.value("moonrise").toString().startsWith(QStringLiteral("2024-03-14T07:43:")));
+
+        const Run plain = runMoon({"--month", "2024-03", "--place", "51.51,-0.13"});
+        QCOMPARE(plain.status, 0);
+        QVERIFY2(plain.out.contains("Moonrise none"), plain.out.constData());
+        QCOMPARE(plain.out.count("Moonrise "), 31);
+
+        // Without a place, nothing of the sky.
+        const Run bare = runMoon({"--json", "--month", "2024-03"});
+        QVERIFY(!bare.out.contains("moonrise"));
+    }
+
     // A day without a moonrise answers null, and each line of --dates its own day.
     void dayWithoutMoonriseIsNull()
     {

@@ -779,6 +779,25 @@ private Q_SLOTS:
         QVERIFY(calendar->apsidesCaption().contains(QStringLiteral("Apogee")));
     }
 
+    // A calendar too narrow for the apsides' line shows its start and an
+    // ellipsis, not a middle clipped at both ends; wide again, the whole line.
+    void apsidesLineCutAtItsEnd()
+    {
+        _services->clock().setNow(local(2026, 12, 18, 15, 16));
+        MoonView view(**_services);
+        MoonCalendarView *calendar = view.calendar();
+        const auto *line = calendar->findChild<QLabel *>(QStringLiteral("apsidesCaption"));
+        QVERIFY(line);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        calendar->resize(300, calendar->height());
+        QVERIFY2(line->text().startsWith(QStringLiteral("Apogee Dec")) && line->text().endsWith(QChar(0x2026)),
+                 qPrintable(line->text()));
+        QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= line->contentsRect().width());
+        calendar->resize(1200, calendar->height());
+        QTRY_COMPARE(line->text(), calendar->apsidesCaption());
+    }
+
 private:
     std::unique_ptr<TimeZoneScope> _zone;
     std::unique_ptr<TestServices> _services;

@@ -1,14 +1,11 @@
 #include "notifications/alertcenter.h"
 #include "notifications/desktopnotifier.h"
+#include "notificationserver.h"
 #include "support/activitylogsink.h"
 #include "support/testenvironment.h"
 
 #include <QDBusConnection>
-#include <QDBusMessage>
-#include <QMutex>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -17,50 +14,10 @@ using namespace Notifications;
 
 namespace {
 
-// One Notify call as the server received it.
-struct NotifyCall
-{
-    QString appName;
-    uint replacesId = 0;
-    QString appIcon;
-    QString summary;
-    QString body;
-    QStringList actions;
-    QVariantMap hints;
-    int timeout = 0;
-};
-
-// A stand-in notification server that records each Notify. It lives on a
-// thread of its own, so that the notifier's blocking call gets its answer.
-class StandInServer : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-
-public:
-    QList<NotifyCall> calls() const
-    {
-        QMutexLocker lock(&_mutex);
-        return _calls;
-    }
-
-public Q_SLOTS:
-    uint Notify(const QString &appName, uint replacesId, const QString &appIcon, const QString &summary,
-                const QString &body, const QStringList &actions, const QVariantMap &hints, int timeout)
-    {
-        QMutexLocker lock(&_mutex);
-        _calls.append({appName, replacesId, appIcon, summary, body, actions, hints, timeout});
-        return replacesId ? replacesId : uint(_calls.size() + 100);
-    }
-
-private:
-    mutable QMutex _mutex;
-    QList<NotifyCall> _calls;
-};
-
-Notice notice(const char *title, int urgency, const char *category, View view)
+Notice notice(const char *title, int urgency, const char *category, View view, const char *key = "")
 {
     Notice made;
+    made.key = QString::fromLatin1(key);
     made.title = QString::fromLatin1(title);
     made.body = QStringLiteral("Kp reached 6.33 at 18:00 UTC");
     made.urgency = urgency;
@@ -79,33 +36,6 @@ public:
     QStringList errors;
 };
 
-// The stand-in server on a connection and a thread of its own.
-class RunningServer
-{
-public:
-    explicit RunningServer(const QString &address)
-        : bus(QDBusConnection::connectToBus(address, QStringLiteral("server")))
-    {
-        server->moveToThread(&thread);
-        thread.start();
-        bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), server.get(),
-                           QDBusConnection::ExportAllSlots);
-        bus.registerService(QStringLiteral("org.freedesktop.Notifications"));
-    }
-    ~RunningServer()
-    {
-        bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
-        bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("server"));
-        thread.quit();
-        thread.wait();
-    }
-
-    std::unique_ptr<StandInServer> server = std::make_unique<StandInServer>();
-    QThread thread;
-    QDBusConnection bus;
-};
-
 Feeds::Conditions stormAt(const QDateTime &now, double kp)
 {
     Feeds::Conditions conditions;
@@ -116,7 +46,9 @@ Feeds::Conditions stormAt(const QDateTime &now, double kp)
 
 } // namespace
 
-// The notifier against a private bus of the test's own.
+// The notifier against a private bus of the test's own. The stand-in server
+// answers on the test's own thread, so a notifier that waited for its answer
+// would never get one.
 class TestDesktopNotifier : public QObject
 {
     Q_OBJECT
@@ -124,33 +56,29 @@ class TestDesktopNotifier : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        _bus.start(QStringLiteral("dbus-daemon"),
-                   {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-        if (!_bus.waitForStarted())
+        if (!_bus.start())
             QSKIP("no dbus-daemon to run a private bus");
-        QVERIFY(_bus.waitForReadyRead());
-        _address = QString::fromLatin1(_bus.readLine().trimmed());
-        QVERIFY(!_address.isEmpty());
-    }
-
-    void cleanupTestCase()
-    {
-        _bus.terminate();
-        _bus.waitForFinished();
     }
 
     void withoutServerOneConsoleLine()
     {
-        QDBusConnection client = QDBusConnection::connectToBus(_address, QStringLiteral("lonely"));
+        QDBusConnection client = QDBusConnection::connectToBus(_bus.address(), QStringLiteral("lonely"));
         QVERIFY(client.isConnected());
-        DesktopNotifier notifier(client);
-        QSignalSpy unavailable(&notifier, &DesktopNotifier::serverUnavailable);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Desktop notifications cannot be shown")));
-        QCOMPARE(notifier.show(notice("Geomagnetic storm G2 (Kp 6.33)", 1, "x-corvalet.geomagnetic", View::KpGraph)),
-                 0u);
-        QCOMPARE(notifier.show(notice("Solar flare X1.0 (R3)", 1, "x-corvalet.flare", View::GraphsOverview)), 0u);
-        QVERIFY(notifier.hasFailed());
-        QCOMPARE(unavailable.size(), 1);
+        {
+            DesktopNotifier notifier(client);
+            QSignalSpy unavailable(&notifier, &DesktopNotifier::serverUnavailable);
+            QSignalSpy notShown(&notifier, &DesktopNotifier::notShown);
+            QSignalSpy shown(&notifier, &DesktopNotifier::shown);
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("Desktop notifications cannot be shown")));
+            notifier.show(notice("Geomagnetic storm G2 (Kp 6.33)", 1, "x-corvalet.geomagnetic", View::KpGraph));
+            notifier.show(notice("Solar flare X1.0 (R3)", 1, "x-corvalet.flare", View::GraphsOverview));
+            QTRY_COMPARE(notShown.size(), 2);
+            QCOMPARE(notShown[1][0].value<Notice>().title, QStringLiteral("Solar flare X1.0 (R3)"));
+            QVERIFY(notifier.hasFailed());
+            QCOMPARE(unavailable.size(), 1);
+            QCOMPARE(shown.size(), 0);
+        }
         QDBusConnection::disconnectFromBus(QStringLiteral("lonely"));
     }
 
@@ -162,6 +90,7 @@ private Q_SLOTS:
         QTest::newRow("storm") << 1 << "x-corvalet.geomagnetic" << int(View::KpGraph);
         QTest::newRow("severe") << 2 << "x-corvalet.radiation" << int(View::GraphsOverview);
         QTest::newRow("message") << 1 << "x-corvalet.noaa" << int(View::Bulletins);
+        QTest::newRow("aurora") << 1 << "x-corvalet.aurora" << int(View::AuroraGroup);
     }
 
     void notifyCarriesEverything()
@@ -169,26 +98,28 @@ private Q_SLOTS:
         QFETCH(int, urgency);
         QFETCH(QString, category);
         QFETCH(int, view);
-        QThread serverThread;
-        auto server = std::make_unique<StandInServer>();
-        server->moveToThread(&serverThread);
-        serverThread.start();
-        QDBusConnection serverBus = QDBusConnection::connectToBus(_address, QStringLiteral("server"));
-        QVERIFY(serverBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), server.get(),
-                                         QDBusConnection::ExportAllSlots));
-        QVERIFY(serverBus.registerService(QStringLiteral("org.freedesktop.Notifications")));
-        QDBusConnection client = QDBusConnection::connectToBus(_address, QStringLiteral("client"));
+        StandInNotificationServer server(_bus.address());
+        QVERIFY(server.isRegistered());
+        QDBusConnection client = QDBusConnection::connectToBus(_bus.address(), QStringLiteral("client"));
         {
             DesktopNotifier notifier(client);
-            Notice shown = notice("Geomagnetic storm G2 (Kp 6.33)", urgency, "", View(view));
-            shown.category = category;
-            const uint id = notifier.show(shown);
+            QSignalSpy shown(&notifier, &DesktopNotifier::shown);
+            Notice sent = notice("Geomagnetic storm G2 (Kp 6.33)", urgency, "", View(view), "geomagnetic:1");
+            sent.category = category;
+            notifier.show(sent);
+            // Sent, not waited for: the server has not run yet.
+            QVERIFY(server.calls().isEmpty());
+            QTRY_COMPARE(shown.size(), 1);
+            QCOMPARE(shown[0][0].toString(), QStringLiteral("geomagnetic:1"));
+            const uint id = shown[0][1].toUInt();
             QCOMPARE(id, 101u);
-            shown.title = QStringLiteral("Geomagnetic storm G3 (Kp 7.00)");
-            QCOMPARE(notifier.show(shown, id), id);
+            sent.title = QStringLiteral("Geomagnetic storm G3 (Kp 7.00)");
+            notifier.show(sent, id);
+            QTRY_COMPARE(shown.size(), 2);
+            QCOMPARE(shown[1][1].toUInt(), id);
             QVERIFY(!notifier.hasFailed());
 
-            const QList<NotifyCall> calls = server->calls();
+            const QList<NotifyCall> calls = server.calls();
             QCOMPARE(calls.size(), 2);
             const NotifyCall &first = calls[0];
             QCOMPARE(first.appName, QStringLiteral("Corvalet"));
@@ -199,42 +130,66 @@ private Q_SLOTS:
             QCOMPARE(first.actions, (QStringList{"default", "Show"}));
             QCOMPARE(first.hints.value(QStringLiteral("urgency")).metaType(), QMetaType::fromType<uchar>());
             QCOMPARE(first.hints.value(QStringLiteral("urgency")).toInt(), urgency);
-            QCOMPARE(first.hints.value(QStringLiteral("category")).toString(), category);
+            QCOMPARE(first.category(), category);
             QCOMPARE(first.hints.value(QStringLiteral("desktop-entry")).toString(),
                      QStringLiteral("io.github.corvalet.Corvalet"));
+            QCOMPARE(first.timeout, -1);
             QCOMPARE(calls[1].replacesId, id);
             QCOMPARE(calls[1].summary, QStringLiteral("Geomagnetic storm G3 (Kp 7.00)"));
 
             // Clicking the notification asks for its view; another id, or
             // another action, asks for nothing.
             QSignalSpy activated(&notifier, &DesktopNotifier::activated);
-            const auto invoke = [&](uint invokedId, const char *action) {
-                QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
-                                                                 QStringLiteral("org.freedesktop.Notifications"),
-                                                                 QStringLiteral("ActionInvoked"));
-                signal << invokedId << QString::fromLatin1(action);
-                QVERIFY(serverBus.send(signal));
-            };
-            invoke(999, "default");
-            invoke(id, "other");
-            invoke(id, "default");
+            QVERIFY(server.invokeAction(999, QStringLiteral("default")));
+            QVERIFY(server.invokeAction(id, QStringLiteral("other")));
+            QVERIFY(server.invokeAction(id, QStringLiteral("default")));
             QTRY_COMPARE(activated.size(), 1);
             QCOMPARE(activated[0][0].value<View>(), View(view));
         }
-        serverBus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
-        serverBus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
         QDBusConnection::disconnectFromBus(QStringLiteral("client"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("server"));
-        serverThread.quit();
-        serverThread.wait();
+    }
+
+    // A rise that comes before the server has answered the first Notify
+    // waits for its id, and only the newest of the waiting ones goes out.
+    void riseBeforeTheFirstAnswerReplacesIt()
+    {
+        StandInNotificationServer server(_bus.address());
+        QVERIFY(server.isRegistered());
+        QDBusConnection client = QDBusConnection::connectToBus(_bus.address(), QStringLiteral("client"));
+        {
+            DesktopNotifier notifier(client);
+            QSignalSpy shown(&notifier, &DesktopNotifier::shown);
+            server.holdAnswers();
+            notifier.show(notice("Geomagnetic storm G2 (Kp 6.33)", 1, "x-corvalet.geomagnetic", View::KpGraph, "g:1"));
+            notifier.show(notice("Geomagnetic storm G3 (Kp 7.00)", 1, "x-corvalet.geomagnetic", View::KpGraph, "g:1"));
+            notifier.show(notice("Geomagnetic storm G4 (Kp 8.00)", 2, "x-corvalet.geomagnetic", View::KpGraph, "g:1"));
+            notifier.show(notice("Fast solar wind (720 km/s)", 1, "x-corvalet.solarwind", View::GraphsOverview, "w:1"));
+            // The wind's call went after the storm's waiting ones would have:
+            // once it is there, none of them was sent.
+            QTRY_COMPARE(server.calls().size(), 2);
+            QCOMPARE(server.calls()[1].summary, QStringLiteral("Fast solar wind (720 km/s)"));
+            QCOMPARE(shown.size(), 0);
+
+            server.releaseAnswers();
+            QTRY_COMPARE(server.calls().size(), 3);
+            const NotifyCall rise = server.calls()[2];
+            QCOMPARE(rise.summary, QStringLiteral("Geomagnetic storm G4 (Kp 8.00)"));
+            QCOMPARE(rise.replacesId, server.calls()[0].id);
+            QCOMPARE(rise.hints.value(QStringLiteral("urgency")).toInt(), 2);
+            QTRY_COMPARE(shown.size(), 3);
+            QCOMPARE(shown.last()[0].toString(), QStringLiteral("g:1"));
+            QCOMPARE(shown.last()[1].toUInt(), server.calls()[0].id);
+        }
+        QDBusConnection::disconnectFromBus(QStringLiteral("client"));
     }
 
     // One run after another against the same config folder: each notice once,
     // a rise in place, all of it in the activity log.
     void alertCenterAcrossRuns()
     {
-        RunningServer running(_address);
-        QDBusConnection client = QDBusConnection::connectToBus(_address, QStringLiteral("client"));
+        StandInNotificationServer server(_bus.address());
+        QVERIFY(server.isRegistered());
+        QDBusConnection client = QDBusConnection::connectToBus(_bus.address(), QStringLiteral("client"));
         TestServices services;
         const QDateTime evening = QDateTime::fromString(QStringLiteral("2026-11-03T18:00:00Z"), Qt::ISODate);
         services.clock().setNow(evening);
@@ -243,16 +198,17 @@ private Q_SLOTS:
             DesktopNotifier notifier(client);
             AlertCenter first(*services, &log, &notifier);
             first.showConditions(Feeds::Conditions());
-            QCOMPARE(running.server->calls().size(), 0);
             first.showConditions(stormAt(evening, 6.33));
             first.showConditions(stormAt(evening, 6.33));
             QVERIFY(QFile::exists(first.stateFilePath()));
+            QTRY_COMPARE(server.calls().size(), 2);
+            // The ids are noted as they come, for the next run.
+            QTRY_COMPARE(first.engine().shownId(first.engine().recentEvents().last().noticeKey()), 101u);
         }
-        QList<NotifyCall> calls = running.server->calls();
-        QCOMPARE(calls.size(), 2);
+        QList<NotifyCall> calls = server.calls();
         QCOMPARE(calls[0].summary, QStringLiteral("Geomagnetic storm G2 (Kp 6.33)"));
-        QCOMPARE(calls[0].hints.value(QStringLiteral("category")).toString(), QStringLiteral("x-corvalet.geomagnetic"));
-        QCOMPARE(calls[1].hints.value(QStringLiteral("category")).toString(), QStringLiteral("x-corvalet.solarwind"));
+        QCOMPARE(calls[0].category(), QStringLiteral("x-corvalet.geomagnetic"));
+        QCOMPARE(calls[1].category(), QStringLiteral("x-corvalet.solarwind"));
         QCOMPARE(log.messages.size(), 2);
         QVERIFY(log.messages[0].startsWith(
             QStringLiteral("Notification: Geomagnetic storm G2 (Kp 6.33). Kp reached 6.33")));
@@ -262,11 +218,12 @@ private Q_SLOTS:
         {
             DesktopNotifier notifier(client);
             AlertCenter second(*services, &log, &notifier);
+            QSignalSpy shown(&notifier, &DesktopNotifier::shown);
             second.showConditions(stormAt(later, 6.33));
-            QCOMPARE(running.server->calls().size(), 2);
             second.showConditions(stormAt(later, 7.33));
+            QTRY_COMPARE(shown.size(), 1);
         }
-        calls = running.server->calls();
+        calls = server.calls();
         QCOMPARE(calls.size(), 3);
         QCOMPARE(calls[2].summary, QStringLiteral("Geomagnetic storm G3 (Kp 7.33)"));
         QCOMPARE(calls[2].replacesId, 101u);
@@ -277,26 +234,31 @@ private Q_SLOTS:
 
     void alertCenterWithoutServer()
     {
-        QDBusConnection client = QDBusConnection::connectToBus(_address, QStringLiteral("lonely"));
+        QDBusConnection client = QDBusConnection::connectToBus(_bus.address(), QStringLiteral("lonely"));
         TestServices services;
         const QDateTime evening = QDateTime::fromString(QStringLiteral("2026-11-03T18:00:00Z"), Qt::ISODate);
         services.clock().setNow(evening);
         RecordingLog log;
-        DesktopNotifier notifier(client);
-        AlertCenter center(*services, &log, &notifier);
-        QSignalSpy status(&center, &AlertCenter::statusMessage);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Desktop notifications cannot be shown")));
-        center.showConditions(stormAt(evening, 6.33));
-        QCOMPARE(log.messages.size(), 2);
-        // The console line once, then each notice's title for the status bar.
-        QCOMPARE(status.size(), 3);
-        QCOMPARE(status[1][0].toString(), QStringLiteral("Geomagnetic storm G2 (Kp 6.33)"));
+        {
+            DesktopNotifier notifier(client);
+            AlertCenter center(*services, &log, &notifier);
+            QSignalSpy status(&center, &AlertCenter::statusMessage);
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("Desktop notifications cannot be shown")));
+            center.showConditions(stormAt(evening, 6.33));
+            // Logged at once; the answers come later.
+            QCOMPARE(log.messages.size(), 2);
+            // The console line once, then each notice's title for the status bar.
+            QTRY_COMPARE(status.size(), 3);
+            QVERIFY(status[0][0].toString().startsWith(QStringLiteral("Desktop notifications cannot be shown")));
+            QCOMPARE(status[1][0].toString(), QStringLiteral("Geomagnetic storm G2 (Kp 6.33)"));
+            QCOMPARE(status[2][0].toString(), QStringLiteral("Fast solar wind (720 km/s)"));
+        }
         QDBusConnection::disconnectFromBus(QStringLiteral("lonely"));
     }
 
 private:
-    QProcess _bus;
-    QString _address;
+    PrivateBus _bus;
 };
 
 QTEST_GUILESS_MAIN(TestDesktopNotifier)

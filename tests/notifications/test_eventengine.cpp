@@ -1,3 +1,4 @@
+#include "feeds/aurorahere.h"
 #include "notifications/eventengine.h"
 #include "notifications/notificationkeys.h"
 #include "platform/clock.h"
@@ -68,6 +69,32 @@ QStringList titles(const QList<Notice> &notices)
 }
 
 const QDateTime kEvening = utc("2026-11-03T18:00:00Z");
+
+const Place kTromso{QStringLiteral("Troms\u00f8"), {69.65, 18.96}};
+
+// An aurora grid `ageMinutes` old at `now` with `percent` all around the
+// place (none yet when negative), and a 1-minute Kp `kpAgeMinutes` old (none
+// when negative).
+Feeds::Conditions auroraConditions(const QDateTime &now, int percent, int ageMinutes, double kp, int kpAgeMinutes)
+{
+    Feeds::Conditions conditions;
+    if (kpAgeMinutes >= 0)
+        conditions.kpEstimate = Feeds::KpEstimate{now.addSecs(-60 * qint64(kpAgeMinutes)), kp};
+    if (ageMinutes < 0)
+        return conditions;
+    conditions.status[size_t(Feeds::Feed::Aurora)].tried = true;
+    Feeds::AuroraGrid grid;
+    grid.observationTime = now.addSecs(-60 * qint64(ageMinutes));
+    grid.forecastTime = grid.observationTime.addSecs(30 * 60);
+    grid.probability.fill(0, Feeds::AuroraGrid::kLongitudes * Feeds::AuroraGrid::kLatitudes);
+    for (int longitude = 15; longitude <= 23; ++longitude) {
+        for (int latitude = 66; latitude <= 74; ++latitude)
+            grid.probability[longitude * Feeds::AuroraGrid::kLatitudes + latitude + 90] = quint8(percent);
+    }
+    grid.points = grid.probability.size();
+    conditions.aurora = grid;
+    return conditions;
+}
 
 } // namespace
 
@@ -201,7 +228,7 @@ private Q_SLOTS:
                 v.r = 3;
                 return v;
             }(),
-            {"Solar flare R3 (R3)"}, {"x-corvalet.flare"}, {1});
+            {"Solar flare: radio blackout R3"}, {"x-corvalet.flare"}, {1});
         row("R1 is below the default",
             [] {
                 Readings v;
@@ -754,6 +781,7 @@ private Q_SLOTS:
         QCOMPARE(defaults.noaaScaled, true);
         QCOMPARE(defaults.noaaAll, false);
         QCOMPARE(defaults.quietHours, false);
+        QCOMPARE(defaults.auroraChance, 30);
         QCOMPARE(EventEngine::stateFilePath(settings), folder.filePath(QStringLiteral("notifications.json")));
 
         NotificationKeys::Kp.write(settings, 7.0f);
@@ -763,6 +791,7 @@ private Q_SLOTS:
         NotificationKeys::QuietHours.write(settings, true);
         NotificationKeys::QuietStart.write(settings, QStringLiteral("23:30"));
         NotificationKeys::QuietEnd.write(settings, QStringLiteral("late"));
+        NotificationKeys::Aurora.write(settings, 55);
         const Thresholds stored = Thresholds::read(settings);
         QCOMPARE(stored.kp, 7.0);
         QCOMPARE(stored.flareFlux, 1e-4);
@@ -771,8 +800,109 @@ private Q_SLOTS:
         QCOMPARE(stored.quietHours, true);
         QCOMPARE(stored.quietStart, QTime(23, 30));
         QCOMPARE(stored.quietEnd, QTime(7, 0));
+        QCOMPARE(stored.auroraChance, 55);
         NotificationKeys::FlareClass.write(settings, QStringLiteral("big"));
         QCOMPARE(Thresholds::read(settings).flareFlux, 5e-5);
+    }
+
+    // The chance at the user's place: only with a place, only while dark,
+    // only from a fresh grid or a fresh Kp, and at least the threshold.
+    void aurora_data()
+    {
+        QTest::addColumn<bool>("hasPlace");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("gridAgeMinutes");
+        QTest::addColumn<int>("kpAgeMinutes");
+        QTest::addColumn<int>("threshold");
+        QTest::addColumn<QStringList>("expectedTitles");
+        QTest::addColumn<QString>("expectedSource");
+
+        // 21:00 in Tromsø in November is deep night; 11:00 UTC is its short day.
+        const QDateTime night = utc("2026-11-03T20:00:00Z");
+        const QDateTime day = utc("2026-11-03T11:00:00Z");
+        const QStringList none;
+        const QStringList likely{QStringLiteral("Aurora likely at Troms\u00f8: 45%")};
+        QTest::newRow("dark, oval overhead")
+            << true << night << 45 << 10 << -1 << 30 << likely << "(OVATION forecast for 20:20 UTC)";
+        QTest::newRow("dark, at the threshold")
+            << true << night << 30 << 10 << -1 << 30 << QStringList{QStringLiteral("Aurora likely at Troms\u00f8: 30%")}
+            << "(OVATION forecast for 20:20 UTC)";
+        QTest::newRow("dark, below the threshold") << true << night << 29 << 10 << -1 << 30 << none << "";
+        QTest::newRow("dark, a higher threshold") << true << night << 45 << 10 << -1 << 50 << none << "";
+        QTest::newRow("daylight") << true << day << 80 << 10 << -1 << 30 << none << "";
+        QTest::newRow("no place") << false << night << 80 << 10 << -1 << 30 << none << "";
+        QTest::newRow("stale grid, no Kp") << true << night << 80 << 90 << -1 << 30 << none << "";
+        QTest::newRow("stale grid, fresh Kp: an estimate")
+            << true << night << 80 << 90 << 2 << 30
+            << QStringList{QStringLiteral("Aurora likely at Troms\u00f8: 56% (estimate)")}
+            << "(estimated from Kp 4.67 at 19:58 UTC, no fresh aurora grid)";
+        QTest::newRow("grid not downloaded yet, fresh Kp") << true << night << 80 << -1 << 2 << 30 << none << "";
+        QTest::newRow("stale grid, stale Kp") << true << night << 80 << 90 << 30 << 30 << none << "";
+    }
+
+    void aurora()
+    {
+        QFETCH(bool, hasPlace);
+        QFETCH(QDateTime, now);
+        QFETCH(int, percent);
+        QFETCH(int, gridAgeMinutes);
+        QFETCH(int, kpAgeMinutes);
+        QFETCH(int, threshold);
+        QFETCH(QStringList, expectedTitles);
+        QFETCH(QString, expectedSource);
+        Thresholds thresholds;
+        thresholds.auroraChance = threshold;
+        EventEngine engine(thresholds);
+        const Feeds::Conditions conditions = auroraConditions(now, percent, gridAgeMinutes, 4.67, kpAgeMinutes);
+        const std::optional<Place> place = hasPlace ? std::optional<Place>(kTromso) : std::nullopt;
+        const QList<Notice> notices = engine.update(conditions, now, place);
+        QCOMPARE(titles(notices), expectedTitles);
+        if (notices.isEmpty()) {
+            QVERIFY(engine.recentEvents().isEmpty());
+            return;
+        }
+        const Notice &notice = notices[0];
+        QCOMPARE(notice.kind, EventKind::Aurora);
+        QCOMPARE(notice.category, QStringLiteral("x-corvalet.aurora"));
+        QCOMPARE(notice.view, View::AuroraGroup);
+        QCOMPARE(notice.urgency, 1);
+        QVERIFY2(notice.body.contains(expectedSource), qPrintable(notice.body));
+        // The darkness as the conditions strip words it.
+        const std::optional<Feeds::AuroraHere> here = Feeds::auroraHere(conditions, kTromso.point, now);
+        QVERIFY(here && here->dark && here->darkUntil);
+        QVERIFY2(notice.body.endsWith(QStringLiteral("; ") + Feeds::darknessText(*here)), qPrintable(notice.body));
+        QVERIFY(notice.body.contains(QRegularExpression(QStringLiteral("; dark until [0-2][0-9]:[0-5][0-9]$"))));
+        QVERIFY(engine.update(conditions, now.addSecs(60), place).isEmpty());
+    }
+
+    // A night's aurora: a higher chance replaces the notice, its place is
+    // kept across a restart, and daylight ends it three hours on.
+    void auroraLifeCycle()
+    {
+        EventEngine engine;
+        QDateTime now = utc("2026-11-03T20:00:00Z");
+        const QList<Notice> begun = engine.update(auroraConditions(now, 45, 5, 0, -1), now, kTromso);
+        QCOMPARE(titles(begun), QStringList{"Aurora likely at Troms\u00f8: 45%"});
+        now = now.addSecs(600);
+        QVERIFY(engine.update(auroraConditions(now, 48, 5, 0, -1), now, kTromso).isEmpty());
+        now = now.addSecs(600);
+        const QList<Notice> risen = engine.update(auroraConditions(now, 62, 5, 0, -1), now, kTromso);
+        QCOMPARE(titles(risen), QStringList{"Aurora likely at Troms\u00f8: 62%"});
+        QVERIFY(risen[0].isUpdate);
+        QCOMPARE(risen[0].key, begun[0].key);
+        QVERIFY(begun[0].key.startsWith(QStringLiteral("aurora:")));
+
+        EventEngine restarted;
+        restarted.restore(engine.toJson());
+        QCOMPARE(restarted.recentEvents().size(), 1);
+        QCOMPARE(eventTitle(restarted.recentEvents()[0]), QStringLiteral("Aurora likely at Troms\u00f8: 62%"));
+        now = now.addSecs(600);
+        QVERIFY(restarted.update(auroraConditions(now, 62, 5, 0, -1), now, kTromso).isEmpty());
+        // Morning: the chance is none in daylight; three hours of it end the night's event.
+        now = utc("2026-11-04T10:30:00Z");
+        QVERIFY(restarted.update(auroraConditions(now, 62, 5, 0, -1), now, kTromso).isEmpty());
+        QVERIFY(!restarted.recentEvents()[0].isOngoing());
     }
 
     void kindTable()

@@ -45,6 +45,10 @@ private Q_SLOTS:
                                                              << "100% %Q";
         QTest::newRow("trailing percent kept") << example << "%d%"
                                                << "05%";
+        QTest::newRow("numbers without their zero") << example << "%-d.%-m. %-H:%M %-I"
+                                                    << "5.1. 15:04 3";
+        QTest::newRow("a dash before anything else kept") << example << "%-Y"
+                                                          << "%-Y";
     }
 
     void formats()
@@ -53,6 +57,24 @@ private Q_SLOTS:
         QFETCH(QString, format);
         QFETCH(QString, expected);
         QCOMPARE(formatCalendarDate(date, format), expected);
+    }
+
+    // For the windows: the names in a locale's language, the rest as ever.
+    void namesOfALocale_data()
+    {
+        QTest::addColumn<QLocale>("names");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "Montag, 5. Januar 2009 (Mo., Jan.) 03:04 PM";
+        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << "lundi, 5. janvier 2009 (lun., janv.) 03:04 PM";
+        QTest::newRow("C") << QLocale::c() << "Monday, 5. January 2009 (Mon, Jan) 03:04 PM";
+    }
+
+    void namesOfALocale()
+    {
+        QFETCH(QLocale, names);
+        QFETCH(QString, expected);
+        QCOMPARE(formatCalendarDate(local(2009, 1, 5, 15, 4), QStringLiteral("%A, %-d. %B %Y (%a, %b) %I:%M %p"), names),
+                 expected);
     }
 
     // The names are the POSIX ones whatever language the user reads.

@@ -1,0 +1,25 @@
+#include "platform/translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+
+namespace {
+
+// Where the build embeds the compiled .ts files.
+const QString kProgramTranslations = QStringLiteral(":/i18n");
+
+} // namespace
+
+InstalledTranslations::InstalledTranslations()
+{
+    // Its languages are the user's even when the locale is C or C.UTF-8.
+    const QLocale locale = QLocale::system();
+    // Qt's own dialogs and the command-line parser's words ("Usage:").
+    if (_qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&_qt);
+    _programLoaded = _program.load(locale, QStringLiteral("corvalet"), QStringLiteral("_"), kProgramTranslations);
+    if (_programLoaded)
+        QCoreApplication::installTranslator(&_program);
+}

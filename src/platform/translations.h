@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QTranslator>
+
+// The program's texts and Qt's own in the user's languages, installed into the
+// application object (which must exist) for this object's life. The languages
+// are those of QLocale::system().uiLanguages(): LANGUAGE first, then
+// LC_ALL, LC_MESSAGES and LANG. A language with no translation keeps the
+// program's own English.
+class InstalledTranslations
+{
+public:
+    InstalledTranslations();
+    InstalledTranslations(const InstalledTranslations &) = delete;
+    InstalledTranslations &operator=(const InstalledTranslations &) = delete;
+
+    // Whether the program's texts were found in one of the user's languages.
+    bool programTranslated() const { return _programLoaded; }
+
+private:
+    // Destroyed, each takes itself out of the application.
+    QTranslator _qt;
+    QTranslator _program;
+    bool _programLoaded = false;
+};

@@ -1,0 +1,1481 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Corvalet home page</source>
+        <translation>Corvalet im Web</translation>
+    </message>
+    <message>
+        <source>Write to us</source>
+        <translation>Schreiben Sie uns</translation>
+    </message>
+    <message>
+        <source>Make a donation</source>
+        <translation>Spenden</translation>
+    </message>
+    <message>
+        <source>A free planetarium</source>
+        <translation>Ein freies Planetarium</translation>
+    </message>
+    <message>
+        <source>Space weather news</source>
+        <translation>Nachrichten zum Weltraumwetter</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Space weather and the Moon on the desktop.</source>
+        <translation>Weltraumwetter und Mond auf dem Desktop.</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityLog</name>
+    <message>
+        <source>Activity Log</source>
+        <translation>Aktivitätsprotokoll</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>AlertsView</name>
+    <message>
+        <source>Reload First Bulletin</source>
+        <translation>Erste Meldung neu laden</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Schedule…</source>
+        <translation>Zeitplan…</translation>
+    </message>
+    <message>
+        <source>Download this bulletin again</source>
+        <translation>Diese Meldung erneut herunterladen</translation>
+    </message>
+    <message>
+        <source>Stop downloading this bulletin</source>
+        <translation>Herunterladen dieser Meldung abbrechen</translation>
+    </message>
+    <message>
+        <source>When this bulletin is downloaded by itself</source>
+        <translation>Wann diese Meldung von selbst heruntergeladen wird</translation>
+    </message>
+    <message>
+        <source>Find in bulletin</source>
+        <translation>In der Meldung suchen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Reload &quot;%1&quot;</source>
+        <translation>„%1“ neu laden</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Suchen…</translation>
+    </message>
+    <message>
+        <source>Age: %1 (stale)</source>
+        <translation>Alter: %1 (veraltet)</translation>
+    </message>
+    <message>
+        <source>Age: %1</source>
+        <translation>Alter: %1</translation>
+    </message>
+    <message>
+        <source>Data not loaded. Press &quot;Reload&quot; to download current data.</source>
+        <translation>Keine Daten geladen. Klicken Sie auf „Neu laden“, um die aktuellen Daten herunterzuladen.</translation>
+    </message>
+    <message>
+        <source>Downloading data, please wait...</source>
+        <translation>Daten werden heruntergeladen, bitte warten …</translation>
+    </message>
+</context>
+<context>
+    <name>AuroraHeader</name>
+    <message>
+        <source>Set P&amp;lace…</source>
+        <translation>&amp;Ort festlegen…</translation>
+    </message>
+    <message>
+        <source>Choose a city or type your coordinates in the preferences</source>
+        <translation>Wählen Sie in den Einstellungen eine Stadt oder geben Sie Ihre Koordinaten ein</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopApplication</name>
+    <message>
+        <source>Space weather and the Moon on the desktop.
+
+Subcommands that need no display:
+  corvalet moon [--help]      the Moon for now or a given date
+  corvalet fetch [--help]     download every item once
+  corvalet bulletin [--help]  a bulletin reformatted for reading
+  corvalet timelapse [--help] an item&apos;s history as an animation
+  corvalet now [--help]       the space-weather conditions now</source>
+        <translation>Weltraumwetter und Mond auf dem Desktop.
+
+Unterbefehle, die keine Anzeige brauchen:
+  corvalet moon [--help]      der Mond jetzt oder zu einem Datum
+  corvalet fetch [--help]     jedes Element einmal herunterladen
+  corvalet bulletin [--help]  eine Meldung, lesbar aufbereitet
+  corvalet timelapse [--help] der Verlauf eines Elements als Animation
+  corvalet now [--help]       das aktuelle Weltraumwetter</translation>
+    </message>
+    <message>
+        <source>Prints the version and exits.</source>
+        <translation>Gibt die Version aus und beendet sich.</translation>
+    </message>
+    <message>
+        <source>Reads definitions and pictures from &lt;dir&gt;.</source>
+        <translation>Liest Definitionen und Bilder aus &lt;dir&gt;.</translation>
+    </message>
+    <message>
+        <source>Starts up, finishes launching, then shuts down and exits.</source>
+        <translation>Startet, beendet den Start, fährt dann herunter und beendet sich.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>Freshness</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 d</translation>
+    </message>
+    <message>
+        <source>Last attempt: %1</source>
+        <translation>Letzter Versuch: %1</translation>
+    </message>
+    <message>
+        <source>The last download failed (%1).</source>
+        <translation>Der letzte Download ist fehlgeschlagen (%1).</translation>
+    </message>
+    <message>
+        <source>Older than twice its update interval of %1: the source may not be updating.</source>
+        <translation>Älter als das Doppelte des Aktualisierungsintervalls von %1: Die Quelle wird möglicherweise nicht mehr aktualisiert.</translation>
+    </message>
+    <message>
+        <source>Last Updated: %1, Next Update: %2</source>
+        <translation>Zuletzt aktualisiert: %1, nächste Aktualisierung: %2</translation>
+    </message>
+    <message>
+        <source>Last Updated: %1</source>
+        <translation>Zuletzt aktualisiert: %1</translation>
+    </message>
+    <message>
+        <source>Age: %1</source>
+        <translation>Alter: %1</translation>
+    </message>
+    <message>
+        <source>No data held</source>
+        <translation>Keine Daten vorhanden</translation>
+    </message>
+</context>
+<context>
+    <name>GroupOutlineModel</name>
+    <message>
+        <source>Fetched %1 ago</source>
+        <translation>Vor %1 abgerufen</translation>
+    </message>
+    <message>
+        <source>No data held</source>
+        <translation>Keine Daten vorhanden</translation>
+    </message>
+    <message>
+        <source>Not fetched yet</source>
+        <translation>Noch nicht abgerufen</translation>
+    </message>
+    <message>
+        <source>Fetched</source>
+        <translation>Abgerufen</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Alter</translation>
+    </message>
+</context>
+<context>
+    <name>GroupView</name>
+    <message>
+        <source>Refresh Section</source>
+        <translation>Abschnitt aktualisieren</translation>
+    </message>
+    <message>
+        <source>Fetch every item of the selected section again</source>
+        <translation>Alle Elemente des gewählten Abschnitts erneut abrufen</translation>
+    </message>
+    <message>
+        <source>Open the data source in the web browser</source>
+        <translation>Die Datenquelle im Webbrowser öffnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop fetching this item</source>
+        <translation>Abrufen dieses Elements abbrechen</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Fetch this item again</source>
+        <translation>Dieses Element erneut abrufen</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Open the picture in a window of its own</source>
+        <translation>Das Bild in einem eigenen Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>Show File</source>
+        <translation>Datei zeigen</translation>
+    </message>
+    <message>
+        <source>Show the picture&apos;s file in the file manager</source>
+        <translation>Die Bilddatei im Dateimanager zeigen</translation>
+    </message>
+    <message>
+        <source>Schedule…</source>
+        <translation>Zeitplan…</translation>
+    </message>
+    <message>
+        <source>When this item is fetched</source>
+        <translation>Wann dieses Element abgerufen wird</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>Quelle:</translation>
+    </message>
+    <message>
+        <source>When the items of this section are fetched</source>
+        <translation>Wann die Elemente dieses Abschnitts abgerufen werden</translation>
+    </message>
+    <message>
+        <source>No file manager could show the file.</source>
+        <translation>Kein Dateimanager konnte die Datei anzeigen.</translation>
+    </message>
+    <message>
+        <source>The file is %1</source>
+        <translation>Die Datei ist %1</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as &quot;%1&quot;.</source>
+        <translation>Das Bild konnte nicht als „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Schedule Section…</source>
+        <translation>Zeitplan des Abschnitts…</translation>
+    </message>
+    <message>
+        <source>Please select an item from the list.</source>
+        <translation>Bitte wählen Sie ein Element aus der Liste.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageController</name>
+    <message>
+        <source>Larger</source>
+        <translation>Größer</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Kleiner</translation>
+    </message>
+    <message>
+        <source>Smallest</source>
+        <translation>Am kleinsten</translation>
+    </message>
+    <message>
+        <source>Largest</source>
+        <translation>Am größten</translation>
+    </message>
+    <message>
+        <source>Default Size</source>
+        <translation>Standardgröße</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Zentrieren</translation>
+    </message>
+    <message>
+        <source>Save a Copy...</source>
+        <translation>Kopie speichern …</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save a Copy</source>
+        <translation>Kopie speichern</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as &quot;%1&quot;.</source>
+        <translation>Das Bild konnte nicht als „%1“ gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Sun</source>
+        <translation>Sonne</translation>
+    </message>
+    <message>
+        <source>Graphs</source>
+        <translation>Diagramme</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Polarlicht</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Erde</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Mond</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Update All Data</source>
+        <translation>Alle Daten aktualisieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel All Downloads</source>
+        <translation>Alle Downloads abbrechen</translation>
+    </message>
+    <message>
+        <source>Go Online</source>
+        <translation>Online gehen</translation>
+    </message>
+    <message>
+        <source>Go Offline</source>
+        <translation>Offline gehen</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Save Image…</source>
+        <translation>Bild &amp;speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences…</source>
+        <translation>&amp;Einstellungen…</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Image</source>
+        <translation>Bild &amp;vergrößern</translation>
+    </message>
+    <message>
+        <source>Conditions &amp;Strip</source>
+        <translation>&amp;Lageleiste</translation>
+    </message>
+    <message>
+        <source>Activity &amp;Log</source>
+        <translation>&amp;Aktivitätsprotokoll</translation>
+    </message>
+    <message>
+        <source>Customize &amp;Toolbar…</source>
+        <translation>Werkzeugleiste an&amp;passen…</translation>
+    </message>
+    <message>
+        <source>&amp;Data</source>
+        <translation>Da&amp;ten</translation>
+    </message>
+    <message>
+        <source>&amp;Update All</source>
+        <translation>Alles &amp;aktualisieren</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel All</source>
+        <translation>Alle a&amp;bbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Empty Cache…</source>
+        <translation>&amp;Cache leeren…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Corvalet</source>
+        <translation>Ü&amp;ber Corvalet</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Aktuelle Lage</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Go &amp;Offline</source>
+        <translation>&amp;Offline gehen</translation>
+    </message>
+    <message>
+        <source>Go &amp;Online</source>
+        <translation>&amp;Online gehen</translation>
+    </message>
+    <message>
+        <source>Customize Toolbar…</source>
+        <translation>Werkzeugleiste anpassen…</translation>
+    </message>
+    <message>
+        <source>Empty Cache</source>
+        <translation>Cache leeren</translation>
+    </message>
+    <message>
+        <source>Also delete the pictures&apos; history</source>
+        <translation>Auch den Verlauf der Bilder löschen</translation>
+    </message>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 Version %2</translation>
+    </message>
+    <message>
+        <source>Version Number %1</source>
+        <translation>Versionsnummer %1</translation>
+    </message>
+    <message>
+        <source>Do you really want to empty the Corvalet cache?</source>
+        <translation>Möchten Sie den Cache von Corvalet wirklich leeren?</translation>
+    </message>
+    <message>
+        <source>This will require all data to be reloaded before being viewed, and all current downloads will be stopped.</source>
+        <translation>Alle Daten müssen dann vor dem Anzeigen neu geladen werden, und alle laufenden Downloads werden abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Leeren</translation>
+    </message>
+</context>
+<context>
+    <name>MonthGrid</name>
+    <message>
+        <source>New Moon</source>
+        <translation>Neumond</translation>
+    </message>
+    <message>
+        <source>First Qtr</source>
+        <translation>Erstes V.</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Vollmond</translation>
+    </message>
+    <message>
+        <source>Last Qtr</source>
+        <translation>Letztes V.</translation>
+    </message>
+    <message>
+        <source>Blue Moon</source>
+        <translation>Blauer Mond</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>perigee</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>apogee</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>dddd, MMMM dd, yyyy</source>
+        <extracomment>QLocale&apos;s format of a whole date with its weekday</extracomment>
+        <translation>dddd, d. MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Phase Percent at noon: %1%</source>
+        <translation>Phase am Mittag: %1 %</translation>
+    </message>
+    <message>
+        <source>Illumination at noon: %1%</source>
+        <translation>Beleuchtung am Mittag: %1 %</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 um %2</translation>
+    </message>
+    <message>
+        <source> (Blue Moon: the month&apos;s second full Moon)</source>
+        <translation> (Blauer Mond: der zweite Vollmond des Monats)</translation>
+    </message>
+    <message>
+        <source> (near perigee, %1)</source>
+        <translation> (nahe dem Perigäum, %1)</translation>
+    </message>
+    <message>
+        <source>%1 at %2: %3</source>
+        <translation>%1 um %2: %3</translation>
+    </message>
+    <message>
+        <source>Moonrise %1, moonset %2</source>
+        <translation>Mondaufgang %1, Monduntergang %2</translation>
+    </message>
+    <message>
+        <source>Sunrise %1, sunset %2</source>
+        <translation>Sonnenaufgang %1, Sonnenuntergang %2</translation>
+    </message>
+</context>
+<context>
+    <name>MoonCalendar</name>
+    <message>
+        <source>New Moon</source>
+        <translation>Neumond</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Erstes Viertel</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Vollmond</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Letztes Viertel</translation>
+    </message>
+</context>
+<context>
+    <name>MoonCalendarView</name>
+    <message>
+        <source>Previous month</source>
+        <translation>Voriger Monat</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Blue Moon</source>
+        <translation>Blauer Mond</translation>
+    </message>
+    <message>
+        <source>New Moon</source>
+        <translation>Neumond</translation>
+    </message>
+    <message>
+        <source>First Qtr</source>
+        <translation>Erstes V.</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Vollmond</translation>
+    </message>
+    <message>
+        <source>Last Qtr</source>
+        <translation>Letztes V.</translation>
+    </message>
+    <message>
+        <source>hh:mm AP</source>
+        <extracomment>QLocale&apos;s format of a time of day (AP is AM or PM)</extracomment>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>MMMM dd</source>
+        <extracomment>QLocale&apos;s format of a day of the month (&quot;December 05&quot;)</extracomment>
+        <translation>d. MMMM</translation>
+    </message>
+    <message>
+        <source>MMM dd</source>
+        <extracomment>QLocale&apos;s format of a day with its month shortened (&quot;Dec 05&quot;)</extracomment>
+        <translation>d. MMM</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>Perigee</source>
+        <translation>Perigäum</translation>
+    </message>
+    <message>
+        <source>Apogee</source>
+        <translation>Apogäum</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>MMMM yyyy</source>
+        <extracomment>QLocale&apos;s format of a month and its year</extracomment>
+        <translation>MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Blue Moon on %1: the month&apos;s second full Moon</source>
+        <translation>Blauer Mond am %1: der zweite Vollmond des Monats</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>apsis and day</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 at %3: %4</source>
+        <comment>apsis, day, time and distance</comment>
+        <translation>%1 %2 um %3: %4</translation>
+    </message>
+    <message>
+        <source>Full Moon near perigee %1</source>
+        <translation>Vollmond nahe dem Perigäum %1</translation>
+    </message>
+    <message>
+        <source>Full Moon near perigee %1: %2</source>
+        <translation>Vollmond nahe dem Perigäum %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MoonDisplay</name>
+    <message>
+        <source>Moon Phase for %1</source>
+        <translation>Mondphase für %1</translation>
+    </message>
+    <message>
+        <source>Illumination: %1%</source>
+        <translation>Beleuchtung: %1 %</translation>
+    </message>
+    <message>
+        <source>Distance: %1 km</source>
+        <translation>Entfernung: %1 km</translation>
+    </message>
+    <message>
+        <source>Age: %1</source>
+        <translation>Alter: %1</translation>
+    </message>
+    <message>
+        <source>Next Full Moon: %1</source>
+        <translation>Nächster Vollmond: %1</translation>
+    </message>
+    <message>
+        <source>Next New Moon: %1</source>
+        <translation>Nächster Neumond: %1</translation>
+    </message>
+    <message>
+        <source>Phase Percent: %1%</source>
+        <translation>Phase: %1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%B %d, %Y %I:%M %p</source>
+        <comment>strftime form of the Moon&apos;s dates: %B month, %d day, %Y year, %I hour of 12, %H hour of 24, %M minute, %p AM/PM</comment>
+        <translation>%-d. %B %Y, %H:%M</translation>
+    </message>
+</context>
+<context>
+    <name>MoonView</name>
+    <message>
+        <source>&amp;Previous Day</source>
+        <translation>&amp;Vortag</translation>
+    </message>
+    <message>
+        <source>Show midnight of the day before</source>
+        <translation>Mitternacht des Vortags zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>&amp;Heute</translation>
+    </message>
+    <message>
+        <source>Show the Moon now and follow the present moment</source>
+        <translation>Den Mond jetzt zeigen und der Zeit folgen</translation>
+    </message>
+    <message>
+        <source>&amp;Next Day</source>
+        <translation>&amp;Folgetag</translation>
+    </message>
+    <message>
+        <source>Show midnight of the day after</source>
+        <translation>Mitternacht des Folgetags zeigen</translation>
+    </message>
+    <message>
+        <source>Next F&amp;ull Moon</source>
+        <translation>Nächster Voll&amp;mond</translation>
+    </message>
+    <message>
+        <source>Step to the next full Moon</source>
+        <translation>Zum nächsten Vollmond springen</translation>
+    </message>
+    <message>
+        <source>Next New &amp;Moon</source>
+        <translation>Nächster &amp;Neumond</translation>
+    </message>
+    <message>
+        <source>Step to the next new Moon</source>
+        <translation>Zum nächsten Neumond springen</translation>
+    </message>
+    <message>
+        <source>No place yet for moonrise and moonset.</source>
+        <translation>Noch kein Ort für Mondaufgang und Monduntergang.</translation>
+    </message>
+    <message>
+        <source>Set P&amp;lace…</source>
+        <translation>&amp;Ort festlegen…</translation>
+    </message>
+    <message>
+        <source>Choose a city or type your coordinates in the preferences</source>
+        <translation>Wählen Sie in den Einstellungen eine Stadt oder geben Sie Ihre Koordinaten ein</translation>
+    </message>
+</context>
+<context>
+    <name>NodeScheduler</name>
+    <message>
+        <source>Download at startup</source>
+        <translation>Beim Start herunterladen</translation>
+    </message>
+    <message>
+        <source>Update automatically</source>
+        <translation>Automatisch aktualisieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Scheduled Updating</source>
+        <translation>Geplante Aktualisierung</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 Minuten</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 Minuten</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 Minuten</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <translation>2 Stunden</translation>
+    </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 Stunden</translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation>12 Stunden</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 Stunden</translation>
+    </message>
+    <message>
+        <source>Every:</source>
+        <translation>Alle:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Each change applies to all %n items of this section.</source>
+        <translation>
+            <numerusform>Die Änderung gilt für das einzige Element dieses Abschnitts.</numerusform>
+            <numerusform>Jede Änderung gilt für alle %n Elemente dieses Abschnitts.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PanelIcon</name>
+    <message>
+        <source>Show Corvalet</source>
+        <translation>Corvalet anzeigen</translation>
+    </message>
+    <message>
+        <source>Update All</source>
+        <translation>Alles aktualisieren</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesPanel</name>
+    <message>
+        <source>&amp;Log errors only</source>
+        <translation>Nur &amp;Fehler protokollieren</translation>
+    </message>
+    <message>
+        <source>&amp;Beep on errors</source>
+        <translation>Bei Fehlern einen &amp;Ton ausgeben</translation>
+    </message>
+    <message>
+        <source>&amp;Download missing data when shown</source>
+        <translation>Fehlende Daten beim Anzeigen &amp;herunterladen</translation>
+    </message>
+    <message>
+        <source>Show the Moon as seen from the &amp;southern hemisphere</source>
+        <translation>Den Mond wie von der &amp;Südhalbkugel aus zeigen</translation>
+    </message>
+    <message>
+        <source>Show in the &amp;panel</source>
+        <translation>Im &amp;Panel anzeigen</translation>
+    </message>
+    <message>
+        <source>Show desktop notifications &amp;when the space weather crosses its thresholds</source>
+        <translation>&amp;Benachrichtigen, wenn das Weltraumwetter seine Schwellenwerte überschreitet</translation>
+    </message>
+    <message>
+        <source>Clea&amp;r Place</source>
+        <translation>&amp;Ort löschen</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Download &amp;time-out (seconds):</source>
+        <translation>&amp;Zeitlimit für Downloads (Sekunden):</translation>
+    </message>
+    <message>
+        <source>Earlier copies &amp;kept per picture:</source>
+        <translation>Frühere &amp;Kopien je Bild:</translation>
+    </message>
+    <message>
+        <source>Roo&amp;m for all earlier copies (MB):</source>
+        <translation>Speicherplatz für alle früheren Kopien (&amp;MB):</translation>
+    </message>
+    <message>
+        <source>Choose a city…</source>
+        <translation>Stadt wählen…</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Zuhause</translation>
+    </message>
+    <message>
+        <source>48.85, 2.35  or  48.85 N 2.35 E</source>
+        <translation>48.85, 2.35  oder  48.85 N 2.35 E</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>C&amp;ity:</source>
+        <translation>Sta&amp;dt:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Coordinates:</source>
+        <translation>Koordinat&amp;en:</translation>
+    </message>
+    <message>
+        <source>Moonrise, moonset and the Sun are worked out for %1.</source>
+        <translation>Mondaufgang, Monduntergang und Sonne werden für %1 berechnet.</translation>
+    </message>
+    <message>
+        <source>No place yet: pick a city or type the coordinates (degrees, north and east positive).</source>
+        <translation>Noch kein Ort: Wählen Sie eine Stadt oder geben Sie die Koordinaten ein (Grad, Nord und Ost positiv).</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
+    </message>
+</context>
+<context>
+    <name>SkyTexts</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: none this day (the Moon is up all day)</source>
+        <translation>%1: keiner an diesem Tag (der Mond steht den ganzen Tag über dem Horizont)</translation>
+    </message>
+    <message>
+        <source>%1: none this day (the Moon is down all day)</source>
+        <translation>%1: keiner an diesem Tag (der Mond steht den ganzen Tag unter dem Horizont)</translation>
+    </message>
+    <message>
+        <source>%1: none this day</source>
+        <translation>%1: keiner an diesem Tag</translation>
+    </message>
+    <message>
+        <source>The Sun is up all day</source>
+        <translation>Die Sonne steht den ganzen Tag über dem Horizont</translation>
+    </message>
+    <message>
+        <source>The Sun is down all day</source>
+        <translation>Die Sonne steht den ganzen Tag unter dem Horizont</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>Sunrise: %1</source>
+        <translation>Sonnenaufgang: %1</translation>
+    </message>
+    <message>
+        <source>Sunset: %1</source>
+        <translation>Sonnenuntergang: %1</translation>
+    </message>
+    <message>
+        <source>Not dark this day (the Sun stays above -12°)</source>
+        <translation>An diesem Tag nicht dunkel (die Sonne bleibt über -12°)</translation>
+    </message>
+    <message>
+        <source>Dark (Sun below -12°) all day</source>
+        <translation>Den ganzen Tag dunkel (Sonne unter -12°)</translation>
+    </message>
+    <message>
+        <source>Dark (Sun below -12°) until %1 and from %2</source>
+        <translation>Dunkel (Sonne unter -12°) bis %1 und ab %2</translation>
+    </message>
+    <message>
+        <source>Dark (Sun below -12°) until %1</source>
+        <translation>Dunkel (Sonne unter -12°) bis %1</translation>
+    </message>
+    <message>
+        <source>Dark (Sun below -12°) from %1</source>
+        <translation>Dunkel (Sonne unter -12°) ab %1</translation>
+    </message>
+    <message>
+        <source>Dark (Sun below -12°)</source>
+        <translation>Dunkel (Sonne unter -12°)</translation>
+    </message>
+    <message>
+        <source>%1° above the horizon</source>
+        <translation>%1° über dem Horizont</translation>
+    </message>
+    <message>
+        <source>%1° below the horizon</source>
+        <translation>%1° unter dem Horizont</translation>
+    </message>
+    <message>
+        <source>Moon at %1: %2, azimuth %3° (%4)</source>
+        <translation>Mond um %1: %2, Azimut %3° (%4)</translation>
+    </message>
+    <message>
+        <source>Sky at %1</source>
+        <translation>Himmel bei %1</translation>
+    </message>
+    <message>
+        <source>Sky over %1 (%2)</source>
+        <translation>Himmel über %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Mondaufgang</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Monduntergang</translation>
+    </message>
+    <message>
+        <source>No moonrise or moonset: the Moon is up all day</source>
+        <translation>Kein Mondaufgang oder -untergang: Der Mond steht den ganzen Tag über dem Horizont</translation>
+    </message>
+    <message>
+        <source>No moonrise or moonset: the Moon is down all day</source>
+        <translation>Kein Mondaufgang oder -untergang: Der Mond steht den ganzen Tag unter dem Horizont</translation>
+    </message>
+    <message>
+        <source>%I:%M %p</source>
+        <comment>strftime form of a time of day: %I hour of 12, %H hour of 24, %M minute, %p AM/PM</comment>
+        <translation>%H:%M</translation>
+    </message>
+</context>
+<context>
+    <name>Subcommand</name>
+    <message>
+        <source>Fetches every item of the definition files (by default those of the
+resource folder) into the data folder, one download at a time per file.</source>
+        <translation>Lädt jedes Element der Definitionsdateien (ohne Angabe die des
+Ressourcenordners) in den Datenordner, je Datei ein Download nach dem anderen.</translation>
+    </message>
+    <message>
+        <source>The resource folder to take the definition files from.</source>
+        <translation>Der Ressourcenordner, aus dem die Definitionsdateien stammen.</translation>
+    </message>
+    <message>
+        <source>A definition file to fetch (repeatable).</source>
+        <translation>Eine abzurufende Definitionsdatei (wiederholbar).</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>use &quot;YYYY-MM-DD HH:MM&quot; or &quot;YYYY-MM-DD HH:MM:SS&quot;</source>
+        <translation>verwenden Sie „YYYY-MM-DD HH:MM“ oder „YYYY-MM-DD HH:MM:SS“</translation>
+    </message>
+    <message>
+        <source>cannot read date &quot;%1&quot;; %2</source>
+        <translation>Datum „%1“ nicht lesbar; %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not exist in the local time zone (a daylight-saving change skips it)</source>
+        <translation>„%1“ gibt es in der lokalen Zeitzone nicht (die Zeitumstellung überspringt es)</translation>
+    </message>
+    <message>
+        <source>The Moon&apos;s phase, illumination, distance and age for a date.</source>
+        <translation>Phase, Beleuchtung, Entfernung und Alter des Mondes zu einem Datum.</translation>
+    </message>
+    <message>
+        <source>Local date &quot;YYYY-MM-DD HH:MM[:SS]&quot; (default: now).</source>
+        <translation>Lokales Datum „YYYY-MM-DD HH:MM[:SS]“ (ohne Angabe: jetzt).</translation>
+    </message>
+    <message>
+        <source>File with one local date per line.</source>
+        <translation>Datei mit einem lokalen Datum je Zeile.</translation>
+    </message>
+    <message>
+        <source>The phase calendar of one month &quot;YYYY-MM&quot; of local days.</source>
+        <translation>Der Phasenkalender eines Monats „YYYY-MM“ in lokalen Tagen.</translation>
+    </message>
+    <message>
+        <source>Southern-hemisphere display.</source>
+        <translation>Darstellung für die Südhalbkugel.</translation>
+    </message>
+    <message>
+        <source>One JSON object per date.</source>
+        <translation>Ein JSON-Objekt je Datum.</translation>
+    </message>
+    <message>
+        <source>Moonrise, moonset, the Moon&apos;s altitude and azimuth, sunrise, sunset and darkness at &quot;LAT,LON&quot; (degrees, north and east positive; default: the place in the preferences).</source>
+        <translation>Mondaufgang, Monduntergang, Höhe und Azimut des Mondes, Sonnenaufgang, Sonnenuntergang und Dunkelheit bei „LAT,LON“ (Grad, Nord und Ost positiv; ohne Angabe: der Ort aus den Einstellungen).</translation>
+    </message>
+    <message>
+        <source>only one of --date, --dates and --month can be used</source>
+        <translation>nur eine der Optionen --date, --dates und --month ist möglich</translation>
+    </message>
+    <message>
+        <source>cannot read place: </source>
+        <translation>Ort nicht lesbar: </translation>
+    </message>
+    <message>
+        <source>cannot read month &quot;%1&quot;; use &quot;YYYY-MM&quot;</source>
+        <translation>Monat „%1“ nicht lesbar; verwenden Sie „YYYY-MM“</translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source>Prints the space-weather conditions from the feeds&apos; copies in the data folder
+(no network unless --fetch), one line per value with its age.</source>
+        <translation>Gibt das Weltraumwetter aus den Kopien der Datenquellen im Datenordner aus
+(ohne Netz, außer mit --fetch), eine Zeile je Wert mit seinem Alter.</translation>
+    </message>
+    <message>
+        <source>The resource folder to take DataNow.plist from.</source>
+        <translation>Der Ressourcenordner, aus dem DataNow.plist stammt.</translation>
+    </message>
+    <message>
+        <source>Download the feeds first and store them.</source>
+        <translation>Die Datenquellen zuerst herunterladen und speichern.</translation>
+    </message>
+    <message>
+        <source>Print one JSON object.</source>
+        <translation>Ein JSON-Objekt ausgeben.</translation>
+    </message>
+    <message>
+        <source>Print the object of a waybar custom module.</source>
+        <translation>Das Objekt eines waybar-Moduls (custom) ausgeben.</translation>
+    </message>
+    <message>
+        <source>--json and --waybar cannot be used together</source>
+        <translation>--json und --waybar sind nicht zusammen möglich</translation>
+    </message>
+    <message>
+        <source>--resource-dir needs a value</source>
+        <translation>--resource-dir braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>Reformats a bulletin for reading, as the bulletin view shows it, and writes
+it to standard output as UTF-8.
+
+FILE (standard input when absent) is read as Unicode when it begins with a
+byte-order mark, else as UTF-8 when it is valid UTF-8, else as Mac OS Roman.
+The file name chooses the reformatting: &quot;RSGA.txt&quot; the daily report,
+&quot;WKHF.txt&quot; the weekly highlights, any other name the plain one.</source>
+        <translation>Bereitet eine Meldung zum Lesen auf, wie die Meldungsansicht sie zeigt, und
+schreibt sie als UTF-8 auf die Standardausgabe.
+
+FILE (ohne Angabe die Standardeingabe) wird als Unicode gelesen, wenn es mit
+einer Bytereihenfolge-Markierung beginnt, sonst als UTF-8, wenn es gültiges
+UTF-8 ist, sonst als Mac OS Roman. Der Dateiname wählt die Aufbereitung:
+„RSGA.txt“ den Tagesbericht, „WKHF.txt“ die Wochenübersicht, jeder andere
+Name die einfache.</translation>
+    </message>
+    <message>
+        <source>The bulletin&apos;s file name, which chooses the reformatting.</source>
+        <translation>Der Dateiname der Meldung, der die Aufbereitung wählt.</translation>
+    </message>
+    <message>
+        <source>The bulletin file (default: standard input).</source>
+        <translation>Die Meldungsdatei (ohne Angabe: die Standardeingabe).</translation>
+    </message>
+    <message>
+        <source>missing --file-name NAME</source>
+        <translation>--file-name NAME fehlt</translation>
+    </message>
+    <message>
+        <source>--%1 needs a whole number of at least %2, not &quot;%3&quot;</source>
+        <translation>--%1 braucht eine ganze Zahl von mindestens %2, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>Writes an item&apos;s history, its kept copies oldest first and then its current
+picture, as an animated WebP (FILE ending in .webp) or a folder of PNG frames.</source>
+        <translation>Schreibt den Verlauf eines Elements, die aufbewahrten Kopien (die älteste zuerst)
+und dann das aktuelle Bild, als animiertes WebP (FILE endet auf .webp) oder als
+Ordner mit PNG-Einzelbildern.</translation>
+    </message>
+    <message>
+        <source>The item&apos;s file name (DestFileName).</source>
+        <translation>Der Dateiname des Elements (DestFileName).</translation>
+    </message>
+    <message>
+        <source>The .webp file, or the folder for PNG frames, to write.</source>
+        <translation>Die zu schreibende .webp-Datei oder der Ordner für die PNG-Einzelbilder.</translation>
+    </message>
+    <message>
+        <source>The frames&apos; width in pixels (default: the pictures&apos; own).</source>
+        <translation>Die Breite der Einzelbilder in Pixeln (ohne Angabe: die der Bilder).</translation>
+    </message>
+    <message>
+        <source>Frames a second (default 4).</source>
+        <translation>Bilder je Sekunde (ohne Angabe 4).</translation>
+    </message>
+    <message>
+        <source>Only the newest N frames.</source>
+        <translation>Nur die neuesten N Bilder.</translation>
+    </message>
+    <message>
+        <source>--item and --out are needed</source>
+        <translation>--item und --out werden gebraucht</translation>
+    </message>
+    <message>
+        <source>--item takes a file name, not &quot;%1&quot;</source>
+        <translation>--item erwartet einen Dateinamen, nicht „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>TimelapsePlayer</name>
+    <message>
+        <source>Time-lapse</source>
+        <translation>Zeitraffer</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Previous Frame</source>
+        <translation>Vorheriges Bild</translation>
+    </message>
+    <message>
+        <source>Next Frame</source>
+        <translation>Nächstes Bild</translation>
+    </message>
+    <message>
+        <source> fps</source>
+        <translation> B/s</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Endlos</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Export Animation...</source>
+        <translation>Animation exportieren …</translation>
+    </message>
+    <message>
+        <source>Export Animation</source>
+        <translation>Animation exportieren</translation>
+    </message>
+    <message>
+        <source>Animated WebP</source>
+        <translation>Animiertes WebP</translation>
+    </message>
+    <message>
+        <source>Folder of PNG frames</source>
+        <translation>Ordner mit PNG-Einzelbildern</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Draw each frame&apos;s time in a corner</source>
+        <translation>Die Zeit jedes Bildes in eine Ecke schreiben</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Animated WebP (*.webp)</source>
+        <translation>Animiertes WebP (*.webp)</translation>
+    </message>
+    <message>
+        <source>Exporting the animation...</source>
+        <translation>Animation wird exportiert …</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>The animation could not be written as &quot;%1&quot;.</source>
+        <translation>Die Animation konnte nicht als „%1“ geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>%1: this copy cannot be read, it is skipped</source>
+        <translation>%1: Diese Kopie ist nicht lesbar und wird übersprungen</translation>
+    </message>
+    <message>
+        <source>%1 (unreadable)</source>
+        <translation>%1 (nicht lesbar)</translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Trennlinie</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Flexibler Abstand</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <source>Customize Toolbar</source>
+        <translation>Werkzeugleiste anpassen</translation>
+    </message>
+    <message>
+        <source>Customize Toolbar…</source>
+        <translation>Werkzeugleiste anpassen…</translation>
+    </message>
+</context>
+<context>
+    <name>ToolbarCustomizer</name>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Customize Toolbar</source>
+        <translation>Werkzeugleiste anpassen</translation>
+    </message>
+    <message>
+        <source>Restore De&amp;fault</source>
+        <translation>&amp;Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Available items:</source>
+        <translation>Verfügbare Elemente:</translation>
+    </message>
+    <message>
+        <source>Toolbar items:</source>
+        <translation>Elemente der Werkzeugleiste:</translation>
+    </message>
+</context>
+</TS>

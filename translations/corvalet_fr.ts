@@ -1,0 +1,1481 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Corvalet home page</source>
+        <translation>Site de Corvalet</translation>
+    </message>
+    <message>
+        <source>Write to us</source>
+        <translation>Nous écrire</translation>
+    </message>
+    <message>
+        <source>Make a donation</source>
+        <translation>Faire un don</translation>
+    </message>
+    <message>
+        <source>A free planetarium</source>
+        <translation>Un planétarium libre</translation>
+    </message>
+    <message>
+        <source>Space weather news</source>
+        <translation>Actualités de la météo de l’espace</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>Space weather and the Moon on the desktop.</source>
+        <translation>La météo de l’espace et la Lune sur le bureau.</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityLog</name>
+    <message>
+        <source>Activity Log</source>
+        <translation>Journal d’activité</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>AlertsView</name>
+    <message>
+        <source>Reload First Bulletin</source>
+        <translation>Recharger le premier bulletin</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Schedule…</source>
+        <translation>Planification…</translation>
+    </message>
+    <message>
+        <source>Download this bulletin again</source>
+        <translation>Télécharger de nouveau ce bulletin</translation>
+    </message>
+    <message>
+        <source>Stop downloading this bulletin</source>
+        <translation>Arrêter le téléchargement de ce bulletin</translation>
+    </message>
+    <message>
+        <source>When this bulletin is downloaded by itself</source>
+        <translation>Quand ce bulletin est téléchargé automatiquement</translation>
+    </message>
+    <message>
+        <source>Find in bulletin</source>
+        <translation>Rechercher dans le bulletin</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>Reload &quot;%1&quot;</source>
+        <translation>Recharger « %1 »</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Rechercher…</translation>
+    </message>
+    <message>
+        <source>Age: %1 (stale)</source>
+        <translation>Âge : %1 (périmé)</translation>
+    </message>
+    <message>
+        <source>Age: %1</source>
+        <translation>Âge : %1</translation>
+    </message>
+    <message>
+        <source>Data not loaded. Press &quot;Reload&quot; to download current data.</source>
+        <translation>Données non chargées. Cliquez sur « Recharger » pour télécharger les données actuelles.</translation>
+    </message>
+    <message>
+        <source>Downloading data, please wait...</source>
+        <translation>Téléchargement des données, veuillez patienter…</translation>
+    </message>
+</context>
+<context>
+    <name>AuroraHeader</name>
+    <message>
+        <source>Set P&amp;lace…</source>
+        <translation>Choisir le l&amp;ieu…</translation>
+    </message>
+    <message>
+        <source>Choose a city or type your coordinates in the preferences</source>
+        <translation>Choisissez une ville ou saisissez vos coordonnées dans les préférences</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopApplication</name>
+    <message>
+        <source>Space weather and the Moon on the desktop.
+
+Subcommands that need no display:
+  corvalet moon [--help]      the Moon for now or a given date
+  corvalet fetch [--help]     download every item once
+  corvalet bulletin [--help]  a bulletin reformatted for reading
+  corvalet timelapse [--help] an item&apos;s history as an animation
+  corvalet now [--help]       the space-weather conditions now</source>
+        <translation>La météo de l’espace et la Lune sur le bureau.
+
+Sous-commandes qui n’ont pas besoin d’affichage :
+  corvalet moon [--help]      la Lune maintenant ou à une date donnée
+  corvalet fetch [--help]     télécharger une fois chaque élément
+  corvalet bulletin [--help]  un bulletin remis en forme pour la lecture
+  corvalet timelapse [--help] l’historique d’un élément en animation
+  corvalet now [--help]       la météo de l’espace en ce moment</translation>
+    </message>
+    <message>
+        <source>Prints the version and exits.</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
+        <source>Reads definitions and pictures from &lt;dir&gt;.</source>
+        <translation>Lit les définitions et les images dans &lt;dir&gt;.</translation>
+    </message>
+    <message>
+        <source>Starts up, finishes launching, then shuts down and exits.</source>
+        <translation>Démarre, termine le lancement, puis s’arrête et quitte.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+</context>
+<context>
+    <name>Freshness</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 j</translation>
+    </message>
+    <message>
+        <source>Last attempt: %1</source>
+        <translation>Dernière tentative : %1</translation>
+    </message>
+    <message>
+        <source>The last download failed (%1).</source>
+        <translation>Le dernier téléchargement a échoué (%1).</translation>
+    </message>
+    <message>
+        <source>Older than twice its update interval of %1: the source may not be updating.</source>
+        <translation>Plus ancien que deux fois l’intervalle de mise à jour de %1 : la source n’est peut-être plus mise à jour.</translation>
+    </message>
+    <message>
+        <source>Last Updated: %1, Next Update: %2</source>
+        <translation>Dernière mise à jour : %1, prochaine mise à jour : %2</translation>
+    </message>
+    <message>
+        <source>Last Updated: %1</source>
+        <translation>Dernière mise à jour : %1</translation>
+    </message>
+    <message>
+        <source>Age: %1</source>
+        <translation>Âge : %1</translation>
+    </message>
+    <message>
+        <source>No data held</source>
+        <translation>Aucune donnée</translation>
+    </message>
+</context>
+<context>
+    <name>GroupOutlineModel</name>
+    <message>
+        <source>Fetched %1 ago</source>
+        <translation>Récupéré il y a %1</translation>
+    </message>
+    <message>
+        <source>No data held</source>
+        <translation>Aucune donnée</translation>
+    </message>
+    <message>
+        <source>Not fetched yet</source>
+        <translation>Pas encore récupéré</translation>
+    </message>
+    <message>
+        <source>Fetched</source>
+        <translation>Récupéré</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Âge</translation>
+    </message>
+</context>
+<context>
+    <name>GroupView</name>
+    <message>
+        <source>Refresh Section</source>
+        <translation>Actualiser la section</translation>
+    </message>
+    <message>
+        <source>Fetch every item of the selected section again</source>
+        <translation>Récupérer de nouveau tous les éléments de la section choisie</translation>
+    </message>
+    <message>
+        <source>Open the data source in the web browser</source>
+        <translation>Ouvrir la source des données dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stop fetching this item</source>
+        <translation>Arrêter la récupération de cet élément</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Fetch this item again</source>
+        <translation>Récupérer de nouveau cet élément</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Open the picture in a window of its own</source>
+        <translation>Ouvrir l’image dans une fenêtre à part</translation>
+    </message>
+    <message>
+        <source>Show File</source>
+        <translation>Montrer le fichier</translation>
+    </message>
+    <message>
+        <source>Show the picture&apos;s file in the file manager</source>
+        <translation>Montrer le fichier de l’image dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Schedule…</source>
+        <translation>Planification…</translation>
+    </message>
+    <message>
+        <source>When this item is fetched</source>
+        <translation>Quand cet élément est récupéré</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>Source :</translation>
+    </message>
+    <message>
+        <source>When the items of this section are fetched</source>
+        <translation>Quand les éléments de cette section sont récupérés</translation>
+    </message>
+    <message>
+        <source>No file manager could show the file.</source>
+        <translation>Aucun gestionnaire de fichiers n’a pu montrer le fichier.</translation>
+    </message>
+    <message>
+        <source>The file is %1</source>
+        <translation>Le fichier est %1</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as &quot;%1&quot;.</source>
+        <translation>L’image n’a pas pu être enregistrée sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>Schedule Section…</source>
+        <translation>Planifier la section…</translation>
+    </message>
+    <message>
+        <source>Please select an item from the list.</source>
+        <translation>Veuillez choisir un élément dans la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageController</name>
+    <message>
+        <source>Larger</source>
+        <translation>Plus grand</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Plus petit</translation>
+    </message>
+    <message>
+        <source>Smallest</source>
+        <translation>Le plus petit</translation>
+    </message>
+    <message>
+        <source>Largest</source>
+        <translation>Le plus grand</translation>
+    </message>
+    <message>
+        <source>Default Size</source>
+        <translation>Taille par défaut</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centrer</translation>
+    </message>
+    <message>
+        <source>Save a Copy...</source>
+        <translation>Enregistrer une copie…</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Save a Copy</source>
+        <translation>Enregistrer une copie</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as &quot;%1&quot;.</source>
+        <translation>L’image n’a pas pu être enregistrée sous « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Sun</source>
+        <translation>Soleil</translation>
+    </message>
+    <message>
+        <source>Graphs</source>
+        <translation>Graphiques</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Aurores</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Terre</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Alertes</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Lune</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Update All Data</source>
+        <translation>Actualiser toutes les données</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancel All Downloads</source>
+        <translation>Annuler tous les téléchargements</translation>
+    </message>
+    <message>
+        <source>Go Online</source>
+        <translation>Passer en ligne</translation>
+    </message>
+    <message>
+        <source>Go Offline</source>
+        <translation>Passer hors ligne</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Save Image…</source>
+        <translation>&amp;Enregistrer l’image…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences…</source>
+        <translation>&amp;Préférences…</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Image</source>
+        <translation>&amp;Agrandir l’image</translation>
+    </message>
+    <message>
+        <source>Conditions &amp;Strip</source>
+        <translation>Bandeau des &amp;conditions</translation>
+    </message>
+    <message>
+        <source>Activity &amp;Log</source>
+        <translation>&amp;Journal d’activité</translation>
+    </message>
+    <message>
+        <source>Customize &amp;Toolbar…</source>
+        <translation>&amp;Personnaliser la barre d’outils…</translation>
+    </message>
+    <message>
+        <source>&amp;Data</source>
+        <translation>&amp;Données</translation>
+    </message>
+    <message>
+        <source>&amp;Update All</source>
+        <translation>&amp;Tout actualiser</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel All</source>
+        <translation>Tout &amp;annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Empty Cache…</source>
+        <translation>&amp;Vider le cache…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>&amp;About Corvalet</source>
+        <translation>À &amp;propos de Corvalet</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>En ligne</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Hors ligne</translation>
+    </message>
+    <message>
+        <source>Go &amp;Offline</source>
+        <translation>Passer &amp;hors ligne</translation>
+    </message>
+    <message>
+        <source>Go &amp;Online</source>
+        <translation>Passer &amp;en ligne</translation>
+    </message>
+    <message>
+        <source>Customize Toolbar…</source>
+        <translation>Personnaliser la barre d’outils…</translation>
+    </message>
+    <message>
+        <source>Empty Cache</source>
+        <translation>Vider le cache</translation>
+    </message>
+    <message>
+        <source>Also delete the pictures&apos; history</source>
+        <translation>Supprimer aussi l’historique des images</translation>
+    </message>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 version %2</translation>
+    </message>
+    <message>
+        <source>Version Number %1</source>
+        <translation>Numéro de version %1</translation>
+    </message>
+    <message>
+        <source>Do you really want to empty the Corvalet cache?</source>
+        <translation>Voulez-vous vraiment vider le cache de Corvalet ?</translation>
+    </message>
+    <message>
+        <source>This will require all data to be reloaded before being viewed, and all current downloads will be stopped.</source>
+        <translation>Toutes les données devront être rechargées avant d’être affichées, et tous les téléchargements en cours seront arrêtés.</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vider</translation>
+    </message>
+</context>
+<context>
+    <name>MonthGrid</name>
+    <message>
+        <source>New Moon</source>
+        <translation>Nouvelle lune</translation>
+    </message>
+    <message>
+        <source>First Qtr</source>
+        <translation>Premier qu.</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Pleine lune</translation>
+    </message>
+    <message>
+        <source>Last Qtr</source>
+        <translation>Dernier qu.</translation>
+    </message>
+    <message>
+        <source>Blue Moon</source>
+        <translation>Lune bleue</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>perigee</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>apogee</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>dddd, MMMM dd, yyyy</source>
+        <extracomment>QLocale&apos;s format of a whole date with its weekday</extracomment>
+        <translation>dddd d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Phase Percent at noon: %1%</source>
+        <translation>Phase à midi : %1 %</translation>
+    </message>
+    <message>
+        <source>Illumination at noon: %1%</source>
+        <translation>Illumination à midi : %1 %</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source> (Blue Moon: the month&apos;s second full Moon)</source>
+        <translation> (lune bleue : deuxième pleine lune du mois)</translation>
+    </message>
+    <message>
+        <source> (near perigee, %1)</source>
+        <translation> (proche du périgée, %1)</translation>
+    </message>
+    <message>
+        <source>%1 at %2: %3</source>
+        <translation>%1 à %2 : %3</translation>
+    </message>
+    <message>
+        <source>Moonrise %1, moonset %2</source>
+        <translation>Lever de la Lune %1, coucher %2</translation>
+    </message>
+    <message>
+        <source>Sunrise %1, sunset %2</source>
+        <translation>Lever du Soleil %1, coucher %2</translation>
+    </message>
+</context>
+<context>
+    <name>MoonCalendar</name>
+    <message>
+        <source>New Moon</source>
+        <translation>Nouvelle lune</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Premier quartier</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Pleine lune</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Dernier quartier</translation>
+    </message>
+</context>
+<context>
+    <name>MoonCalendarView</name>
+    <message>
+        <source>Previous month</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message>
+        <source>Blue Moon</source>
+        <translation>Lune bleue</translation>
+    </message>
+    <message>
+        <source>New Moon</source>
+        <translation>Nouvelle lune</translation>
+    </message>
+    <message>
+        <source>First Qtr</source>
+        <translation>Premier qu.</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Pleine lune</translation>
+    </message>
+    <message>
+        <source>Last Qtr</source>
+        <translation>Dernier qu.</translation>
+    </message>
+    <message>
+        <source>hh:mm AP</source>
+        <extracomment>QLocale&apos;s format of a time of day (AP is AM or PM)</extracomment>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>MMMM dd</source>
+        <extracomment>QLocale&apos;s format of a day of the month (&quot;December 05&quot;)</extracomment>
+        <translation>d MMMM</translation>
+    </message>
+    <message>
+        <source>MMM dd</source>
+        <extracomment>QLocale&apos;s format of a day with its month shortened (&quot;Dec 05&quot;)</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Perigee</source>
+        <translation>Périgée</translation>
+    </message>
+    <message>
+        <source>Apogee</source>
+        <translation>Apogée</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>MMMM yyyy</source>
+        <extracomment>QLocale&apos;s format of a month and its year</extracomment>
+        <translation>MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Blue Moon on %1: the month&apos;s second full Moon</source>
+        <translation>Lune bleue le %1 : deuxième pleine lune du mois</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>apsis and day</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 at %3: %4</source>
+        <comment>apsis, day, time and distance</comment>
+        <translation>%1 %2 à %3 : %4</translation>
+    </message>
+    <message>
+        <source>Full Moon near perigee %1</source>
+        <translation>Pleine lune proche du périgée %1</translation>
+    </message>
+    <message>
+        <source>Full Moon near perigee %1: %2</source>
+        <translation>Pleine lune proche du périgée %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>MoonDisplay</name>
+    <message>
+        <source>Moon Phase for %1</source>
+        <translation>Phase de la Lune du %1</translation>
+    </message>
+    <message>
+        <source>Illumination: %1%</source>
+        <translation>Illumination : %1 %</translation>
+    </message>
+    <message>
+        <source>Distance: %1 km</source>
+        <translation>Distance : %1 km</translation>
+    </message>
+    <message>
+        <source>Age: %1</source>
+        <translation>Âge : %1</translation>
+    </message>
+    <message>
+        <source>Next Full Moon: %1</source>
+        <translation>Prochaine pleine lune : %1</translation>
+    </message>
+    <message>
+        <source>Next New Moon: %1</source>
+        <translation>Prochaine nouvelle lune : %1</translation>
+    </message>
+    <message>
+        <source>Phase Percent: %1%</source>
+        <translation>Phase : %1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%B %d, %Y %I:%M %p</source>
+        <comment>strftime form of the Moon&apos;s dates: %B month, %d day, %Y year, %I hour of 12, %H hour of 24, %M minute, %p AM/PM</comment>
+        <translation>%-d %B %Y à %H:%M</translation>
+    </message>
+</context>
+<context>
+    <name>MoonView</name>
+    <message>
+        <source>&amp;Previous Day</source>
+        <translation>Jour &amp;précédent</translation>
+    </message>
+    <message>
+        <source>Show midnight of the day before</source>
+        <translation>Montrer minuit la veille</translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>&amp;Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Show the Moon now and follow the present moment</source>
+        <translation>Montrer la Lune maintenant et suivre l’heure</translation>
+    </message>
+    <message>
+        <source>&amp;Next Day</source>
+        <translation>Jour &amp;suivant</translation>
+    </message>
+    <message>
+        <source>Show midnight of the day after</source>
+        <translation>Montrer minuit le lendemain</translation>
+    </message>
+    <message>
+        <source>Next F&amp;ull Moon</source>
+        <translation>Prochaine pleine &amp;lune</translation>
+    </message>
+    <message>
+        <source>Step to the next full Moon</source>
+        <translation>Aller à la prochaine pleine lune</translation>
+    </message>
+    <message>
+        <source>Next New &amp;Moon</source>
+        <translation>Prochaine &amp;nouvelle lune</translation>
+    </message>
+    <message>
+        <source>Step to the next new Moon</source>
+        <translation>Aller à la prochaine nouvelle lune</translation>
+    </message>
+    <message>
+        <source>No place yet for moonrise and moonset.</source>
+        <translation>Pas encore de lieu pour le lever et le coucher de la Lune.</translation>
+    </message>
+    <message>
+        <source>Set P&amp;lace…</source>
+        <translation>Choisir le l&amp;ieu…</translation>
+    </message>
+    <message>
+        <source>Choose a city or type your coordinates in the preferences</source>
+        <translation>Choisissez une ville ou saisissez vos coordonnées dans les préférences</translation>
+    </message>
+</context>
+<context>
+    <name>NodeScheduler</name>
+    <message>
+        <source>Download at startup</source>
+        <translation>Télécharger au démarrage</translation>
+    </message>
+    <message>
+        <source>Update automatically</source>
+        <translation>Actualiser automatiquement</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Scheduled Updating</source>
+        <translation>Actualisation planifiée</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 minutes</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minutes</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 minutes</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <translation>2 heures</translation>
+    </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 heures</translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation>12 heures</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 heures</translation>
+    </message>
+    <message>
+        <source>Every:</source>
+        <translation>Toutes les :</translation>
+    </message>
+    <message numerus="yes">
+        <source>Each change applies to all %n items of this section.</source>
+        <translation>
+            <numerusform>Chaque modification s’applique à l’élément de cette section.</numerusform>
+            <numerusform>Chaque modification s’applique aux %n éléments de cette section.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PanelIcon</name>
+    <message>
+        <source>Show Corvalet</source>
+        <translation>Afficher Corvalet</translation>
+    </message>
+    <message>
+        <source>Update All</source>
+        <translation>Tout actualiser</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesPanel</name>
+    <message>
+        <source>&amp;Log errors only</source>
+        <translation>Ne consigner que les &amp;erreurs</translation>
+    </message>
+    <message>
+        <source>&amp;Beep on errors</source>
+        <translation>&amp;Bip en cas d’erreur</translation>
+    </message>
+    <message>
+        <source>&amp;Download missing data when shown</source>
+        <translation>&amp;Télécharger les données manquantes à l’affichage</translation>
+    </message>
+    <message>
+        <source>Show the Moon as seen from the &amp;southern hemisphere</source>
+        <translation>Montrer la Lune vue de l’hémisphère &amp;sud</translation>
+    </message>
+    <message>
+        <source>Show in the &amp;panel</source>
+        <translation>Afficher dans le &amp;panneau</translation>
+    </message>
+    <message>
+        <source>Show desktop notifications &amp;when the space weather crosses its thresholds</source>
+        <translation>Afficher des &amp;notifications quand la météo de l’espace franchit ses seuils</translation>
+    </message>
+    <message>
+        <source>Clea&amp;r Place</source>
+        <translation>E&amp;ffacer le lieu</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Download &amp;time-out (seconds):</source>
+        <translation>&amp;Délai de téléchargement (secondes) :</translation>
+    </message>
+    <message>
+        <source>Earlier copies &amp;kept per picture:</source>
+        <translation>&amp;Copies antérieures gardées par image :</translation>
+    </message>
+    <message>
+        <source>Roo&amp;m for all earlier copies (MB):</source>
+        <translation>Place pour toutes les copies antérieures (&amp;Mo) :</translation>
+    </message>
+    <message>
+        <source>Choose a city…</source>
+        <translation>Choisir une ville…</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Domicile</translation>
+    </message>
+    <message>
+        <source>48.85, 2.35  or  48.85 N 2.35 E</source>
+        <translation>48.85, 2.35  ou  48.85 N 2.35 E</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>C&amp;ity:</source>
+        <translation>&amp;Ville :</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>N&amp;om :</translation>
+    </message>
+    <message>
+        <source>&amp;Coordinates:</source>
+        <translation>Coo&amp;rdonnées :</translation>
+    </message>
+    <message>
+        <source>Moonrise, moonset and the Sun are worked out for %1.</source>
+        <translation>Le lever et le coucher de la Lune et le Soleil sont calculés pour %1.</translation>
+    </message>
+    <message>
+        <source>No place yet: pick a city or type the coordinates (degrees, north and east positive).</source>
+        <translation>Pas encore de lieu : choisissez une ville ou saisissez les coordonnées (en degrés, nord et est positifs).</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Afficher l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Afficher l’aide, y compris les options propres à Qt.</translation>
+    </message>
+</context>
+<context>
+    <name>SkyTexts</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: none this day (the Moon is up all day)</source>
+        <translation>%1 : aucun ce jour-là (la Lune reste levée toute la journée)</translation>
+    </message>
+    <message>
+        <source>%1: none this day (the Moon is down all day)</source>
+        <translation>%1 : aucun ce jour-là (la Lune reste couchée toute la journée)</translation>
+    </message>
+    <message>
+        <source>%1: none this day</source>
+        <translation>%1 : aucun ce jour-là</translation>
+    </message>
+    <message>
+        <source>The Sun is up all day</source>
+        <translation>Le Soleil reste levé toute la journée</translation>
+    </message>
+    <message>
+        <source>The Sun is down all day</source>
+        <translation>Le Soleil reste couché toute la journée</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Sunrise: %1</source>
+        <translation>Lever du Soleil : %1</translation>
+    </message>
+    <message>
+        <source>Sunset: %1</source>
+        <translation>Coucher du Soleil : %1</translation>
+    </message>
+    <message>
+        <source>Not dark this day (the Sun stays above -12°)</source>
+        <translation>Pas de nuit noire ce jour-là (le Soleil reste au-dessus de -12°)</translation>
+    </message>
+    <message>
+        <source>Dark (Sun below -12°) all day</source>
+        <translation>Nuit noire (Soleil sous -12°) toute la journée</translation>
+    </message>
+    <message>
+        <source>Dark (Sun below -12°) until %1 and from %2</source>
+        <translation>Nuit noire (Soleil sous -12°) jusqu’à %1 et à partir de %2</translation>
+    </message>
+    <message>
+        <source>Dark (Sun below -12°) until %1</source>
+        <translation>Nuit noire (Soleil sous -12°) jusqu’à %1</translation>
+    </message>
+    <message>
+        <source>Dark (Sun below -12°) from %1</source>
+        <translation>Nuit noire (Soleil sous -12°) à partir de %1</translation>
+    </message>
+    <message>
+        <source>Dark (Sun below -12°)</source>
+        <translation>Nuit noire (Soleil sous -12°)</translation>
+    </message>
+    <message>
+        <source>%1° above the horizon</source>
+        <translation>%1° au-dessus de l’horizon</translation>
+    </message>
+    <message>
+        <source>%1° below the horizon</source>
+        <translation>%1° sous l’horizon</translation>
+    </message>
+    <message>
+        <source>Moon at %1: %2, azimuth %3° (%4)</source>
+        <translation>Lune à %1 : %2, azimut %3° (%4)</translation>
+    </message>
+    <message>
+        <source>Sky at %1</source>
+        <translation>Ciel à %1</translation>
+    </message>
+    <message>
+        <source>Sky over %1 (%2)</source>
+        <translation>Ciel de %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Lever de la Lune</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Coucher de la Lune</translation>
+    </message>
+    <message>
+        <source>No moonrise or moonset: the Moon is up all day</source>
+        <translation>Ni lever ni coucher de la Lune : elle reste levée toute la journée</translation>
+    </message>
+    <message>
+        <source>No moonrise or moonset: the Moon is down all day</source>
+        <translation>Ni lever ni coucher de la Lune : elle reste couchée toute la journée</translation>
+    </message>
+    <message>
+        <source>%I:%M %p</source>
+        <comment>strftime form of a time of day: %I hour of 12, %H hour of 24, %M minute, %p AM/PM</comment>
+        <translation>%H:%M</translation>
+    </message>
+</context>
+<context>
+    <name>Subcommand</name>
+    <message>
+        <source>Fetches every item of the definition files (by default those of the
+resource folder) into the data folder, one download at a time per file.</source>
+        <translation>Récupère chaque élément des fichiers de définitions (par défaut ceux du dossier
+de ressources) dans le dossier de données, un téléchargement à la fois par fichier.</translation>
+    </message>
+    <message>
+        <source>The resource folder to take the definition files from.</source>
+        <translation>Le dossier de ressources où prendre les fichiers de définitions.</translation>
+    </message>
+    <message>
+        <source>A definition file to fetch (repeatable).</source>
+        <translation>Un fichier de définitions à récupérer (répétable).</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+    <message>
+        <source>use &quot;YYYY-MM-DD HH:MM&quot; or &quot;YYYY-MM-DD HH:MM:SS&quot;</source>
+        <translation>utilisez « YYYY-MM-DD HH:MM » ou « YYYY-MM-DD HH:MM:SS »</translation>
+    </message>
+    <message>
+        <source>cannot read date &quot;%1&quot;; %2</source>
+        <translation>date « %1 » illisible ; %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not exist in the local time zone (a daylight-saving change skips it)</source>
+        <translation>« %1 » n’existe pas dans le fuseau horaire local (un changement d’heure la saute)</translation>
+    </message>
+    <message>
+        <source>The Moon&apos;s phase, illumination, distance and age for a date.</source>
+        <translation>La phase, l’illumination, la distance et l’âge de la Lune à une date.</translation>
+    </message>
+    <message>
+        <source>Local date &quot;YYYY-MM-DD HH:MM[:SS]&quot; (default: now).</source>
+        <translation>Date locale « YYYY-MM-DD HH:MM[:SS] » (par défaut : maintenant).</translation>
+    </message>
+    <message>
+        <source>File with one local date per line.</source>
+        <translation>Fichier avec une date locale par ligne.</translation>
+    </message>
+    <message>
+        <source>The phase calendar of one month &quot;YYYY-MM&quot; of local days.</source>
+        <translation>Le calendrier des phases d’un mois « YYYY-MM », en jours locaux.</translation>
+    </message>
+    <message>
+        <source>Southern-hemisphere display.</source>
+        <translation>Affichage pour l’hémisphère sud.</translation>
+    </message>
+    <message>
+        <source>One JSON object per date.</source>
+        <translation>Un objet JSON par date.</translation>
+    </message>
+    <message>
+        <source>Moonrise, moonset, the Moon&apos;s altitude and azimuth, sunrise, sunset and darkness at &quot;LAT,LON&quot; (degrees, north and east positive; default: the place in the preferences).</source>
+        <translation>Lever et coucher de la Lune, hauteur et azimut de la Lune, lever et coucher du Soleil et nuit noire à « LAT,LON » (en degrés, nord et est positifs ; par défaut : le lieu des préférences).</translation>
+    </message>
+    <message>
+        <source>only one of --date, --dates and --month can be used</source>
+        <translation>une seule des options --date, --dates et --month est possible</translation>
+    </message>
+    <message>
+        <source>cannot read place: </source>
+        <translation>lieu illisible : </translation>
+    </message>
+    <message>
+        <source>cannot read month &quot;%1&quot;; use &quot;YYYY-MM&quot;</source>
+        <translation>mois « %1 » illisible ; utilisez « YYYY-MM »</translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;: %2</source>
+        <translation>impossible de lire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Prints the space-weather conditions from the feeds&apos; copies in the data folder
+(no network unless --fetch), one line per value with its age.</source>
+        <translation>Affiche la météo de l’espace d’après les copies des flux dans le dossier de données
+(sans réseau, sauf avec --fetch), une ligne par valeur avec son âge.</translation>
+    </message>
+    <message>
+        <source>The resource folder to take DataNow.plist from.</source>
+        <translation>Le dossier de ressources où prendre DataNow.plist.</translation>
+    </message>
+    <message>
+        <source>Download the feeds first and store them.</source>
+        <translation>Télécharger d’abord les flux et les enregistrer.</translation>
+    </message>
+    <message>
+        <source>Print one JSON object.</source>
+        <translation>Afficher un objet JSON.</translation>
+    </message>
+    <message>
+        <source>Print the object of a waybar custom module.</source>
+        <translation>Afficher l’objet d’un module personnalisé (custom) de waybar.</translation>
+    </message>
+    <message>
+        <source>--json and --waybar cannot be used together</source>
+        <translation>--json et --waybar ne peuvent pas être utilisés ensemble</translation>
+    </message>
+    <message>
+        <source>--resource-dir needs a value</source>
+        <translation>--resource-dir demande une valeur</translation>
+    </message>
+    <message>
+        <source>Reformats a bulletin for reading, as the bulletin view shows it, and writes
+it to standard output as UTF-8.
+
+FILE (standard input when absent) is read as Unicode when it begins with a
+byte-order mark, else as UTF-8 when it is valid UTF-8, else as Mac OS Roman.
+The file name chooses the reformatting: &quot;RSGA.txt&quot; the daily report,
+&quot;WKHF.txt&quot; the weekly highlights, any other name the plain one.</source>
+        <translation>Remet en forme un bulletin pour la lecture, comme le montre la vue des bulletins,
+et l’écrit sur la sortie standard en UTF-8.
+
+FILE (l’entrée standard s’il est absent) est lu en Unicode s’il commence par une
+marque d’ordre des octets, sinon en UTF-8 s’il est en UTF-8 valide, sinon en
+Mac OS Roman. Le nom du fichier choisit la mise en forme : « RSGA.txt » le
+rapport quotidien, « WKHF.txt » les faits marquants de la semaine, tout autre
+nom la mise en forme simple.</translation>
+    </message>
+    <message>
+        <source>The bulletin&apos;s file name, which chooses the reformatting.</source>
+        <translation>Le nom de fichier du bulletin, qui choisit la mise en forme.</translation>
+    </message>
+    <message>
+        <source>The bulletin file (default: standard input).</source>
+        <translation>Le fichier du bulletin (par défaut : l’entrée standard).</translation>
+    </message>
+    <message>
+        <source>missing --file-name NAME</source>
+        <translation>--file-name NAME manquant</translation>
+    </message>
+    <message>
+        <source>--%1 needs a whole number of at least %2, not &quot;%3&quot;</source>
+        <translation>--%1 demande un nombre entier d’au moins %2, pas « %3 »</translation>
+    </message>
+    <message>
+        <source>Writes an item&apos;s history, its kept copies oldest first and then its current
+picture, as an animated WebP (FILE ending in .webp) or a folder of PNG frames.</source>
+        <translation>Écrit l’historique d’un élément, ses copies gardées (la plus ancienne d’abord)
+puis son image actuelle, en WebP animé (FILE finissant par .webp) ou en dossier
+d’images PNG.</translation>
+    </message>
+    <message>
+        <source>The item&apos;s file name (DestFileName).</source>
+        <translation>Le nom de fichier de l’élément (DestFileName).</translation>
+    </message>
+    <message>
+        <source>The .webp file, or the folder for PNG frames, to write.</source>
+        <translation>Le fichier .webp, ou le dossier des images PNG, à écrire.</translation>
+    </message>
+    <message>
+        <source>The frames&apos; width in pixels (default: the pictures&apos; own).</source>
+        <translation>La largeur des images en pixels (par défaut : celle des images d’origine).</translation>
+    </message>
+    <message>
+        <source>Frames a second (default 4).</source>
+        <translation>Images par seconde (4 par défaut).</translation>
+    </message>
+    <message>
+        <source>Only the newest N frames.</source>
+        <translation>Seulement les N images les plus récentes.</translation>
+    </message>
+    <message>
+        <source>--item and --out are needed</source>
+        <translation>--item et --out sont nécessaires</translation>
+    </message>
+    <message>
+        <source>--item takes a file name, not &quot;%1&quot;</source>
+        <translation>--item attend un nom de fichier, pas « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>TimelapsePlayer</name>
+    <message>
+        <source>Time-lapse</source>
+        <translation>Accéléré</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Previous Frame</source>
+        <translation>Image précédente</translation>
+    </message>
+    <message>
+        <source>Next Frame</source>
+        <translation>Image suivante</translation>
+    </message>
+    <message>
+        <source> fps</source>
+        <translation> im/s</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>En boucle</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Export Animation...</source>
+        <translation>Exporter l’animation…</translation>
+    </message>
+    <message>
+        <source>Export Animation</source>
+        <translation>Exporter l’animation</translation>
+    </message>
+    <message>
+        <source>Animated WebP</source>
+        <translation>WebP animé</translation>
+    </message>
+    <message>
+        <source>Folder of PNG frames</source>
+        <translation>Dossier d’images PNG</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Draw each frame&apos;s time in a corner</source>
+        <translation>Inscrire l’heure de chaque image dans un coin</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format :</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>Animated WebP (*.webp)</source>
+        <translation>WebP animé (*.webp)</translation>
+    </message>
+    <message>
+        <source>Exporting the animation...</source>
+        <translation>Exportation de l’animation…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>The animation could not be written as &quot;%1&quot;.</source>
+        <translation>L’animation n’a pas pu être écrite sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>%1: this copy cannot be read, it is skipped</source>
+        <translation>%1 : cette copie est illisible, elle est ignorée</translation>
+    </message>
+    <message>
+        <source>%1 (unreadable)</source>
+        <translation>%1 (illisible)</translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barre d’outils</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Séparateur</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Espace extensible</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personnaliser</translation>
+    </message>
+    <message>
+        <source>Customize Toolbar</source>
+        <translation>Personnaliser la barre d’outils</translation>
+    </message>
+    <message>
+        <source>Customize Toolbar…</source>
+        <translation>Personnaliser la barre d’outils…</translation>
+    </message>
+</context>
+<context>
+    <name>ToolbarCustomizer</name>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Descendre</translation>
+    </message>
+    <message>
+        <source>Customize Toolbar</source>
+        <translation>Personnaliser la barre d’outils</translation>
+    </message>
+    <message>
+        <source>Restore De&amp;fault</source>
+        <translation>Rétablir par dé&amp;faut</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Available items:</source>
+        <translation>Éléments disponibles :</translation>
+    </message>
+    <message>
+        <source>Toolbar items:</source>
+        <translation>Éléments de la barre d’outils :</translation>
+    </message>
+</context>
+</TS>
