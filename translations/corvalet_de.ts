@@ -656,6 +656,10 @@ Unterbefehle, die keine Anzeige brauchen:
         <translation>&amp;Cache leeren…</translation>
     </message>
     <message>
+        <source>Recent E&amp;vents…</source>
+        <translation>Letzte &amp;Ereignisse…</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>

@@ -656,6 +656,10 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <translation>&amp;Vider le cache…</translation>
     </message>
     <message>
+        <source>Recent E&amp;vents…</source>
+        <translation>Événements &amp;récents…</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>A&amp;ide</translation>
     </message>

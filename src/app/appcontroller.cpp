@@ -20,6 +20,7 @@
 #include "platform/httpconnection.h"
 #include "platform/services.h"
 #include "support/activitylog.h"
+#include "support/drawnsvg.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -67,6 +68,8 @@ AppController::AppController(Services &services)
 {
     liveController() = this;
     _services.setPreferences(_preferences.get());
+    // The group and toolbar pictures, drawn once per size and kept.
+    DrawnSvg::setKeptFolder(pathFromApplicationSupportFolder(QStringLiteral("Corvalet")) + QStringLiteral("/pictures"));
     // The application's icon, so that the log and the image windows, which have
     // no parent, carry it as the main window does.
     QApplication::setWindowIcon(QIcon(_services.resources().imagePath(QStringLiteral("Corvalet"))));
@@ -148,6 +151,10 @@ void AppController::loadFeeds()
             [this] { _alerts->showConditions(_feeds->conditions(), _preferences->place()); });
     connect(_alerts, &AlertCenter::statusMessage, _window.get(),
             [this](const QString &message) { _window->statusBar()->showMessage(message); });
+    connect(_alerts, &AlertCenter::eventsUpdated, _window.get(),
+            [this] { _window->showRecentEvents(_alerts->engine().recentEvents()); });
+    // The events of earlier runs, before the feeds have anything new.
+    _window->showRecentEvents(_alerts->engine().recentEvents());
     connect(notifier, &DesktopNotifier::activated, this,
             [this](Notifications::View view) { showNotifiedView(int(view)); });
 }
@@ -165,17 +172,19 @@ void AppController::showNotifiedView(int view)
     _window->activateWindow();
 }
 
-void AppController::applicationDidFinishLaunching()
+void AppController::applicationDidFinishLaunching(WindowStart start)
 {
     _window->setGroupView(_preferences->lastView());
     runStartupDownloads();
     startScheduler();
     for (GroupView *group : _window->groupViews())
         group->applicationDidFinishLaunching();
-    _window->show();
-    _window->raise();
-    _window->activateWindow();
-    _window->update();
+    if (start == WindowStart::Shown || !_window->panelIconShown()) {
+        _window->show();
+        _window->raise();
+        _window->activateWindow();
+        _window->update();
+    }
     HttpConnection::releaseRequests();
     // The stored copies take some tens of milliseconds to read (the aurora
     // grid, a day of solar wind): the window comes first.

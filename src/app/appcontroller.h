@@ -34,8 +34,11 @@ public:
     // Start-up, once: title, default description, data folder, preferences,
     // toolbar, definition files, hemisphere.
     void awakeFromNib();
+    // How the window starts: on show, or waiting in the panel (--hidden), which
+    // only a shown panel icon allows, as a hidden window could not be reached.
+    enum class WindowStart { Shown, InPanel };
     // End of launching: the last view on show, start-up downloads, timer, window.
-    void applicationDidFinishLaunching();
+    void applicationDidFinishLaunching(WindowStart start = WindowStart::Shown);
     // Shutdown, once: views clean up, timer stops, frames and preferences saved.
     void applicationWillTerminate();
     // Writes the preferences and window frames now, the application going on.

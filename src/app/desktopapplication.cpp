@@ -73,6 +73,9 @@ void describeOptions(QCommandLineParser &parser)
     parser.addOption({QStringLiteral("resource-dir"),
                       QCoreApplication::translate("DesktopApplication", "Reads definitions and pictures from <dir>."),
                       QStringLiteral("dir")});
+    parser.addOption({QStringLiteral("hidden"),
+                      QStringLiteral("Starts in the panel with the window hidden, when the panel icon is on "
+                                     "(as at login); otherwise the window shows as usual.")});
     parser.addOption({QStringLiteral("quit-after-launch"),
                       QCoreApplication::translate("DesktopApplication",
                                                   "Starts up, finishes launching, then shuts down and exits.")});
@@ -241,6 +244,19 @@ std::optional<int> becomeTheOnlyInstance(SingleInstance &instance)
     return std::nullopt;
 }
 
+// Once the settings are written and no file is open, what is left to take
+// down is memory, threads and connections, which the process's end takes
+// with it: waiting for them (a host lookup runs to its own time-out, the
+// network manager and the D-Bus connection go one by one) only keeps the
+// process alive after its window has gone. The lock and the socket of the
+// single-instance check are the only things the system would keep.
+[[noreturn]] void leaveAtOnce(SingleInstance &instance, int status)
+{
+    instance.release();
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
 void bringToFront(QWidget *window)
 {
     window->show();
@@ -292,11 +308,16 @@ int runDesktopApplication(int argc, char **argv)
 
     app->awakeFromNib();
     QTimer::singleShot(0, app, [app, &parser] {
-        app->applicationDidFinishLaunching();
+        app->applicationDidFinishLaunching(parser.isSet(QStringLiteral("hidden"))
+                                               ? AppController::WindowStart::InPanel
+                                               : AppController::WindowStart::Shown);
         if (parser.isSet(QStringLiteral("quit-after-launch")))
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     });
     const int result = QApplication::exec();
     app->applicationWillTerminate();
+#ifndef CORVALET_FULL_TEARDOWN
+    leaveAtOnce(instance, result);
+#endif
     return result;
 }

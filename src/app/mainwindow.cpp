@@ -14,6 +14,9 @@
 #include "groups/groupview.h"
 #include "moon/moonview.h"
 #include "nodes/node.h"
+#include "notifications/eventengine.h"
+#include "notifications/notificationspage.h"
+#include "notifications/recenteventswindow.h"
 #include "platform/desktoplinks.h"
 #include "platform/services.h"
 #include "support/activitylog.h"
@@ -195,6 +198,8 @@ void MainWindow::buildMenus(ActivityLog *log)
                         &MainWindow::cancelAllRequested);
     dataMenu->addAction(tr("&Empty Cache…"), this, &MainWindow::emptyCacheRequested);
     dataMenu->addSeparator();
+    dataMenu->addAction(tr("Recent E&vents…"), this, &MainWindow::openRecentEvents);
+    dataMenu->addSeparator();
     _onlineMenuItem = dataMenu->addAction(QString(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), this,
                                           &MainWindow::toggleOnlineRequested);
 
@@ -265,6 +270,7 @@ void MainWindow::buildConditionsStrip()
         }
         showGraphsItem(QStringLiteral("SWX_Overview.gif"));
     });
+    connect(_conditionsStrip, &ConditionsStrip::recentEventsRequested, this, &MainWindow::openRecentEvents);
     // A row of its own under the toolbar, on every view.
     addToolBarBreak();
     _conditionsBar = new QToolBar(tr("Conditions"), this);
@@ -278,8 +284,10 @@ void MainWindow::buildConditionsStrip()
     _conditionsStripMenuItem->setChecked(shown);
 
     _panelIcon = new PanelIcon(this);
+    // Not through `this`: the strip may still refresh while the window is
+    // being destroyed (a style sheet's palette change).
     connect(_conditionsStrip, &ConditionsStrip::itemsChanged, _panelIcon,
-            [this] { _panelIcon->showItems(_conditionsStrip->items()); });
+            [icon = _panelIcon, strip = _conditionsStrip] { icon->showItems(strip->items()); });
     _panelIcon->showItems(_conditionsStrip->items());
     connect(_panelIcon, &PanelIcon::showWindowRequested, this, [this] {
         showNormal();
@@ -334,6 +342,32 @@ void MainWindow::showConditions(const Feeds::Conditions &conditions)
         _conditionsStrip->showConditions(conditions);
     if (_auroraHeader)
         _auroraHeader->showConditions(conditions);
+}
+
+void MainWindow::showRecentEvents(const QList<Notifications::Event> &events)
+{
+    _recentEvents = events;
+    if (_recentEventsWindow)
+        _recentEventsWindow->showEvents(_recentEvents);
+}
+
+RecentEventsWindow *MainWindow::recentEventsWindow()
+{
+    if (!_recentEventsWindow) {
+        _recentEventsWindow = new RecentEventsWindow(this);
+        _recentEventsWindow->showEvents(_recentEvents);
+    }
+    return _recentEventsWindow;
+}
+
+void MainWindow::openRecentEvents()
+{
+    RecentEventsWindow *window = recentEventsWindow();
+    if (!window->isVisible())
+        window->move(geometry().center() - window->rect().center());
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void MainWindow::setConditionsStripShown(bool shown)
@@ -558,6 +592,7 @@ void MainWindow::openPreferencesPanel()
     PreferencesPanel *panel = preferencesPanel();
     panel->showCheckBoxes();
     panel->showHistoryLimits();
+    panel->notificationsPage()->showSettings();
     panel->adjustSize();
     panel->move(geometry().center() - panel->rect().center());
     panel->show();

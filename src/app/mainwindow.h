@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QStackedWidget;
+class RecentEventsWindow;
 class Services;
 class Settings;
 class Toolbar;
@@ -33,6 +34,9 @@ class PanelIcon;
 class QToolBar;
 namespace Feeds {
 struct Conditions;
+}
+namespace Notifications {
+struct Event;
 }
 
 class MainWindow : public QMainWindow
@@ -68,6 +72,12 @@ public:
     void setPanelIconShown(bool shown);
     bool panelIconShown() const;
     PanelIcon *panelIcon() const { return _panelIcon; }
+    // The notifications' events, for the recent events window.
+    void showRecentEvents(const QList<Notifications::Event> &events);
+    // Data > Recent Events.
+    void openRecentEvents();
+    // The recent events window, made now if it has not been opened yet.
+    RecentEventsWindow *recentEventsWindow();
     // Shows the Graphs view with the item of that file selected.
     void showGraphsItem(const QString &fileName);
     // The toolbar's enabled items, the status field and the online menu item.
@@ -174,6 +184,9 @@ private:
     // The preferences panel and the about box are made when first opened.
     PreferencesPanel *_preferencesPanel = nullptr;
     AboutBox *_aboutBox = nullptr;
+    RecentEventsWindow *_recentEventsWindow = nullptr;
+    // Kept until the window is made.
+    QList<Notifications::Event> _recentEvents;
     // What the about box's version line says, kept until the box is made.
     QString _aboutBoxVersionText;
 };

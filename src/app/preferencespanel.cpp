@@ -3,7 +3,7 @@
 #include "app/preferencestore.h"
 #include "history/historykeys.h"
 #include "history/picturehistory.h"
-#include "notifications/notificationkeys.h"
+#include "notifications/notificationspage.h"
 #include "platform/resources.h"
 #include "platform/textvalue.h"
 
@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -35,12 +36,11 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, Settings &setti
       _downloadMissingDataButton(new QCheckBox(tr("&Download missing data when shown"), this)),
       _southernHemisphereButton(new QCheckBox(tr("Show the Moon as seen from the &southern hemisphere"), this)),
       _showInPanelButton(new QCheckBox(tr("Show in the &panel"), this)),
-      _notificationsButton(new QCheckBox(tr("Show desktop notifications &when the space weather crosses its thresholds"),
-                                         this)),
       _timeoutValueField(new QLineEdit(this)), _cityList(new QComboBox(this)), _placeNameField(new QLineEdit(this)),
       _placeCoordinatesField(new QLineEdit(this)), _placeMessage(new QLabel(this)),
       _clearPlaceButton(new QPushButton(tr("Clea&r Place"), this)), _historyCopiesField(new QSpinBox(this)),
-      _historyBudgetField(new QSpinBox(this))
+      _historyBudgetField(new QSpinBox(this)), _pages(new QTabWidget(this)),
+      _notificationsPage(new NotificationsPage(settings, preferences, _pages))
 {
     setWindowTitle(tr("Preferences"));
     _timeoutValueField->setMaximumWidth(80);
@@ -48,8 +48,6 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, Settings &setti
     _historyCopiesField->setRange(0, 100000);
     _historyBudgetField->setRange(0, 1000000);
     showHistoryLimits();
-    _notificationsButton->setObjectName(QStringLiteral("notificationsButton"));
-    _notificationsButton->setChecked(NotificationKeys::Enabled.read(_settings));
 
     connect(_logErrorsOnlyButton, &QCheckBox::toggled, this, [this](bool on) { _preferences.setLogErrorsOnly(on); });
     connect(_beepOnErrorsButton, &QCheckBox::toggled, this, [this](bool on) { _preferences.setBeepOnErrors(on); });
@@ -61,9 +59,6 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, Settings &setti
     connect(_timeoutValueField, &QLineEdit::editingFinished, this,
             [this] { setTimeoutValue(_timeoutValueField->text()); });
 
-    // Stored at once, as the notices read it whenever the feeds change.
-    connect(_notificationsButton, &QCheckBox::toggled, this,
-            [this](bool on) { NotificationKeys::Enabled.write(_settings, on); });
     // Stored at once, as the history reads them at each download.
     connect(_historyCopiesField, &QSpinBox::valueChanged, this,
             [this](int count) { HistoryKeys::copiesPerItem.write(_settings, count); });
@@ -74,16 +69,32 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, Settings &setti
     form->addRow(tr("Download &time-out (seconds):"), _timeoutValueField);
     form->addRow(tr("Earlier copies &kept per picture:"), _historyCopiesField);
     form->addRow(tr("Roo&m for all earlier copies (MB):"), _historyBudgetField);
-    auto *layout = new QVBoxLayout(this);
+    auto *general = new QWidget(_pages);
+    auto *layout = new QVBoxLayout(general);
     layout->addWidget(_logErrorsOnlyButton);
     layout->addWidget(_beepOnErrorsButton);
     layout->addWidget(_downloadMissingDataButton);
     layout->addWidget(_southernHemisphereButton);
     layout->addWidget(_showInPanelButton);
-    layout->addWidget(_notificationsButton);
     layout->addLayout(form);
     buildPlaceGroup(layout, resources);
+    layout->addStretch(1);
     showPlace();
+
+    _pages->setObjectName(QStringLiteral("preferencePages"));
+    _pages->addTab(general, tr("&General"));
+    _pages->addTab(_notificationsPage, tr("N&otifications"));
+    connect(_notificationsPage, &NotificationsPage::placeRequested, this, [this] {
+        showPage(GeneralPage);
+        focusPlace();
+    });
+    auto *panelLayout = new QVBoxLayout(this);
+    panelLayout->addWidget(_pages);
+}
+
+void PreferencesPanel::showPage(Page page)
+{
+    _pages->setCurrentIndex(page);
 }
 
 void PreferencesPanel::buildPlaceGroup(QLayout *layout, const ResourceFolder &resources)

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class NotificationsPage;
 class PreferenceStore;
 class ResourceFolder;
 class QCheckBox;
@@ -10,13 +11,16 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class QTabWidget;
 class Settings;
 
-// The preferences panel: four check boxes, the download time-out, the user's
-// place (a name and coordinates, typed or picked from the list of cities) and
-// the limits of the pictures' history, and the box that shows the panel icon. Each change goes to the preference
-// store at once, and the store reaches the settings at shutdown; the history's
-// limits go to the settings at once, as downloads read them there.
+// The preferences panel, in two pages. General: four check boxes, the
+// download time-out, the user's place (a name and coordinates, typed or picked
+// from the list of cities), the limits of the pictures' history, and the box
+// that shows the panel icon. Each change goes to the preference store at once,
+// and the store reaches the settings at shutdown; the history's limits go to
+// the settings at once, as downloads read them there. Notifications: the
+// thresholds of the desktop notifications (see NotificationsPage).
 class PreferencesPanel : public QDialog
 {
     Q_OBJECT
@@ -51,6 +55,11 @@ public:
     // Shows the stored limits of the pictures' history.
     void showHistoryLimits();
 
+    enum Page { GeneralPage, NotificationsPageIndex };
+    void showPage(Page page);
+    QTabWidget *pages() const { return _pages; }
+    NotificationsPage *notificationsPage() const { return _notificationsPage; }
+
     QLineEdit *timeoutValueField() const { return _timeoutValueField; }
     QSpinBox *historyCopiesField() const { return _historyCopiesField; }
     QSpinBox *historyBudgetField() const { return _historyBudgetField; }
@@ -77,7 +86,6 @@ private:
     QCheckBox *_downloadMissingDataButton;
     QCheckBox *_southernHemisphereButton;
     QCheckBox *_showInPanelButton;
-    QCheckBox *_notificationsButton;
     QLineEdit *_timeoutValueField;
     QComboBox *_cityList;
     QLineEdit *_placeNameField;
@@ -86,6 +94,8 @@ private:
     QPushButton *_clearPlaceButton;
     QSpinBox *_historyCopiesField;
     QSpinBox *_historyBudgetField;
+    QTabWidget *_pages;
+    NotificationsPage *_notificationsPage;
     bool _placeProblem = false;
 
     void buildPlaceGroup(QLayout *layout, const ResourceFolder &resources);

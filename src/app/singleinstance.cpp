@@ -34,8 +34,15 @@ SingleInstance::SingleInstance(const QString &folder, QObject *parent)
 
 SingleInstance::~SingleInstance()
 {
+    release();
+}
+
+void SingleInstance::release()
+{
     if (_server)
         _server->close();
+    if (_lockFile.isLocked())
+        _lockFile.unlock();
 }
 
 bool SingleInstance::isHeld(const QString &folder)

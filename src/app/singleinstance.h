@@ -28,6 +28,8 @@ public:
 
     // Takes the lock and listens, or hands over to the program that holds it.
     Role start();
+    // Stops listening and gives up the lock, as the destructor would.
+    void release();
     // Whether a program holds the lock of `folder` now (for the command line,
     // which must not write the files of a running program).
     static bool isHeld(const QString &folder);

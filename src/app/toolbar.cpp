@@ -2,6 +2,7 @@
 
 #include "app/toolbarcustomizer.h"
 #include "platform/services.h"
+#include "support/drawnsvg.h"
 
 #include <QActionGroup>
 #include <QContextMenuEvent>
@@ -11,7 +12,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
 
 #include <memory>
 
@@ -35,7 +35,7 @@ public:
 
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
     {
-        const QSize picture = renderer().defaultSize();
+        const QSize picture = _picture->svg.defaultSize();
         return picture.isEmpty() ? size : picture.scaled(size, Qt::KeepAspectRatio);
     }
 
@@ -50,11 +50,12 @@ public:
             return *found;
         QPixmap drawn;
         if (mode == QIcon::Normal) {
-            QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            renderer().render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-            painter.end();
+            QImage image = _picture->svg.image(pixels);
+            if (image.isNull()) {
+                // A file that is no SVG draws as nothing, at the size asked for.
+                image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+            }
             drawn = QPixmap::fromImage(std::move(image));
         } else {
             // The disabled and selected looks come from the drawn picture, as
@@ -82,18 +83,10 @@ public:
 private:
     struct Picture
     {
-        explicit Picture(const QString &path) : path(path) {}
-        QString path;
-        std::unique_ptr<QSvgRenderer> renderer;
+        explicit Picture(const QString &path) : svg(path) {}
+        DrawnSvg svg;
         QHash<QString, QPixmap> drawn;
     };
-
-    QSvgRenderer &renderer()
-    {
-        if (!_picture->renderer)
-            _picture->renderer = std::make_unique<QSvgRenderer>(_picture->path);
-        return *_picture->renderer;
-    }
 
     // Shared by the copies of one icon.
     std::shared_ptr<Picture> _picture;

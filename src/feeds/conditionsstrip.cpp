@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QToolButton>
 
 using namespace Feeds;
 
@@ -45,6 +46,15 @@ ConditionsStrip::ConditionsStrip(const Clock &clock, QWidget *parent) : QFrame(p
     _auroraLabel->installEventFilter(this);
     layout->addWidget(_auroraLabel);
     layout->addStretch(1);
+    _recentEventsButton = new QToolButton(this);
+    _recentEventsButton->setObjectName(QStringLiteral("recentEventsButton"));
+    // Short: in a narrow window the values need the room.
+    _recentEventsButton->setText(tr("Events"));
+    _recentEventsButton->setToolTip(tr("Recent events: the storms, flares and other events the notifications "
+                                       "followed (also in Data > Recent Events)"));
+    _recentEventsButton->setAutoRaise(true);
+    connect(_recentEventsButton, &QToolButton::clicked, this, &ConditionsStrip::recentEventsRequested);
+    layout->addWidget(_recentEventsButton);
     _ageTimer.setInterval(kAgeRefreshMilliseconds);
     connect(&_ageTimer, &QTimer::timeout, this, &ConditionsStrip::refresh);
     _ageTimer.start();

@@ -12,10 +12,12 @@
 
 class Clock;
 class QLabel;
+class QToolButton;
 
 // The slim bar under the toolbar: Kp now, today's scales, the solar wind, Bz,
 // the X-ray class and the day's largest flare, each with its age, and the
-// chance of an aurora at the user's place. A stale value is greyed and its
+// chance of an aurora at the user's place, then the way to the notifications'
+// recent events. A stale value is greyed and its
 // tooltip says why. The ages are worked out again
 // every half minute, so that they go on counting between downloads.
 class ConditionsStrip : public QFrame
@@ -40,6 +42,7 @@ public:
 
 Q_SIGNALS:
     void itemClicked(Feeds::ConditionItem::Target target);
+    void recentEventsRequested();
     // The items were worked out again (new values, or their ages).
     void itemsChanged();
 
@@ -58,5 +61,6 @@ private:
     Feeds::ConditionItem _auroraItem;
     QList<QLabel *> _labels;
     QLabel *_auroraLabel = nullptr;
+    QToolButton *_recentEventsButton = nullptr;
     QTimer _ageTimer;
 };

@@ -34,6 +34,8 @@ PanelIcon::~PanelIcon()
 
 void PanelIcon::setShown(bool shown)
 {
+    if (shown)
+        drawWhatIsShown();
     _trayIcon->setVisible(shown);
 }
 
@@ -66,7 +68,21 @@ void PanelIcon::showItems(const QList<ConditionItem> &items)
         if (ok)
             _iconText = QString::number(number, 'f', 1);
     }
-    _trayIcon->setIcon(drawIcon(_iconText, kp ? kp->level : 0, !kp || kp->stale));
+    _level = kp ? kp->level : 0;
+    _stale = !kp || kp->stale;
+    if (_trayIcon->isVisible())
+        drawWhatIsShown();
+}
+
+// Six sizes of text take a font each to draw: done only for an icon in the
+// panel, and again only when what it shows has changed.
+void PanelIcon::drawWhatIsShown()
+{
+    const Drawn wanted{_iconText, _level, _stale};
+    if (_drawn == wanted)
+        return;
+    _trayIcon->setIcon(drawIcon(wanted.text, wanted.level, wanted.stale));
+    _drawn = wanted;
 }
 
 QIcon PanelIcon::drawIcon(const QString &text, int level, bool stale)

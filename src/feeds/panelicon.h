@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 class QMenu;
 class QSystemTrayIcon;
@@ -39,7 +40,21 @@ Q_SIGNALS:
     void quitRequested();
 
 private:
+    void drawWhatIsShown();
+
+    struct Drawn
+    {
+        QString text;
+        int level = 0;
+        bool stale = true;
+        bool operator==(const Drawn &) const = default;
+    };
+
     std::unique_ptr<QMenu> _menu;
     QSystemTrayIcon *_trayIcon;
     QString _iconText;
+    int _level = 0;
+    bool _stale = true;
+    // What the icon in the panel shows; nothing until it is first shown.
+    std::optional<Drawn> _drawn;
 };

@@ -1,42 +1,12 @@
 #include "groups/imagepane.h"
 
-#include <QHash>
-#include <QImageReader>
+#include "groups/namedpicture.h"
+#include "support/drawnsvg.h"
+
 #include <QPaintEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include <cmath>
-
-namespace {
-
-// The group pictures are shared by the four groups and never change while the
-// program runs: each file is read once, when it is first shown.
-struct NamedPicture
-{
-    std::shared_ptr<QSvgRenderer> vector;
-    QImage raster;
-};
-
-const NamedPicture &namedPicture(const QString &path)
-{
-    static QHash<QString, NamedPicture> cache;
-    auto found = cache.find(path);
-    if (found != cache.end())
-        return found.value();
-    NamedPicture picture;
-    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        auto renderer = std::make_shared<QSvgRenderer>(path);
-        if (renderer->isValid() && !renderer->defaultSize().isEmpty())
-            picture.vector = std::move(renderer);
-    } else if (!path.isEmpty()) {
-        QImageReader reader(path);
-        picture.raster = reader.read();
-    }
-    return cache.insert(path, picture).value();
-}
-
-} // namespace
 
 ImagePane::ImagePane(const ResourceFolder &resources, QWidget *parent) : QWidget(parent), _resources(resources)
 {
@@ -61,14 +31,10 @@ void ImagePane::setNamedImage(const QString &name)
     _vector.reset();
     _displaySize = QSizeF();
     if (!name.isEmpty()) {
-        const NamedPicture &picture = namedPicture(_resources.imagePath(name));
-        if (picture.vector) {
-            _vector = picture.vector;
-            _displaySize = _vector->defaultSize();
-        } else if (!picture.raster.isNull()) {
-            _image = picture.raster;
-            _displaySize = picture.raster.deviceIndependentSize();
-        }
+        const NamedPicture picture = NamedPicture::atPath(_resources.imagePath(name));
+        _vector = picture.vector();
+        _image = picture.raster();
+        _displaySize = picture.size();
     }
     dropScaledCopy();
 }
@@ -120,12 +86,7 @@ QPixmap ImagePane::scaledCopy(const QSize &devicePixels, qreal ratio)
 {
     QPixmap pixmap;
     if (_vector) {
-        QImage canvas(devicePixels, QImage::Format_ARGB32_Premultiplied);
-        canvas.fill(Qt::transparent);
-        QPainter painter(&canvas);
-        _vector->render(&painter, QRectF(QPointF(0, 0), QSizeF(devicePixels)));
-        painter.end();
-        pixmap = QPixmap::fromImage(canvas);
+        pixmap = QPixmap::fromImage(_vector->image(devicePixels));
     } else if (_image.size() == devicePixels) {
         pixmap = QPixmap::fromImage(_image);
     } else {

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class QSvgRenderer;
+class DrawnSvg;
 
 // The picture of a group's browser: a downloaded image, or one of the group's
 // own pictures (splash, no data, downloading) named among the resources.
@@ -38,6 +38,8 @@ public:
     // What is on show: the resource name, or empty for a downloaded picture.
     QString imageName() const { return _imageName; }
     bool hasImage() const;
+    // The downloaded picture on show, as decoded; null for a named one.
+    QImage image() const { return _imageName.isEmpty() ? _image : QImage(); }
     QSizeF displaySize() const { return _displaySize; }
     // The rectangle the picture takes in the pane (points).
     QRectF pictureRect() const;
@@ -56,7 +58,7 @@ private:
     ResourceFolder _resources;
     QString _imageName;
     QImage _image;
-    std::shared_ptr<QSvgRenderer> _vector;
+    std::shared_ptr<DrawnSvg> _vector;
     QSizeF _displaySize;
     QPixmap _scaled;
 };

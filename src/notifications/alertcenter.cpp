@@ -24,6 +24,7 @@ void AlertCenter::showConditions(const Feeds::Conditions &conditions, const std:
     saveState();
     for (const Notice &notice : notices)
         deliver(notice);
+    Q_EMIT eventsUpdated();
 }
 
 void AlertCenter::saveState()

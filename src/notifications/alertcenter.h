@@ -33,6 +33,8 @@ public:
 Q_SIGNALS:
     // A notice was shown, or could not be (for the status bar).
     void statusMessage(const QString &message);
+    // The engine has taken in new conditions: its events may have changed.
+    void eventsUpdated();
 
 private:
     void deliver(const Notifications::Notice &notice);

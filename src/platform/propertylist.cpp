@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QXmlStreamReader>
 
+#include <cctype>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -15,6 +17,40 @@ constexpr int kMaxDepth = 64;
 constexpr int kEntityExpansionLimit = 1024;
 // The shipped files are tens of kilobytes; this leaves room for very many items.
 constexpr qint64 kMaximumFileBytes = qint64(64) << 20;
+
+// A value held as text (<string>, <integer>, <real>, <date>, <data>): the
+// value, or what the text is not; neither for an element of no known type.
+struct Scalar
+{
+    std::optional<QVariant> value;
+    const char *notA = nullptr;
+};
+
+Scalar scalarFromText(QStringView type, const QString &text)
+{
+    if (type == QLatin1String("string"))
+        return {QVariant(text)};
+    if (type == QLatin1String("integer")) {
+        bool ok = false;
+        const qint64 value = text.trimmed().toLongLong(&ok);
+        return ok ? Scalar{QVariant(value)} : Scalar{std::nullopt, "an integer"};
+    }
+    if (type == QLatin1String("real")) {
+        bool ok = false;
+        const double value = text.trimmed().toDouble(&ok);
+        return ok ? Scalar{QVariant(value)} : Scalar{std::nullopt, "a real number"};
+    }
+    if (type == QLatin1String("date")) {
+        const QDateTime value = QDateTime::fromString(text.trimmed(), Qt::ISODate);
+        return value.isValid() ? Scalar{QVariant(value.toUTC())} : Scalar{std::nullopt, "a date"};
+    }
+    if (type == QLatin1String("data")) {
+        const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1().simplified().replace(' ', ""),
+                                                            QByteArray::AbortOnBase64DecodingErrors);
+        return decoded ? Scalar{QVariant(*decoded)} : Scalar{std::nullopt, "base64 data"};
+    }
+    return {};
+}
 
 class PlistParser
 {
@@ -109,39 +145,16 @@ private:
         const std::optional<QString> text = elementText();
         if (!text)
             return std::nullopt;
-        const auto notA = [this, &text](const char *what) {
-            // The start of the text is enough to find it by.
-            const QString shown = text->trimmed();
-            return refuse(
-                QStringLiteral("\"%1\" is not %2")
-                    .arg(shown.size() > 40 ? shown.left(40) + QStringLiteral("...") : shown, QLatin1String(what)));
-        };
-        if (type == QLatin1String("string"))
-            return QVariant(*text);
-        if (type == QLatin1String("integer")) {
-            bool ok = false;
-            const qint64 value = text->trimmed().toLongLong(&ok);
-            return ok ? std::optional<QVariant>(value) : notA("an integer");
-        }
-        if (type == QLatin1String("real")) {
-            bool ok = false;
-            const double value = text->trimmed().toDouble(&ok);
-            return ok ? std::optional<QVariant>(value) : notA("a real number");
-        }
-        if (type == QLatin1String("date")) {
-            QDateTime value = QDateTime::fromString(text->trimmed(), Qt::ISODate);
-            if (!value.isValid())
-                return notA("a date");
-            return QVariant(value.toUTC());
-        }
-        if (type == QLatin1String("data")) {
-            const auto decoded = QByteArray::fromBase64Encoding(text->toLatin1().simplified().replace(' ', ""),
-                                                                QByteArray::AbortOnBase64DecodingErrors);
-            if (!decoded)
-                return notA("base64 data");
-            return QVariant(*decoded);
-        }
-        return refuse(QStringLiteral("unknown element <%1>").arg(type));
+        const Scalar scalar = scalarFromText(type, *text);
+        if (scalar.value)
+            return scalar.value;
+        if (!scalar.notA)
+            return refuse(QStringLiteral("unknown element <%1>").arg(type));
+        // The start of the text is enough to find it by.
+        const QString shown = text->trimmed();
+        return refuse(QStringLiteral("\"%1\" is not %2")
+                          .arg(shown.size() > 40 ? shown.left(40) + QStringLiteral("...") : shown,
+                               QLatin1String(scalar.notA)));
     }
 
     std::optional<QVariant> parseDict(int depth)
@@ -183,15 +196,353 @@ private:
     QString _problem;
 };
 
+
+// The definition files are plain property lists: UTF-8, elements without
+// attributes inside <plist>, the five named entities and character
+// references, comments, and the property list DOCTYPE. This reader
+// takes such a file in one pass over its bytes, several times faster than the
+// general XML reader, and declines anything else (other encodings, CDATA,
+// processing instructions, entity declarations, any error at all), which the
+// general reader then reads, with its own messages.
+class PlainPlistReader
+{
+public:
+    explicit PlainPlistReader(const QByteArray &xml) : _at(xml.constData()), _end(xml.constData() + xml.size()) {}
+
+    std::optional<QVariant> read()
+    {
+        if (!skipDeclaration() || !skipMisc(true) || !openTag("plist", true))
+            return std::nullopt;
+        if (!skipMisc(false))
+            return std::nullopt;
+        std::optional<QVariant> root = value(0);
+        if (!root || !skipMisc(false) || !closeTag("plist") || !skipMisc(false) || _at != _end)
+            return std::nullopt;
+        return root;
+    }
+
+private:
+    static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+    bool startsWith(const char *text) const
+    {
+        const qsizetype length = qsizetype(std::strlen(text));
+        return _end - _at >= length && std::memcmp(_at, text, size_t(length)) == 0;
+    }
+
+    // <?xml version="1.0" encoding="UTF-8"?>, or none; no other encoding.
+    bool skipDeclaration()
+    {
+        if (!startsWith("<?xml"))
+            return !startsWith("\xEF\xBB\xBF");
+        const char *close = static_cast<const char *>(memmem(_at, size_t(_end - _at), "?>", 2));
+        if (!close)
+            return false;
+        const QByteArray declaration(_at, close - _at);
+        static const QByteArrayList accepted = {
+            "<?xml version=\"1.0\"", "<?xml version=\"1.0\" encoding=\"UTF-8\"",
+            "<?xml version=\"1.0\" encoding=\"utf-8\"", "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\""};
+        if (!accepted.contains(declaration.trimmed()))
+            return false;
+        _at = close + 2;
+        return true;
+    }
+
+    // White space and comments; the property list DOCTYPE where one may
+    // stand (before the root).
+    bool skipMisc(bool doctypeAllowed)
+    {
+        for (;;) {
+            while (_at < _end && isSpace(*_at))
+                ++_at;
+            if (startsWith("<!--")) {
+                const char *close = static_cast<const char *>(memmem(_at + 4, size_t(_end - _at - 4), "--", 2));
+                if (!close || close + 2 >= _end || close[2] != '>' || !plainBytes(_at + 4, close))
+                    return false;
+                _at = close + 3;
+            } else if (doctypeAllowed && startsWith("<!DOCTYPE")) {
+                const char *close = static_cast<const char *>(std::memchr(_at, '>', size_t(_end - _at)));
+                if (!close)
+                    return false;
+                static const QByteArrayList accepted = {
+                    "<!DOCTYPE plist", "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                                       "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\""};
+                if (!accepted.contains(QByteArray(_at, close - _at).trimmed()))
+                    return false;
+                _at = close + 1;
+                doctypeAllowed = false;
+            } else {
+                return true;
+            }
+        }
+    }
+
+    // No byte that XML forbids (controls other than tab and line ends; CR,
+    // which XML would turn into a line feed, is left to the general reader).
+    static bool plainBytes(const char *from, const char *to)
+    {
+        for (const char *c = from; c < to; ++c) {
+            const auto byte = static_cast<unsigned char>(*c);
+            if ((byte < 0x20 && byte != '\t' && byte != '\n') || byte == 0x7F)
+                return false;
+        }
+        return true;
+    }
+
+    // <name> (with attributes only when allowed), or <name/> with *empty set.
+    bool openTag(const char *name, bool attributesAllowed, bool *empty = nullptr)
+    {
+        const qsizetype length = qsizetype(std::strlen(name));
+        if (_end - _at < length + 2 || _at[0] != '<' || std::memcmp(_at + 1, name, size_t(length)) != 0)
+            return false;
+        const char *after = _at + 1 + length;
+        const char *close = static_cast<const char *>(std::memchr(after, '>', size_t(_end - after)));
+        if (!close)
+            return false;
+        const bool selfClosing = close[-1] == '/';
+        const char *attributesEnd = selfClosing ? close - 1 : close;
+        if (after < attributesEnd && !isSpace(*after))
+            return false;
+        if (!attributesAllowed) {
+            for (const char *c = after; c < attributesEnd; ++c) {
+                if (!isSpace(*c))
+                    return false;
+            }
+        } else if (!plainAttributes(after, attributesEnd)) {
+            return false;
+        }
+        if (selfClosing && !empty)
+            return false;
+        if (empty)
+            *empty = selfClosing;
+        _at = close + 1;
+        return true;
+    }
+
+    // name="value" pairs whose values hold no markup.
+    static bool plainAttributes(const char *from, const char *to)
+    {
+        const char *c = from;
+        for (;;) {
+            while (c < to && isSpace(*c))
+                ++c;
+            if (c == to)
+                return true;
+            const char *nameStart = c;
+            while (c < to && (std::isalnum(static_cast<unsigned char>(*c)) || *c == '_' || *c == '-'))
+                ++c;
+            if (c == nameStart || c + 1 >= to || c[0] != '=' || (c[1] != '"' && c[1] != '\''))
+                return false;
+            const char quote = c[1];
+            const char *valueEnd = static_cast<const char *>(std::memchr(c + 2, quote, size_t(to - c - 2)));
+            if (!valueEnd)
+                return false;
+            for (const char *v = c + 2; v < valueEnd; ++v) {
+                if (*v == '<' || *v == '&' || static_cast<unsigned char>(*v) < 0x20)
+                    return false;
+            }
+            c = valueEnd + 1;
+            if (c < to && !isSpace(*c))
+                return false;
+        }
+    }
+
+    bool closeTag(const char *name)
+    {
+        const qsizetype length = qsizetype(std::strlen(name));
+        if (_end - _at < length + 3 || _at[0] != '<' || _at[1] != '/' ||
+            std::memcmp(_at + 2, name, size_t(length)) != 0)
+            return false;
+        const char *c = _at + 2 + length;
+        while (c < _end && isSpace(*c))
+            ++c;
+        if (c == _end || *c != '>')
+            return false;
+        _at = c + 1;
+        return true;
+    }
+
+    // The text up to the next '<', entities and references resolved.
+    std::optional<QString> text()
+    {
+        const char *start = _at;
+        const char *stop = static_cast<const char *>(std::memchr(_at, '<', size_t(_end - _at)));
+        if (!stop || !plainBytes(start, stop))
+            return std::nullopt;
+        _at = stop;
+        const QByteArrayView raw(start, stop - start);
+        if (raw.contains("]]>"))
+            return std::nullopt;
+        if (!raw.contains('&'))
+            return checkedUtf8(raw);
+        QString result;
+        qsizetype from = 0;
+        for (;;) {
+            const qsizetype amp = raw.indexOf('&', from);
+            const std::optional<QString> run = checkedUtf8(raw.sliced(from, (amp < 0 ? raw.size() : amp) - from));
+            if (!run)
+                return std::nullopt;
+            result += *run;
+            if (amp < 0)
+                return result;
+            const qsizetype semicolon = raw.indexOf(';', amp);
+            if (semicolon < 0)
+                return std::nullopt;
+            const std::optional<char32_t> character = reference(raw.sliced(amp + 1, semicolon - amp - 1));
+            if (!character)
+                return std::nullopt;
+            result += QString::fromUcs4(&*character, 1);
+            from = semicolon + 1;
+        }
+    }
+
+    static std::optional<QString> checkedUtf8(QByteArrayView bytes)
+    {
+        QString text = QString::fromUtf8(bytes);
+        // Bytes that are not UTF-8 come out as U+FFFD; U+FFFE and U+FFFF are not XML.
+        for (const QChar c : std::as_const(text)) {
+            if (c.unicode() >= 0xFFFD)
+                return std::nullopt;
+        }
+        return text;
+    }
+
+    static std::optional<char32_t> reference(QByteArrayView name)
+    {
+        if (name == "amp")
+            return U'&';
+        if (name == "lt")
+            return U'<';
+        if (name == "gt")
+            return U'>';
+        if (name == "quot")
+            return U'"';
+        if (name == "apos")
+            return U'\'';
+        if (name.size() < 2 || name[0] != '#')
+            return std::nullopt;
+        const bool hex = name[1] == 'x';
+        const QByteArrayView digits = name.sliced(hex ? 2 : 1);
+        if (digits.isEmpty() || digits.size() > 8)
+            return std::nullopt;
+        bool ok = false;
+        const uint code = QByteArray(digits.data(), digits.size()).toUInt(&ok, hex ? 16 : 10);
+        const bool isXmlCharacter = code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
+                                    (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+        if (!ok || !isXmlCharacter || !std::isxdigit(static_cast<unsigned char>(digits[0])))
+            return std::nullopt;
+        return char32_t(code);
+    }
+
+    // The element's name, without consuming it, when it is one a value may be.
+    const char *valueName() const
+    {
+        static constexpr const char *kNames[] = {"dict", "array", "string", "integer", "real",
+                                                 "true", "false", "date",   "data"};
+        if (_at >= _end || *_at != '<')
+            return nullptr;
+        for (const char *name : kNames) {
+            const qsizetype length = qsizetype(std::strlen(name));
+            if (_end - _at > length + 1 && std::memcmp(_at + 1, name, size_t(length)) == 0 &&
+                (isSpace(_at[1 + length]) || _at[1 + length] == '>' || _at[1 + length] == '/'))
+                return name;
+        }
+        return nullptr;
+    }
+
+    std::optional<QVariant> value(int depth)
+    {
+        const char *name = valueName();
+        if (!name || depth > kMaxDepth)
+            return std::nullopt;
+        bool empty = false;
+        if (!openTag(name, false, &empty))
+            return std::nullopt;
+        const QLatin1StringView type(name);
+        if (type == QLatin1String("dict"))
+            return empty ? std::optional<QVariant>(QVariantMap()) : dict(depth);
+        if (type == QLatin1String("array"))
+            return empty ? std::optional<QVariant>(QVariantList()) : array(depth);
+        QString content;
+        if (!empty) {
+            std::optional<QString> read = text();
+            if (!read || !closeTag(name))
+                return std::nullopt;
+            content = std::move(*read);
+        }
+        if (type == QLatin1String("true") || type == QLatin1String("false"))
+            return QVariant(type == QLatin1String("true"));
+        return scalarFromText(QString::fromLatin1(name), content).value;
+    }
+
+    std::optional<QVariant> dict(int depth)
+    {
+        QVariantMap map;
+        for (;;) {
+            if (!skipMisc(false))
+                return std::nullopt;
+            if (startsWith("</"))
+                return closeTag("dict") ? std::optional<QVariant>(map) : std::nullopt;
+            bool empty = false;
+            if (!openTag("key", false, &empty))
+                return std::nullopt;
+            QString key;
+            if (!empty) {
+                std::optional<QString> read = text();
+                if (!read || !closeTag("key"))
+                    return std::nullopt;
+                key = std::move(*read);
+            }
+            if (!skipMisc(false))
+                return std::nullopt;
+            std::optional<QVariant> item = value(depth + 1);
+            if (!item)
+                return std::nullopt;
+            map.insert(key, *item);
+        }
+    }
+
+    std::optional<QVariant> array(int depth)
+    {
+        QVariantList list;
+        for (;;) {
+            if (!skipMisc(false))
+                return std::nullopt;
+            if (startsWith("</"))
+                return closeTag("array") ? std::optional<QVariant>(list) : std::nullopt;
+            std::optional<QVariant> item = value(depth + 1);
+            if (!item)
+                return std::nullopt;
+            list.append(*item);
+        }
+    }
+
+    const char *_at;
+    const char *_end;
+};
+
 } // namespace
 
-QVariant readPropertyListData(const QByteArray &xml, QString *problem)
+std::optional<QVariant> readPlainPropertyListData(const QByteArray &xml)
+{
+    return PlainPlistReader(xml).read();
+}
+
+QVariant readPropertyListDataByXmlReader(const QByteArray &xml, QString *problem)
 {
     PlistParser parser(xml);
     QVariant root = parser.parse();
     if (!root.isValid() && problem)
         *problem = parser.problem();
     return root;
+}
+
+QVariant readPropertyListData(const QByteArray &xml, QString *problem)
+{
+    if (std::optional<QVariant> plain = readPlainPropertyListData(xml))
+        return *std::move(plain);
+    return readPropertyListDataByXmlReader(xml, problem);
 }
 
 QVariant readPropertyList(const QString &path, QString *problem)

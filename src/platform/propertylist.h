@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 // Reads an XML property list into Qt values: dict -> QVariantMap, array ->
 // QVariantList, string -> QString, integer -> qint64, real -> double,
 // true/false -> bool, date -> QDateTime (UTC), data -> QByteArray.
@@ -13,6 +15,13 @@
 // External entities are never fetched.
 QVariant readPropertyList(const QString &path, QString *problem = nullptr);
 QVariant readPropertyListData(const QByteArray &xml, QString *problem = nullptr);
+
+// The two readers behind readPropertyListData: the quick one for plain files
+// (UTF-8, no attributes, no entity declarations, no error), which declines
+// anything else with no value, and Qt's general XML reader. Where the quick
+// one answers, both answer the same.
+std::optional<QVariant> readPlainPropertyListData(const QByteArray &xml);
+QVariant readPropertyListDataByXmlReader(const QByteArray &xml, QString *problem = nullptr);
 
 // The same, for files whose root must be a dictionary; any other root answers
 // an empty map and *ok false.

@@ -7,6 +7,7 @@
 #include "support/testenvironment.h"
 
 #include "bulletins/alertsview.h"
+#include "feeds/panelicon.h"
 #include "groups/groupview.h"
 #include "history/picturehistory.h"
 #include "moon/moonview.h"
@@ -16,13 +17,16 @@
 #include "support/activitylog.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QtTest>
 
 namespace {
@@ -361,11 +365,16 @@ private Q_SLOTS:
         };
         const QList<bool> before = preferences();
         controller->mainWindow()->openPreferencesPanel();
-        const QList<QCheckBox *> boxes = controller->mainWindow()->preferencesPanel()->findChildren<QCheckBox *>();
-        // The four preferences, then the panel icon's box (off for a new user)
-        // and the notifications' (on).
-        QCOMPARE(boxes.size(), 6);
-        QVERIFY(boxes[5]->isChecked());
+        PreferencesPanel *panel = controller->mainWindow()->preferencesPanel();
+        const QList<QCheckBox *> boxes =
+            panel->pages()->widget(PreferencesPanel::GeneralPage)->findChildren<QCheckBox *>();
+        // The four preferences, then the panel icon's box (off for a new user);
+        // the notifications' (on) is on a page of its own.
+        QCOMPARE(boxes.size(), 5);
+        auto *notifications = panel->findChild<QCheckBox *>("notificationsButton");
+        QVERIFY(notifications);
+        QVERIFY(notifications->isChecked());
+        QVERIFY(panel->pages()->widget(PreferencesPanel::NotificationsPageIndex)->isAncestorOf(notifications));
         for (int i = 0; i < 4; ++i)
             QCOMPARE(boxes[i]->isChecked(), before[i]);
         QCOMPARE(boxes[4]->text(), QStringLiteral("Show in the &panel"));
@@ -687,6 +696,59 @@ private Q_SLOTS:
         settings.setInteger("historyCopiesPerItem", 3);
         panel->showHistoryLimits();
         QCOMPARE(panel->historyCopiesField()->value(), 3);
+    }
+
+    // --hidden leaves the window in the panel only while the panel icon is on;
+    // without it the window could not be reached, so it shows. The program
+    // goes on as ever: its timer runs.
+    void startInThePanel_data()
+    {
+        QTest::addColumn<bool>("panelIcon");
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<bool>("windowShown");
+        QTest::newRow("--hidden, panel icon on") << true << true << false;
+        QTest::newRow("--hidden, panel icon off") << false << true << true;
+        QTest::newRow("panel icon on") << true << false << true;
+        QTest::newRow("neither") << false << false << true;
+    }
+
+    void startInThePanel()
+    {
+        QFETCH(bool, panelIcon);
+        QFETCH(bool, hidden);
+        QFETCH(bool, windowShown);
+        TemporaryHome home;
+        writeFile(home.configFile(), panelIcon ? "[General]\nshowInPanel=1\n" : "[General]\nshowInPanel=0\n");
+        const std::unique_ptr<TestServices> services = newServices();
+        std::unique_ptr<AppController> controller = AppController::create(services->services());
+        controller->awakeFromNib();
+        controller->applicationDidFinishLaunching(hidden ? AppController::WindowStart::InPanel
+                                                         : AppController::WindowStart::Shown);
+        QCOMPARE(controller->mainWindow()->panelIconShown(), panelIcon);
+        QCOMPARE(controller->mainWindow()->isVisible(), windowShown);
+        QVERIFY(controller->schedulerRunning());
+        // The panel icon's menu item brings a hidden window up.
+        Q_EMIT controller->mainWindow()->panelIcon()->showWindowRequested();
+        QVERIFY(controller->mainWindow()->isVisible());
+        controller->applicationWillTerminate();
+    }
+
+    // The notifications' page asks for the place on the General page.
+    void notificationsPageLeadsToThePlace()
+    {
+        TemporaryHome home;
+        auto controller = startedController();
+        controller->mainWindow()->openPreferencesPanel();
+        PreferencesPanel *panel = controller->mainWindow()->preferencesPanel();
+        QCOMPARE(panel->pages()->tabText(PreferencesPanel::GeneralPage), QStringLiteral("&General"));
+        QCOMPARE(panel->pages()->tabText(PreferencesPanel::NotificationsPageIndex), QStringLiteral("N&otifications"));
+        panel->showPage(PreferencesPanel::NotificationsPageIndex);
+        auto *note = panel->findChild<QLabel *>("auroraNote");
+        QVERIFY(note);
+        QVERIFY(!note->isHidden());
+        Q_EMIT note->linkActivated(QStringLiteral("place"));
+        QCOMPARE(panel->pages()->currentIndex(), int(PreferencesPanel::GeneralPage));
+        QCOMPARE(panel->focusWidget(), static_cast<QWidget *>(panel->cityList()));
     }
 
     // On at first; the box turns the notices off at once, and shows what is stored.

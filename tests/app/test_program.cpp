@@ -84,7 +84,7 @@ private Q_SLOTS:
         const QByteArray text = program.readAllStandardOutput();
         QVERIFY2(text.startsWith("Usage: " + QFileInfo(CORVALET_BINARY).fileName().toUtf8() + " [options]"),
                  text.constData());
-        for (const char *option : {"--version", "--resource-dir <dir>", "--quit-after-launch"})
+        for (const char *option : {"--version", "--resource-dir <dir>", "--hidden", "--quit-after-launch"})
             QVERIFY2(text.contains(option), option);
     }
 
@@ -116,6 +116,33 @@ private Q_SLOTS:
         const QByteArray output = program.readAllStandardOutput();
         QVERIFY2(!output.contains("Usage:"), output.constData());
         QVERIFY(QFileInfo(home.dataFolder()).isDir());
+        verifyEveryPreferenceStored(home);
+    }
+
+    // The start at login: hidden in the panel, it starts and shuts down as
+    // ever, with the panel icon or without.
+    void hiddenStart_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::newRow("panel icon on") << QByteArray("[General]\nshowInPanel=1\n");
+        QTest::newRow("panel icon off") << QByteArray("[General]\nshowInPanel=0\n");
+    }
+
+    void hiddenStart()
+    {
+        QFETCH(QByteArray, settings);
+        TemporaryHome home;
+        QDir().mkpath(QFileInfo(home.configFile()).absolutePath());
+        QFile file(home.configFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(settings);
+        file.close();
+        QProcess program;
+        program.setProcessEnvironment(environmentFor(home));
+        program.start(CORVALET_BINARY, {"-platform", "offscreen", "--hidden", "--quit-after-launch"});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
         verifyEveryPreferenceStored(home);
     }
 

@@ -21,7 +21,10 @@
 #include <QStackedWidget>
 #include <QSvgRenderer>
 #include <QToolButton>
+#include <QTabWidget>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -62,15 +65,22 @@ private:
         return qobject_cast<QToolButton *>(toolbar->widgetForAction(item));
     }
 
-    // The letters that Alt reaches in a window: each must lead to one control.
-    static QStringList mnemonics(QWidget *window)
+    // The letters that Alt reaches in a window, of the controls that `counts`
+    // takes (all of them without it): each must lead to one control.
+    static QStringList mnemonics(QWidget *window, const std::function<bool(QWidget *)> &counts = {})
     {
         QStringList texts;
-        for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
-            texts.append(button->text());
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+            if (!counts || counts(button))
+                texts.append(button->text());
+        }
         for (QLabel *label : window->findChildren<QLabel *>()) {
-            if (label->buddy())
+            if (label->buddy() && (!counts || counts(label)))
                 texts.append(label->text());
+        }
+        if (auto *pages = qobject_cast<QTabWidget *>(window)) {
+            for (int page = 0; page < pages->count(); ++page)
+                texts.append(pages->tabText(page));
         }
         QStringList letters;
         for (const QString &text : texts) {
@@ -79,6 +89,26 @@ private:
                 letters.append(text.at(marker + 1).toLower());
         }
         return letters;
+    }
+
+    // The letters Alt reaches while each page of a window's tabs is on show:
+    // those of the page, of the tabs and of the controls around them (a
+    // window without tabs is one page). A hidden page's letters reach nothing.
+    static QList<QStringList> mnemonicsByPage(QWidget *window)
+    {
+        auto *pages = window->findChild<QTabWidget *>();
+        if (!pages)
+            return {mnemonics(window)};
+        QList<QStringList> byPage;
+        for (int page = 0; page < pages->count(); ++page) {
+            QWidget *shown = pages->widget(page);
+            QStringList letters = mnemonics(window, [&](QWidget *control) {
+                return !pages->isAncestorOf(control) || shown->isAncestorOf(control);
+            });
+            letters += mnemonics(pages, [](QWidget *) { return false; });
+            byPage.append(letters);
+        }
+        return byPage;
     }
 
 private Q_SLOTS:
@@ -371,9 +401,10 @@ private Q_SLOTS:
         for (QWidget *window :
              std::initializer_list<QWidget *>{controller->mainWindow()->toolbar()->customizationPalette(),
                                               controller->mainWindow()->preferencesPanel()}) {
-            const QStringList letters = mnemonics(window);
-            QVERIFY2(letters.size() >= 4, qPrintable(window->windowTitle()));
-            QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
+            for (const QStringList &letters : mnemonicsByPage(window)) {
+                QVERIFY2(letters.size() >= 4, qPrintable(window->windowTitle()));
+                QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
+            }
         }
     }
 

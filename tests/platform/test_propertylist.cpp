@@ -1,4 +1,7 @@
 #include "platform/propertylist.h"
+#include "platform/resources.h"
+
+#include <QDir>
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -49,6 +52,78 @@ private Q_SLOTS:
         QCOMPARE(items[0], QVariant(QStringLiteral("a")));
         QCOMPARE(items[1].typeId(), QMetaType::QVariantMap);
         QCOMPARE(items[2].typeId(), QMetaType::QVariantList);
+    }
+
+    void quickReaderTakesTheShippedFiles()
+    {
+        const QString folder = ResourceFolder().path(QString());
+        const QStringList names = QDir(folder).entryList({QStringLiteral("*.plist")}, QDir::Files);
+        QVERIFY(names.size() >= 6);
+        for (const QString &name : names) {
+            QFile file(QDir(folder).filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray xml = file.readAll();
+            const std::optional<QVariant> quick = readPlainPropertyListData(xml);
+            QVERIFY2(quick, qPrintable(name));
+            const QVariant general = readPropertyListDataByXmlReader(xml);
+            QVERIFY2(general.isValid(), qPrintable(name));
+            QVERIFY2(*quick == general, qPrintable(name));
+        }
+    }
+
+    void quickReaderAgreesOrDeclines_data()
+    {
+        // Whether the quick reader takes the document; where it does, its
+        // value must be the general reader's.
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("entities and references")
+            << plist("<dict><key>a&amp;b</key><string>&lt;&gt;&quot;&apos;&#65;&#x263A;&#x1F319;</string></dict>")
+            << true;
+        QTest::newRow("comments, empty elements, spaced end tags")
+            << plist("<!-- a -->\n<dict ><key/><string/><key>k</key><!-- b --><array><true/><false/>"
+                     "<dict/><array/></array ></dict>")
+            << true;
+        QTest::newRow("numbers, dates, data, white space kept")
+            << plist("<array><integer> 7 </integer><real>-1.5e3</real><date>2009-01-05T15:04:00Z</date>"
+                     "<data>AAEC\n /w==</data><string>  two\tspaces\n</string><string>\xC3\xA9\xE2\x98\xBE</string>"
+                     "</array>")
+            << true;
+        QTest::newRow("no declaration") << QByteArray("<plist><string>x</string></plist>") << true;
+        QTest::newRow("CDATA") << plist("<string><![CDATA[<b>]]></string>") << false;
+        QTest::newRow("declared entity")
+            << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE plist [<!ENTITY e \"x\">]><plist><string>&e;</string></plist>")
+            << false;
+        QTest::newRow("undeclared entity") << plist("<string>&nbsp;</string>") << false;
+        QTest::newRow("reference to no character") << plist("<string>&#0;</string>") << false;
+        QTest::newRow("other encoding")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><plist><string>\xE9</string></plist>")
+            << false;
+        QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF<plist><string>x</string></plist>") << false;
+        QTest::newRow("not UTF-8") << plist("<string>\xE9t\xE9</string>") << false;
+        QTest::newRow("carriage return") << plist("<string>a\r\nb</string>") << false;
+        QTest::newRow("control character") << plist("<string>a\x01</string>") << false;
+        QTest::newRow("mismatched end tag") << plist("<string>x</key>") << false;
+        QTest::newRow("element inside a string") << plist("<string>a<b/>c</string>") << false;
+        QTest::newRow("unknown element") << plist("<dict><key>k</key><colour>red</colour></dict>") << false;
+        QTest::newRow("not an integer") << plist("<integer>seven</integer>") << false;
+        QTest::newRow("text between values") << plist("<array><string>a</string> b </array>") << false;
+        QTest::newRow("two roots") << plist("<string>a</string><string>b</string>") << false;
+        QTest::newRow("attribute on a value") << plist("<string id=\"1\">a</string>") << false;
+        QTest::newRow("processing instruction") << plist("<?page?><string>a</string>") << false;
+        QTest::newRow("declaration after white space")
+            << QByteArray(" <?xml version=\"1.0\"?><plist><string>x</string></plist>") << false;
+        QTest::newRow("double hyphen in a comment") << plist("<!-- a -- b --><string>x</string>") << false;
+        QTest::newRow("unclosed") << QByteArray("<plist><dict><key>k</key><string>v</string>") << false;
+    }
+    void quickReaderAgreesOrDeclines()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(bool, taken);
+        const std::optional<QVariant> quick = readPlainPropertyListData(xml);
+        QCOMPARE(bool(quick), taken);
+        if (quick)
+            QCOMPARE(*quick, readPropertyListDataByXmlReader(xml));
     }
 
     void failuresAnswerNone_data()
