@@ -279,6 +279,17 @@
     </message>
 </context>
 <context>
+    <name>ConditionsStrip</name>
+    <message>
+        <source>Events</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message>
+        <source>Recent events: the storms, flares and other events the notifications followed (also in Data &gt; Recent Events)</source>
+        <translation>Letzte Ereignisse: die Stürme, Sonneneruptionen und anderen Ereignisse, die die Benachrichtigungen verfolgt haben (auch unter Daten &gt; Letzte Ereignisse)</translation>
+    </message>
+</context>
+<context>
     <name>DesktopApplication</name>
     <message>
         <source>Space weather and the Moon on the desktop.
@@ -1239,6 +1250,153 @@ Unterbefehle, die keine Anzeige brauchen:
     </message>
 </context>
 <context>
+    <name>NotificationsPage</name>
+    <message>
+        <source>minor</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>mäßig</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>severe</source>
+        <translation>schwer</translation>
+    </message>
+    <message>
+        <source>extreme</source>
+        <translation>extrem</translation>
+    </message>
+    <message>
+        <source>%1 (below R1)</source>
+        <translation>%1 (unter R1)</translation>
+    </message>
+    <message>
+        <source>%1 (R%2, %3)</source>
+        <translation>%1 (R%2, %3)</translation>
+    </message>
+    <message>
+        <source>Show desktop &amp;notifications when the space weather crosses these levels</source>
+        <translation>&amp;Desktop-Benachrichtigungen zeigen, wenn das Weltraumwetter diese Stufen erreicht</translation>
+    </message>
+    <message>
+        <source>Also when a storm of that level is fore&amp;cast</source>
+        <translation>Auch wenn ein Sturm dieser Stufe &amp;vorhergesagt wird</translation>
+    </message>
+    <message>
+        <source>S%1 (%2)</source>
+        <translation>S%1 (%2)</translation>
+    </message>
+    <message>
+        <source> nT</source>
+        <translation> nT</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source> km/s</source>
+        <translation> km/s</translation>
+    </message>
+    <message>
+        <source>&amp;Those whose scale reaches these levels</source>
+        <translation>Nur &amp;jene, deren Skala diese Stufen erreicht</translation>
+    </message>
+    <message>
+        <source>A&amp;ll of them, scale or not</source>
+        <translation>A&amp;lle, mit oder ohne Skala</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Start Corvalet at log&amp;in, in the panel</source>
+        <translation>Corvalet bei der Anmeldung im &amp;Panel starten</translation>
+    </message>
+    <message>
+        <source>&amp;Kp at least:</source>
+        <translation>&amp;Kp mindestens:</translation>
+    </message>
+    <message>
+        <source>&amp;Flares, X-ray class:</source>
+        <translation>&amp;Eruptionen, Röntgenklasse:</translation>
+    </message>
+    <message>
+        <source>&amp;Radiation, at least:</source>
+        <translation>St&amp;rahlung, mindestens:</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>für</translation>
+    </message>
+    <message>
+        <source>Solar wind &amp;Bz at or below:</source>
+        <translation>Sonnenwind-B&amp;z höchstens:</translation>
+    </message>
+    <message>
+        <source>Solar wind &amp;speed at least:</source>
+        <translation>Sonnenwind-&amp;Geschwindigkeit mindestens:</translation>
+    </message>
+    <message>
+        <source>NOAA&apos;s messages:</source>
+        <translation>NOAA-Meldungen:</translation>
+    </message>
+    <message>
+        <source>&amp;Aurora chance at least:</source>
+        <translation>Polarlicht-&amp;Wahrscheinlichkeit mindestens:</translation>
+    </message>
+    <message>
+        <source>at your place, only while it is dark</source>
+        <translation>an Ihrem Ort, nur bei Dunkelheit</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet hours:</source>
+        <translation>R&amp;uhezeit:</translation>
+    </message>
+    <message>
+        <source>What comes in them is shown as one summary when they end.</source>
+        <translation>Was in dieser Zeit eintrifft, erscheint an ihrem Ende in einer Zusammenfassung.</translation>
+    </message>
+    <message>
+        <source>At login:</source>
+        <translation>Bei der Anmeldung:</translation>
+    </message>
+    <message>
+        <source>G%1, %2 storm</source>
+        <translation>G%1, geomagnetischer Sturm (%2)</translation>
+    </message>
+    <message>
+        <source>below storm level (G1 is Kp 5)</source>
+        <translation>unter Sturmstärke (G1 ist Kp 5)</translation>
+    </message>
+    <message>
+        <source>Needs your place: &lt;a href=&quot;place&quot;&gt;set it on the General page&lt;/a&gt;.</source>
+        <translation>Braucht Ihren Ort: &lt;a href=&quot;place&quot;&gt;auf der Seite „Allgemein“ festlegen&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>Could not write %1.</source>
+        <translation>%1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Could not remove %1.</source>
+        <translation>%1 konnte nicht entfernt werden.</translation>
+    </message>
+</context>
+<context>
     <name>PanelIcon</name>
     <message>
         <source>Show Corvalet</source>
@@ -1322,10 +1480,6 @@ Unterbefehle, die keine Anzeige brauchen:
         <translation>Im &amp;Panel anzeigen</translation>
     </message>
     <message>
-        <source>Show desktop notifications &amp;when the space weather crosses its thresholds</source>
-        <translation>&amp;Benachrichtigen, wenn das Weltraumwetter seine Schwellenwerte überschreitet</translation>
-    </message>
-    <message>
         <source>Clea&amp;r Place</source>
         <translation>&amp;Ort löschen</translation>
     </message>
@@ -1381,6 +1535,14 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>No place yet: pick a city or type the coordinates (degrees, north and east positive).</source>
         <translation>Noch kein Ort: Wählen Sie eine Stadt oder geben Sie die Koordinaten ein (Grad, Nord und Ost positiv).</translation>
     </message>
+    <message>
+        <source>&amp;General</source>
+        <translation>&amp;Allgemein</translation>
+    </message>
+    <message>
+        <source>N&amp;otifications</source>
+        <translation>&amp;Benachrichtigungen</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -1391,6 +1553,77 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>Displays help including Qt specific options.</source>
         <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
+    </message>
+</context>
+<context>
+    <name>RecentEventsWindow</name>
+    <message>
+        <source>Recent Events</source>
+        <translation>Letzte Ereignisse</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;No events yet&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A storm, flare or other event that reaches your notification levels is listed here.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Noch keine Ereignisse&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Ein Sturm, eine Sonneneruption oder ein anderes Ereignis, das Ihre Benachrichtigungsstufen erreicht, erscheint hier.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Began</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Höhepunkt</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>ongoing</source>
+        <translation>andauernd</translation>
+    </message>
+    <message>
+        <source>Geomagnetic storm</source>
+        <translation>Geomagnetischer Sturm</translation>
+    </message>
+    <message>
+        <source>Storm forecast</source>
+        <translation>Sturmvorhersage</translation>
+    </message>
+    <message>
+        <source>Solar flare</source>
+        <translation>Sonneneruption</translation>
+    </message>
+    <message>
+        <source>Radiation storm</source>
+        <translation>Strahlungssturm</translation>
+    </message>
+    <message>
+        <source>Bz south</source>
+        <translation>Bz südwärts</translation>
+    </message>
+    <message>
+        <source>Fast solar wind</source>
+        <translation>Schneller Sonnenwind</translation>
+    </message>
+    <message>
+        <source>NOAA message</source>
+        <translation>NOAA-Meldung</translation>
+    </message>
+    <message>
+        <source>Aurora at your place</source>
+        <translation>Polarlicht an Ihrem Ort</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -279,6 +279,17 @@
     </message>
 </context>
 <context>
+    <name>ConditionsStrip</name>
+    <message>
+        <source>Events</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>Recent events: the storms, flares and other events the notifications followed (also in Data &gt; Recent Events)</source>
+        <translation>Événements récents : les orages, éruptions et autres événements suivis par les notifications (aussi dans Données &gt; Événements récents)</translation>
+    </message>
+</context>
+<context>
     <name>DesktopApplication</name>
     <message>
         <source>Space weather and the Moon on the desktop.
@@ -1239,6 +1250,153 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     </message>
 </context>
 <context>
+    <name>NotificationsPage</name>
+    <message>
+        <source>minor</source>
+        <translation>mineur</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>modéré</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>severe</source>
+        <translation>sévère</translation>
+    </message>
+    <message>
+        <source>extreme</source>
+        <translation>extrême</translation>
+    </message>
+    <message>
+        <source>%1 (below R1)</source>
+        <translation>%1 (sous R1)</translation>
+    </message>
+    <message>
+        <source>%1 (R%2, %3)</source>
+        <translation>%1 (R%2, %3)</translation>
+    </message>
+    <message>
+        <source>Show desktop &amp;notifications when the space weather crosses these levels</source>
+        <translation>Afficher des notifications du &amp;bureau quand la météo de l’espace atteint ces niveaux</translation>
+    </message>
+    <message>
+        <source>Also when a storm of that level is fore&amp;cast</source>
+        <translation>Aussi quand un orage de ce niveau est &amp;prévu</translation>
+    </message>
+    <message>
+        <source>S%1 (%2)</source>
+        <translation>S%1 (%2)</translation>
+    </message>
+    <message>
+        <source> nT</source>
+        <translation> nT</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source> km/s</source>
+        <translation> km/s</translation>
+    </message>
+    <message>
+        <source>&amp;Those whose scale reaches these levels</source>
+        <translation>&amp;Ceux dont l’échelle atteint ces niveaux</translation>
+    </message>
+    <message>
+        <source>A&amp;ll of them, scale or not</source>
+        <translation>&amp;Tous, avec ou sans échelle</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Start Corvalet at log&amp;in, in the panel</source>
+        <translation>Démarrer Corvalet dans le panneau à l’ouverture de &amp;session</translation>
+    </message>
+    <message>
+        <source>&amp;Kp at least:</source>
+        <translation>&amp;Kp au moins :</translation>
+    </message>
+    <message>
+        <source>&amp;Flares, X-ray class:</source>
+        <translation>É&amp;ruptions, classe en rayons X :</translation>
+    </message>
+    <message>
+        <source>&amp;Radiation, at least:</source>
+        <translation>R&amp;adiations, au moins :</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>pendant</translation>
+    </message>
+    <message>
+        <source>Solar wind &amp;Bz at or below:</source>
+        <translation>B&amp;z du vent solaire au plus :</translation>
+    </message>
+    <message>
+        <source>Solar wind &amp;speed at least:</source>
+        <translation>&amp;Vitesse du vent solaire au moins :</translation>
+    </message>
+    <message>
+        <source>NOAA&apos;s messages:</source>
+        <translation>Messages de la NOAA :</translation>
+    </message>
+    <message>
+        <source>&amp;Aurora chance at least:</source>
+        <translation>Probabilité d’a&amp;urore au moins :</translation>
+    </message>
+    <message>
+        <source>at your place, only while it is dark</source>
+        <translation>chez vous, seulement à la nuit noire</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet hours:</source>
+        <translation>&amp;Heures calmes :</translation>
+    </message>
+    <message>
+        <source>What comes in them is shown as one summary when they end.</source>
+        <translation>Ce qui arrive pendant ces heures est présenté en un seul résumé à leur fin.</translation>
+    </message>
+    <message>
+        <source>At login:</source>
+        <translation>À l’ouverture de session :</translation>
+    </message>
+    <message>
+        <source>G%1, %2 storm</source>
+        <translation>G%1, orage %2</translation>
+    </message>
+    <message>
+        <source>below storm level (G1 is Kp 5)</source>
+        <translation>sous le niveau d’orage (G1 correspond à Kp 5)</translation>
+    </message>
+    <message>
+        <source>Needs your place: &lt;a href=&quot;place&quot;&gt;set it on the General page&lt;/a&gt;.</source>
+        <translation>Nécessite votre lieu : &lt;a href=&quot;place&quot;&gt;indiquez-le dans l’onglet Général&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>Could not write %1.</source>
+        <translation>Impossible d’écrire %1.</translation>
+    </message>
+    <message>
+        <source>Could not remove %1.</source>
+        <translation>Impossible de supprimer %1.</translation>
+    </message>
+</context>
+<context>
     <name>PanelIcon</name>
     <message>
         <source>Show Corvalet</source>
@@ -1322,10 +1480,6 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <translation>Afficher dans le &amp;panneau</translation>
     </message>
     <message>
-        <source>Show desktop notifications &amp;when the space weather crosses its thresholds</source>
-        <translation>Afficher des &amp;notifications quand la météo de l’espace franchit ses seuils</translation>
-    </message>
-    <message>
         <source>Clea&amp;r Place</source>
         <translation>E&amp;ffacer le lieu</translation>
     </message>
@@ -1381,6 +1535,14 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>No place yet: pick a city or type the coordinates (degrees, north and east positive).</source>
         <translation>Pas encore de lieu : choisissez une ville ou saisissez les coordonnées (en degrés, nord et est positifs).</translation>
     </message>
+    <message>
+        <source>&amp;General</source>
+        <translation>&amp;Général</translation>
+    </message>
+    <message>
+        <source>N&amp;otifications</source>
+        <translation>&amp;Notifications</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -1391,6 +1553,77 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Displays help including Qt specific options.</source>
         <translation>Afficher l’aide, y compris les options propres à Qt.</translation>
+    </message>
+</context>
+<context>
+    <name>RecentEventsWindow</name>
+    <message>
+        <source>Recent Events</source>
+        <translation>Événements récents</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;No events yet&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A storm, flare or other event that reaches your notification levels is listed here.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Aucun événement pour l’instant&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un orage, une éruption ou tout autre événement qui atteint vos niveaux de notification apparaît ici.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Began</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>ongoing</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>Geomagnetic storm</source>
+        <translation>Orage géomagnétique</translation>
+    </message>
+    <message>
+        <source>Storm forecast</source>
+        <translation>Orage prévu</translation>
+    </message>
+    <message>
+        <source>Solar flare</source>
+        <translation>Éruption solaire</translation>
+    </message>
+    <message>
+        <source>Radiation storm</source>
+        <translation>Tempête de radiations solaires</translation>
+    </message>
+    <message>
+        <source>Bz south</source>
+        <translation>Bz sud</translation>
+    </message>
+    <message>
+        <source>Fast solar wind</source>
+        <translation>Vent solaire rapide</translation>
+    </message>
+    <message>
+        <source>NOAA message</source>
+        <translation>Message de la NOAA</translation>
+    </message>
+    <message>
+        <source>Aurora at your place</source>
+        <translation>Aurore polaire chez vous</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 à %2</translation>
     </message>
 </context>
 <context>

@@ -106,10 +106,11 @@ private:
     bool _loaded = false;
 };
 
-// NOAA's codes and the names of the sources in a text: they read the same in
-// every language.
-QStringList codes(const QString &text)
+// NOAA's codes and the names of the sources in a text, mnemonics aside
+// ("B&z"): they read the same in every language.
+QStringList codes(QString text)
 {
+    text.remove(QLatin1Char('&'));
     static const QRegularExpression pattern(
         QStringLiteral("\\b(?:[GRS](?:%\\d|[1-5]\\b)|Kp|Bz|Bt|NOAA|OVATION|UTC|km/s|nT)"));
     QStringList found;
