@@ -1,11 +1,13 @@
 #include "app/appcontroller.h"
 #include "app/mainwindow.h"
+#include "app/preferencespanel.h"
 #include "feeds/conditionsstrip.h"
 #include "notifications/eventengine.h"
 #include "platform/translations.h"
 #include "support/startedcontroller.h"
 #include "support/testenvironment.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QLabel>
@@ -15,9 +17,12 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
+
+#include <optional>
 
 namespace {
 
@@ -339,6 +344,36 @@ private Q_SLOTS:
         const QStringList clashes = clashingMnemonics(titles);
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u"; ")));
         QCoreApplication::removeTranslator(&translator);
+    }
+
+    // Each page of the preferences shows beside the tabs: its mnemonics and
+    // theirs are one set.
+    void preferencesMnemonicsAreUniqueInEachLanguage_data() { menuMnemonicsAreUniqueInEachLanguage_data(); }
+
+    void preferencesMnemonicsAreUniqueInEachLanguage()
+    {
+        QFETCH(QString, language);
+        TemporaryHome home;
+        std::optional<ProgramLanguage> translation;
+        if (!language.isEmpty()) {
+            translation.emplace(language);
+            QVERIFY(translation->loaded());
+        }
+        StartedController controller = StartedController::start();
+        auto *tabs = controller->mainWindow()->preferencesPanel()->findChild<QTabWidget *>();
+        QVERIFY(tabs);
+        QStringList tabTexts;
+        for (int index = 0; index < tabs->count(); ++index)
+            tabTexts.append(tabs->tabText(index));
+        for (int index = 0; index < tabs->count(); ++index) {
+            QStringList texts = tabTexts;
+            for (const QAbstractButton *button : tabs->widget(index)->findChildren<QAbstractButton *>())
+                texts.append(button->text());
+            for (const QLabel *label : tabs->widget(index)->findChildren<QLabel *>())
+                texts.append(label->text());
+            const QStringList clashes = clashingMnemonics(texts);
+            QVERIFY2(clashes.isEmpty(), qPrintable(tabTexts[index] + QStringLiteral(": ") + clashes.join(u"; ")));
+        }
     }
 
     void everyEntryIsTranslated_data()
