@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Aurora here: set a place</source>
-        <translation>Polarlicht hier: Ort festlegen</translation>
+        <translation>Polarlicht: Ort festlegen</translation>
     </message>
     <message>
         <source>Choose your place in the preferences to see the chance of an aurora there</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>Aurora here –</source>
-        <translation>Polarlicht hier –</translation>
+        <translation>Polarlicht –</translation>
     </message>
     <message>
         <source>Neither the aurora grid nor Kp downloaded yet</source>
@@ -192,11 +192,11 @@
     </message>
     <message>
         <source>Aurora here: %1% (estimate)</source>
-        <translation>Polarlicht hier: %1 % (Schätzung)</translation>
+        <translation>Polarlicht: %1 % (geschätzt)</translation>
     </message>
     <message>
         <source>Aurora here: %1%</source>
-        <translation>Polarlicht hier: %1 %</translation>
+        <translation>Polarlicht: %1 %</translation>
     </message>
     <message>
         <source>None while the Sun is less than 12° below the horizon</source>

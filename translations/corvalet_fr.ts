@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Aurora here: set a place</source>
-        <translation>Aurore ici : choisir un lieu</translation>
+        <translation>Aurore : choisir un lieu</translation>
     </message>
     <message>
         <source>Choose your place in the preferences to see the chance of an aurora there</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>Aurora here –</source>
-        <translation>Aurore ici –</translation>
+        <translation>Aurore –</translation>
     </message>
     <message>
         <source>Neither the aurora grid nor Kp downloaded yet</source>
@@ -192,11 +192,11 @@
     </message>
     <message>
         <source>Aurora here: %1% (estimate)</source>
-        <translation>Aurore ici : %1 % (estimation)</translation>
+        <translation>Aurore : %1 % (estimation)</translation>
     </message>
     <message>
         <source>Aurora here: %1%</source>
-        <translation>Aurore ici : %1 %</translation>
+        <translation>Aurore : %1 %</translation>
     </message>
     <message>
         <source>None while the Sun is less than 12° below the horizon</source>

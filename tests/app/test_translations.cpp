@@ -226,11 +226,11 @@ private Q_SLOTS:
         QTest::newRow("de") << "de"
                             << "R\u00f6ntgen \u2013"
                             << "Noch nicht heruntergeladen"
-                            << "Polarlicht hier: Ort festlegen";
+                            << "Polarlicht: Ort festlegen";
         QTest::newRow("fr") << "fr"
                             << "Rayons X \u2013"
                             << "Pas encore t\u00e9l\u00e9charg\u00e9"
-                            << "Aurore ici : choisir un lieu";
+                            << "Aurore : choisir un lieu";
     }
 
     // Without stored copies or a place, offline: each value says it is missing.
