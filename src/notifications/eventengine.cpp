@@ -219,29 +219,44 @@ std::optional<EventKind> kindForKey(const QString &key)
     return std::nullopt;
 }
 
+std::optional<double> storedNumberWithin(const Settings &settings, const QString &key, double low, double high)
+{
+    if (!settings.hasStoredValue(key))
+        return std::nullopt;
+    const std::optional<double> stored = SettingsConversion::toDouble(settings.stringForKey(key));
+    if (!stored || !std::isfinite(*stored) || *stored < low || *stored > high)
+        return std::nullopt;
+    return stored;
+}
+
 Thresholds Thresholds::read(const Settings &settings)
 {
     using namespace NotificationKeys;
+    // A stored value that is no number, or one beyond what the preferences
+    // offer, counts as not set: "strong" for Kp must not mean Kp 0.
+    const auto number = [&settings](const auto &key, double low, double high) {
+        return storedNumberWithin(settings, key.key(), low, high).value_or(double(key.defaultValue()));
+    };
     Thresholds thresholds;
     thresholds.enabled = Enabled.read(settings);
-    thresholds.kp = Kp.read(settings);
+    thresholds.kp = number(Kp, 0, 9);
     thresholds.kpForecast = KpForecast.read(settings);
     const double flux = Feeds::fluxForFlareClass(FlareClass.read(settings).trimmed().toUpper());
     thresholds.flareFlux = flux > 0 ? flux : Feeds::fluxForFlareClass(FlareClass.defaultValue());
-    thresholds.radiationLevel = int(std::clamp<qint64>(RadiationLevel.read(settings), 1, 5));
-    thresholds.bzSouth = std::abs(BzSouth.read(settings));
-    thresholds.bzMinutes = int(std::clamp<qint64>(BzMinutes.read(settings), 0, 24 * 60));
-    thresholds.windSpeed = WindSpeed.read(settings);
+    thresholds.radiationLevel = int(number(RadiationLevel, 1, 5));
+    thresholds.bzSouth = std::abs(number(BzSouth, -kMaximumBzThreshold, kMaximumBzThreshold));
+    thresholds.bzMinutes = int(number(BzMinutes, 0, kMaximumBzMinutes));
+    thresholds.windSpeed = number(WindSpeed, kWindSpeedRange.first, kWindSpeedRange.second);
     thresholds.noaaScaled = NoaaScaled.read(settings);
     thresholds.noaaAll = NoaaAll.read(settings);
     thresholds.quietHours = QuietHours.read(settings);
     const auto time = [](const StringSetting &key, const Settings &from) {
-        const QTime read = QTime::fromString(key.read(from), QStringLiteral("HH:mm"));
+        const QTime read = QTime::fromString(key.read(from).trimmed(), QStringLiteral("HH:mm"));
         return read.isValid() ? read : QTime::fromString(key.defaultValue(), QStringLiteral("HH:mm"));
     };
     thresholds.quietStart = time(QuietStart, settings);
     thresholds.quietEnd = time(QuietEnd, settings);
-    thresholds.auroraChance = int(std::clamp<qint64>(Aurora.read(settings), 1, 100));
+    thresholds.auroraChance = int(number(Aurora, 1, 100));
     return thresholds;
 }
 
