@@ -332,6 +332,10 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>Desktop notifications cannot be shown: %1</source>
         <translation>Desktop-Benachrichtigungen können nicht angezeigt werden: %1</translation>
     </message>
+    <message>
+        <source>no session bus</source>
+        <translation>kein Sitzungsbus</translation>
+    </message>
 </context>
 <context>
     <name>DownloadQueue</name>

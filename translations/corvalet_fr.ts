@@ -332,6 +332,10 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>Desktop notifications cannot be shown: %1</source>
         <translation>Impossible d’afficher les notifications du bureau : %1</translation>
     </message>
+    <message>
+        <source>no session bus</source>
+        <translation>pas de bus de session</translation>
+    </message>
 </context>
 <context>
     <name>DownloadQueue</name>

@@ -52,7 +52,7 @@ void DesktopNotifier::send(const Notifications::Notice &notice, uint replacesId)
         // A connection that never came up answers no call at all: fail it
         // as a call would, once the caller has moved on.
         const QString problem = _connection.lastError().isValid() ? _connection.lastError().message()
-                                                                  : QStringLiteral("no session bus");
+                                                                  : tr("no session bus");
         QTimer::singleShot(0, this, [this, notice, replacesId, problem] {
             finish(notice, replacesId, std::nullopt, problem);
         });
