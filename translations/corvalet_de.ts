@@ -130,6 +130,14 @@
     </message>
 </context>
 <context>
+    <name>AppController</name>
+    <message>
+        <source>DefaultDescription.txt</source>
+        <comment>file name of the description shown before an item is chosen: DefaultDescription.LANGUAGE.txt, a file shipped among the resources</comment>
+        <translation>DefaultDescription.de.txt</translation>
+    </message>
+</context>
+<context>
     <name>AuroraHeader</name>
     <message>
         <source>Set P&amp;lace…</source>

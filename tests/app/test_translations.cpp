@@ -1,4 +1,5 @@
 #include "app/appcontroller.h"
+#include "app/preferencestore.h"
 #include "app/mainwindow.h"
 #include "app/preferencespanel.h"
 #include "feeds/conditionsstrip.h"
@@ -312,6 +313,9 @@ private Q_SLOTS:
         for (const QMenu *menu : menusOf(controller->mainWindow()))
             titles.append(menu->title());
         QCOMPARE(titles, (QStringList{"&Datei", "&Bearbeiten", "&Ansicht", "Da&ten", "&Hilfe"}));
+        // The description before an item is chosen comes from its German file.
+        QVERIFY2(controller->preferences().defaultDescription().contains(QStringLiteral("Wählen Sie ein Element")),
+                 qPrintable(controller->preferences().defaultDescription()));
     }
 
     void menuMnemonicsAreUniqueInEachLanguage_data()
