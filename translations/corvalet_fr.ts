@@ -130,14 +130,6 @@
     </message>
 </context>
 <context>
-    <name>AppController</name>
-    <message>
-        <source>DefaultDescription.txt</source>
-        <comment>file name of the description shown before an item is chosen: DefaultDescription.LANGUAGE.txt, a file shipped among the resources</comment>
-        <translation>DefaultDescription.fr.txt</translation>
-    </message>
-</context>
-<context>
     <name>AuroraHeader</name>
     <message>
         <source>Set P&amp;lace…</source>
@@ -1636,6 +1628,14 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>%1 at %2</source>
         <translation>%1 à %2</translation>
+    </message>
+</context>
+<context>
+    <name>ResourceFolder</name>
+    <message>
+        <source>en</source>
+        <comment>the code of this translation&apos;s language (de, fr), which the names of the texts and pictures written in it carry: DefaultDescription.de.txt</comment>
+        <translation>fr</translation>
     </message>
 </context>
 <context>

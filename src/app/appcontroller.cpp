@@ -33,20 +33,6 @@
 
 namespace {
 
-// The description shown before an item is chosen, in the language of the
-// window's texts where one is shipped ("DefaultDescription.de.txt"), else
-// the English one.
-QString defaultDescriptionPathIn(const ResourceFolder &resources)
-{
-    const QString localised = resources.path(QCoreApplication::translate(
-        "AppController", "DefaultDescription.txt",
-        "file name of the description shown before an item is chosen: DefaultDescription.LANGUAGE.txt, "
-        "a file shipped among the resources"));
-    if (QFileInfo::exists(localised))
-        return localised;
-    return resources.path(QStringLiteral("DefaultDescription.txt"));
-}
-
 // The one controller alive, so that a second cannot be made.
 AppController *&liveController()
 {
@@ -127,7 +113,7 @@ void AppController::awakeFromNib()
     HttpConnection::holdRequests();
 
     _window->showVersion(AppInfo::applicationName(), AppInfo::applicationVersion());
-    _preferences->readDefaultDescription(defaultDescriptionPathIn(_services.resources()));
+    _preferences->readDefaultDescription(_services.resources().pathInTextLanguage(QStringLiteral("DefaultDescription.txt")));
 
     const QString folderName = dataFolderName();
     _dataFolderPath = pathFromApplicationSupportFolder(folderName);

@@ -873,8 +873,8 @@ void GroupView::openImageWindowForNode(Node *node)
         controller->updateWithOpen(true);
         return;
     }
-    const ImageWindowPlaceholders placeholders{_services.resources().imagePath(_images.downloading),
-                                               _services.resources().imagePath(_images.noData)};
+    const ImageWindowPlaceholders placeholders{_services.resources().imagePathInTextLanguage(_images.downloading),
+                                               _services.resources().imagePathInTextLanguage(_images.noData)};
     std::unique_ptr<ImageController> controller = ImageController::create(
         node->filePath(), node->itemName(), node->dataSource(), node, placeholders, paneImageOfNode(node));
     if (!controller)

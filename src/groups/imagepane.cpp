@@ -31,7 +31,7 @@ void ImagePane::setNamedImage(const QString &name)
     _vector.reset();
     _displaySize = QSizeF();
     if (!name.isEmpty()) {
-        const NamedPicture picture = NamedPicture::atPath(_resources.imagePath(name));
+        const NamedPicture picture = NamedPicture::atPath(_resources.imagePathInTextLanguage(name));
         _vector = picture.vector();
         _image = picture.raster();
         _displaySize = picture.size();

@@ -1,5 +1,8 @@
 #include "app/appcontroller.h"
 #include "app/preferencestore.h"
+#include "platform/resources.h"
+#include <QTextEdit>
+#include "groups/groupview.h"
 #include "app/mainwindow.h"
 #include "app/preferencespanel.h"
 #include "feeds/conditionsstrip.h"
@@ -313,9 +316,22 @@ private Q_SLOTS:
         for (const QMenu *menu : menusOf(controller->mainWindow()))
             titles.append(menu->title());
         QCOMPARE(titles, (QStringList{"&Datei", "&Bearbeiten", "&Ansicht", "Da&ten", "&Hilfe"}));
-        // The description before an item is chosen comes from its German file.
-        QVERIFY2(controller->preferences().defaultDescription().contains(QStringLiteral("Wählen Sie ein Element")),
-                 qPrintable(controller->preferences().defaultDescription()));
+        // The pictures with words in them, and the description before an
+        // item is chosen, come from their German files where there are ones.
+        const ResourceFolder resources;
+        QVERIFY2(resources.imagePathInTextLanguage(QStringLiteral("SplashSolar")).endsWith("/images/SplashSolar.de.svg"),
+                 qPrintable(resources.imagePathInTextLanguage(QStringLiteral("SplashSolar"))));
+        QCOMPARE(resources.imagePathInTextLanguage(QStringLiteral("MoonPhase3")), resources.imagePath(QStringLiteral("MoonPhase3")));
+        QVERIFY(resources.pathInTextLanguage(QStringLiteral("DefaultDescription.txt")).endsWith("/DefaultDescription.de.txt"));
+        QCOMPARE(resources.pathInTextLanguage(QStringLiteral("Cities.tsv")), resources.path(QStringLiteral("Cities.tsv")));
+        // Its letters beyond ASCII are written as character references, so
+        // that the description view's ASCII keeps them.
+        GroupView *sun = controller->groupView(MainWindow::SunView);
+        sun->ensureWidgets();
+        const auto *description = sun->findChild<QTextEdit *>(QStringLiteral("nodeDescriptionTextField"));
+        QVERIFY(description);
+        QTRY_VERIFY2(description->toPlainText().contains(QStringLiteral("Wählen Sie ein Element")),
+                     qPrintable(description->toPlainText()));
     }
 
     void menuMnemonicsAreUniqueInEachLanguage_data()
