@@ -249,13 +249,16 @@ std::optional<int> becomeTheOnlyInstance(SingleInstance &instance)
 // with it: waiting for them (a host lookup runs to its own time-out, the
 // network manager and the D-Bus connection go one by one) only keeps the
 // process alive after its window has gone. The lock and the socket of the
-// single-instance check are the only things the system would keep.
+// single-instance check are the only things the system would keep. (A
+// sanitizer's build takes everything down, for its leak check.)
+#ifndef CORVALET_FULL_TEARDOWN
 [[noreturn]] void leaveAtOnce(SingleInstance &instance, int status)
 {
     instance.release();
     std::fflush(nullptr);
     std::_Exit(status);
 }
+#endif
 
 void bringToFront(QWidget *window)
 {
