@@ -16,6 +16,7 @@
 #include "nodes/domain.h"
 #include "nodes/downloadqueue.h"
 #include "nodes/node.h"
+#include "platform/heapuse.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -94,6 +96,8 @@ void showEveryItem(GroupView *view)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program does.
+    HeapUse::returnLargeBlocksToTheSystem();
     QApplication application(argc, argv);
     if (argc < 3)
         return 2;
@@ -184,8 +188,11 @@ int main(int argc, char **argv)
         settle();
         samples.append(residentKilobytes());
     }
-    std::printf("resident over %d update cycles: %.1f MiB at the first, %.1f MiB at the last (goal: flat)\n", cycles,
-                samples.first() / 1024.0, samples.last() / 1024.0);
+    const long highest = *std::max_element(samples.cbegin(), samples.cend());
+    std::printf("resident over %d update cycles: %.1f MiB before them, %.1f MiB after the first, %.1f MiB after the "
+                "last, %.1f MiB at the most (goal: flat, <= 80 MiB)\n",
+                cycles, samples.first() / 1024.0, samples.value(1, samples.first()) / 1024.0, samples.last() / 1024.0,
+                highest / 1024.0);
     std::printf("resident samples (KiB):");
     for (long sample : samples)
         std::printf(" %ld", sample);
