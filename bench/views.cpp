@@ -16,6 +16,7 @@
 #include "nodes/domain.h"
 #include "nodes/downloadqueue.h"
 #include "nodes/node.h"
+#include "support/activitylog.h"
 #include "platform/heapuse.h"
 #include "platform/services.h"
 
@@ -193,6 +194,10 @@ int main(int argc, char **argv)
                 "last, %.1f MiB at the most (goal: flat, <= 80 MiB)\n",
                 cycles, samples.first() / 1024.0, samples.value(1, samples.first()) / 1024.0, samples.last() / 1024.0,
                 highest / 1024.0);
+    // The log keeps every entry until the user clears it: a success line per
+    // item and cycle is the one growth left.
+    std::printf("activity log: %lld entries after the cycles\n",
+                static_cast<long long>(app->activityLog()->plainText().count(QLatin1Char('\n')) + 1));
     std::printf("resident samples (KiB):");
     for (long sample : samples)
         std::printf(" %ld", sample);
