@@ -1,11 +1,18 @@
-// What selecting a costly picture does to the window: a group view under the
-// offscreen platform selects a node whose file is a large SVG drawing under a
-// picture's name, and the program prints the longest stretch the GUI thread
-// went without turning its event loop, and the process's peak memory before
-// and after, until the pane shows its final picture.
-//   bench_picture_select [file]   (default: a generated drawing of about 510 KB)
+// What selecting a costly picture, and opening it in an image window, does to
+// the window: a group view under the offscreen platform selects a node whose
+// file is the picture, then opens its image window, and the program prints for
+// each step the longest stretch the GUI thread went without turning its event
+// loop and the time until the final picture was on show, and the process's
+// peak memory before and after.
+//   bench_picture_select [svg|jpeg|drawing|FILE]
+//     svg      a generated drawing of about 3.2 MB under a .jpg name
+//     jpeg     a generated 4096 x 4096 JPEG
+//     drawing  a generated drawing of about 510 KB under a .jpg name (default)
+//     FILE     the bytes of FILE under a .jpg name
 #include "groups/groupview.h"
+#include "groups/imagecontroller.h"
 #include "groups/imagepane.h"
+#include "groups/imagewindow.h"
 #include "groups/picturedecoder.h"
 #include "nodes/domain.h"
 #include "nodes/node.h"
@@ -13,8 +20,12 @@
 #include "support/activitylogsink.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -38,8 +49,8 @@ long peakKilobytes()
 }
 
 // Thousands of large, translucent, stroked polygons on a canvas within the
-// decode limits: about 510 KB to send, seconds of work to render.
-QByteArray costlyDrawing()
+// decode limits: about `bytes` to send, seconds of work to render.
+QByteArray costlyDrawing(qsizetype bytes)
 {
     QByteArray svg = "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"5000\" "
                      "height=\"5000\">\n";
@@ -48,7 +59,7 @@ QByteArray costlyDrawing()
         seed = seed * 1664525u + 1013904223u;
         return QByteArray::number((seed >> 8) % range);
     };
-    while (svg.size() < 510 * 1024) {
+    while (svg.size() < bytes) {
         svg += "<polygon points=\"";
         for (int corner = 0; corner < 8; ++corner)
             svg += next(7000) + ',' + next(7000) + ' ';
@@ -56,6 +67,76 @@ QByteArray costlyDrawing()
                "\" fill-opacity=\"0.4\" stroke=\"#000\" stroke-width=\"30\"/>\n";
     }
     return svg + "</svg>\n";
+}
+
+// A photograph-like 4096 x 4096 JPEG: gradients and noise, so that it
+// compresses as a real one does.
+QByteArray largeJpeg()
+{
+    QImage image(4096, 4096, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 4096, 4096);
+    gradient.setColorAt(0, QColor(250, 180, 40));
+    gradient.setColorAt(1, QColor(60, 10, 0));
+    painter.fillRect(image.rect(), gradient);
+    painter.end();
+    quint32 seed = 7;
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int noise = int(seed >> 28) - 8;
+            const QRgb pixel = line[x];
+            line[x] = qRgb(qBound(0, qRed(pixel) + noise, 255), qBound(0, qGreen(pixel) + noise, 255),
+                           qBound(0, qBlue(pixel) + noise, 255));
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    return bytes;
+}
+
+// The event loop's pulse: the longest gap between two ticks is the longest
+// the GUI thread was held.
+class Pulse
+{
+public:
+    Pulse()
+    {
+        _clock.start();
+        QObject::connect(&_timer, &QTimer::timeout, [this] {
+            const qint64 now = _clock.elapsed();
+            _longestGap = std::max(_longestGap, now - _lastTick);
+            _lastTick = now;
+        });
+        _timer.start(1);
+    }
+    qint64 now() const { return _clock.elapsed(); }
+    // Starts a new measure from now.
+    void restart()
+    {
+        _longestGap = 0;
+        _lastTick = _clock.elapsed();
+    }
+    qint64 longestGap() const { return _longestGap; }
+
+private:
+    QElapsedTimer _clock;
+    QTimer _timer;
+    qint64 _lastTick = 0;
+    qint64 _longestGap = 0;
+};
+
+// Turns the event loop until `done`, and once more; answers the time since
+// `start`.
+template <typename Done> qint64 runUntil(QApplication &application, const Pulse &pulse, qint64 start, Done done)
+{
+    while (!done())
+        application.processEvents(QEventLoop::WaitForMoreEvents, 10);
+    application.processEvents();
+    return pulse.now() - start;
 }
 
 ImagePane *pane(GroupView &view)
@@ -68,6 +149,28 @@ bool settled(GroupView &view)
     if (view.findChild<PictureDecoder *>(QStringLiteral("pictureDecoder"))->isBusy())
         return false;
     return pane(view)->imageName() != view.images().downloading;
+}
+
+// Whether every image window has its final picture: none is decoding.
+bool windowsSettled()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        for (const PictureDecoder *decoder : window->findChildren<PictureDecoder *>()) {
+            if (decoder->isBusy())
+                return false;
+        }
+    }
+    return true;
+}
+
+QString windowShows(GroupView &view)
+{
+    if (view.imageWindows().isEmpty())
+        return QStringLiteral("no window");
+    const ScaledImageView *shown = view.imageWindows().first()->window()->imageView();
+    if (!shown->image().isNull())
+        return QStringLiteral("the file, decoded at %1 x %2").arg(shown->image().width()).arg(shown->image().height());
+    return QStringLiteral("no picture");
 }
 
 // A group file of one section with one item, whose file is `fileName`.
@@ -85,6 +188,11 @@ QByteArray groupDefinition(const QString &fileName)
 
 int main(int argc, char **argv)
 {
+    if (argc == 3 && qstrcmp(argv[1], "--write-jpeg") == 0) {
+        QFile out(QString::fromLocal8Bit(argv[2]));
+        const QByteArray jpeg = largeJpeg();
+        return out.open(QIODevice::WriteOnly) && out.write(jpeg) == jpeg.size() ? 0 : 1;
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
@@ -93,15 +201,30 @@ int main(int argc, char **argv)
 
     const QString dataFolder = home.path() + "/data";
     QDir().mkpath(dataFolder);
-    QByteArray drawing = costlyDrawing();
-    if (argc > 1) {
-        QFile given(QString::fromLocal8Bit(argv[1]));
+    const QString kind = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("drawing");
+    QByteArray picture;
+    if (kind == QLatin1String("svg")) {
+        picture = costlyDrawing(3200 * 1024);
+    } else if (kind == QLatin1String("jpeg")) {
+        // Made by a process of its own, so that its pixels are not in this
+        // one's peak memory.
+        const QString made = home.path() + "/large.jpg";
+        if (QProcess::execute(QCoreApplication::applicationFilePath(), {QStringLiteral("--write-jpeg"), made}) != 0)
+            return 2;
+        QFile madeFile(made);
+        if (!madeFile.open(QIODevice::ReadOnly))
+            return 2;
+        picture = madeFile.readAll();
+    } else if (kind == QLatin1String("drawing")) {
+        picture = costlyDrawing(510 * 1024);
+    } else {
+        QFile given(kind);
         if (!given.open(QIODevice::ReadOnly))
             return 2;
-        drawing = given.readAll();
+        picture = given.readAll();
     }
     QFile file(dataFolder + "/aia335.jpg");
-    if (!file.open(QIODevice::WriteOnly) || file.write(drawing) != drawing.size())
+    if (!file.open(QIODevice::WriteOnly) || file.write(picture) != picture.size())
         return 2;
     file.close();
 
@@ -132,38 +255,34 @@ int main(int argc, char **argv)
     application.processEvents();
     Node *node = domain->nodes().value(0);
 
-    // The event loop's pulse: the longest gap between two ticks is the
-    // longest the GUI thread was held.
-    QElapsedTimer clock;
-    clock.start();
-    qint64 lastTick = 0;
-    qint64 longestGap = 0;
-    QTimer pulse;
-    QObject::connect(&pulse, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        longestGap = std::max(longestGap, now - lastTick);
-        lastTick = now;
-    });
-    pulse.start(1);
-    while (clock.elapsed() < 200)
+    Pulse pulse;
+    while (pulse.now() < 200)
         application.processEvents(QEventLoop::WaitForMoreEvents, 10);
 
     const long before = peakKilobytes();
-    longestGap = 0;
-    const qint64 start = clock.elapsed();
-    lastTick = start;
+    pulse.restart();
+    const qint64 selected = pulse.now();
     view.selectItem(node);
-    while (!settled(view))
-        application.processEvents(QEventLoop::WaitForMoreEvents, 10);
-    application.processEvents();
-    const qint64 total = clock.elapsed() - start;
-    const long after = peakKilobytes();
+    const qint64 selectTime = runUntil(application, pulse, selected, [&view] { return settled(view); });
+    const qint64 selectBlock = pulse.longestGap();
+    const long afterSelect = peakKilobytes();
 
-    std::printf("drawing: %lld bytes\n", static_cast<long long>(drawing.size()));
-    std::printf("shown: %s\n", qPrintable(pane(view)->imageName().isEmpty() ? QStringLiteral("the file")
-                                                                                   : pane(view)->imageName()));
-    std::printf("select to final picture: %lld ms\n", static_cast<long long>(total));
-    std::printf("longest GUI thread block: %lld ms\n", static_cast<long long>(longestGap));
-    std::printf("peak memory: %ld MB before selecting, %ld MB after\n", before / 1024, after / 1024);
+    pulse.restart();
+    const qint64 opened = pulse.now();
+    view.zoomSelectedNodeData();
+    const qint64 openTime = runUntil(application, pulse, opened, [] { return windowsSettled(); });
+    const qint64 openBlock = pulse.longestGap();
+    const long afterOpen = peakKilobytes();
+
+    std::printf("picture: %s, %lld bytes\n", qPrintable(kind), static_cast<long long>(picture.size()));
+    std::printf("pane shows: %s\n",
+                qPrintable(pane(view)->imageName().isEmpty() ? QStringLiteral("the file") : pane(view)->imageName()));
+    std::printf("select to final picture: %lld ms\n", static_cast<long long>(selectTime));
+    std::printf("longest GUI thread block while selecting: %lld ms\n", static_cast<long long>(selectBlock));
+    std::printf("window shows: %s\n", qPrintable(windowShows(view)));
+    std::printf("open window to final picture: %lld ms\n", static_cast<long long>(openTime));
+    std::printf("longest GUI thread block while opening the window: %lld ms\n", static_cast<long long>(openBlock));
+    std::printf("peak memory: %ld MB before selecting, %ld MB after, %ld MB with the window\n", before / 1024,
+                afterSelect / 1024, afterOpen / 1024);
     return 0;
 }

@@ -48,6 +48,17 @@
     </message>
 </context>
 <context>
+    <name>AlertCenter</name>
+    <message>
+        <source>Could not save the notifications&apos; state to &quot;%1&quot;</source>
+        <translation>Der Zustand der Benachrichtigungen konnte nicht in „%1“ gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Notification: %1. %2</source>
+        <translation>Benachrichtigung: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>AlertsView</name>
     <message>
         <source>Reload First Bulletin</source>
@@ -130,6 +141,155 @@
     </message>
 </context>
 <context>
+    <name>AuroraHere</name>
+    <message>
+        <source>the aurora grid is %1 old</source>
+        <translation>die Polarlichtkarte ist %1 alt</translation>
+    </message>
+    <message>
+        <source>no aurora grid yet</source>
+        <translation>noch keine Polarlichtkarte</translation>
+    </message>
+    <message>
+        <source>An estimate from Kp %1 at %2° geomagnetic latitude: %3</source>
+        <translation>Geschätzt aus Kp %1 bei %2° geomagnetischer Breite: %3</translation>
+    </message>
+    <message>
+        <source>OVATION forecast for %1; %2</source>
+        <translation>OVATION-Vorhersage für %1; %2</translation>
+    </message>
+    <message>
+        <source>dark until %1</source>
+        <translation>dunkel bis %1</translation>
+    </message>
+    <message>
+        <source>dark all day</source>
+        <translation>den ganzen Tag dunkel</translation>
+    </message>
+    <message>
+        <source>dark from %1</source>
+        <translation>dunkel ab %1</translation>
+    </message>
+    <message>
+        <source>no darkness today</source>
+        <translation>heute keine Dunkelheit</translation>
+    </message>
+    <message>
+        <source>Aurora here: set a place</source>
+        <translation>Polarlicht: Ort festlegen</translation>
+    </message>
+    <message>
+        <source>Choose your place in the preferences to see the chance of an aurora there</source>
+        <translation>Legen Sie in den Einstellungen Ihren Ort fest, um die Polarlicht-Wahrscheinlichkeit dort zu sehen</translation>
+    </message>
+    <message>
+        <source>Aurora here –</source>
+        <translation>Polarlicht –</translation>
+    </message>
+    <message>
+        <source>Neither the aurora grid nor Kp downloaded yet</source>
+        <translation>Weder Polarlichtkarte noch Kp bisher heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Aurora here: %1% (estimate)</source>
+        <translation>Polarlicht: %1 % (geschätzt)</translation>
+    </message>
+    <message>
+        <source>Aurora here: %1%</source>
+        <translation>Polarlicht: %1 %</translation>
+    </message>
+    <message>
+        <source>None while the Sun is less than 12° below the horizon</source>
+        <translation>Keines, solange die Sonne weniger als 12° unter dem Horizont steht</translation>
+    </message>
+</context>
+<context>
+    <name>Conditions</name>
+    <message>
+        <source>Older than %1 minutes</source>
+        <translation>Älter als %1 Minuten</translation>
+    </message>
+    <message>
+        <source>Not downloaded yet</source>
+        <translation>Noch nicht heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>Wind %1 km/s</source>
+        <translation>Wind %1 km/s</translation>
+    </message>
+    <message>
+        <source>Density %1 p/cm³</source>
+        <translation>Dichte %1 p/cm³</translation>
+    </message>
+    <message>
+        <source>Bz %1 nT south</source>
+        <translation>Bz %1 nT südwärts</translation>
+    </message>
+    <message>
+        <source>X-ray</source>
+        <translation>Röntgen</translation>
+    </message>
+    <message>
+        <source>X-ray %1</source>
+        <translation>Röntgen %1</translation>
+    </message>
+    <message>
+        <source>Flare</source>
+        <translation>Eruption</translation>
+    </message>
+    <message>
+        <source>Max %1</source>
+        <translation>Max. %1</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Begin %1, end %2</source>
+        <translation>Beginn %1, Ende %2</translation>
+    </message>
+    <message>
+        <source>Maximum %1</source>
+        <translation>Maximum %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 d</translation>
+    </message>
+    <message>
+        <source>time unknown</source>
+        <translation>Zeit unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>ConditionsStrip</name>
+    <message>
+        <source>Events</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message>
+        <source>Recent events: the storms, flares and other events the notifications followed (also in Data &gt; Recent Events)</source>
+        <translation>Letzte Ereignisse: die Stürme, Sonneneruptionen und anderen Ereignisse, die die Benachrichtigungen verfolgt haben (auch unter Daten &gt; Letzte Ereignisse)</translation>
+    </message>
+</context>
+<context>
     <name>DesktopApplication</name>
     <message>
         <source>Space weather and the Moon on the desktop.
@@ -167,6 +327,21 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>Show</source>
         <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Desktop notifications cannot be shown: %1</source>
+        <translation>Desktop-Benachrichtigungen können nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>kein Sitzungsbus</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadQueue</name>
+    <message>
+        <source>Queued...</source>
+        <translation>In der Warteschlange…</translation>
     </message>
 </context>
 <context>
@@ -872,6 +1047,37 @@ Unterbefehle, die keine Anzeige brauchen:
     </message>
 </context>
 <context>
+    <name>Node</name>
+    <message>
+        <source>Press &quot;Reload&quot; to begin</source>
+        <translation>Klicken Sie auf „Neu laden“, um zu beginnen</translation>
+    </message>
+    <message>
+        <source>Error, please see Activity Window for details</source>
+        <translation>Fehler, Einzelheiten im Aktivitätsprotokoll</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Not Scheduled</source>
+        <translation>Nicht geplant</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbindung wird aufgebaut…</translation>
+    </message>
+    <message>
+        <source>Connected...</source>
+        <translation>Verbunden…</translation>
+    </message>
+    <message>
+        <source>%1% Complete...</source>
+        <translation>%1 % geladen…</translation>
+    </message>
+</context>
+<context>
     <name>NodeScheduler</name>
     <message>
         <source>Download at startup</source>
@@ -932,6 +1138,267 @@ Unterbefehle, die keine Anzeige brauchen:
             <numerusform>Jede Änderung gilt für alle %n Elemente dieses Abschnitts.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Scheduled Updating for &quot;%1&quot;</source>
+        <translation>Geplante Aktualisierung für „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>Notifications</name>
+    <message>
+        <source>estimated from Kp %1 at %2, no fresh aurora grid</source>
+        <translation>geschätzt aus Kp %1 um %2, keine aktuelle Polarlichtkarte</translation>
+    </message>
+    <message>
+        <source>OVATION forecast for %1</source>
+        <translation>OVATION-Vorhersage für %1</translation>
+    </message>
+    <message>
+        <source>%1% chance of seeing an aurora (%2); %3</source>
+        <translation>%1 % Wahrscheinlichkeit für Polarlicht (%2); %3</translation>
+    </message>
+    <message>
+        <source>Kp reached %1 at %2; aurora may be seen down to about %3 degrees geomagnetic latitude</source>
+        <translation>Kp erreichte %1 um %2; Polarlicht ist bis hinab zu etwa %3 Grad geomagnetischer Breite möglich</translation>
+    </message>
+    <message>
+        <source>Kp reached %1 at %2</source>
+        <translation>Kp erreichte %1 um %2</translation>
+    </message>
+    <message>
+        <source>%1 is forecast</source>
+        <translation>%1 vorhergesagt</translation>
+    </message>
+    <message>
+        <source>NOAA&apos;s scales show a radio blackout R%1 since %2</source>
+        <translation>Die NOAA-Skalen zeigen seit %2 einen Funkausfall R%1</translation>
+    </message>
+    <message>
+        <source>X-ray flux reached %1 at %2</source>
+        <translation>Der Röntgenfluss erreichte %1 um %2</translation>
+    </message>
+    <message>
+        <source>Solar radiation storm level S%1 since %2</source>
+        <translation>Strahlungssturm der Stufe S%1 seit %2</translation>
+    </message>
+    <message>
+        <source>Bz reached %1 nT at %2</source>
+        <translation>Bz erreichte %1 nT um %2</translation>
+    </message>
+    <message>
+        <source>Solar wind speed reached %1 km/s at %2</source>
+        <translation>Die Sonnenwindgeschwindigkeit erreichte %1 km/s um %2</translation>
+    </message>
+    <message>
+        <source>%1 chance of seeing an aurora at %2</source>
+        <translation>%1 Wahrscheinlichkeit für Polarlicht um %2</translation>
+    </message>
+    <message>
+        <source>Geomagnetic activity (%1)</source>
+        <translation>Geomagnetische Aktivität (%1)</translation>
+    </message>
+    <message>
+        <source>Geomagnetic storm G%1 (%2)</source>
+        <translation>Geomagnetischer Sturm G%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Geomagnetic activity forecast (%1)</source>
+        <translation>Geomagnetische Aktivität vorhergesagt (%1)</translation>
+    </message>
+    <message>
+        <source>Geomagnetic storm G%1 forecast (%2)</source>
+        <translation>Geomagnetischer Sturm G%1 vorhergesagt (%2)</translation>
+    </message>
+    <message>
+        <source>Solar flare: radio blackout R%1</source>
+        <translation>Sonneneruption: Funkausfall R%1</translation>
+    </message>
+    <message>
+        <source>Solar flare %1 (R%2)</source>
+        <translation>Sonneneruption %1 (R%2)</translation>
+    </message>
+    <message>
+        <source>Solar radiation storm S%1</source>
+        <translation>Strahlungssturm S%1</translation>
+    </message>
+    <message>
+        <source>Bz south (%1 nT)</source>
+        <translation>Bz südwärts (%1 nT)</translation>
+    </message>
+    <message>
+        <source>Fast solar wind (%1 km/s)</source>
+        <translation>Schneller Sonnenwind (%1 km/s)</translation>
+    </message>
+    <message>
+        <source>Aurora likely at %1: %2</source>
+        <translation>Polarlicht wahrscheinlich in %1: %2</translation>
+    </message>
+    <message>
+        <source>G%1 on %2</source>
+        <translation>G%1 am %2</translation>
+    </message>
+    <message>
+        <source>%1 (estimate)</source>
+        <translation>%1 (Schätzung)</translation>
+    </message>
+    <message>
+        <source>NOAA %1, serial %2, issued %3</source>
+        <translation>NOAA %1, Seriennummer %2, ausgegeben %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notifications during the quiet hours</source>
+        <translation>
+            <numerusform>%n Benachrichtigung während der Ruhezeit</numerusform>
+            <numerusform>%n Benachrichtigungen während der Ruhezeit</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NotificationsPage</name>
+    <message>
+        <source>minor</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>mäßig</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>severe</source>
+        <translation>schwer</translation>
+    </message>
+    <message>
+        <source>extreme</source>
+        <translation>extrem</translation>
+    </message>
+    <message>
+        <source>%1 (below R1)</source>
+        <translation>%1 (unter R1)</translation>
+    </message>
+    <message>
+        <source>%1 (R%2, %3)</source>
+        <translation>%1 (R%2, %3)</translation>
+    </message>
+    <message>
+        <source>Show desktop &amp;notifications when the space weather crosses these levels</source>
+        <translation>&amp;Desktop-Benachrichtigungen zeigen, wenn das Weltraumwetter diese Stufen erreicht</translation>
+    </message>
+    <message>
+        <source>Also when a storm of that level is fore&amp;cast</source>
+        <translation>Auch wenn ein Sturm dieser Stufe &amp;vorhergesagt wird</translation>
+    </message>
+    <message>
+        <source>S%1 (%2)</source>
+        <translation>S%1 (%2)</translation>
+    </message>
+    <message>
+        <source> nT</source>
+        <translation> nT</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source> km/s</source>
+        <translation> km/s</translation>
+    </message>
+    <message>
+        <source>&amp;Those whose scale reaches these levels</source>
+        <translation>Nur &amp;jene, deren Skala diese Stufen erreicht</translation>
+    </message>
+    <message>
+        <source>A&amp;ll of them, scale or not</source>
+        <translation>A&amp;lle, mit oder ohne Skala</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Start Corvalet at log&amp;in, in the panel</source>
+        <translation>Corvalet bei der Anmeldung im &amp;Panel starten</translation>
+    </message>
+    <message>
+        <source>&amp;Kp at least:</source>
+        <translation>&amp;Kp mindestens:</translation>
+    </message>
+    <message>
+        <source>&amp;Flares, X-ray class:</source>
+        <translation>&amp;Eruptionen, Röntgenklasse:</translation>
+    </message>
+    <message>
+        <source>&amp;Radiation, at least:</source>
+        <translation>St&amp;rahlung, mindestens:</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>für</translation>
+    </message>
+    <message>
+        <source>Solar wind &amp;Bz at or below:</source>
+        <translation>Sonnenwind-B&amp;z höchstens:</translation>
+    </message>
+    <message>
+        <source>Solar wind &amp;speed at least:</source>
+        <translation>Sonnenwind-&amp;Geschwindigkeit mindestens:</translation>
+    </message>
+    <message>
+        <source>NOAA&apos;s messages:</source>
+        <translation>NOAA-Meldungen:</translation>
+    </message>
+    <message>
+        <source>&amp;Aurora chance at least:</source>
+        <translation>Polarlicht-&amp;Wahrscheinlichkeit mindestens:</translation>
+    </message>
+    <message>
+        <source>at your place, only while it is dark</source>
+        <translation>an Ihrem Ort, nur bei Dunkelheit</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet hours:</source>
+        <translation>R&amp;uhezeit:</translation>
+    </message>
+    <message>
+        <source>What comes in them is shown as one summary when they end.</source>
+        <translation>Was in dieser Zeit eintrifft, erscheint an ihrem Ende in einer Zusammenfassung.</translation>
+    </message>
+    <message>
+        <source>At login:</source>
+        <translation>Bei der Anmeldung:</translation>
+    </message>
+    <message>
+        <source>G%1, %2 storm</source>
+        <translation>G%1, geomagnetischer Sturm (%2)</translation>
+    </message>
+    <message>
+        <source>below storm level (G1 is Kp 5)</source>
+        <translation>unter Sturmstärke (G1 ist Kp 5)</translation>
+    </message>
+    <message>
+        <source>Needs your place: &lt;a href=&quot;place&quot;&gt;set it on the General page&lt;/a&gt;.</source>
+        <translation>Braucht Ihren Ort: &lt;a href=&quot;place&quot;&gt;auf der Seite „Allgemein“ festlegen&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>Could not write %1.</source>
+        <translation>%1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Could not remove %1.</source>
+        <translation>%1 konnte nicht entfernt werden.</translation>
+    </message>
 </context>
 <context>
     <name>PanelIcon</name>
@@ -946,6 +1413,52 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>Quit</source>
         <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSaving</name>
+    <message>
+        <source>The picture could not be read: %1</source>
+        <translation>Das Bild konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Pictures cannot be saved in the &quot;%1&quot; format. Choose a name that ends in .png or .jpg, for example.</source>
+        <translation>Bilder können nicht im Format „%1“ gespeichert werden. Wählen Sie einen Namen, der zum Beispiel auf .png oder .jpg endet.</translation>
+    </message>
+</context>
+<context>
+    <name>Place</name>
+    <message>
+        <source>No coordinates given; type them as &quot;48.85, 2.35&quot; or &quot;48.85 N 2.35 E&quot;.</source>
+        <translation>Keine Koordinaten angegeben; schreiben Sie sie als „48.85, 2.35“ oder „48.85 N 2.35 E“.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot; as a latitude and a longitude; type them as &quot;48.85, 2.35&quot; or &quot;48.85 N 2.35 E&quot;.</source>
+        <translation>„%1“ lässt sich nicht als Breite und Länge lesen; schreiben Sie die Koordinaten als „48.85, 2.35“ oder „48.85 N 2.35 E“.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the latitude takes N or S and the longitude E or W.</source>
+        <translation>„%1“: Zur Breite gehört N oder S, zur Länge E oder W.</translation>
+    </message>
+    <message>
+        <source>N or S</source>
+        <translation>N oder S</translation>
+    </message>
+    <message>
+        <source>E or W</source>
+        <translation>E oder W</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: give a minus sign or a letter (%2), not both.</source>
+        <translation>„%1“: Geben Sie ein Minuszeichen oder einen Buchstaben (%2) an, nicht beides.</translation>
+    </message>
+    <message>
+        <source>The latitude %1 is beyond the poles; it goes from 90 S to 90 N.</source>
+        <translation>Die Breite %1 liegt jenseits der Pole; sie reicht von 90 S bis 90 N.</translation>
+    </message>
+    <message>
+        <source>The longitude %1 is out of range; it goes from 180 W to 180 E.</source>
+        <translation>Die Länge %1 liegt außerhalb des Bereichs; sie reicht von 180 W bis 180 E.</translation>
     </message>
 </context>
 <context>
@@ -969,10 +1482,6 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>Show in the &amp;panel</source>
         <translation>Im &amp;Panel anzeigen</translation>
-    </message>
-    <message>
-        <source>Show desktop notifications &amp;when the space weather crosses its thresholds</source>
-        <translation>&amp;Benachrichtigen, wenn das Weltraumwetter seine Schwellenwerte überschreitet</translation>
     </message>
     <message>
         <source>Clea&amp;r Place</source>
@@ -1030,6 +1539,14 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>No place yet: pick a city or type the coordinates (degrees, north and east positive).</source>
         <translation>Noch kein Ort: Wählen Sie eine Stadt oder geben Sie die Koordinaten ein (Grad, Nord und Ost positiv).</translation>
     </message>
+    <message>
+        <source>&amp;General</source>
+        <translation>&amp;Allgemein</translation>
+    </message>
+    <message>
+        <source>N&amp;otifications</source>
+        <translation>&amp;Benachrichtigungen</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -1040,6 +1557,85 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>Displays help including Qt specific options.</source>
         <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
+    </message>
+</context>
+<context>
+    <name>RecentEventsWindow</name>
+    <message>
+        <source>Recent Events</source>
+        <translation>Letzte Ereignisse</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;No events yet&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A storm, flare or other event that reaches your notification levels is listed here.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Noch keine Ereignisse&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Ein Sturm, eine Sonneneruption oder ein anderes Ereignis, das Ihre Benachrichtigungsstufen erreicht, erscheint hier.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Began</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Höhepunkt</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>ongoing</source>
+        <translation>andauernd</translation>
+    </message>
+    <message>
+        <source>Geomagnetic storm</source>
+        <translation>Geomagnetischer Sturm</translation>
+    </message>
+    <message>
+        <source>Storm forecast</source>
+        <translation>Sturmvorhersage</translation>
+    </message>
+    <message>
+        <source>Solar flare</source>
+        <translation>Sonneneruption</translation>
+    </message>
+    <message>
+        <source>Radiation storm</source>
+        <translation>Strahlungssturm</translation>
+    </message>
+    <message>
+        <source>Bz south</source>
+        <translation>Bz südwärts</translation>
+    </message>
+    <message>
+        <source>Fast solar wind</source>
+        <translation>Schneller Sonnenwind</translation>
+    </message>
+    <message>
+        <source>NOAA message</source>
+        <translation>NOAA-Meldung</translation>
+    </message>
+    <message>
+        <source>Aurora at your place</source>
+        <translation>Polarlicht an Ihrem Ort</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>ResourceFolder</name>
+    <message>
+        <source>en</source>
+        <comment>the code of this translation&apos;s language (de, fr), which the names of the texts and pictures written in it carry: DefaultDescription.de.txt</comment>
+        <translation>de</translation>
     </message>
 </context>
 <context>
@@ -1319,6 +1915,29 @@ Ordner mit PNG-Einzelbildern.</translation>
     <message>
         <source>--item takes a file name, not &quot;%1&quot;</source>
         <translation>--item erwartet einen Dateinamen, nicht „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>Timelapse</name>
+    <message>
+        <source>no frame can be read</source>
+        <translation>kein Bild ist lesbar</translation>
+    </message>
+    <message>
+        <source>the WebP encoder could not be set up</source>
+        <translation>der WebP-Encoder ließ sich nicht einrichten</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>der Ordner %1 lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>cannot write into %1</source>
+        <translation>in %1 lässt sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>%1 lässt sich nicht schreiben</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,17 @@
     </message>
 </context>
 <context>
+    <name>AlertCenter</name>
+    <message>
+        <source>Could not save the notifications&apos; state to &quot;%1&quot;</source>
+        <translation>Impossible d’enregistrer l’état des notifications dans « %1 »</translation>
+    </message>
+    <message>
+        <source>Notification: %1. %2</source>
+        <translation>Notification : %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>AlertsView</name>
     <message>
         <source>Reload First Bulletin</source>
@@ -130,6 +141,155 @@
     </message>
 </context>
 <context>
+    <name>AuroraHere</name>
+    <message>
+        <source>the aurora grid is %1 old</source>
+        <translation>la carte des aurores date de %1</translation>
+    </message>
+    <message>
+        <source>no aurora grid yet</source>
+        <translation>pas encore de carte des aurores</translation>
+    </message>
+    <message>
+        <source>An estimate from Kp %1 at %2° geomagnetic latitude: %3</source>
+        <translation>Estimation d’après le Kp %1 à %2° de latitude géomagnétique : %3</translation>
+    </message>
+    <message>
+        <source>OVATION forecast for %1; %2</source>
+        <translation>Prévision OVATION pour %1 ; %2</translation>
+    </message>
+    <message>
+        <source>dark until %1</source>
+        <translation>nuit noire jusqu’à %1</translation>
+    </message>
+    <message>
+        <source>dark all day</source>
+        <translation>nuit noire toute la journée</translation>
+    </message>
+    <message>
+        <source>dark from %1</source>
+        <translation>nuit noire à partir de %1</translation>
+    </message>
+    <message>
+        <source>no darkness today</source>
+        <translation>pas de nuit noire aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Aurora here: set a place</source>
+        <translation>Aurore : choisir un lieu</translation>
+    </message>
+    <message>
+        <source>Choose your place in the preferences to see the chance of an aurora there</source>
+        <translation>Choisissez votre lieu dans les préférences pour y voir la probabilité d’une aurore polaire</translation>
+    </message>
+    <message>
+        <source>Aurora here –</source>
+        <translation>Aurore –</translation>
+    </message>
+    <message>
+        <source>Neither the aurora grid nor Kp downloaded yet</source>
+        <translation>Ni la carte des aurores ni le Kp ne sont encore téléchargés</translation>
+    </message>
+    <message>
+        <source>Aurora here: %1% (estimate)</source>
+        <translation>Aurore : %1 % (estimation)</translation>
+    </message>
+    <message>
+        <source>Aurora here: %1%</source>
+        <translation>Aurore : %1 %</translation>
+    </message>
+    <message>
+        <source>None while the Sun is less than 12° below the horizon</source>
+        <translation>Aucune tant que le Soleil est à moins de 12° sous l’horizon</translation>
+    </message>
+</context>
+<context>
+    <name>Conditions</name>
+    <message>
+        <source>Older than %1 minutes</source>
+        <translation>Date de plus de %1 minutes</translation>
+    </message>
+    <message>
+        <source>Not downloaded yet</source>
+        <translation>Pas encore téléchargé</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Vent</translation>
+    </message>
+    <message>
+        <source>Wind %1 km/s</source>
+        <translation>Vent %1 km/s</translation>
+    </message>
+    <message>
+        <source>Density %1 p/cm³</source>
+        <translation>Densité %1 p/cm³</translation>
+    </message>
+    <message>
+        <source>Bz %1 nT south</source>
+        <translation>Bz %1 nT sud</translation>
+    </message>
+    <message>
+        <source>X-ray</source>
+        <translation>Rayons X</translation>
+    </message>
+    <message>
+        <source>X-ray %1</source>
+        <translation>Rayons X %1</translation>
+    </message>
+    <message>
+        <source>Flare</source>
+        <translation>Éruption</translation>
+    </message>
+    <message>
+        <source>Max %1</source>
+        <translation>Max. %1</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>Begin %1, end %2</source>
+        <translation>Début : %1, fin : %2</translation>
+    </message>
+    <message>
+        <source>Maximum %1</source>
+        <translation>Maximum : %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 j</translation>
+    </message>
+    <message>
+        <source>time unknown</source>
+        <translation>heure inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>ConditionsStrip</name>
+    <message>
+        <source>Events</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>Recent events: the storms, flares and other events the notifications followed (also in Data &gt; Recent Events)</source>
+        <translation>Événements récents : les orages, éruptions et autres événements suivis par les notifications (aussi dans Données &gt; Événements récents)</translation>
+    </message>
+</context>
+<context>
     <name>DesktopApplication</name>
     <message>
         <source>Space weather and the Moon on the desktop.
@@ -167,6 +327,21 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Show</source>
         <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Desktop notifications cannot be shown: %1</source>
+        <translation>Impossible d’afficher les notifications du bureau : %1</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>pas de bus de session</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadQueue</name>
+    <message>
+        <source>Queued...</source>
+        <translation>En attente…</translation>
     </message>
 </context>
 <context>
@@ -872,6 +1047,37 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     </message>
 </context>
 <context>
+    <name>Node</name>
+    <message>
+        <source>Press &quot;Reload&quot; to begin</source>
+        <translation>Cliquez sur « Recharger » pour commencer</translation>
+    </message>
+    <message>
+        <source>Error, please see Activity Window for details</source>
+        <translation>Erreur ; les détails sont dans le journal d’activité</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>inconnue</translation>
+    </message>
+    <message>
+        <source>Not Scheduled</source>
+        <translation>Non planifiée</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connexion…</translation>
+    </message>
+    <message>
+        <source>Connected...</source>
+        <translation>Connecté…</translation>
+    </message>
+    <message>
+        <source>%1% Complete...</source>
+        <translation>%1 % reçus…</translation>
+    </message>
+</context>
+<context>
     <name>NodeScheduler</name>
     <message>
         <source>Download at startup</source>
@@ -932,6 +1138,267 @@ Sous-commandes qui n’ont pas besoin d’affichage :
             <numerusform>Chaque modification s’applique aux %n éléments de cette section.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Scheduled Updating for &quot;%1&quot;</source>
+        <translation>Actualisation planifiée de « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>Notifications</name>
+    <message>
+        <source>estimated from Kp %1 at %2, no fresh aurora grid</source>
+        <translation>estimation d’après le Kp %1 de %2, sans carte des aurores récente</translation>
+    </message>
+    <message>
+        <source>OVATION forecast for %1</source>
+        <translation>prévision OVATION pour %1</translation>
+    </message>
+    <message>
+        <source>%1% chance of seeing an aurora (%2); %3</source>
+        <translation>%1 % de chances de voir une aurore polaire (%2) ; %3</translation>
+    </message>
+    <message>
+        <source>Kp reached %1 at %2; aurora may be seen down to about %3 degrees geomagnetic latitude</source>
+        <translation>Le Kp a atteint %1 à %2 ; aurores polaires possibles jusque vers %3 degrés de latitude géomagnétique</translation>
+    </message>
+    <message>
+        <source>Kp reached %1 at %2</source>
+        <translation>Le Kp a atteint %1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 is forecast</source>
+        <translation>%1 prévu</translation>
+    </message>
+    <message>
+        <source>NOAA&apos;s scales show a radio blackout R%1 since %2</source>
+        <translation>Les échelles de la NOAA indiquent un black-out radio R%1 depuis %2</translation>
+    </message>
+    <message>
+        <source>X-ray flux reached %1 at %2</source>
+        <translation>Le flux de rayons X a atteint %1 à %2</translation>
+    </message>
+    <message>
+        <source>Solar radiation storm level S%1 since %2</source>
+        <translation>Tempête de radiations solaires de niveau S%1 depuis %2</translation>
+    </message>
+    <message>
+        <source>Bz reached %1 nT at %2</source>
+        <translation>Bz a atteint %1 nT à %2</translation>
+    </message>
+    <message>
+        <source>Solar wind speed reached %1 km/s at %2</source>
+        <translation>La vitesse du vent solaire a atteint %1 km/s à %2</translation>
+    </message>
+    <message>
+        <source>%1 chance of seeing an aurora at %2</source>
+        <translation>%1 de chances de voir une aurore polaire à %2</translation>
+    </message>
+    <message>
+        <source>Geomagnetic activity (%1)</source>
+        <translation>Activité géomagnétique (%1)</translation>
+    </message>
+    <message>
+        <source>Geomagnetic storm G%1 (%2)</source>
+        <translation>Orage géomagnétique G%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Geomagnetic activity forecast (%1)</source>
+        <translation>Activité géomagnétique prévue (%1)</translation>
+    </message>
+    <message>
+        <source>Geomagnetic storm G%1 forecast (%2)</source>
+        <translation>Orage géomagnétique G%1 prévu (%2)</translation>
+    </message>
+    <message>
+        <source>Solar flare: radio blackout R%1</source>
+        <translation>Éruption solaire : black-out radio R%1</translation>
+    </message>
+    <message>
+        <source>Solar flare %1 (R%2)</source>
+        <translation>Éruption solaire %1 (R%2)</translation>
+    </message>
+    <message>
+        <source>Solar radiation storm S%1</source>
+        <translation>Tempête de radiations solaires S%1</translation>
+    </message>
+    <message>
+        <source>Bz south (%1 nT)</source>
+        <translation>Bz sud (%1 nT)</translation>
+    </message>
+    <message>
+        <source>Fast solar wind (%1 km/s)</source>
+        <translation>Vent solaire rapide (%1 km/s)</translation>
+    </message>
+    <message>
+        <source>Aurora likely at %1: %2</source>
+        <translation>Aurore polaire probable à %1 : %2</translation>
+    </message>
+    <message>
+        <source>G%1 on %2</source>
+        <translation>G%1 le %2</translation>
+    </message>
+    <message>
+        <source>%1 (estimate)</source>
+        <translation>%1 (estimation)</translation>
+    </message>
+    <message>
+        <source>NOAA %1, serial %2, issued %3</source>
+        <translation>NOAA %1, numéro %2, émis le %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notifications during the quiet hours</source>
+        <translation>
+            <numerusform>%n notification pendant les heures calmes</numerusform>
+            <numerusform>%n notifications pendant les heures calmes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NotificationsPage</name>
+    <message>
+        <source>minor</source>
+        <translation>mineur</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>modéré</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>severe</source>
+        <translation>sévère</translation>
+    </message>
+    <message>
+        <source>extreme</source>
+        <translation>extrême</translation>
+    </message>
+    <message>
+        <source>%1 (below R1)</source>
+        <translation>%1 (sous R1)</translation>
+    </message>
+    <message>
+        <source>%1 (R%2, %3)</source>
+        <translation>%1 (R%2, %3)</translation>
+    </message>
+    <message>
+        <source>Show desktop &amp;notifications when the space weather crosses these levels</source>
+        <translation>Afficher des notifications du &amp;bureau quand la météo de l’espace atteint ces niveaux</translation>
+    </message>
+    <message>
+        <source>Also when a storm of that level is fore&amp;cast</source>
+        <translation>Aussi quand un orage de ce niveau est &amp;prévu</translation>
+    </message>
+    <message>
+        <source>S%1 (%2)</source>
+        <translation>S%1 (%2)</translation>
+    </message>
+    <message>
+        <source> nT</source>
+        <translation> nT</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source> km/s</source>
+        <translation> km/s</translation>
+    </message>
+    <message>
+        <source>&amp;Those whose scale reaches these levels</source>
+        <translation>&amp;Ceux dont l’échelle atteint ces niveaux</translation>
+    </message>
+    <message>
+        <source>A&amp;ll of them, scale or not</source>
+        <translation>&amp;Tous, avec ou sans échelle</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Start Corvalet at log&amp;in, in the panel</source>
+        <translation>Démarrer Corvalet dans le panneau à l’ouverture de &amp;session</translation>
+    </message>
+    <message>
+        <source>&amp;Kp at least:</source>
+        <translation>&amp;Kp au moins :</translation>
+    </message>
+    <message>
+        <source>&amp;Flares, X-ray class:</source>
+        <translation>É&amp;ruptions, classe en rayons X :</translation>
+    </message>
+    <message>
+        <source>&amp;Radiation, at least:</source>
+        <translation>R&amp;adiations, au moins :</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>pendant</translation>
+    </message>
+    <message>
+        <source>Solar wind &amp;Bz at or below:</source>
+        <translation>B&amp;z du vent solaire au plus :</translation>
+    </message>
+    <message>
+        <source>Solar wind &amp;speed at least:</source>
+        <translation>&amp;Vitesse du vent solaire au moins :</translation>
+    </message>
+    <message>
+        <source>NOAA&apos;s messages:</source>
+        <translation>Messages de la NOAA :</translation>
+    </message>
+    <message>
+        <source>&amp;Aurora chance at least:</source>
+        <translation>Probabilité d’a&amp;urore au moins :</translation>
+    </message>
+    <message>
+        <source>at your place, only while it is dark</source>
+        <translation>chez vous, seulement à la nuit noire</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet hours:</source>
+        <translation>&amp;Heures calmes :</translation>
+    </message>
+    <message>
+        <source>What comes in them is shown as one summary when they end.</source>
+        <translation>Ce qui arrive pendant ces heures est présenté en un seul résumé à leur fin.</translation>
+    </message>
+    <message>
+        <source>At login:</source>
+        <translation>À l’ouverture de session :</translation>
+    </message>
+    <message>
+        <source>G%1, %2 storm</source>
+        <translation>G%1, orage %2</translation>
+    </message>
+    <message>
+        <source>below storm level (G1 is Kp 5)</source>
+        <translation>sous le niveau d’orage (G1 correspond à Kp 5)</translation>
+    </message>
+    <message>
+        <source>Needs your place: &lt;a href=&quot;place&quot;&gt;set it on the General page&lt;/a&gt;.</source>
+        <translation>Nécessite votre lieu : &lt;a href=&quot;place&quot;&gt;indiquez-le dans l’onglet Général&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>Could not write %1.</source>
+        <translation>Impossible d’écrire %1.</translation>
+    </message>
+    <message>
+        <source>Could not remove %1.</source>
+        <translation>Impossible de supprimer %1.</translation>
+    </message>
 </context>
 <context>
     <name>PanelIcon</name>
@@ -946,6 +1413,52 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Quit</source>
         <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSaving</name>
+    <message>
+        <source>The picture could not be read: %1</source>
+        <translation>Impossible de lire l’image : %1</translation>
+    </message>
+    <message>
+        <source>Pictures cannot be saved in the &quot;%1&quot; format. Choose a name that ends in .png or .jpg, for example.</source>
+        <translation>Impossible d’enregistrer une image au format « %1 ». Choisissez un nom qui se termine par exemple par .png ou .jpg.</translation>
+    </message>
+</context>
+<context>
+    <name>Place</name>
+    <message>
+        <source>No coordinates given; type them as &quot;48.85, 2.35&quot; or &quot;48.85 N 2.35 E&quot;.</source>
+        <translation>Aucune coordonnée indiquée ; saisissez-les sous la forme « 48.85, 2.35 » ou « 48.85 N 2.35 E ».</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot; as a latitude and a longitude; type them as &quot;48.85, 2.35&quot; or &quot;48.85 N 2.35 E&quot;.</source>
+        <translation>Impossible de lire « %1 » comme une latitude et une longitude ; saisissez-les sous la forme « 48.85, 2.35 » ou « 48.85 N 2.35 E ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the latitude takes N or S and the longitude E or W.</source>
+        <translation>« %1 » : la latitude prend N ou S, la longitude E ou W.</translation>
+    </message>
+    <message>
+        <source>N or S</source>
+        <translation>N ou S</translation>
+    </message>
+    <message>
+        <source>E or W</source>
+        <translation>E ou W</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: give a minus sign or a letter (%2), not both.</source>
+        <translation>« %1 » : indiquez un signe moins ou une lettre (%2), pas les deux.</translation>
+    </message>
+    <message>
+        <source>The latitude %1 is beyond the poles; it goes from 90 S to 90 N.</source>
+        <translation>La latitude %1 est au-delà des pôles ; elle va de 90 S à 90 N.</translation>
+    </message>
+    <message>
+        <source>The longitude %1 is out of range; it goes from 180 W to 180 E.</source>
+        <translation>La longitude %1 est hors limites ; elle va de 180 W à 180 E.</translation>
     </message>
 </context>
 <context>
@@ -969,10 +1482,6 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Show in the &amp;panel</source>
         <translation>Afficher dans le &amp;panneau</translation>
-    </message>
-    <message>
-        <source>Show desktop notifications &amp;when the space weather crosses its thresholds</source>
-        <translation>Afficher des &amp;notifications quand la météo de l’espace franchit ses seuils</translation>
     </message>
     <message>
         <source>Clea&amp;r Place</source>
@@ -1030,6 +1539,14 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>No place yet: pick a city or type the coordinates (degrees, north and east positive).</source>
         <translation>Pas encore de lieu : choisissez une ville ou saisissez les coordonnées (en degrés, nord et est positifs).</translation>
     </message>
+    <message>
+        <source>&amp;General</source>
+        <translation>&amp;Général</translation>
+    </message>
+    <message>
+        <source>N&amp;otifications</source>
+        <translation>&amp;Notifications</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -1040,6 +1557,85 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Displays help including Qt specific options.</source>
         <translation>Afficher l’aide, y compris les options propres à Qt.</translation>
+    </message>
+</context>
+<context>
+    <name>RecentEventsWindow</name>
+    <message>
+        <source>Recent Events</source>
+        <translation>Événements récents</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;No events yet&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A storm, flare or other event that reaches your notification levels is listed here.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Aucun événement pour l’instant&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un orage, une éruption ou tout autre événement qui atteint vos niveaux de notification apparaît ici.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Began</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>ongoing</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>Geomagnetic storm</source>
+        <translation>Orage géomagnétique</translation>
+    </message>
+    <message>
+        <source>Storm forecast</source>
+        <translation>Orage prévu</translation>
+    </message>
+    <message>
+        <source>Solar flare</source>
+        <translation>Éruption solaire</translation>
+    </message>
+    <message>
+        <source>Radiation storm</source>
+        <translation>Tempête de radiations solaires</translation>
+    </message>
+    <message>
+        <source>Bz south</source>
+        <translation>Bz sud</translation>
+    </message>
+    <message>
+        <source>Fast solar wind</source>
+        <translation>Vent solaire rapide</translation>
+    </message>
+    <message>
+        <source>NOAA message</source>
+        <translation>Message de la NOAA</translation>
+    </message>
+    <message>
+        <source>Aurora at your place</source>
+        <translation>Aurore polaire chez vous</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+</context>
+<context>
+    <name>ResourceFolder</name>
+    <message>
+        <source>en</source>
+        <comment>the code of this translation&apos;s language (de, fr), which the names of the texts and pictures written in it carry: DefaultDescription.de.txt</comment>
+        <translation>fr</translation>
     </message>
 </context>
 <context>
@@ -1319,6 +1915,29 @@ d’images PNG.</translation>
     <message>
         <source>--item takes a file name, not &quot;%1&quot;</source>
         <translation>--item attend un nom de fichier, pas « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>Timelapse</name>
+    <message>
+        <source>no frame can be read</source>
+        <translation>aucune image n’est lisible</translation>
+    </message>
+    <message>
+        <source>the WebP encoder could not be set up</source>
+        <translation>l’encodeur WebP n’a pas pu être initialisé</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>cannot write into %1</source>
+        <translation>impossible d’écrire dans %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>impossible d’écrire %1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the nine pictures the image groups show in their image pane:
+"""Writes the nine pictures the image groups show in their image pane, in
+English and in each language of TRANSLATED_STATES (name.de.svg, ...):
 
     Splash{Solar,Aurora,Earth}           no item selected
     DataNotLoaded{Solar,Aurora,Earth}    the selected item has no data (yet)
@@ -36,6 +37,25 @@ STATES = {
     "DownloadingData": ("Downloading\u2026", "The picture appears here when it has arrived"),
 }
 
+# The same two lines in each language the window's texts are translated to;
+# their pictures are named State+Scene.LANGUAGE.svg. The button names are the
+# translated ones.
+TRANSLATED_STATES = {
+    "de": {
+        "Splash": ("Wählen Sie ein Element aus der Liste", "Hier erscheinen sein Bild, sein Titel und seine Beschreibung"),
+        "DataNotLoaded": ("Keine Daten für dieses Element geladen", "Mit \u201eAktualisieren\u201c laden Sie sie herunter"),
+        "DownloadingData": ("Wird heruntergeladen\u2026", "Das Bild erscheint hier, sobald es angekommen ist"),
+    },
+    "fr": {
+        "Splash": ("Choisissez un élément dans la liste", "Son image, son titre et sa description s\u2019affichent ici"),
+        "DataNotLoaded": ("Aucune donnée chargée pour cet élément", "Cliquez sur \u00ab\u00a0Actualiser\u00a0\u00bb pour la télécharger"),
+        "DownloadingData": ("Téléchargement\u2026", "L\u2019image s\u2019affiche ici dès son arrivée"),
+    },
+}
+
+# The widest a line may be; a longer one is set smaller.
+TEXT_WIDTH = WIDTH - 110
+
 
 def num(value):
     text = f"{value:.1f}".rstrip("0").rstrip(".")
@@ -57,9 +77,10 @@ def text_path(text, x, y, size, bold, fill):
     font = FONTS[pattern]
     glyphs = font.getGlyphSet()
     cmap = font.getBestCmap()
-    scale = size / font["head"].unitsPerEm
     names = [cmap[ord(c)] for c in text]
-    width = sum(font["hmtx"][name][0] for name in names) * scale
+    units = sum(font["hmtx"][name][0] for name in names)
+    scale = min(size / font["head"].unitsPerEm, TEXT_WIDTH / units)
+    width = units * scale
     pen = SVGPathPen(glyphs, ntos=lambda v: num(v))
     left = x - width / 2
     for name in names:
@@ -226,9 +247,9 @@ def symbol(state):
     return ""
 
 
-def picture(scene, state):
+def picture(scene, state, texts):
     defs, body = SCENES[scene]()
-    line, hint = STATES[state]
+    line, hint = texts[state]
     dim = "" if state == "Splash" else f'\n  <rect width="{WIDTH}" height="{HEIGHT}" fill="#000000" fill-opacity="0.55"/>'
     return f"""<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" width="{WIDTH}" height="{HEIGHT}" viewBox="0 0 {WIDTH} {HEIGHT}">
   <defs>{defs}
@@ -242,11 +263,14 @@ def picture(scene, state):
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    for scene in SCENES:
-        for state in STATES:
-            path = os.path.join(here, f"{state}{scene}.svg")
-            with open(path, "w", encoding="utf-8") as out:
-                out.write(picture(scene, state))
+    languages = {"": STATES, **TRANSLATED_STATES}
+    for language, texts in languages.items():
+        suffix = f".{language}" if language else ""
+        for scene in SCENES:
+            for state in STATES:
+                path = os.path.join(here, f"{state}{scene}{suffix}.svg")
+                with open(path, "w", encoding="utf-8") as out:
+                    out.write(picture(scene, state, texts))
 
 
 if __name__ == "__main__":

@@ -114,7 +114,7 @@ void AppController::awakeFromNib()
     HttpConnection::holdRequests();
 
     _window->showVersion(AppInfo::applicationName(), AppInfo::applicationVersion());
-    _preferences->readDefaultDescription(_services.resources().path(QStringLiteral("DefaultDescription.txt")));
+    _preferences->readDefaultDescription(_services.resources().pathInTextLanguage(QStringLiteral("DefaultDescription.txt")));
 
     const QString folderName = dataFolderName();
     _dataFolderPath = pathFromApplicationSupportFolder(folderName);

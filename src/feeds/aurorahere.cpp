@@ -2,6 +2,7 @@
 
 #include "sky/riseset.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 
 #include <algorithm>
@@ -80,15 +81,15 @@ QString localClock(const QDateTime &time)
 QString sourceText(const AuroraHere &here, const QDateTime &now)
 {
     const QString gridAge = here.gridObservationTime.isValid()
-                                ? QStringLiteral("the aurora grid is %1 old")
+                                ? QCoreApplication::translate("AuroraHere", "the aurora grid is %1 old")
                                       .arg(ageText(here.gridObservationTime.secsTo(now)))
-                                : QStringLiteral("no aurora grid yet");
+                                : QCoreApplication::translate("AuroraHere", "no aurora grid yet");
     if (here.estimated)
-        return QStringLiteral("An estimate from Kp %1 at %2° geomagnetic latitude: %3")
+        return QCoreApplication::translate("AuroraHere", "An estimate from Kp %1 at %2° geomagnetic latitude: %3")
             .arg(here.kp, 0, 'f', 2)
             .arg(here.geomagneticLatitude, 0, 'f', 1)
             .arg(gridAge);
-    return QStringLiteral("OVATION forecast for %1; %2").arg(utcText(here.time), gridAge);
+    return QCoreApplication::translate("AuroraHere", "OVATION forecast for %1; %2").arg(utcText(here.time), gridAge);
 }
 
 } // namespace
@@ -96,10 +97,11 @@ QString sourceText(const AuroraHere &here, const QDateTime &now)
 QString darknessText(const AuroraHere &here)
 {
     if (here.dark)
-        return here.darkUntil ? QStringLiteral("dark until %1").arg(localClock(*here.darkUntil))
-                              : QStringLiteral("dark all day");
-    return here.darkFrom ? QStringLiteral("dark from %1").arg(localClock(*here.darkFrom))
-                         : QStringLiteral("no darkness today");
+        return here.darkUntil
+                   ? QCoreApplication::translate("AuroraHere", "dark until %1").arg(localClock(*here.darkUntil))
+                   : QCoreApplication::translate("AuroraHere", "dark all day");
+    return here.darkFrom ? QCoreApplication::translate("AuroraHere", "dark from %1").arg(localClock(*here.darkFrom))
+                         : QCoreApplication::translate("AuroraHere", "no darkness today");
 }
 
 double geomagneticLatitude(const Sky::GeoPoint &place)
@@ -198,27 +200,29 @@ ConditionItem auroraItem(const Conditions &conditions, const std::optional<Sky::
     item.key = QStringLiteral("aurora");
     item.target = ConditionItem::Target::AuroraView;
     if (!place) {
-        item.text = QStringLiteral("Aurora here: set a place");
+        item.text = QCoreApplication::translate("AuroraHere", "Aurora here: set a place");
         item.target = ConditionItem::Target::PlaceSettings;
-        item.tooltip = QStringLiteral("Choose your place in the preferences to see the chance of an aurora there");
+        item.tooltip = QCoreApplication::translate(
+            "AuroraHere", "Choose your place in the preferences to see the chance of an aurora there");
         return item;
     }
     const std::optional<AuroraHere> here = auroraHere(conditions, *place, now);
     if (!here) {
-        item.text = QStringLiteral("Aurora here \u2013");
+        item.text = QCoreApplication::translate("AuroraHere", "Aurora here –");
         item.stale = true;
-        item.staleReason = QStringLiteral("Neither the aurora grid nor Kp downloaded yet");
+        item.staleReason = QCoreApplication::translate("AuroraHere", "Neither the aurora grid nor Kp downloaded yet");
         item.tooltip = item.staleReason;
         return item;
     }
     item.hasValue = true;
-    item.text = QStringLiteral("Aurora here: %1%").arg(here->chance);
-    if (here->estimated)
-        item.text += QStringLiteral(" (estimate)");
-    item.text += kDot + darknessText(*here);
+    item.text = (here->estimated ? QCoreApplication::translate("AuroraHere", "Aurora here: %1% (estimate)")
+                                 : QCoreApplication::translate("AuroraHere", "Aurora here: %1%"))
+                    .arg(here->chance) +
+                kDot + darknessText(*here);
     item.tooltip = sourceText(*here, now);
     if (!here->dark)
-        item.tooltip += QStringLiteral("\nNone while the Sun is less than 12° below the horizon");
+        item.tooltip += QLatin1Char('\n') + QCoreApplication::translate(
+                                                "AuroraHere", "None while the Sun is less than 12° below the horizon");
     return item;
 }
 

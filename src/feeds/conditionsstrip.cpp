@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QToolButton>
 
 using namespace Feeds;
@@ -31,9 +32,9 @@ ConditionsStrip::ConditionsStrip(const Clock &clock, QWidget *parent) : QFrame(p
         label->setObjectName(QStringLiteral("conditionsItem%1").arg(index));
         label->setTextFormat(Qt::PlainText);
         label->setCursor(Qt::PointingHandCursor);
-        // Each value may shrink to its own width and no further: a narrow
-        // window cuts the last ones rather than squeezing every one.
-        label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+        // Each value keeps its own width; fitItems() hides those that have
+        // no room.
+        label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         label->installEventFilter(this);
         layout->addWidget(label);
         _labels.append(label);
@@ -42,7 +43,7 @@ ConditionsStrip::ConditionsStrip(const Clock &clock, QWidget *parent) : QFrame(p
     _auroraLabel->setObjectName(QStringLiteral("auroraHereItem"));
     _auroraLabel->setTextFormat(Qt::PlainText);
     _auroraLabel->setCursor(Qt::PointingHandCursor);
-    _auroraLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    _auroraLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     _auroraLabel->installEventFilter(this);
     layout->addWidget(_auroraLabel);
     layout->addStretch(1);
@@ -105,7 +106,32 @@ void ConditionsStrip::refresh()
     _auroraLabel->setText(_auroraItem.text);
     _auroraLabel->setToolTip(_auroraItem.tooltip);
     styleLabel(_auroraLabel, _auroraItem);
+    fitItems();
     Q_EMIT itemsChanged();
+}
+
+void ConditionsStrip::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    fitItems();
+}
+
+void ConditionsStrip::fitItems()
+{
+    const QMargins margins = layout()->contentsMargins();
+    const int spacing = layout()->spacing();
+    int room = contentsRect().width() - margins.left() - margins.right() - _recentEventsButton->sizeHint().width();
+    QList<QLabel *> values = _labels;
+    values.append(_auroraLabel);
+    bool full = false;
+    for (QLabel *label : std::as_const(values)) {
+        const int needed = label->sizeHint().width() + spacing;
+        full = full || needed > room;
+        if (!full)
+            room -= needed;
+        label->setVisible(!full);
+    }
+    setToolTip(full ? summaryText() + QStringLiteral("   ") + _auroraItem.text : QString());
 }
 
 void ConditionsStrip::styleLabel(QLabel *label, const ConditionItem &item) const

@@ -49,9 +49,14 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void refresh();
+    // Shows the values, in order, as long as each fits whole, and hides the
+    // rest: a layout short of room would cut every one of them in the middle.
+    // The strip's tooltip then holds them all.
+    void fitItems();
     void styleLabel(QLabel *label, const Feeds::ConditionItem &item) const;
 
     const Clock &_clock;

@@ -1,5 +1,6 @@
 #include "feeds/conditionsummary.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonValue>
 
@@ -81,7 +82,7 @@ void judgeFreshness(ConditionItem &item, const Conditions &conditions, Feed feed
         item.staleReason = readFailureMessage(feed, error);
     } else if (!measured.isValid() || ageSeconds(measured, now) > limit) {
         item.stale = true;
-        item.staleReason = QStringLiteral("Older than %1 minutes").arg(limit / 60);
+        item.staleReason = QCoreApplication::translate("Conditions", "Older than %1 minutes").arg(limit / 60);
     }
 }
 
@@ -92,7 +93,8 @@ ConditionItem missingItem(const QString &key, const QString &label, const Condit
     item.text = label + QStringLiteral(" \u2013");
     item.stale = true;
     const QString error = conditions.statusOf(feed).error();
-    item.staleReason = error.isEmpty() ? QStringLiteral("Not downloaded yet") : readFailureMessage(feed, error);
+    item.staleReason = error.isEmpty() ? QCoreApplication::translate("Conditions", "Not downloaded yet")
+                                       : readFailureMessage(feed, error);
     item.tooltip = feedName(feed) + QLatin1Char('\n') + item.staleReason;
     return item;
 }
@@ -164,14 +166,15 @@ ConditionItem scalesItem(const Conditions &conditions, const QDateTime &now)
 ConditionItem windItem(const Conditions &conditions, const QDateTime &now)
 {
     if (!conditions.solarWind || !conditions.solarWind->speed)
-        return missingItem(QStringLiteral("wind"), QStringLiteral("Wind"), conditions, Feed::SolarWind);
+        return missingItem(QStringLiteral("wind"), QCoreApplication::translate("Conditions", "Wind"), conditions,
+                           Feed::SolarWind);
     const SolarWind &wind = *conditions.solarWind;
     ConditionItem item;
     item.key = QStringLiteral("wind");
-    item.text = QStringLiteral("Wind %1 km/s").arg(std::lround(*wind.speed));
+    item.text = QCoreApplication::translate("Conditions", "Wind %1 km/s").arg(std::lround(*wind.speed));
     QString extra;
     if (wind.density)
-        extra += QStringLiteral("Density %1 p/cm\u00b3").arg(*wind.density, 0, 'f', 1);
+        extra += QCoreApplication::translate("Conditions", "Density %1 p/cm³").arg(*wind.density, 0, 'f', 1);
     finish(item, Feed::SolarWind, wind.time, now, extra, conditions);
     return item;
 }
@@ -183,9 +186,9 @@ ConditionItem bzItem(const Conditions &conditions, const QDateTime &now)
     const MagneticField &field = *conditions.magneticField;
     ConditionItem item;
     item.key = QStringLiteral("bz");
-    item.text = QStringLiteral("Bz %1 nT").arg(signedNumber(*field.bz, 1));
-    if (*field.bz < 0)
-        item.text += QStringLiteral(" south");
+    const QString bz = signedNumber(*field.bz, 1);
+    item.text = *field.bz < 0 ? QCoreApplication::translate("Conditions", "Bz %1 nT south").arg(bz)
+                              : QStringLiteral("Bz %1 nT").arg(bz);
     QString extra;
     if (field.bt)
         extra = QStringLiteral("Bt %1 nT").arg(*field.bt, 0, 'f', 1);
@@ -196,11 +199,12 @@ ConditionItem bzItem(const Conditions &conditions, const QDateTime &now)
 ConditionItem xrayItem(const Conditions &conditions, const QDateTime &now)
 {
     if (!conditions.xray)
-        return missingItem(QStringLiteral("xray"), QStringLiteral("X-ray"), conditions, Feed::XRays);
+        return missingItem(QStringLiteral("xray"), QCoreApplication::translate("Conditions", "X-ray"), conditions,
+                           Feed::XRays);
     const XRay &xray = *conditions.xray;
     ConditionItem item;
     item.key = QStringLiteral("xray");
-    item.text = QStringLiteral("X-ray ") + xray.flareClass;
+    item.text = QCoreApplication::translate("Conditions", "X-ray %1").arg(xray.flareClass);
     item.scale = 'R';
     item.level = radioBlackoutLevel(xray.flux);
     finish(item, Feed::XRays, xray.time, now, QStringLiteral("%1 W/m\u00b2").arg(xray.flux, 0, 'e', 2), conditions);
@@ -210,22 +214,27 @@ ConditionItem xrayItem(const Conditions &conditions, const QDateTime &now)
 ConditionItem flareItem(const Conditions &conditions, const QDateTime &now)
 {
     if (!conditions.flare || conditions.flare->maxClass.isEmpty())
-        return missingItem(QStringLiteral("flare"), QStringLiteral("Flare"), conditions, Feed::Flare);
+        return missingItem(QStringLiteral("flare"), QCoreApplication::translate("Conditions", "Flare"), conditions,
+                           Feed::Flare);
     const Flare &flare = *conditions.flare;
     ConditionItem item;
     item.key = QStringLiteral("flare");
-    item.text = QStringLiteral("Max ") + flare.maxClass;
+    // The day's largest flare so far.
+    item.text = QCoreApplication::translate("Conditions", "Max %1").arg(flare.maxClass);
     item.scale = 'R';
     item.level = radioBlackoutLevel(fluxForFlareClass(flare.maxClass));
     const QDateTime measured = flare.maxTime.isValid() ? flare.maxTime : flare.time;
-    QString extra = QStringLiteral("Begin %1, end %2")
-                        .arg(flare.beginTime.isValid() ? utcText(flare.beginTime) : QStringLiteral("unknown"),
-                             flare.endTime.isValid() ? utcText(flare.endTime) : QStringLiteral("unknown"));
+    const QString unknown = QCoreApplication::translate("Conditions", "unknown");
+    QString extra = QCoreApplication::translate("Conditions", "Begin %1, end %2")
+                        .arg(flare.beginTime.isValid() ? utcText(flare.beginTime) : unknown,
+                             flare.endTime.isValid() ? utcText(flare.endTime) : unknown);
     // The day's largest flare is as fresh as the file that names it.
     item.hasValue = true;
     item.text += kDot + ageText(ageSeconds(measured, now));
     judgeFreshness(item, conditions, Feed::Flare, flare.time, now);
-    item.tooltip = feedName(Feed::Flare) + QStringLiteral("\nMaximum ") + utcText(measured) + QLatin1Char('\n') + extra;
+    item.tooltip = feedName(Feed::Flare) + QLatin1Char('\n') +
+                   QCoreApplication::translate("Conditions", "Maximum %1").arg(utcText(measured)) + QLatin1Char('\n') +
+                   extra;
     if (item.stale)
         item.tooltip += QLatin1Char('\n') + item.staleReason;
     return item;
@@ -247,18 +256,18 @@ QString ageText(qint64 seconds)
 {
     seconds = std::max<qint64>(0, seconds);
     if (seconds < 60)
-        return QStringLiteral("%1 s").arg(seconds);
+        return QCoreApplication::translate("Conditions", "%1 s").arg(seconds);
     if (seconds < 3600)
-        return QStringLiteral("%1 min").arg(seconds / 60);
+        return QCoreApplication::translate("Conditions", "%1 min").arg(seconds / 60);
     if (seconds < 48 * 3600)
-        return QStringLiteral("%1 h").arg(seconds / 3600);
-    return QStringLiteral("%1 d").arg(seconds / 86400);
+        return QCoreApplication::translate("Conditions", "%1 h").arg(seconds / 3600);
+    return QCoreApplication::translate("Conditions", "%1 d").arg(seconds / 86400);
 }
 
 QString utcText(const QDateTime &time)
 {
     if (!time.isValid())
-        return QStringLiteral("time unknown");
+        return QCoreApplication::translate("Conditions", "time unknown");
     return time.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm")) + QStringLiteral(" UTC");
 }
 

@@ -873,12 +873,26 @@ void GroupView::openImageWindowForNode(Node *node)
         controller->updateWithOpen(true);
         return;
     }
-    std::unique_ptr<ImageController> controller =
-        ImageController::create(node->filePath(), node->itemName(), node->dataSource(), node);
+    const ImageWindowPlaceholders placeholders{_services.resources().imagePathInTextLanguage(_images.downloading),
+                                               _services.resources().imagePathInTextLanguage(_images.noData)};
+    std::unique_ptr<ImageController> controller = ImageController::create(
+        node->filePath(), node->itemName(), node->dataSource(), node, placeholders, paneImageOfNode(node));
     if (!controller)
         return;
     connect(controller.get(), &ImageController::windowClosed, this, &GroupView::imageWindowDidExit);
     _imageWindows.push_back(std::move(controller));
+}
+
+std::optional<ScaledImage> GroupView::paneImageOfNode(const Node *node) const
+{
+    // The pane's picture is the node's file as last decoded, at the pane's
+    // scale: a window shows it until its own, larger one is decoded.
+    if (!_page || node != _selectedNode || _pictureRequest != 0)
+        return std::nullopt;
+    const QImage image = _page->imageView->image();
+    if (image.isNull())
+        return std::nullopt;
+    return ScaledImage{image, _page->imageView->displaySize().toSize()};
 }
 
 ImageController *GroupView::imageWindowForNode(const Node *node) const

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QVariantMap>
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -153,6 +153,8 @@ private:
     void reportSaveFailure(const PictureSaveResult &result);
 
     void updateImageWindowForNode(Node *node);
+    // The picture the pane shows of `node`, when it shows one.
+    std::optional<ScaledImage> paneImageOfNode(const Node *node) const;
     void imageWindowDidExit(ImageController *controller);
     void destroyAllImageWindows();
 

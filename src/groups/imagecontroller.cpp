@@ -2,6 +2,8 @@
 
 #include "groups/imagescaling.h"
 #include "groups/imagewindow.h"
+#include "groups/namedpicture.h"
+#include "groups/picturedecoder.h"
 #include "groups/picturesaving.h"
 #include "history/picturehistory.h"
 #include "history/timelapseplayer.h"
@@ -21,6 +23,9 @@
 namespace {
 constexpr float MinimumZoom = 0.25f;
 constexpr float MaximumZoom = 1.5f;
+// The content of a window opened with neither a picture nor a placeholder to
+// show, until its picture comes.
+constexpr QSizeF ProvisionalContentSize(400, 300);
 } // namespace
 
 qreal imageDecodeScale()
@@ -29,29 +34,45 @@ qreal imageDecodeScale()
 }
 
 std::unique_ptr<ImageController> ImageController::create(const QString &path, const QString &name, const QString &url,
-                                                         Node *node)
+                                                         Node *node, const ImageWindowPlaceholders &placeholders,
+                                                         const std::optional<ScaledImage> &shown)
 {
-    std::optional<ScaledImage> image = getScaledImageFromFileAtPath(path, imageDecodeScale());
-    if (!image) {
+    // Whether the file is a picture to show is the decoder's to find out.
+    if (!QFileInfo(path).isFile()) {
         consoleLog(QStringLiteral("ImageController (%1): image == nil").arg(name));
         return nullptr;
     }
-    std::unique_ptr<ImageController> controller(new ImageController(path, name, url, node));
+    std::unique_ptr<ImageController> controller(new ImageController(path, name, url, node, placeholders));
     ImageWindow *window = controller->window();
-    window->imageView()->setImage(image->image);
+    QSizeF content = ProvisionalContentSize;
+    if (shown && !shown->image.isNull() && !shown->size.isEmpty()) {
+        window->imageView()->setImage(shown->image);
+        content = shown->size.toSizeF();
+        controller->_sizedToPicture = true;
+    } else {
+        window->imageView()->setPlaceholder(placeholders.loading);
+        if (const QSizeF own = NamedPicture::atPath(placeholders.loading).size(); !own.isEmpty())
+            content = own;
+    }
     // Before the size is set: the time-lapse bar is part of the window's chrome.
     controller->attachTimelapse();
     // As large as the picture is shown, unless the screen is smaller.
-    window->setContentSize(window->contentSizeFittingScreen(image->size.toSizeF()));
+    window->setContentSize(window->contentSizeFittingScreen(content));
     controller->setWindowFrameAttributes();
+    controller->requestPicture();
     return controller;
 }
 
-ImageController::ImageController(const QString &path, const QString &name, const QString &url, Node *node)
-    : _path(path), _name(name), _URL(url), _node(node), _imageWindow(std::make_unique<ImageWindow>())
+ImageController::ImageController(const QString &path, const QString &name, const QString &url, Node *node,
+                                 const ImageWindowPlaceholders &placeholders)
+    : _path(path), _name(name), _URL(url), _node(node), _placeholders(placeholders),
+      _imageWindow(std::make_unique<ImageWindow>())
 {
     _imageWindow->setWindowTitle(name);
     connect(_imageWindow.get(), &ImageWindow::closed, this, [this] { Q_EMIT windowClosed(this); });
+    _decoder = new PictureDecoder(_imageWindow.get());
+    _decoder->setObjectName(QStringLiteral("imageWindowDecoder"));
+    connect(_decoder, &PictureDecoder::decoded, this, &ImageController::showDecodedPicture);
     buildCommands();
 }
 
@@ -103,7 +124,7 @@ void ImageController::buildCommands()
     _imageWindow->addAction(close);
 }
 
-void ImageController::setWindowFrameAttributes()
+void ImageController::fixFrameLimits()
 {
     const QSize content = _imageWindow->contentSize();
     _dwidth = float(content.width());
@@ -112,6 +133,11 @@ void ImageController::setWindowFrameAttributes()
     _imageWindow->setContentMinSize(QSizeF(MinimumZoom * _dwidth, MinimumZoom * _dheight));
     _imageWindow->setContentMaxSize(QSizeF(MaximumZoom * _dwidth, MaximumZoom * _dheight));
     _imageWindow->setContentAspectRatio(QSizeF(_dwidth, _dheight));
+}
+
+void ImageController::setWindowFrameAttributes()
+{
+    fixFrameLimits();
     _imageWindow->show();
     _imageWindow->raise();
     _imageWindow->activateWindow();
@@ -135,10 +161,34 @@ void ImageController::attachTimelapse()
         _timelapse = new TimelapsePlayer(_imageWindow.get(), frames);
 }
 
+void ImageController::requestPicture()
+{
+    _pictureRequest = _decoder->decode(_path, imageDecodeScale());
+}
+
+void ImageController::showDecodedPicture(quint64 request, const std::optional<ScaledImage> &picture)
+{
+    if (request != _pictureRequest)
+        return;
+    _pictureRequest = 0;
+    if (!picture) {
+        _imageWindow->imageView()->setPlaceholder(_placeholders.refused);
+        return;
+    }
+    _imageWindow->imageView()->setImage(picture->image);
+    if (_sizedToPicture)
+        return;
+    // Opened at the placeholder's size: the picture's own is known now, and
+    // the zoom steps follow from it.
+    _sizedToPicture = true;
+    _imageWindow->clearContentLimits();
+    _imageWindow->setContentSize(_imageWindow->contentSizeFittingScreen(picture->size.toSizeF()));
+    fixFrameLimits();
+}
+
 void ImageController::updateWithOpen(bool open)
 {
-    const std::optional<ScaledImage> image = getScaledImageFromFileAtPath(_path, imageDecodeScale());
-    _imageWindow->imageView()->setImage(image ? image->image : QImage());
+    requestPicture();
     // A new picture may have left the one before it in the history: the
     // first copy brings the bar, and the picture keeps its size above it.
     const QSize content = _imageWindow->contentSize();

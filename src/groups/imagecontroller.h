@@ -1,5 +1,6 @@
 #pragma once
 
+#include "groups/imagescaling.h"
 #include "history/timelapse.h"
 
 #include <QObject>
@@ -7,14 +8,31 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class ImageWindow;
 class Node;
+class PictureDecoder;
 class QAction;
 class TimelapsePlayer;
 
+// What an image window shows while it has no picture to show: files among
+// the resources, as the group's pane shows them.
+struct ImageWindowPlaceholders
+{
+    // Until the picture is decoded (when nothing better is at hand).
+    QString loading;
+    // For a file that is not a picture the program shows.
+    QString refused;
+};
+
 // Runs one image window: a node's picture at its display size, zoomed in
 // steps between a quarter and one and a half times that size.
+//
+// The picture is decoded off the GUI thread by a decoder of the window's own,
+// with the limits the pane has, so that no file holds up the program: the
+// window shows at once, and the picture when it has been decoded. The newest
+// request wins.
 //
 // When the user closes the window the controller says so (windowClosed); the
 // window is still closing then, so whoever holds the controller lets it go
@@ -25,15 +43,22 @@ class ImageController : public QObject
 
 public:
     // A controller with its window shown and made key, or nullptr with a
-    // console line when the picture at `path` does not load.
+    // console line when there is no file at `path`. Until its picture is
+    // decoded the window shows `shown` (the same file's picture as decoded
+    // for the pane), or else the loading placeholder at its own size; the
+    // window takes the picture's size when that comes.
     static std::unique_ptr<ImageController> create(const QString &path, const QString &name, const QString &url,
-                                                   Node *node);
+                                                   Node *node, const ImageWindowPlaceholders &placeholders = {},
+                                                   const std::optional<ScaledImage> &shown = std::nullopt);
     ~ImageController() override;
 
-    // Loads the picture again from the path (an empty view when it no longer
-    // loads), and the history's frames, leaving the picture's size alone;
-    // `open` also brings it to the front.
+    // Loads the picture again from the path (the refused placeholder when it
+    // no longer loads), and the history's frames, leaving the picture's size
+    // alone; `open` also brings it to the front. The picture on show stays
+    // until the new one is decoded.
     void updateWithOpen(bool open);
+    // Whether a picture asked for is still being decoded.
+    bool isLoading() const { return _pictureRequest != 0; }
 
     QString path() const { return _path; }
     QString name() const { return _name; }
@@ -72,7 +97,8 @@ Q_SIGNALS:
     void windowClosed(ImageController *controller);
 
 private:
-    ImageController(const QString &path, const QString &name, const QString &url, Node *node);
+    ImageController(const QString &path, const QString &name, const QString &url, Node *node,
+                    const ImageWindowPlaceholders &placeholders);
 
     void buildCommands();
     // The item's kept copies and its current picture; none without history.
@@ -81,6 +107,10 @@ private:
     // the frames of now.
     void attachTimelapse();
     void setWindowFrameAttributes();
+    // The default size and the zoom limits, from the content's size now.
+    void fixFrameLimits();
+    void requestPicture();
+    void showDecodedPicture(quint64 request, const std::optional<ScaledImage> &picture);
 
     QString _path;
     QString _name;
@@ -91,6 +121,13 @@ private:
     float _titleBarHeight = 0.0f;
     QList<QAction *> _commands;
     TimelapsePlayer *_timelapse = nullptr;
+    ImageWindowPlaceholders _placeholders;
+    // Owned by the window, so that it goes before the controller's state.
+    PictureDecoder *_decoder = nullptr;
+    quint64 _pictureRequest = 0;
+    // Whether the window has had the picture's own size, rather than the
+    // placeholder's.
+    bool _sizedToPicture = false;
     // Last, so that the window goes first when the controller is destroyed.
     std::unique_ptr<ImageWindow> _imageWindow;
 };

@@ -1,43 +1,12 @@
 #include "groups/imagepane.h"
 
+#include "groups/namedpicture.h"
 #include "support/drawnsvg.h"
 
-#include <QHash>
-#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
-
-namespace {
-
-// The group pictures are shared by the four groups and never change while the
-// program runs: each file is read once, when it is first shown.
-struct NamedPicture
-{
-    std::shared_ptr<DrawnSvg> vector;
-    QImage raster;
-};
-
-const NamedPicture &namedPicture(const QString &path)
-{
-    static QHash<QString, NamedPicture> cache;
-    auto found = cache.find(path);
-    if (found != cache.end())
-        return found.value();
-    NamedPicture picture;
-    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        auto drawn = std::make_shared<DrawnSvg>(path);
-        if (!drawn->defaultSize().isEmpty())
-            picture.vector = std::move(drawn);
-    } else if (!path.isEmpty()) {
-        QImageReader reader(path);
-        picture.raster = reader.read();
-    }
-    return cache.insert(path, picture).value();
-}
-
-} // namespace
 
 ImagePane::ImagePane(const ResourceFolder &resources, QWidget *parent) : QWidget(parent), _resources(resources)
 {
@@ -62,14 +31,10 @@ void ImagePane::setNamedImage(const QString &name)
     _vector.reset();
     _displaySize = QSizeF();
     if (!name.isEmpty()) {
-        const NamedPicture &picture = namedPicture(_resources.imagePath(name));
-        if (picture.vector) {
-            _vector = picture.vector;
-            _displaySize = _vector->defaultSize();
-        } else if (!picture.raster.isNull()) {
-            _image = picture.raster;
-            _displaySize = picture.raster.deviceIndependentSize();
-        }
+        const NamedPicture picture = NamedPicture::atPath(_resources.imagePathInTextLanguage(name));
+        _vector = picture.vector();
+        _image = picture.raster();
+        _displaySize = picture.size();
     }
     dropScaledCopy();
 }

@@ -38,6 +38,8 @@ public:
     // What is on show: the resource name, or empty for a downloaded picture.
     QString imageName() const { return _imageName; }
     bool hasImage() const;
+    // The downloaded picture on show, as decoded; null for a named one.
+    QImage image() const { return _imageName.isEmpty() ? _image : QImage(); }
     QSizeF displaySize() const { return _displaySize; }
     // The rectangle the picture takes in the pane (points).
     QRectF pictureRect() const;

@@ -27,18 +27,43 @@ ScaledImageView::ScaledImageView(QWidget *parent) : QWidget(parent)
 
 void ScaledImageView::setImage(const QImage &image)
 {
+    _placeholderPath.clear();
+    _placeholder = NamedPicture();
     _image = image;
     _pixmap = QPixmap::fromImage(image);
     _scaled = QPixmap();
     update();
 }
 
+void ScaledImageView::setPlaceholder(const QString &path)
+{
+    setImage(QImage());
+    _placeholderPath = path;
+    _placeholder = NamedPicture::atPath(path);
+}
+
+void ScaledImageView::paintPlaceholder(QPainter &painter)
+{
+    const QSizeF natural = _placeholder.size();
+    if (natural.isEmpty())
+        return;
+    // Never enlarged: the program's pictures are drawn for their own size.
+    QSizeF shown = natural;
+    if (shown.width() > width() || shown.height() > height())
+        shown.scale(QSizeF(size()), Qt::KeepAspectRatio);
+    const QPointF origin((width() - shown.width()) / 2.0, (height() - shown.height()) / 2.0);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    _placeholder.render(painter, QRectF(origin, shown));
+}
+
 void ScaledImageView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
-    if (_pixmap.isNull())
+    if (_pixmap.isNull()) {
+        paintPlaceholder(painter);
         return;
+    }
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = _pixmap.size().scaled(size() * ratio, Qt::KeepAspectRatio);
     if (pixels.isEmpty())
@@ -124,6 +149,15 @@ void ImageWindow::setContentMaxSize(QSizeF size)
 {
     _contentMaxSize = size;
     _imageView->setMaximumSize(qCeil(size.width()), qCeil(size.height()));
+}
+
+void ImageWindow::clearContentLimits()
+{
+    _contentMinSize = QSizeF();
+    _contentMaxSize = QSizeF();
+    _contentAspectRatio = QSizeF();
+    _imageView->setMinimumSize(0, 0);
+    _imageView->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void ImageWindow::center()

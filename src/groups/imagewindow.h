@@ -1,5 +1,7 @@
 #pragma once
 
+#include "groups/namedpicture.h"
+
 #include <QImage>
 #include <QMainWindow>
 #include <QPixmap>
@@ -19,12 +21,22 @@ public:
 
     void setImage(const QImage &image);
     const QImage &image() const { return _image; }
+    // Shows, instead of a picture, one of the program's own pictures (a file
+    // among the resources) at its size, reduced to fit; an empty path shows
+    // nothing.
+    void setPlaceholder(const QString &path);
+    // The file of the placeholder on show, empty while a picture is.
+    QString placeholder() const { return _placeholderPath; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void paintPlaceholder(QPainter &painter);
+
     QImage _image;
+    QString _placeholderPath;
+    NamedPicture _placeholder;
     QPixmap _pixmap;
     // The picture scaled once for the current size, so that painting is a copy
     // and a large picture is reduced smoothly rather than sampled.
@@ -51,6 +63,8 @@ public:
     QSizeF contentMinSize() const { return _contentMinSize; }
     void setContentMaxSize(QSizeF size);
     QSizeF contentMaxSize() const { return _contentMaxSize; }
+    // No limits and no proportions, until they are set again.
+    void clearContentLimits();
     void setContentAspectRatio(QSizeF ratio) { _contentAspectRatio = ratio; }
     QSizeF contentAspectRatio() const { return _contentAspectRatio; }
     // Height of what is above and below the content: toolbar and menu bar.

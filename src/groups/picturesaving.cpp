@@ -1,5 +1,6 @@
 #include "groups/picturesaving.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -54,7 +55,8 @@ PictureSaveResult convert(const QString &source, const QString &target, const QB
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
     if (image.isNull())
-        return failure(target, QStringLiteral("The picture could not be read: %1").arg(reader.errorString()));
+        return failure(target, QCoreApplication::translate("PictureSaving", "The picture could not be read: %1")
+                                   .arg(reader.errorString()));
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         return failure(target, out.errorString());
@@ -87,8 +89,9 @@ PictureSaveResult savePictureAs(const QString &source, const QString &target)
     if (!ownFormat.isEmpty() && format == formatForSuffix(QString::fromLatin1(ownFormat)))
         return copyBytes(source, path);
     if (!QImageWriter::supportedImageFormats().contains(format))
-        return failure(path, QStringLiteral("Pictures cannot be saved in the \"%1\" format. Choose a name that ends "
-                                            "in .png or .jpg, for example.")
+        return failure(path, QCoreApplication::translate("PictureSaving",
+                                                         "Pictures cannot be saved in the \"%1\" format. Choose a name "
+                                                         "that ends in .png or .jpg, for example.")
                                  .arg(suffix));
     return convert(source, path, format);
 }

@@ -3,6 +3,7 @@
 #include "history/picturehistory.h"
 #include "platform/atomicfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -168,7 +169,7 @@ Result exportFrames(const QList<Frame> &frames, const QString &out, const Option
     Result result;
     const QSize canvas = canvasSize(frames, options.width);
     if (canvas.isEmpty()) {
-        result.error = QStringLiteral("no frame can be read");
+        result.error = QCoreApplication::translate("Timelapse", "no frame can be read");
         result.framesSkipped = static_cast<int>(frames.size());
         return result;
     }
@@ -177,11 +178,11 @@ Result exportFrames(const QList<Frame> &frames, const QString &out, const Option
     if (webp) {
         animation = std::make_unique<WebpAnimation>(canvas);
         if (!animation->isValid()) {
-            result.error = QStringLiteral("the WebP encoder could not be set up");
+            result.error = QCoreApplication::translate("Timelapse", "the WebP encoder could not be set up");
             return result;
         }
     } else if (!QDir().mkpath(out)) {
-        result.error = QStringLiteral("cannot make the folder %1").arg(out);
+        result.error = QCoreApplication::translate("Timelapse", "cannot make the folder %1").arg(out);
         return result;
     }
 
@@ -212,7 +213,8 @@ Result exportFrames(const QList<Frame> &frames, const QString &out, const Option
                                                        .arg(out)
                                                        .arg(result.framesWritten + 1, 4, 10, QLatin1Char('0')));
             if (!written) {
-                result.error = webp ? animation->errorString() : QStringLiteral("cannot write into %1").arg(out);
+                result.error = webp ? animation->errorString()
+                                    : QCoreApplication::translate("Timelapse", "cannot write into %1").arg(out);
                 return result;
             }
             ++result.framesWritten;
@@ -223,7 +225,7 @@ Result exportFrames(const QList<Frame> &frames, const QString &out, const Option
         }
     }
     if (result.framesWritten == 0) {
-        result.error = QStringLiteral("no frame can be read");
+        result.error = QCoreApplication::translate("Timelapse", "no frame can be read");
         return result;
     }
     if (webp) {
@@ -233,7 +235,7 @@ Result exportFrames(const QList<Frame> &frames, const QString &out, const Option
             return result;
         }
         if (!writeFileAtomically(out, bytes))
-            result.error = QStringLiteral("cannot write %1").arg(out);
+            result.error = QCoreApplication::translate("Timelapse", "cannot write %1").arg(out);
     }
     return result;
 }

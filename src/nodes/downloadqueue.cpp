@@ -12,7 +12,7 @@ DownloadQueue::QueuedStatus DownloadQueue::groupQueuedStatus()
 DownloadQueue::QueuedStatus DownloadQueue::bulletinQueuedStatus()
 {
     QueuedStatus status;
-    status.longStatus = QStringLiteral("Queued...");
+    status.longStatus = tr("Queued...");
     return status;
 }
 

@@ -35,12 +35,12 @@ QString noFileStatus()
 
 QString noFileLongStatus()
 {
-    return QStringLiteral("Press \"Reload\" to begin");
+    return Node::tr("Press \"Reload\" to begin");
 }
 
 QString errorLongStatus()
 {
-    return QStringLiteral("Error, please see Activity Window for details");
+    return Node::tr("Error, please see Activity Window for details");
 }
 
 int integerValue(const QVariant &value)
@@ -158,12 +158,12 @@ QString Node::URL() const
 
 QString Node::lastUpdate() const
 {
-    return _lastUpdateString.isEmpty() ? QStringLiteral("Unknown") : _lastUpdateString;
+    return _lastUpdateString.isEmpty() ? tr("Unknown") : _lastUpdateString;
 }
 
 QString Node::shortLastUpdate() const
 {
-    return _shortLastUpdateString.isEmpty() ? QStringLiteral("Unknown") : _shortLastUpdateString;
+    return _shortLastUpdateString.isEmpty() ? tr("Unknown") : _shortLastUpdateString;
 }
 
 QString Node::nextUpdate() const
@@ -173,7 +173,7 @@ QString Node::nextUpdate() const
 
 QString Node::shortNextUpdate() const
 {
-    return _autoUpdates ? _shortNextUpdateString : QStringLiteral("Not Scheduled");
+    return _autoUpdates ? _shortNextUpdateString : tr("Not Scheduled");
 }
 
 bool Node::fileDownloaded() const
@@ -241,7 +241,7 @@ void Node::beginDownloadingData()
     connect(_download, &HttpConnection::finished, this, &Node::connectionDidFinishLoading, Qt::DirectConnection);
     connect(_download, &HttpConnection::failed, this, &Node::connectionDidFailWithError, Qt::DirectConnection);
     _isDownloading = true;
-    setStatusMessage(QStringLiteral("."), QStringLiteral("Connecting..."));
+    setStatusMessage(QStringLiteral("."), tr("Connecting..."));
 }
 
 void Node::cancelDownloading()
@@ -306,7 +306,7 @@ void Node::connectionDidReceiveResponse(const HttpResponse &response)
     _receivedLength = 0;
     if (!prepareDecoding(response.contentEncoding))
         return;
-    setStatusMessage(QStringLiteral("..."), QStringLiteral("Connected..."));
+    setStatusMessage(QStringLiteral("..."), tr("Connected..."));
 }
 
 void Node::connectionDidReceiveData(QByteArrayView piece)
@@ -328,7 +328,7 @@ void Node::connectionDidReceiveData(QByteArrayView piece)
         _bytesReceived += piece.size();
         const int percent =
             static_cast<int>(static_cast<double>(_bytesReceived) / static_cast<double>(_expectedContentLength) * 100.0);
-        setStatusMessage(QStringLiteral("%1%").arg(percent), QStringLiteral("%1% Complete...").arg(percent));
+        setStatusMessage(QStringLiteral("%1%").arg(percent), tr("%1% Complete...").arg(percent));
     }
 }
 
@@ -568,7 +568,7 @@ void Node::storeLastSuccess() const
 QString Node::lastSuccess() const
 {
     return _lastSuccessDate.isValid() ? formatCalendarDate(_lastSuccessDate, QString::fromLatin1(kLongDateFormat))
-                                      : QStringLiteral("Unknown");
+                                      : tr("Unknown");
 }
 
 void Node::noteSuccessfulDownload()

@@ -108,7 +108,7 @@ void NodeScheduler::setSectionNodes(const QString &sectionName, const QList<Node
 
 void NodeScheduler::showSchedule(const QString &title, const QList<Node *> &nodes)
 {
-    _nodeTitleField->setText(QStringLiteral("Scheduled Updating for \"%1\"").arg(title));
+    _nodeTitleField->setText(tr("Scheduled Updating for \"%1\"").arg(title));
     showState(_downloadAtStartupButton, sharedState(nodes, &Node::downloadsAtStartup));
     const Qt::CheckState updates = sharedState(nodes, &Node::autoUpdates);
     showState(_autoUpdatesButton, updates);

@@ -30,7 +30,7 @@ void AlertCenter::showConditions(const Feeds::Conditions &conditions, const std:
 void AlertCenter::saveState()
 {
     if (!_engine.save(_statePath) && _log)
-        _log->addErrorToLog(QStringLiteral("Could not save the notifications' state to \"%1\"").arg(_statePath));
+        _log->addErrorToLog(tr("Could not save the notifications' state to \"%1\"").arg(_statePath));
 }
 
 void AlertCenter::noteShown(const QString &noticeKey, uint id)
@@ -43,6 +43,6 @@ void AlertCenter::noteShown(const QString &noticeKey, uint id)
 void AlertCenter::deliver(const Notice &notice)
 {
     if (_log)
-        _log->addMessageToLog(QStringLiteral("Notification: %1. %2").arg(notice.title, notice.body));
+        _log->addMessageToLog(tr("Notification: %1. %2").arg(notice.title, notice.body));
     _notifier->show(notice, notice.isUpdate ? _engine.shownId(notice.key) : 0);
 }

@@ -5,6 +5,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QTimer>
 #include <QVariantMap>
 
 namespace {
@@ -47,6 +48,16 @@ void DesktopNotifier::send(const Notifications::Notice &notice, uint replacesId)
     };
     call << QStringLiteral(CORVALET_NAME) << replacesId << QStringLiteral(CORVALET_APP_ID) << notice.title
          << notice.body << QStringList{QStringLiteral("default"), tr("Show")} << hints << qint32(-1);
+    if (!_connection.isConnected()) {
+        // A connection that never came up answers no call at all: fail it
+        // as a call would, once the caller has moved on.
+        const QString problem = _connection.lastError().isValid() ? _connection.lastError().message()
+                                                                  : tr("no session bus");
+        QTimer::singleShot(0, this, [this, notice, replacesId, problem] {
+            finish(notice, replacesId, std::nullopt, problem);
+        });
+        return;
+    }
     auto *watcher = new QDBusPendingCallWatcher(_connection.asyncCall(call, kCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, notice, replacesId](QDBusPendingCallWatcher *finished) { answered(finished, notice, replacesId); });
@@ -56,8 +67,18 @@ void DesktopNotifier::answered(QDBusPendingCallWatcher *watcher, const Notificat
 {
     watcher->deleteLater();
     const QDBusPendingReply<uint> reply = *watcher;
-    const bool ok = !reply.isError() && reply.isValid();
-    const uint id = ok ? reply.value() : 0;
+    if (!reply.isError() && reply.isValid())
+        finish(notice, replacesId, reply.value(), QString());
+    else
+        finish(notice, replacesId, std::nullopt,
+               reply.error().message().isEmpty() ? reply.error().name() : reply.error().message());
+}
+
+void DesktopNotifier::finish(const Notifications::Notice &notice, uint replacesId, std::optional<uint> answer,
+                             const QString &problem)
+{
+    const bool ok = answer.has_value();
+    const uint id = answer.value_or(0);
     std::optional<Notifications::Notice> waiting;
     if (!notice.key.isEmpty()) {
         waiting = _pending.take(notice.key);
@@ -68,7 +89,7 @@ void DesktopNotifier::answered(QDBusPendingCallWatcher *watcher, const Notificat
         _failed = false;
         _views.insert(id, notice.view);
     } else {
-        sayUnavailable(reply.error().message().isEmpty() ? reply.error().name() : reply.error().message());
+        sayUnavailable(problem);
     }
     // The newer notice goes out before anyone hears of this one, so that
     // whatever they show next queues behind it.
@@ -85,7 +106,7 @@ void DesktopNotifier::sayUnavailable(const QString &reason)
     if (_failed)
         return;
     _failed = true;
-    const QString message = QStringLiteral("Desktop notifications cannot be shown: %1").arg(reason);
+    const QString message = tr("Desktop notifications cannot be shown: %1").arg(reason);
     consoleLog(message);
     Q_EMIT serverUnavailable(message);
 }

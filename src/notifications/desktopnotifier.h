@@ -45,6 +45,8 @@ private Q_SLOTS:
 private:
     void send(const Notifications::Notice &notice, uint replacesId);
     void answered(QDBusPendingCallWatcher *watcher, const Notifications::Notice &notice, uint replacesId);
+    // The server's answer to one Notify: its id, or none and why.
+    void finish(const Notifications::Notice &notice, uint replacesId, std::optional<uint> id, const QString &problem);
     void sayUnavailable(const QString &reason);
 
     QDBusConnection _connection;

@@ -7,6 +7,7 @@
 #include "platform/atomicfile.h"
 #include "platform/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -69,11 +70,13 @@ QString hourText(const QDateTime &time)
 
 QString auroraBody(const Feeds::AuroraHere &here)
 {
-    const QString source = here.estimated ? QStringLiteral("estimated from Kp %1 at %2, no fresh aurora grid")
-                                                .arg(here.kp, 0, 'f', 2)
-                                                .arg(hourText(here.time))
-                                          : QStringLiteral("OVATION forecast for %1").arg(hourText(here.time));
-    return QStringLiteral("%1% chance of seeing an aurora (%2); %3")
+    const QString source =
+        here.estimated
+            ? QCoreApplication::translate("Notifications", "estimated from Kp %1 at %2, no fresh aurora grid")
+                  .arg(here.kp, 0, 'f', 2)
+                  .arg(hourText(here.time))
+            : QCoreApplication::translate("Notifications", "OVATION forecast for %1").arg(hourText(here.time));
+    return QCoreApplication::translate("Notifications", "%1% chance of seeing an aurora (%2); %3")
         .arg(here.chance)
         .arg(source, Feeds::darknessText(here));
 }
@@ -108,30 +111,40 @@ QString eventBody(const Event &event)
 {
     switch (event.kind) {
     case EventKind::Geomagnetic: {
-        QString body = QStringLiteral("Kp reached %1 at %2").arg(event.peak, 0, 'f', 2).arg(hourText(event.peakTime));
+        const QString kp = QString::number(event.peak, 'f', 2);
         if (event.level > 0)
-            body += QStringLiteral("; aurora may be seen down to about %1 degrees geomagnetic latitude")
-                        .arg(auroraLatitude(event.level));
-        return body;
+            return QCoreApplication::translate("Notifications",
+                                               "Kp reached %1 at %2; aurora may be seen down to about %3 degrees "
+                                               "geomagnetic latitude")
+                .arg(kp, hourText(event.peakTime))
+                .arg(auroraLatitude(event.level));
+        return QCoreApplication::translate("Notifications", "Kp reached %1 at %2").arg(kp, hourText(event.peakTime));
     }
-    case EventKind::Forecast: return QStringLiteral("%1 is forecast").arg(kpText(event.peak));
+    case EventKind::Forecast:
+        return QCoreApplication::translate("Notifications", "%1 is forecast").arg(kpText(event.peak));
     case EventKind::Flare:
         // Known from NOAA's scales alone, before any X-ray reading.
         if (event.peak <= 0)
-            return QStringLiteral("NOAA's scales show a radio blackout R%1 since %2")
+            return QCoreApplication::translate("Notifications", "NOAA's scales show a radio blackout R%1 since %2")
                 .arg(event.level)
                 .arg(hourText(event.began));
-        return QStringLiteral("X-ray flux reached %1 at %2").arg(event.peakText, hourText(event.peakTime));
+        return QCoreApplication::translate("Notifications", "X-ray flux reached %1 at %2")
+            .arg(event.peakText, hourText(event.peakTime));
     case EventKind::Radiation:
-        return QStringLiteral("Solar radiation storm level S%1 since %2").arg(event.level).arg(hourText(event.began));
+        return QCoreApplication::translate("Notifications", "Solar radiation storm level S%1 since %2")
+            .arg(event.level)
+            .arg(hourText(event.began));
     case EventKind::BzSouth:
-        return QStringLiteral("Bz reached %1 nT at %2").arg(event.peak, 0, 'f', 1).arg(hourText(event.peakTime));
+        return QCoreApplication::translate("Notifications", "Bz reached %1 nT at %2")
+            .arg(event.peak, 0, 'f', 1)
+            .arg(hourText(event.peakTime));
     case EventKind::FastWind:
-        return QStringLiteral("Solar wind speed reached %1 km/s at %2")
+        return QCoreApplication::translate("Notifications", "Solar wind speed reached %1 km/s at %2")
             .arg(qRound(event.peak))
             .arg(hourText(event.peakTime));
     case EventKind::Aurora:
-        return QStringLiteral("%1 chance of seeing an aurora at %2").arg(event.peakText, hourText(event.peakTime));
+        return QCoreApplication::translate("Notifications", "%1 chance of seeing an aurora at %2")
+            .arg(event.peakText, hourText(event.peakTime));
     case EventKind::NoaaMessage: break;
     }
     return QString();
@@ -206,29 +219,44 @@ std::optional<EventKind> kindForKey(const QString &key)
     return std::nullopt;
 }
 
+std::optional<double> storedNumberWithin(const Settings &settings, const QString &key, double low, double high)
+{
+    if (!settings.hasStoredValue(key))
+        return std::nullopt;
+    const std::optional<double> stored = SettingsConversion::toDouble(settings.stringForKey(key));
+    if (!stored || !std::isfinite(*stored) || *stored < low || *stored > high)
+        return std::nullopt;
+    return stored;
+}
+
 Thresholds Thresholds::read(const Settings &settings)
 {
     using namespace NotificationKeys;
+    // A stored value that is no number, or one beyond what the preferences
+    // offer, counts as not set: "strong" for Kp must not mean Kp 0.
+    const auto number = [&settings](const auto &key, double low, double high) {
+        return storedNumberWithin(settings, key.key(), low, high).value_or(double(key.defaultValue()));
+    };
     Thresholds thresholds;
     thresholds.enabled = Enabled.read(settings);
-    thresholds.kp = Kp.read(settings);
+    thresholds.kp = number(Kp, 0, 9);
     thresholds.kpForecast = KpForecast.read(settings);
     const double flux = Feeds::fluxForFlareClass(FlareClass.read(settings).trimmed().toUpper());
     thresholds.flareFlux = flux > 0 ? flux : Feeds::fluxForFlareClass(FlareClass.defaultValue());
-    thresholds.radiationLevel = int(std::clamp<qint64>(RadiationLevel.read(settings), 1, 5));
-    thresholds.bzSouth = std::abs(BzSouth.read(settings));
-    thresholds.bzMinutes = int(std::clamp<qint64>(BzMinutes.read(settings), 0, 24 * 60));
-    thresholds.windSpeed = WindSpeed.read(settings);
+    thresholds.radiationLevel = int(number(RadiationLevel, 1, 5));
+    thresholds.bzSouth = std::abs(number(BzSouth, -kMaximumBzThreshold, kMaximumBzThreshold));
+    thresholds.bzMinutes = int(number(BzMinutes, 0, kMaximumBzMinutes));
+    thresholds.windSpeed = number(WindSpeed, kWindSpeedRange.first, kWindSpeedRange.second);
     thresholds.noaaScaled = NoaaScaled.read(settings);
     thresholds.noaaAll = NoaaAll.read(settings);
     thresholds.quietHours = QuietHours.read(settings);
     const auto time = [](const StringSetting &key, const Settings &from) {
-        const QTime read = QTime::fromString(key.read(from), QStringLiteral("HH:mm"));
+        const QTime read = QTime::fromString(key.read(from).trimmed(), QStringLiteral("HH:mm"));
         return read.isValid() ? read : QTime::fromString(key.defaultValue(), QStringLiteral("HH:mm"));
     };
     thresholds.quietStart = time(QuietStart, settings);
     thresholds.quietEnd = time(QuietEnd, settings);
-    thresholds.auroraChance = int(std::clamp<qint64>(Aurora.read(settings), 1, 100));
+    thresholds.auroraChance = int(number(Aurora, 1, 100));
     return thresholds;
 }
 
@@ -257,20 +285,31 @@ QString eventTitle(const Event &event)
     switch (event.kind) {
     case EventKind::Geomagnetic:
         if (event.level <= 0)
-            return QStringLiteral("Geomagnetic activity (%1)").arg(event.peakText);
-        return QStringLiteral("Geomagnetic storm G%1 (%2)").arg(event.level).arg(event.peakText);
+            return QCoreApplication::translate("Notifications", "Geomagnetic activity (%1)").arg(event.peakText);
+        return QCoreApplication::translate("Notifications", "Geomagnetic storm G%1 (%2)")
+            .arg(event.level)
+            .arg(event.peakText);
     case EventKind::Forecast:
         if (event.level <= 0)
-            return QStringLiteral("Geomagnetic activity forecast (%1)").arg(event.peakText);
-        return QStringLiteral("Geomagnetic storm G%1 forecast (%2)").arg(event.level).arg(event.peakText);
+            return QCoreApplication::translate("Notifications", "Geomagnetic activity forecast (%1)")
+                .arg(event.peakText);
+        return QCoreApplication::translate("Notifications", "Geomagnetic storm G%1 forecast (%2)")
+            .arg(event.level)
+            .arg(event.peakText);
     case EventKind::Flare:
         if (event.peak <= 0)
-            return QStringLiteral("Solar flare: radio blackout R%1").arg(event.level);
-        return QStringLiteral("Solar flare %1 (R%2)").arg(event.peakText).arg(event.level);
-    case EventKind::Radiation: return QStringLiteral("Solar radiation storm S%1").arg(event.level);
-    case EventKind::BzSouth: return QStringLiteral("Bz south (%1 nT)").arg(event.peak, 0, 'f', 1);
-    case EventKind::FastWind: return QStringLiteral("Fast solar wind (%1 km/s)").arg(qRound(event.peak));
-    case EventKind::Aurora: return QStringLiteral("Aurora likely at %1: %2").arg(event.place, event.peakText);
+            return QCoreApplication::translate("Notifications", "Solar flare: radio blackout R%1").arg(event.level);
+        return QCoreApplication::translate("Notifications", "Solar flare %1 (R%2)")
+            .arg(event.peakText)
+            .arg(event.level);
+    case EventKind::Radiation:
+        return QCoreApplication::translate("Notifications", "Solar radiation storm S%1").arg(event.level);
+    case EventKind::BzSouth:
+        return QCoreApplication::translate("Notifications", "Bz south (%1 nT)").arg(event.peak, 0, 'f', 1);
+    case EventKind::FastWind:
+        return QCoreApplication::translate("Notifications", "Fast solar wind (%1 km/s)").arg(qRound(event.peak));
+    case EventKind::Aurora:
+        return QCoreApplication::translate("Notifications", "Aurora likely at %1: %2").arg(event.place, event.peakText);
     case EventKind::NoaaMessage: break;
     }
     return QString();
@@ -359,7 +398,10 @@ std::optional<EventEngine::Measure> EventEngine::measure(EventKind kind, const F
                     continue;
                 if (!found)
                     found = Measure{0, 0, QDateTime(day.date, QTime(0, 0), Qt::UTC),
-                                    QStringLiteral("G%1 on %2").arg(day.g).arg(day.date.toString(Qt::ISODate)), true};
+                                    QCoreApplication::translate("Notifications", "G%1 on %2")
+                                        .arg(day.g)
+                                        .arg(day.date.toString(Qt::ISODate)),
+                                    true};
                 found->level = std::max(found->level, day.g);
                 found->reached = true;
             }
@@ -421,7 +463,7 @@ std::optional<EventEngine::Measure> EventEngine::measure(EventKind kind, const F
             return std::nullopt;
         QString text = QStringLiteral("%1%").arg(here->chance);
         if (here->estimated)
-            text += QStringLiteral(" (estimate)");
+            text = QCoreApplication::translate("Notifications", "%1 (estimate)").arg(text);
         // The chance is none while it is light; a daytime chance starts nothing either way.
         const bool reached = here->dark && here->chance >= limits.auroraChance;
         return Measure{
@@ -502,8 +544,8 @@ void EventEngine::readMessages(const Feeds::Conditions &conditions, const QDateT
         notice.kind = EventKind::NoaaMessage;
         notice.key = key;
         notice.title = alert.headline.isEmpty() ? alert.code : alert.headline;
-        notice.body =
-            QStringLiteral("NOAA %1, serial %2, issued %3").arg(alert.code, alert.serial, Feeds::utcText(alert.issued));
+        notice.body = QCoreApplication::translate("Notifications", "NOAA %1, serial %2, issued %3")
+                          .arg(alert.code, alert.serial, Feeds::utcText(alert.issued));
         notice.urgency = (scale.scale == 'G' && scale.level >= 4) || (scale.scale == 'R' && scale.level >= 4) ||
                                  (scale.scale == 'S' && scale.level >= 3)
                              ? 2
@@ -553,8 +595,10 @@ QList<Notice> EventEngine::deliverOrHold(QList<Notice> notices, const QDateTime 
     Notice summary = *lead;
     summary.key = QStringLiteral("summary:%1").arg(isoText(now));
     summary.isUpdate = false;
-    summary.title =
-        _held.size() == 1 ? lead->title : QStringLiteral("%1 notifications during the quiet hours").arg(_held.size());
+    summary.title = _held.size() == 1
+                        ? lead->title
+                        : QCoreApplication::translate("Notifications", "%n notifications during the quiet hours",
+                                                      nullptr, int(_held.size()));
     QStringList lines;
     for (const Notice &held : std::as_const(_held))
         lines.append(held.title);

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 class Settings;
 
@@ -42,6 +43,15 @@ inline constexpr int kKindCount = 8;
 const std::array<KindInfo, kKindCount> &allKinds();
 const KindInfo &kindInfo(EventKind kind);
 std::optional<EventKind> kindForKey(const QString &key);
+
+// The ranges the thresholds are offered in.
+inline constexpr double kMaximumBzThreshold = 100;
+inline constexpr int kMaximumBzMinutes = 240;
+inline constexpr std::pair<double, double> kWindSpeedRange{300, 2500};
+
+// The stored number of `key` when it reads as one within [low, high];
+// otherwise none (nothing stored, no number, out of range).
+std::optional<double> storedNumberWithin(const Settings &settings, const QString &key, double low, double high);
 
 // The user's thresholds, as the settings hold them.
 struct Thresholds

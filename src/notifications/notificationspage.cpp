@@ -3,6 +3,7 @@
 #include "app/autostartentry.h"
 #include "app/preferencestore.h"
 #include "feeds/feedreaders.h"
+#include "notifications/eventengine.h"
 #include "notifications/notificationkeys.h"
 #include "platform/settings.h"
 
@@ -47,27 +48,15 @@ QString flareClassLabel(const QString &flareClass)
     return QCoreApplication::translate("NotificationsPage", "%1 (R%2, %3)").arg(flareClass).arg(level).arg(levelWord(level));
 }
 
-// The stored number of `key` when it reads as one within [low, high];
-// otherwise none, and the field shows the default.
-std::optional<double> storedNumber(const Settings &settings, const QString &key, double low, double high)
-{
-    if (!settings.hasStoredValue(key))
-        return std::nullopt;
-    const std::optional<double> stored = SettingsConversion::toDouble(settings.stringForKey(key));
-    if (!stored || !std::isfinite(*stored) || *stored < low || *stored > high)
-        return std::nullopt;
-    return stored;
-}
-
 template <typename Key> double shownNumber(const Settings &settings, const Key &key, double low, double high)
 {
-    return storedNumber(settings, key.key(), low, high).value_or(double(key.defaultValue()));
+    return Notifications::storedNumberWithin(settings, key.key(), low, high).value_or(double(key.defaultValue()));
 }
 
 bool shownBool(const Settings &settings, const BoolSetting &key)
 {
     const std::optional<double> stored =
-        storedNumber(settings, key.key(), -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+        Notifications::storedNumberWithin(settings, key.key(), -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
     return stored ? *stored != 0 : key.defaultValue();
 }
 
@@ -263,10 +252,10 @@ void NotificationsPage::showSettings()
     const QSignalBlocker blockRadiation(_radiationLevelField);
     _radiationLevelField->setCurrentIndex(_radiationLevelField->findData(int(shownNumber(_settings, RadiationLevel, 1, 5))));
 
-    const std::optional<double> bz = storedNumber(_settings, BzSouth.key(), -100, 100);
+    const std::optional<double> bz = Notifications::storedNumberWithin(_settings, BzSouth.key(), -Notifications::kMaximumBzThreshold, Notifications::kMaximumBzThreshold);
     setValueQuietly(_bzSouthField, bz && std::abs(*bz) >= 1 ? std::abs(*bz) : BzSouth.defaultValue());
-    setValueQuietly(_bzMinutesField, shownNumber(_settings, BzMinutes, 0, 240));
-    setValueQuietly(_windSpeedField, shownNumber(_settings, WindSpeed, 300, 2500));
+    setValueQuietly(_bzMinutesField, shownNumber(_settings, BzMinutes, 0, Notifications::kMaximumBzMinutes));
+    setValueQuietly(_windSpeedField, shownNumber(_settings, WindSpeed, Notifications::kWindSpeedRange.first, Notifications::kWindSpeedRange.second));
     setCheckedQuietly(_noaaScaledButton, shownBool(_settings, NoaaScaled));
     setCheckedQuietly(_noaaAllButton, shownBool(_settings, NoaaAll));
     setValueQuietly(_auroraField, shownNumber(_settings, Aurora, 1, 100));

@@ -261,6 +261,10 @@ void HttpConnection::deliverResponse()
     if (_responseDelivered || !_reply)
         return;
     _responseDelivered = true;
+    if (headLostItsFields()) {
+        fail(QStringLiteral("The server's answer had a header too long to read."), _currentUrl);
+        return;
+    }
 
     HttpResponse response;
     response.url = _reply->url();
@@ -276,6 +280,16 @@ void HttpConnection::deliverResponse()
     startLowSpeedLimit();
 
     Q_EMIT responseReceived(response);
+}
+
+bool HttpConnection::headLostItsFields() const
+{
+    // Qt reads a head of any length, then parses it with limits of its own (a
+    // field of 100 KiB, 100 fields); a head past them loses all its fields with
+    // no error, and the body would follow without its length or framing. Any
+    // server sends some field (a length, a date, a type), so a head with none
+    // is one of those.
+    return _reply->rawHeaderPairs().isEmpty();
 }
 
 void HttpConnection::readAvailable()

@@ -50,6 +50,11 @@ struct HttpError
 // any span of the time-out, unless it has ended by then. A body that has
 // gone silent is left to the inactivity time-out.
 //
+// A head that Qt cannot parse (a field over 100 KiB, more than 100 fields)
+// fails the connection: Qt would hand the response on without any of its
+// fields. Qt reports nothing while it reads a head, so one that takes longer
+// than the time-out to arrive fails as timed out.
+//
 // What happens is told through signals, always on the main thread and one at
 // a time: responseReceived once, then dataReceived for each piece of the body,
 // then either finished or failed. After cancel none is emitted. A receiver may
@@ -130,6 +135,9 @@ private:
     void startLowSpeedLimit();
     void onLowSpeedCheck();
     void deliverResponse();
+    // Whether the head came without a single field: what Qt leaves of a head
+    // too long to parse.
+    bool headLostItsFields() const;
     void readAvailable();
     void fail(const QString &description, const QUrl &failingUrl);
     // The address a failure is reported under.

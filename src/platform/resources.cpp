@@ -41,6 +41,39 @@ QString ResourceFolder::path(const QString &name) const
     return _folder + QLatin1Char('/') + name;
 }
 
+QString ResourceFolder::textLanguage()
+{
+    const QString language = QCoreApplication::translate(
+        "ResourceFolder", "en", "the code of this translation's language (de, fr), which the names of the texts "
+                                "and pictures written in it carry: DefaultDescription.de.txt");
+    return language == QLatin1String("en") ? QString() : language;
+}
+
+QString ResourceFolder::pathInTextLanguage(const QString &name) const
+{
+    const QString language = textLanguage();
+    const QFileInfo english(name);
+    if (!language.isEmpty()) {
+        const QString dir = english.path() == QLatin1String(".") ? QString() : english.path() + QLatin1Char('/');
+        const QString suffix = english.suffix().isEmpty() ? QString() : QLatin1Char('.') + english.suffix();
+        const QString localised = path(dir + english.completeBaseName() + QLatin1Char('.') + language + suffix);
+        if (QFileInfo(localised).isFile())
+            return localised;
+    }
+    return path(name);
+}
+
+QString ResourceFolder::imagePathInTextLanguage(const QString &name) const
+{
+    const QString language = textLanguage();
+    if (!language.isEmpty()) {
+        const QString localised = imagePath(name + QLatin1Char('.') + language);
+        if (!localised.isEmpty())
+            return localised;
+    }
+    return imagePath(name);
+}
+
 QString ResourceFolder::imagePath(const QString &name) const
 {
     for (const char *suffix : {".svg", ".png"}) {

@@ -19,6 +19,15 @@ public:
     // The picture named `name`: images/name.svg, else images/name.png; empty when neither exists.
     QString imagePath(const QString &name) const;
 
+    // The language of the window's texts, as the resources' file names write
+    // it ("de", "fr"); empty for the program's own English.
+    static QString textLanguage();
+    // A text or picture in that language where the folder has one, else the
+    // English: "DefaultDescription.txt" as "DefaultDescription.de.txt",
+    // the picture "SplashSolar" as images/SplashSolar.de.svg.
+    QString pathInTextLanguage(const QString &name) const;
+    QString imagePathInTextLanguage(const QString &name) const;
+
 private:
     static QString located();
 

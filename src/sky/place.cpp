@@ -2,14 +2,13 @@
 
 #include "platform/resources.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 
 #include <cmath>
 
 namespace {
-
-const QString kExample = QStringLiteral("type them as \"48.85, 2.35\" or \"48.85 N 2.35 E\"");
 
 // One coordinate: a number (decimal point or comma), an optional degrees sign
 // and an optional hemisphere letter.
@@ -66,7 +65,9 @@ CoordinatesReading readCoordinates(const QString &text)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
-        return {std::nullopt, QStringLiteral("No coordinates given; ") + kExample + QLatin1Char('.')};
+        return {std::nullopt,
+                QCoreApplication::translate(
+                    "Place", "No coordinates given; type them as \"48.85, 2.35\" or \"48.85 N 2.35 E\".")};
 
     // The number's comma is a decimal comma only when digits follow it at
     // once; "48.85,2.35" and "48,85, 2,35" both read as two numbers.
@@ -75,8 +76,10 @@ CoordinatesReading readCoordinates(const QString &text)
         "\\s*([NSEWnsew])?$"));
     const QRegularExpressionMatch match = pattern.match(trimmed);
     if (!match.hasMatch()) {
-        return {std::nullopt, QStringLiteral("Cannot read \"%1\" as a latitude and a longitude; ").arg(trimmed) +
-                                  kExample + QLatin1Char('.')};
+        return {std::nullopt,
+                QCoreApplication::translate("Place", "Cannot read \"%1\" as a latitude and a longitude; type them as "
+                                                     "\"48.85, 2.35\" or \"48.85 N 2.35 E\".")
+                    .arg(trimmed)};
     }
     Coordinate latitude = coordinateFrom(match, 1);
     Coordinate longitude = coordinateFrom(match, 3);
@@ -84,25 +87,30 @@ CoordinatesReading readCoordinates(const QString &text)
         std::swap(latitude, longitude);
     if (isLongitudeLetter(latitude.letter) || isLatitudeLetter(longitude.letter)) {
         return {std::nullopt,
-                QStringLiteral("\"%1\": the latitude takes N or S and the longitude E or W.").arg(trimmed)};
+                QCoreApplication::translate("Place", "\"%1\": the latitude takes N or S and the longitude E or W.")
+                    .arg(trimmed)};
     }
     for (const Coordinate &coordinate : {latitude, longitude}) {
         if (coordinate.negative && !coordinate.letter.isNull()) {
-            return {std::nullopt, QStringLiteral("\"%1\": give a minus sign or a letter (%2), not both.")
-                                      .arg(trimmed, isLatitudeLetter(coordinate.letter) ? QStringLiteral("N or S")
-                                                                                        : QStringLiteral("E or W"))};
+            const QString letters = isLatitudeLetter(coordinate.letter)
+                                        ? QCoreApplication::translate("Place", "N or S")
+                                        : QCoreApplication::translate("Place", "E or W");
+            return {std::nullopt,
+                    QCoreApplication::translate("Place", "\"%1\": give a minus sign or a letter (%2), not both.")
+                        .arg(trimmed, letters)};
         }
     }
     const double north = signedValue(latitude);
     const double east = signedValue(longitude);
     if (std::abs(north) > 90.0) {
-        return {std::nullopt, QStringLiteral("The latitude %1 is beyond the poles; it goes from 90 S to 90 N.")
-                                  .arg(trimmedNumber(north))};
+        return {std::nullopt,
+                QCoreApplication::translate("Place", "The latitude %1 is beyond the poles; it goes from 90 S to 90 N.")
+                    .arg(trimmedNumber(north))};
     }
     if (std::abs(east) > 180.0) {
-        return {
-            std::nullopt,
-            QStringLiteral("The longitude %1 is out of range; it goes from 180 W to 180 E.").arg(trimmedNumber(east))};
+        return {std::nullopt,
+                QCoreApplication::translate("Place", "The longitude %1 is out of range; it goes from 180 W to 180 E.")
+                    .arg(trimmedNumber(east))};
     }
     return {Sky::GeoPoint{north, east}, QString()};
 }

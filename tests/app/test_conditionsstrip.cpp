@@ -111,6 +111,42 @@ private Q_SLOTS:
         QVERIFY(controller->activityLog()->plainText().isEmpty());
     }
 
+    // Too narrow for every value: those shown are whole, the rest hidden
+    // from the end and told in the strip's tooltip; wide again, all shown.
+    void aNarrowStripShowsWholeValues()
+    {
+        TimeZoneScope zone("UTC");
+        auto controller = started(kAfternoon);
+        ConditionsStrip *strip = controller->mainWindow()->conditionsStrip();
+        QTRY_VERIFY(strip->findChild<QLabel *>(QStringLiteral("conditionsItem0"))->text().startsWith("Kp 1.67"));
+        ConditionsStrip alone(controller->services().clock());
+        alone.showConditions(controller->feeds()->conditions());
+        QList<QLabel *> values;
+        for (int index = 0; index < 6; ++index)
+            values.append(alone.findChild<QLabel *>(QStringLiteral("conditionsItem%1").arg(index)));
+        values.append(alone.findChild<QLabel *>(QStringLiteral("auroraHereItem")));
+        alone.resize(330, alone.sizeHint().height());
+        alone.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&alone));
+        QVERIFY(values[0]->isVisible());
+        QVERIFY(!values.constLast()->isVisible());
+        bool hiding = false;
+        for (QLabel *value : std::as_const(values)) {
+            if (!value->isVisible()) {
+                hiding = true;
+                continue;
+            }
+            QVERIFY2(!hiding, "a value shown after a hidden one");
+            QVERIFY2(value->width() >= value->sizeHint().width(), qPrintable(value->text()));
+        }
+        QVERIFY(alone.toolTip().contains(values.constLast()->text()));
+        alone.resize(2000, alone.height());
+        QTRY_VERIFY(values.constLast()->isVisible());
+        for (QLabel *value : std::as_const(values))
+            QVERIFY2(value->isVisible(), qPrintable(value->text()));
+        QVERIFY(alone.toolTip().isEmpty());
+    }
+
     void staleAndStormLook()
     {
         TimeZoneScope zone("UTC");

@@ -1,19 +1,32 @@
 #include "app/appcontroller.h"
+#include "app/preferencestore.h"
+#include "platform/resources.h"
+#include <QTextEdit>
+#include "groups/groupview.h"
 #include "app/mainwindow.h"
+#include "app/preferencespanel.h"
+#include "feeds/conditionsstrip.h"
+#include "notifications/eventengine.h"
 #include "platform/translations.h"
 #include "support/startedcontroller.h"
 #include "support/testenvironment.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
+#include <QTabWidget>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
+
+#include <optional>
 
 namespace {
 
@@ -85,6 +98,38 @@ QStringList actionTexts(const QList<QAction *> &actions)
     return texts;
 }
 
+// The program's texts in `language` ("de", "fr") for the object's life.
+class ProgramLanguage
+{
+public:
+    explicit ProgramLanguage(const QString &language)
+    {
+        _loaded = _translator.load(QStringLiteral(":/i18n/corvalet_") + language);
+        if (_loaded)
+            QCoreApplication::installTranslator(&_translator);
+    }
+    bool loaded() const { return _loaded; }
+
+private:
+    QTranslator _translator;
+    bool _loaded = false;
+};
+
+// NOAA's codes and the names of the sources in a text, mnemonics aside
+// ("B&z"): they read the same in every language.
+QStringList codes(QString text)
+{
+    text.remove(QLatin1Char('&'));
+    static const QRegularExpression pattern(
+        QStringLiteral("\\b(?:[GRS](?:%\\d|[1-5]\\b)|Kp|Bz|Bt|NOAA|OVATION|UTC|km/s|nT)"));
+    QStringList found;
+    for (const QRegularExpressionMatch &match : pattern.globalMatch(text))
+        found.append(match.captured(0));
+    found.sort();
+    found.removeDuplicates();
+    return found;
+}
+
 // The placeholders ("%1", "%n") a text uses, sorted.
 QStringList placeholders(const QString &text)
 {
@@ -149,14 +194,114 @@ private Q_SLOTS:
         QVERIFY2(run.out.contains(phrase), qPrintable(run.out));
     }
 
+    void subcommandOutputStaysAsItIs_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("phrases");
+        QTest::newRow("moon --json") << QStringList{"moon", "--date", "2024-03-08 12:00", "--json"}
+                                     << QStringList{"\"date\":\"Moon Phase for March 08, 2024 12:00 PM\""};
+        // An empty data folder: every value is missing, and says why.
+        QTest::newRow("now") << QStringList{"now"}
+                             << QStringList{"Kp \u2013 (stale: Not downloaded yet)", "X-ray \u2013", "Flare \u2013"};
+        QTest::newRow("now --waybar") << QStringList{"now", "--waybar"}
+                                      << QStringList{"\"text\":\"Kp \u2013\"",
+                                                     "X-ray \u2013 (stale: Not downloaded yet)"};
+    }
+
     // The answer itself stays in the program's words, which scripts read.
     void subcommandOutputStaysAsItIs()
     {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, phrases);
         TemporaryHome home;
-        const HelpRun run = runInLanguage("de", {"moon", "--date", "2024-03-08 12:00", "--json"});
+        QVERIFY(QDir().mkpath(home.dataFolder()));
+        const HelpRun run = runInLanguage("de", arguments);
         QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.out.contains(QStringLiteral("\"date\":\"Moon Phase for March 08, 2024 12:00 PM\"")),
-                 qPrintable(run.out));
+        for (const QString &phrase : phrases)
+            QVERIFY2(run.out.contains(phrase), qPrintable(run.out));
+    }
+
+    void conditionsStripIsInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("xray");
+        QTest::addColumn<QString>("missingReason");
+        QTest::addColumn<QString>("aurora");
+        QTest::newRow("de") << "de"
+                            << "R\u00f6ntgen \u2013"
+                            << "Noch nicht heruntergeladen"
+                            << "Polarlicht: Ort festlegen";
+        QTest::newRow("fr") << "fr"
+                            << "Rayons X \u2013"
+                            << "Pas encore t\u00e9l\u00e9charg\u00e9"
+                            << "Aurore : choisir un lieu";
+    }
+
+    // Without stored copies or a place, offline: each value says it is missing.
+    void conditionsStripIsInTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, xray);
+        QFETCH(QString, missingReason);
+        QFETCH(QString, aurora);
+        TemporaryHome home;
+        QDir().mkpath(QFileInfo(home.configFile()).absolutePath());
+        QSettings(home.configFile(), QSettings::IniFormat).setValue("isOnline", "0");
+        const ProgramLanguage translation(language);
+        QVERIFY(translation.loaded());
+        StartedController controller = StartedController::start();
+        const ConditionsStrip *strip = controller->mainWindow()->conditionsStrip();
+        const auto *xrayItem = strip->findChild<QLabel *>(QStringLiteral("conditionsItem4"));
+        QCOMPARE(xrayItem->text(), xray);
+        QVERIFY2(xrayItem->toolTip().endsWith(missingReason), qPrintable(xrayItem->toolTip()));
+        // NOAA's codes stay as NOAA writes them.
+        QCOMPARE(strip->findChild<QLabel *>(QStringLiteral("conditionsItem0"))->text(), QStringLiteral("Kp \u2013"));
+        QCOMPARE(strip->findChild<QLabel *>(QStringLiteral("auroraHereItem"))->text(), aurora);
+    }
+
+    void notificationsAreInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QString>("stormBody");
+        QTest::newRow("de") << "de"
+                            << QStringList{"Geomagnetischer Sturm G2 (Kp 6.33)", "Sonneneruption: Funkausfall R3",
+                                           "Strahlungssturm S2"}
+                            << "Kp erreichte 6.33 um 11:59 UTC; Polarlicht ist bis hinab zu etwa 55 Grad "
+                               "geomagnetischer Breite m\u00f6glich";
+        QTest::newRow("fr") << "fr"
+                            << QStringList{"Orage g\u00e9omagn\u00e9tique G2 (Kp 6.33)",
+                                           "\u00c9ruption solaire : black-out radio R3",
+                                           "Temp\u00eate de radiations solaires S2"}
+                            << "Le Kp a atteint 6.33 \u00e0 11:59 UTC ; aurores polaires possibles jusque vers 55 "
+                               "degr\u00e9s de latitude g\u00e9omagn\u00e9tique";
+    }
+
+    // A storm, a radio blackout and a radiation storm told in the user's words
+    // around NOAA's codes.
+    void notificationsAreInTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, titles);
+        QFETCH(QString, stormBody);
+        const ProgramLanguage translation(language);
+        QVERIFY(translation.loaded());
+        const QDateTime now(QDate(2026, 11, 3), QTime(12, 0), Qt::UTC);
+        const QDateTime measured = now.addSecs(-60);
+        Feeds::Conditions conditions;
+        conditions.kpEstimate = Feeds::KpEstimate{measured, 6.33};
+        Feeds::Scales scales;
+        scales.time = measured;
+        scales.r = 3;
+        scales.s = 2;
+        conditions.scales = scales;
+        Notifications::EventEngine engine;
+        const QList<Notifications::Notice> notices = engine.update(conditions, now);
+        QStringList shown;
+        for (const Notifications::Notice &notice : notices)
+            shown.append(notice.title);
+        QCOMPARE(shown, titles);
+        QCOMPARE(notices.first().body, stormBody);
     }
 
     // This test runs under LANGUAGE=de: the start-up's translations give the
@@ -171,6 +316,22 @@ private Q_SLOTS:
         for (const QMenu *menu : menusOf(controller->mainWindow()))
             titles.append(menu->title());
         QCOMPARE(titles, (QStringList{"&Datei", "&Bearbeiten", "&Ansicht", "Da&ten", "&Hilfe"}));
+        // The pictures with words in them, and the description before an
+        // item is chosen, come from their German files where there are ones.
+        const ResourceFolder resources;
+        QVERIFY2(resources.imagePathInTextLanguage(QStringLiteral("SplashSolar")).endsWith("/images/SplashSolar.de.svg"),
+                 qPrintable(resources.imagePathInTextLanguage(QStringLiteral("SplashSolar"))));
+        QCOMPARE(resources.imagePathInTextLanguage(QStringLiteral("MoonPhase3")), resources.imagePath(QStringLiteral("MoonPhase3")));
+        QVERIFY(resources.pathInTextLanguage(QStringLiteral("DefaultDescription.txt")).endsWith("/DefaultDescription.de.txt"));
+        QCOMPARE(resources.pathInTextLanguage(QStringLiteral("Cities.tsv")), resources.path(QStringLiteral("Cities.tsv")));
+        // Its letters beyond ASCII are written as character references, so
+        // that the description view's ASCII keeps them.
+        GroupView *sun = controller->groupView(MainWindow::SunView);
+        sun->ensureWidgets();
+        const auto *description = sun->findChild<QTextEdit *>(QStringLiteral("nodeDescriptionTextField"));
+        QVERIFY(description);
+        QTRY_VERIFY2(description->toPlainText().contains(QStringLiteral("Wählen Sie ein Element")),
+                     qPrintable(description->toPlainText()));
     }
 
     void menuMnemonicsAreUniqueInEachLanguage_data()
@@ -205,6 +366,36 @@ private Q_SLOTS:
         QCoreApplication::removeTranslator(&translator);
     }
 
+    // Each page of the preferences shows beside the tabs: its mnemonics and
+    // theirs are one set.
+    void preferencesMnemonicsAreUniqueInEachLanguage_data() { menuMnemonicsAreUniqueInEachLanguage_data(); }
+
+    void preferencesMnemonicsAreUniqueInEachLanguage()
+    {
+        QFETCH(QString, language);
+        TemporaryHome home;
+        std::optional<ProgramLanguage> translation;
+        if (!language.isEmpty()) {
+            translation.emplace(language);
+            QVERIFY(translation->loaded());
+        }
+        StartedController controller = StartedController::start();
+        auto *tabs = controller->mainWindow()->preferencesPanel()->findChild<QTabWidget *>();
+        QVERIFY(tabs);
+        QStringList tabTexts;
+        for (int index = 0; index < tabs->count(); ++index)
+            tabTexts.append(tabs->tabText(index));
+        for (int index = 0; index < tabs->count(); ++index) {
+            QStringList texts = tabTexts;
+            for (const QAbstractButton *button : tabs->widget(index)->findChildren<QAbstractButton *>())
+                texts.append(button->text());
+            for (const QLabel *label : tabs->widget(index)->findChildren<QLabel *>())
+                texts.append(label->text());
+            const QStringList clashes = clashingMnemonics(texts);
+            QVERIFY2(clashes.isEmpty(), qPrintable(tabTexts[index] + QStringLiteral(": ") + clashes.join(u"; ")));
+        }
+    }
+
     void everyEntryIsTranslated_data()
     {
         QTest::addColumn<QString>("path");
@@ -216,7 +407,8 @@ private Q_SLOTS:
     }
 
     // No entry unfinished, empty, obsolete or vanished (lupdate's marks for
-    // texts gone from the sources), and each keeps its text's placeholders.
+    // texts gone from the sources), and each keeps its text's placeholders
+    // and NOAA's codes.
     void everyEntryIsTranslated()
     {
         QFETCH(QString, path);
@@ -247,6 +439,8 @@ private Q_SLOTS:
                     problems.append(QStringLiteral("empty: ") + where);
                 else if (!source.contains(QLatin1String("%n")) && placeholders(text) != placeholders(source))
                     problems.append(QStringLiteral("placeholders differ: ") + where + QStringLiteral(" -> ") + text);
+                else if (codes(text) != codes(source))
+                    problems.append(QStringLiteral("codes differ: ") + where + QStringLiteral(" -> ") + text);
             }
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));

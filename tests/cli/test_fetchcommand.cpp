@@ -424,17 +424,23 @@ void TestFetchCommand::refusedBodiesFail()
 {
     const QByteArray page = "<!DOCTYPE html><html><title>Service Unavailable</title></html>";
     _server->route("/page", ScriptedHttpServer::Script::ok(page, "text/html"));
+    // A header line far past what Qt parses: its head comes without fields.
+    _server->route("/longHeader", ScriptedHttpServer::Script()
+                                      .head(200, {{"Content-Length", "11"}, {"X-Padding", QByteArray(1 << 20, 'p')}})
+                                      .send("third body")
+                                      .close());
     _server->route("/encoded", ScriptedHttpServer::Script()
                                    .head(200, {{"Content-Length", "11"}, {"Content-Encoding", "br"}})
                                    .send("second body")
                                    .close());
-    const QList<Item> items{{"A", "page", 0}, {"B", "encoded", 1}, {"C", "a", 1}};
+    const QList<Item> items{{"A", "page", 0}, {"B", "encoded", 1}, {"C", "a", 1}, {"D", "longHeader", 1}};
     const QString definition = _home->path() + "/definition.plist";
     QVERIFY(writeFile(definition, definitionXml(items, _server->url("/"), true)));
     const QString data = _home->dataFolder();
     QVERIFY(QDir().mkpath(data));
     QVERIFY(writeFile(data + "/A.dat", "earlier picture"));
     QVERIFY(writeFile(data + "/B.dat", "earlier bulletin"));
+    QVERIFY(writeFile(data + "/D.dat", "earlier data"));
 
     const Run run = runFetch({"--definition", definition});
     QCOMPARE(run.exitCode, 1);
@@ -442,7 +448,9 @@ void TestFetchCommand::refusedBodiesFail()
     QCOMPARE(logMessages(run.err),
              QStringList({"Download of \"A\" Failed: the server sent an HTML page, not a picture",
                           "Download of \"B\" Failed: the server sent the data encoded as \"br\", which this "
-                          "program cannot decode"}));
+                          "program cannot decode",
+                          "Download of \"D\" Failed: The server's answer had a header too long to read. " +
+                              _server->url("/longHeader").toString()}));
     const auto content = [&data](const QString &name) {
         QFile file(data + "/" + name);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -450,7 +458,8 @@ void TestFetchCommand::refusedBodiesFail()
     QCOMPARE(content("A.dat"), QByteArray("earlier picture"));
     QCOMPARE(content("B.dat"), QByteArray("earlier bulletin"));
     QCOMPARE(content("C.dat"), QByteArray("first body"));
-    QCOMPARE(QDir(data).entryList(QDir::Files | QDir::Hidden), QStringList({"A.dat", "B.dat", "C.dat"}));
+    QCOMPARE(content("D.dat"), QByteArray("earlier data"));
+    QCOMPARE(QDir(data).entryList(QDir::Files | QDir::Hidden), QStringList({"A.dat", "B.dat", "C.dat", "D.dat"}));
 }
 
 QTEST_GUILESS_MAIN(TestFetchCommand)

@@ -1,10 +1,13 @@
 #include "groupfixture.h"
 
+#include "groups/imagecontroller.h"
 #include "groups/imagepane.h"
+#include "groups/imagewindow.h"
 #include "groups/picturedecoder.h"
 #include "nodes/consolecapture.h"
 #include "platform/filebrowser.h"
 #include "support/testencoding.h"
+#include "testimages.h"
 
 #include <QImageReader>
 #include <QLabel>
@@ -12,18 +15,6 @@
 #include <QPushButton>
 
 namespace {
-
-// The costly kind of drawing servers have sent under a picture's name: a
-// large canvas with many shapes, which a vector renderer would draw whole.
-QByteArray costlySvg()
-{
-    QByteArray svg = "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20000\" "
-                     "height=\"20000\">\n";
-    for (int i = 0; i < 5000; ++i)
-        svg += "<circle cx=\"" + QByteArray::number(i * 4 % 20000) + "\" cy=\"" + QByteArray::number(i * 7 % 20000) +
-               "\" r=\"9000\" fill=\"#" + QByteArray::number(0x100000 + i * 37, 16) + "\" opacity=\"0.5\"/>\n";
-    return svg + "</svg>\n";
-}
 
 QVariantMap oneNode(const QString &fileName)
 {
@@ -88,8 +79,8 @@ private Q_SLOTS:
     void notShown_data()
     {
         QTest::addColumn<QByteArray>("contents");
-        QTest::newRow("SVG drawing") << costlySvg();
-        QTest::newRow("gzip-compressed SVG drawing") << TestEncoding::gzip(costlySvg());
+        QTest::newRow("SVG drawing") << TestImages::costlySvg();
+        QTest::newRow("gzip-compressed SVG drawing") << TestEncoding::gzip(TestImages::costlySvg());
         QTest::newRow("BMP picture") << TestEncoding::picture("BMP");
     }
 
@@ -111,10 +102,18 @@ private Q_SLOTS:
         fixture->waitForPicture();
         QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QStringLiteral("DataNotLoadedSolar"));
 
-        // Nor does its window open.
-        ConsoleCapture console;
+        // Nor does its window show it: the window opens on the downloading
+        // picture and shows the same refusal once its decoder has looked.
         view->zoomSelectedNodeData();
-        QVERIFY(view->imageWindows().isEmpty());
+        QCOMPARE(view->imageWindows().size(), 1);
+        ImageController *controller = view->imageWindows().first();
+        QVERIFY(controller->window()->isVisible());
+        QCOMPARE(QFileInfo(controller->window()->imageView()->placeholder()).baseName(),
+                 QStringLiteral("DownloadingDataSolar"));
+        QTRY_VERIFY(!controller->isLoading());
+        QCOMPARE(QFileInfo(controller->window()->imageView()->placeholder()).baseName(),
+                 QStringLiteral("DataNotLoadedSolar"));
+        QVERIFY(controller->window()->imageView()->image().isNull());
     }
 
     // A picture larger than the decode limits allow shows the no-data picture.
@@ -147,6 +146,18 @@ private Q_SLOTS:
         QCOMPARE(part<ImagePane>(view, "imageView")->displaySize(), QSizeF(800, 600));
         const QImage shot = part<ImagePane>(view, "imageView")->grab().toImage();
         QCOMPARE(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor(Qt::darkRed));
+
+        // Its window opens at once on the pane's picture, at the picture's
+        // size, and gets the larger decode for its zoom when that is done.
+        view->zoomSelectedNodeData();
+        QCOMPARE(view->imageWindows().size(), 1);
+        ImageController *controller = view->imageWindows().first();
+        QVERIFY(controller->isLoading());
+        QCOMPARE(controller->window()->imageView()->image(), part<ImagePane>(view, "imageView")->image());
+        QCOMPARE(controller->window()->contentSize(), QSize(800, 600));
+        QTRY_VERIFY(!controller->isLoading());
+        QCOMPARE(controller->window()->imageView()->image().size(), QSize(1200, 900));
+        QCOMPARE(controller->defaultSize(), QSizeF(800, 600));
     }
 
     // The newest selection wins: a picture still being decoded when another
@@ -181,16 +192,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("sameBytes");
 
         const QByteArray jpeg = jpegBytes(QSize(64, 48));
-        QTest::newRow("a name of the file's own format") << jpeg << "copy.jpg" << "copy.jpg" << QByteArray("jpeg")
-                                                         << true;
-        QTest::newRow("the other spelling of its format") << jpeg << "copy.JPEG" << "copy.JPEG"
-                                                          << QByteArray("jpeg") << true;
-        QTest::newRow("a name that asks for PNG") << jpeg << "copy.png" << "copy.png" << QByteArray("png") << false;
-        QTest::newRow("a PNG under a JPEG name, saved as PNG")
-            << pngBytes(QSize(64, 48)) << "copy.png" << "copy.png" << QByteArray("png") << true;
-        QTest::newRow("a name that asks for BMP") << jpeg << "copy.bmp" << "copy.bmp" << QByteArray("bmp") << false;
-        QTest::newRow("a name without a suffix keeps the file's own")
-            << jpeg << "copy" << "copy.jpg" << QByteArray("jpeg") << true;
+        QTest::newRow("a name of the file's own format") << jpeg << "copy.jpg"
+                                                         << "copy.jpg" << QByteArray("jpeg") << true;
+        QTest::newRow("the other spelling of its format") << jpeg << "copy.JPEG"
+                                                          << "copy.JPEG" << QByteArray("jpeg") << true;
+        QTest::newRow("a name that asks for PNG") << jpeg << "copy.png"
+                                                  << "copy.png" << QByteArray("png") << false;
+        QTest::newRow("a PNG under a JPEG name, saved as PNG") << pngBytes(QSize(64, 48)) << "copy.png"
+                                                               << "copy.png" << QByteArray("png") << true;
+        QTest::newRow("a name that asks for BMP") << jpeg << "copy.bmp"
+                                                  << "copy.bmp" << QByteArray("bmp") << false;
+        QTest::newRow("a name without a suffix keeps the file's own") << jpeg << "copy"
+                                                                      << "copy.jpg" << QByteArray("jpeg") << true;
     }
 
     // Save Image writes the format the chosen name asks for.
@@ -226,11 +239,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("detail");
         QTest::newRow("a format the program cannot write")
-            << "saved/copy.xyz" << "The picture could not be saved as \"copy.xyz\"."
+            << "saved/copy.xyz"
+            << "The picture could not be saved as \"copy.xyz\"."
             << "Pictures cannot be saved in the \"xyz\" format. Choose a name that ends in .png or .jpg, for "
                "example.";
-        QTest::newRow("a folder that is not there")
-            << "missing/copy.jpg" << "The picture could not be saved as \"copy.jpg\"." << QString();
+        QTest::newRow("a folder that is not there") << "missing/copy.jpg"
+                                                    << "The picture could not be saved as \"copy.jpg\"." << QString();
     }
 
     // A failed save says why, in a message box on the view's window, and

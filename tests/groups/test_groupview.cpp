@@ -1187,10 +1187,14 @@ void TestGroupView::badImagesShowNoData()
     Node *a = fixture->nodeNamed("a");
     fixture->select(a);
     QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QStringLiteral("DataNotLoadedSolar"));
-    ConsoleCapture console;
+    // Its window shows the same refusal.
     view->zoomSelectedNodeData();
-    QVERIFY(view->imageWindows().isEmpty());
-    QCOMPARE(console.lines(), QStringList{QStringLiteral("ImageController (a): image == nil")});
+    QCOMPARE(view->imageWindows().size(), 1);
+    ImageController *controller = view->imageWindows().first();
+    QTRY_VERIFY(!controller->isLoading());
+    QCOMPARE(QFileInfo(controller->window()->imageView()->placeholder()).baseName(),
+             QStringLiteral("DataNotLoadedSolar"));
+    QVERIFY(controller->window()->imageView()->image().isNull());
     part<ImagePane>(view, "imageView")->repaint();
     // The window goes on answering.
     fixture->select(view->domains().first());

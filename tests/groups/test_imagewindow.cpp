@@ -1,6 +1,9 @@
 #include "groups/imagecontroller.h"
 #include "groups/imagewindow.h"
+#include "groups/picturedecoder.h"
 #include "nodes/consolecapture.h"
+#include "platform/resources.h"
+#include "support/testencoding.h"
 #include "support/testenvironment.h"
 #include "testimages.h"
 
@@ -8,9 +11,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QImageReader>
-#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QToolBar>
 #include <QtTest>
@@ -32,7 +35,12 @@ class TestImageWindow : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
-    void pictureThatDoesNotLoadOpensNothing();
+    void missingFileOpensNothing();
+    void refusedFileShowsTheRefusal_data();
+    void refusedFileShowsTheRefusal();
+    void largePictureDecodedWhileTheWindowAnswers_data();
+    void largePictureDecodedWhileTheWindowAnswers();
+    void newestRequestWins();
     void opensAtTheDisplaySizeWithItsLimits();
     void opensWithinTheScreen();
     void zoomCommands_data();
@@ -51,7 +59,19 @@ private Q_SLOTS:
     void saveCopyInTheNamedFormat();
 
 private:
+    // A window on a picture of `pixels`, once the picture is decoded.
     std::unique_ptr<ImageController> open(QSize pixels, QColor color = QColor(200, 120, 40));
+    // The window's own decoder, as the window holds it.
+    static PictureDecoder *decoderOf(ImageController *controller)
+    {
+        return controller->window()->findChild<PictureDecoder *>(QStringLiteral("imageWindowDecoder"));
+    }
+    static ImageWindowPlaceholders groupPlaceholders()
+    {
+        const ResourceFolder resources;
+        return {resources.imagePath(QStringLiteral("DownloadingDataSolar")),
+                resources.imagePath(QStringLiteral("DataNotLoadedSolar"))};
+    }
     QString picturePath() const { return _home->path() + QStringLiteral("/AIA_0094.png"); }
 
     std::unique_ptr<TemporaryHome> _home;
@@ -71,20 +91,129 @@ std::unique_ptr<ImageController> TestImageWindow::open(QSize pixels, QColor colo
 {
     if (!TestImages::picture(pixels.width(), pixels.height(), color).save(picturePath()))
         return nullptr;
-    return ImageController::create(picturePath(), QStringLiteral("AIA 94"), QStringLiteral("https://example.org/"),
-                                   nullptr);
+    auto controller = ImageController::create(picturePath(), QStringLiteral("AIA 94"),
+                                              QStringLiteral("https://example.org/"), nullptr);
+    if (!controller || !QTest::qWaitFor([&controller] { return !controller->isLoading(); }, 10000))
+        return nullptr;
+    return controller;
 }
 
-void TestImageWindow::pictureThatDoesNotLoadOpensNothing()
+void TestImageWindow::missingFileOpensNothing()
 {
     ConsoleCapture console;
-    QVERIFY(TestImages::write(picturePath(), "<html><body>Service Unavailable</body></html>"));
     const auto controller = ImageController::create(picturePath(), QStringLiteral("AIA 94"), QString(), nullptr);
     QVERIFY(!controller);
     QCOMPARE(console.lines(), QStringList{QStringLiteral("ImageController (AIA 94): image == nil")});
     QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
             std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
                          [](QWidget *widget) { return qobject_cast<ImageWindow *>(widget) && widget->isVisible(); }));
+}
+
+void TestImageWindow::refusedFileShowsTheRefusal_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("HTML page") << QByteArray("<html><body>Service Unavailable</body></html>");
+    QTest::newRow("SVG drawing") << TestImages::costlySvg();
+    QTest::newRow("gzip-compressed SVG drawing") << TestEncoding::gzip(TestImages::costlySvg());
+    QTest::newRow("beyond the decode limits") << TestImages::pngHeaderOnly(40000, 40000);
+}
+
+// A file that is not a picture the program shows opens a window at once, on
+// the loading picture; the decoder's answer brings the refusal the pane
+// shows, and the window is never given the file to draw.
+void TestImageWindow::refusedFileShowsTheRefusal()
+{
+    QFETCH(QByteArray, contents);
+    QVERIFY(TestImages::write(picturePath(), contents));
+    const ImageWindowPlaceholders placeholders = groupPlaceholders();
+    const auto controller =
+        ImageController::create(picturePath(), QStringLiteral("AIA 94"), QString(), nullptr, placeholders);
+    QVERIFY(controller);
+    ImageWindow *window = controller->window();
+    QVERIFY(window->isVisible());
+    QVERIFY(controller->isLoading());
+    QCOMPARE(window->imageView()->placeholder(), placeholders.loading);
+    // At the loading picture's own size until the picture's is known.
+    QCOMPARE(window->contentSize(), QSize(640, 480));
+
+    QTRY_VERIFY(!controller->isLoading());
+    QCOMPARE(window->imageView()->placeholder(), placeholders.refused);
+    QVERIFY(window->imageView()->image().isNull());
+    QVERIFY(window->isVisible());
+    // The refusal is drawn, not an empty area.
+    const QImage painted = window->imageView()->grab().toImage();
+    QVERIFY(painted.pixelColor(painted.width() / 2, painted.height() / 2) !=
+            window->imageView()->palette().color(QPalette::Window));
+}
+
+void TestImageWindow::largePictureDecodedWhileTheWindowAnswers_data()
+{
+    QTest::addColumn<bool>("panePicture");
+    QTest::newRow("nothing to show meanwhile") << false;
+    QTest::newRow("the pane's picture meanwhile") << true;
+}
+
+// Opening a window on a picture that takes long to decode comes back at
+// once; the event loop turns while the window's decoder works, and the
+// picture comes in at its own size.
+void TestImageWindow::largePictureDecodedWhileTheWindowAnswers()
+{
+    QFETCH(bool, panePicture);
+    QVERIFY(TestImages::picture(6000, 4500, Qt::red).save(picturePath()));
+    std::optional<ScaledImage> shown;
+    if (panePicture)
+        shown = ScaledImage{TestImages::picture(800, 600, Qt::red), QSize(800, 600)};
+
+    int ticks = 0;
+    QTimer pulse;
+    connect(&pulse, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    pulse.start(0);
+    const ImageWindowPlaceholders placeholders = groupPlaceholders();
+    const auto controller =
+        ImageController::create(picturePath(), QStringLiteral("AIA 94"), QString(), nullptr, placeholders, shown);
+    QVERIFY(controller);
+    ImageWindow *window = controller->window();
+    QVERIFY(window->isVisible());
+    QVERIFY(controller->isLoading());
+    if (panePicture) {
+        QCOMPARE(window->imageView()->image(), shown->image);
+        QCOMPARE(window->contentSize(), QSize(800, 600));
+    } else {
+        QCOMPARE(window->imageView()->placeholder(), placeholders.loading);
+    }
+    int ticksWhenDecoded = -1;
+    connect(decoderOf(controller.get()), &PictureDecoder::decoded, this,
+            [&ticks, &ticksWhenDecoded] { ticksWhenDecoded = ticks; });
+
+    QTRY_VERIFY(!controller->isLoading());
+    QVERIFY2(ticksWhenDecoded > 0, "the event loop did not turn while the picture was decoded");
+    QCOMPARE(window->imageView()->image().size(), QSize(1200, 900));
+    QVERIFY(isReddish(window->imageView()->image()));
+    QCOMPARE(window->imageView()->placeholder(), QString());
+    QCOMPARE(window->contentSize(), QSize(800, 600));
+    QCOMPARE(controller->defaultSize(), QSizeF(800, 600));
+    QCOMPARE(window->contentMaxSize(), QSizeF(1200, 900));
+    QCOMPARE(window->contentAspectRatio(), QSizeF(800, 600));
+}
+
+// A refresh asked for while a picture is still being decoded replaces it:
+// only the newest file is shown, and the window takes that one's size.
+void TestImageWindow::newestRequestWins()
+{
+    QVERIFY(TestImages::picture(6000, 4500, Qt::red).save(picturePath()));
+    const auto controller = ImageController::create(picturePath(), QStringLiteral("AIA 94"), QString(), nullptr);
+    QVERIFY(controller);
+    QVERIFY(controller->isLoading());
+    QTRY_VERIFY(decoderOf(controller.get())->isBusy());
+    QVERIFY(TestImages::picture(200, 100, Qt::blue).save(picturePath()));
+    controller->updateWithOpen(false);
+    QSignalSpy decoded(decoderOf(controller.get()), &PictureDecoder::decoded);
+    QTRY_VERIFY(!controller->isLoading());
+    QCOMPARE(decoded.count(), 1);
+    QCOMPARE(controller->window()->imageView()->image().size(), QSize(200, 100));
+    QVERIFY(!isReddish(controller->window()->imageView()->image()));
+    QCOMPARE(controller->window()->contentSize(), QSize(200, 100));
+    QCOMPARE(controller->defaultSize(), QSizeF(200, 100));
 }
 
 void TestImageWindow::opensAtTheDisplaySizeWithItsLimits()
@@ -294,6 +423,10 @@ void TestImageWindow::refreshLoadsThePictureAgain()
 
     QVERIFY(TestImages::picture(200, 100, Qt::blue).save(picturePath()));
     controller->updateWithOpen(false);
+    // The picture on show stays until the new one is decoded.
+    QVERIFY(controller->isLoading());
+    QVERIFY(isReddish(window->imageView()->image()));
+    QTRY_VERIFY(!controller->isLoading());
     QCOMPARE(window->imageView()->image().size(), QSize(200, 100));
     QVERIFY(!isReddish(window->imageView()->image()));
     // The size stays, limits and all.
@@ -302,6 +435,7 @@ void TestImageWindow::refreshLoadsThePictureAgain()
 
     QVERIFY(QFile::remove(picturePath()));
     controller->updateWithOpen(true);
+    QTRY_VERIFY(!controller->isLoading());
     QVERIFY(window->imageView()->image().isNull());
     QVERIFY(window->isVisible());
 }

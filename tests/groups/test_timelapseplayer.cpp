@@ -80,6 +80,15 @@ private:
     std::unique_ptr<TemporaryHome> _home;
     TestServices _services;
 
+    // The item's window, once its picture is decoded.
+    static std::unique_ptr<ImageController> openWindow(Node *node)
+    {
+        auto controller = ImageController::create(node->filePath(), "LASCO C2", QString(), node);
+        if (!controller || !QTest::qWaitFor([&controller] { return !controller->isLoading(); }, 10000))
+            return nullptr;
+        return controller;
+    }
+
 private Q_SLOTS:
     void init() { _home = std::make_unique<TemporaryHome>(); }
     void cleanup() { _home.reset(); }
@@ -88,7 +97,7 @@ private Q_SLOTS:
     {
         writeFile(_home->dataFolder() + "/c2.png", picture(Qt::blue));
         auto node = makeNode();
-        auto controller = ImageController::create(node->filePath(), "LASCO C2", QString(), node.get());
+        auto controller = openWindow(node.get());
         QVERIFY(controller);
         QVERIFY(!controller->timelapse());
         QVERIFY(!controller->window()->findChild<QToolBar *>("timelapseBar"));
@@ -99,7 +108,7 @@ private Q_SLOTS:
     {
         writeFile(_home->dataFolder() + "/c2.png", picture(Qt::blue));
         auto node = makeNode();
-        auto controller = ImageController::create(node->filePath(), "LASCO C2", QString(), node.get());
+        auto controller = openWindow(node.get());
         QVERIFY(QTest::qWaitForWindowExposed(controller->window()));
         const QSize content = controller->window()->contentSize();
         controller->updateWithOpen(false);
@@ -125,7 +134,7 @@ private Q_SLOTS:
     {
         makeHistory();
         auto node = makeNode();
-        auto controller = ImageController::create(node->filePath(), "LASCO C2", QString(), node.get());
+        auto controller = openWindow(node.get());
         QVERIFY(controller);
         TimelapsePlayer *player = controller->timelapse();
         QVERIFY(player);
@@ -172,7 +181,7 @@ private Q_SLOTS:
     {
         makeHistory();
         auto node = makeNode();
-        auto controller = ImageController::create(node->filePath(), "LASCO C2", QString(), node.get());
+        auto controller = openWindow(node.get());
         TimelapsePlayer *player = controller->timelapse();
         ImageWindow *window = controller->window();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -218,7 +227,7 @@ private Q_SLOTS:
                       picture(QColor::fromHsv(i * 9, 255, 255)));
         writeFile(_home->dataFolder() + "/c2.png", picture(Qt::blue));
         auto node = makeNode();
-        auto controller = ImageController::create(node->filePath(), "LASCO C2", QString(), node.get());
+        auto controller = openWindow(node.get());
         TimelapsePlayer *player = controller->timelapse();
         QCOMPARE(player->slider()->maximum(), 40);
         for (int i = 39; i >= 0; --i) {
@@ -274,7 +283,7 @@ private Q_SLOTS:
     {
         makeHistory();
         auto node = makeNode();
-        auto controller = ImageController::create(node->filePath(), "LASCO C2", QString(), node.get());
+        auto controller = openWindow(node.get());
         const QList<QAction *> menus = controller->window()->menuBar()->actions();
         QCOMPARE(menus.value(0)->text(), "&File");
         QCOMPARE(menus.value(0)->menu()->actions().value(0), controller->timelapse()->exportAction());

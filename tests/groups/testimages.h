@@ -27,6 +27,18 @@ inline QImage picture(int width, int height, QColor color = QColor(200, 120, 40)
     return image;
 }
 
+// The costly kind of drawing servers have sent under a picture's name: a
+// large canvas with many shapes, which a vector renderer would draw whole.
+inline QByteArray costlySvg()
+{
+    QByteArray svg = "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20000\" "
+                     "height=\"20000\">\n";
+    for (int i = 0; i < 5000; ++i)
+        svg += "<circle cx=\"" + QByteArray::number(i * 4 % 20000) + "\" cy=\"" + QByteArray::number(i * 7 % 20000) +
+               "\" r=\"9000\" fill=\"#" + QByteArray::number(0x100000 + i * 37, 16) + "\" opacity=\"0.5\"/>\n";
+    return svg + "</svg>\n";
+}
+
 inline bool write(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);

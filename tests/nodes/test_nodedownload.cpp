@@ -303,6 +303,14 @@ private Q_SLOTS:
         // Named by where it pointed, not by the address that was asked for.
         QTest::newRow("redirect to another scheme") << "ftp"
                                                     << "^" + failed + ".+ ftp://127\\.0\\.0\\.1/x$";
+        // Qt parses a head only within limits of its own and drops all of its
+        // fields past them; the body would follow without its length.
+        QTest::newRow("header line too long")
+            << "longHeaderLine"
+            << "^" + failed + "The server's answer had a header too long to read\\. %URL$";
+        QTest::newRow("too many header fields")
+            << "manyHeaderFields"
+            << "^" + failed + "The server's answer had a header too long to read\\. %URL$";
         QTest::newRow("stall past the time-out") << "stall"
                                                  << "^" + failed + "The request timed out\\. %URL$";
         QTest::newRow("body past the size limit") << "flood"
@@ -355,6 +363,17 @@ private Q_SLOTS:
             _server->route(url.path(), Script::redirect(302, url.toEncoded()));
         } else if (fault == "ftp") {
             _server->route(url.path(), Script::redirect(302, "ftp://127.0.0.1/x"));
+        } else if (fault == "longHeaderLine") {
+            _server->route(url.path(),
+                           Script()
+                               .head(200, {{"Content-Length", "1000"}, {"X-Padding", QByteArray(256 * 1024, 'p')}})
+                               .send(body)
+                               .close());
+        } else if (fault == "manyHeaderFields") {
+            QList<QPair<QByteArray, QByteArray>> fields{{"Content-Length", "1000"}};
+            for (int i = 0; i < 150; ++i)
+                fields.append({"X-Field-" + QByteArray::number(i), "v"});
+            _server->route(url.path(), Script().head(200, fields).send(body).close());
         } else if (fault == "stall") {
             _preferences.timeout = 0.3f;
             _server->route(url.path(), Script().head(200, {{"Content-Length", "1000"}}).send(body.left(10)).stall());
@@ -437,7 +456,9 @@ private Q_SLOTS:
         auto node = makeNode(secure.url("/down"));
         QVERIFY(runToEnd(node.get()));
         QCOMPARE(_recorder.failures.size(), 1);
-        QVERIFY2(_recorder.failures.value(0).startsWith("Download of \"Test Item\" Failed: "),
+        // Named by where it pointed.
+        QVERIFY2(_recorder.failures.value(0).startsWith("Download of \"Test Item\" Failed: ") &&
+                     _recorder.failures.value(0).endsWith(" " + _server->url("/plain").toString()),
                  qPrintable(_recorder.failures.value(0)));
         QCOMPARE(node->itemStatus(), QStringLiteral("Err"));
         QCOMPARE(_server->requestCount("/plain"), 0);

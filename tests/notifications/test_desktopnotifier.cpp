@@ -232,6 +232,21 @@ private Q_SLOTS:
         QDBusConnection::disconnectFromBus(QStringLiteral("client"));
     }
 
+    // No session bus at all (none running, or none reachable): the same
+    // single line, and every notice reported as not shown.
+    void withoutBusOneConsoleLine()
+    {
+        DesktopNotifier notifier(QDBusConnection(QStringLiteral("never connected")));
+        QSignalSpy unavailable(&notifier, &DesktopNotifier::serverUnavailable);
+        QSignalSpy notShown(&notifier, &DesktopNotifier::notShown);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Desktop notifications cannot be shown")));
+        notifier.show(notice("Geomagnetic storm G2 (Kp 6.33)", 1, "x-corvalet.geomagnetic", View::KpGraph));
+        notifier.show(notice("Solar flare X1.0 (R3)", 1, "x-corvalet.flare", View::GraphsOverview));
+        QTRY_COMPARE(notShown.size(), 2);
+        QCOMPARE(unavailable.size(), 1);
+        QVERIFY(notifier.hasFailed());
+    }
+
     void alertCenterWithoutServer()
     {
         QDBusConnection client = QDBusConnection::connectToBus(_bus.address(), QStringLiteral("lonely"));

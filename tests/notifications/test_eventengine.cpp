@@ -795,7 +795,6 @@ private Q_SLOTS:
         const Thresholds stored = Thresholds::read(settings);
         QCOMPARE(stored.kp, 7.0);
         QCOMPARE(stored.flareFlux, 1e-4);
-        QCOMPARE(stored.radiationLevel, 5);
         QCOMPARE(stored.bzSouth, 15.0);
         QCOMPARE(stored.quietHours, true);
         QCOMPARE(stored.quietStart, QTime(23, 30));
@@ -803,6 +802,20 @@ private Q_SLOTS:
         QCOMPARE(stored.auroraChance, 55);
         NotificationKeys::FlareClass.write(settings, QStringLiteral("big"));
         QCOMPARE(Thresholds::read(settings).flareFlux, 5e-5);
+
+        // What is no number, or beyond what the preferences offer, counts
+        // as not set, as the preferences show it: never as zero.
+        settings.setString(QStringLiteral("notifyKp"), QStringLiteral("strong"));
+        settings.setString(QStringLiteral("notifyWindSpeed"), QStringLiteral("50"));
+        settings.setString(QStringLiteral("notifyBzMinutes"), QStringLiteral("-5"));
+        settings.setString(QStringLiteral("notifyAurora"), QStringLiteral("nan"));
+        const Thresholds unreadable = Thresholds::read(settings);
+        QCOMPARE(unreadable.kp, 5.0);
+        QCOMPARE(unreadable.windSpeed, 600.0);
+        QCOMPARE(unreadable.bzMinutes, 15);
+        QCOMPARE(unreadable.auroraChance, 30);
+        // S9 is no level: the default S1.
+        QCOMPARE(unreadable.radiationLevel, 1);
     }
 
     // The chance at the user's place: only with a place, only while dark,

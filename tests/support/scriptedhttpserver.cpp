@@ -261,6 +261,10 @@ void ScriptedHttpServer::runNextStep(Connection *connection)
         case Step::Send:
             socket->write(step.data);
             socket->flush();
+            // A client that has gone (one that refused the head, say) is
+            // dropped from within the flush.
+            if (!_connections.contains(socket))
+                return;
             break;
         case Step::Pause:
             QTimer::singleShot(step.milliseconds, this, [this, socket] {
