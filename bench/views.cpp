@@ -16,6 +16,8 @@
 #include "nodes/domain.h"
 #include "nodes/downloadqueue.h"
 #include "nodes/node.h"
+#include "support/activitylog.h"
+#include "platform/heapuse.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -23,6 +25,7 @@
 #include <QFile>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -94,6 +97,8 @@ void showEveryItem(GroupView *view)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program does.
+    HeapUse::returnLargeBlocksToTheSystem();
     QApplication application(argc, argv);
     if (argc < 3)
         return 2;
@@ -184,8 +189,15 @@ int main(int argc, char **argv)
         settle();
         samples.append(residentKilobytes());
     }
-    std::printf("resident over %d update cycles: %.1f MiB at the first, %.1f MiB at the last (goal: flat)\n", cycles,
-                samples.first() / 1024.0, samples.last() / 1024.0);
+    const long highest = *std::max_element(samples.cbegin(), samples.cend());
+    std::printf("resident over %d update cycles: %.1f MiB before them, %.1f MiB after the first, %.1f MiB after the "
+                "last, %.1f MiB at the most (goal: flat, <= 80 MiB)\n",
+                cycles, samples.first() / 1024.0, samples.value(1, samples.first()) / 1024.0, samples.last() / 1024.0,
+                highest / 1024.0);
+    // The log keeps every entry until the user clears it: a success line per
+    // item and cycle is the one growth left.
+    std::printf("activity log: %lld entries after the cycles\n",
+                static_cast<long long>(app->activityLog()->plainText().count(QLatin1Char('\n')) + 1));
     std::printf("resident samples (KiB):");
     for (long sample : samples)
         std::printf(" %ld", sample);

@@ -2,6 +2,7 @@
 
 #include "platform/appinfo.h"
 #include "platform/resources.h"
+#include "support/svgicon.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -28,7 +29,7 @@ AboutBox::AboutBox(const ResourceFolder &resources, QWidget *parent)
     setWindowTitle(tr("About %1").arg(AppInfo::applicationName()));
 
     auto *icon = new QLabel(this);
-    icon->setPixmap(QIcon(resources.imagePath(QStringLiteral("Corvalet"))).pixmap(96, 96));
+    icon->setPixmap(SvgIcon::fromFile(resources.imagePath(QStringLiteral("Corvalet"))).pixmap(96, 96));
     icon->setAlignment(Qt::AlignCenter);
 
     auto *name = new QLabel(AppInfo::applicationName(), this);

@@ -21,6 +21,7 @@
 #include "platform/services.h"
 #include "support/activitylog.h"
 #include "support/drawnsvg.h"
+#include "support/svgicon.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -72,7 +73,7 @@ AppController::AppController(Services &services)
     DrawnSvg::setKeptFolder(pathFromApplicationSupportFolder(QStringLiteral("Corvalet")) + QStringLiteral("/pictures"));
     // The application's icon, so that the log and the image windows, which have
     // no parent, carry it as the main window does.
-    QApplication::setWindowIcon(QIcon(_services.resources().imagePath(QStringLiteral("Corvalet"))));
+    QApplication::setWindowIcon(SvgIcon::fromFile(_services.resources().imagePath(QStringLiteral("Corvalet"))));
     _log = std::make_unique<ActivityLog>(_services);
     _window = std::make_unique<MainWindow>(_services, *_preferences, _log.get());
     _feeds = std::make_unique<FeedSet>(_services, _log.get());

@@ -3,6 +3,7 @@
 #include "app/appcontroller.h"
 #include "app/singleinstance.h"
 #include "platform/appinfo.h"
+#include "platform/heapuse.h"
 #include "platform/services.h"
 #include "platform/translations.h"
 
@@ -278,6 +279,7 @@ int runDesktopApplication(int argc, char **argv)
         return status;
 
     checkForDisplay(argc, argv);
+    HeapUse::returnLargeBlocksToTheSystem();
     beginPlatformStart();
     QApplication application(argc, argv);
     endPlatformStart();

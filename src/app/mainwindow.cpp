@@ -165,7 +165,8 @@ void MainWindow::buildMenus(ActivityLog *log)
     tagged(fileMenu->addAction(tr("&Save Image…"), QKeySequence::Save, this, &MainWindow::saveSelectedNodeData),
            SaveMenuTag);
     fileMenu->addSeparator();
-    fileMenu->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+    // Quits even while the panel icon is on, where closing the window only hides it.
+    fileMenu->addAction(tr("&Quit"), QKeySequence::Quit, this, &MainWindow::quitApplication);
 
     QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
     editMenu->addAction(tr("&Preferences…"), QKeySequence(Qt::CTRL | Qt::Key_Comma), this,
@@ -630,6 +631,12 @@ void MainWindow::openAboutLink(AboutLinks::Link link)
     // Closed whether or not anything could open the address.
     if (_aboutBox)
         _aboutBox->close();
+}
+
+void MainWindow::quitApplication()
+{
+    // Once the menu's own handling is over; termination runs the shutdown sequence.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

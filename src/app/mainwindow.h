@@ -101,6 +101,8 @@ public:
     // Every menu item, by menu.
     QList<QAction *> menuItems() const;
 
+    // File > Quit: the program ends, whether or not the panel icon is on.
+    void quitApplication();
     void zoomSelectedNodeData();
     void saveSelectedNodeData();
     enum class EmptyCacheChoice { Cancel, CacheOnly, CacheAndHistory };

@@ -145,7 +145,10 @@ void ConditionsStrip::styleLabel(QLabel *label, const ConditionItem &item) const
         const QColor text = item.level >= 4 ? QColor(Qt::white) : QColor(Qt::black);
         style += QStringLiteral("background-color: %1; color: %2;").arg(colour.name(), text.name());
     }
-    label->setStyleSheet(style);
+    // Setting a style sheet polishes the label anew, even with the same one:
+    // most refreshes change only the text.
+    if (label->styleSheet() != style)
+        label->setStyleSheet(style);
 }
 
 bool ConditionsStrip::eventFilter(QObject *watched, QEvent *event)

@@ -11,7 +11,6 @@ PictureDecoder::PictureDecoder(QObject *parent) : QObject(parent), _worker(std::
     _thread.setObjectName(QStringLiteral("Picture decoder"));
     _worker->moveToThread(&_thread);
     connect(_worker.get(), &PictureDecodeWorker::done, this, &PictureDecoder::onWorkerDone, Qt::QueuedConnection);
-    _thread.start();
 }
 
 PictureDecoder::~PictureDecoder()
@@ -39,6 +38,10 @@ void PictureDecoder::cancel()
 
 void PictureDecoder::send(const Request &request)
 {
+    // Started with the first picture: a view never shown needs no thread,
+    // and start-up makes one for each of the four.
+    if (!_thread.isRunning())
+        _thread.start();
     _busy = true;
     QMetaObject::invokeMethod(
         _worker.get(),

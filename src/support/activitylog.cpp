@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QTextCharFormat entryFormat()
+QTextCharFormat messageFormat()
 {
     QTextCharFormat format;
     format.setFont(UiFonts::font(QStringLiteral("Geneva"), 9.0));
@@ -28,17 +28,16 @@ QTextCharFormat entryFormat()
 
 // Errors are red whatever the theme; messages take the palette's text colour,
 // so that they read on a dark background as on a light one.
-QTextCharFormat errorFormat()
+QTextCharFormat errorFormat(const QTextCharFormat &message)
 {
-    QTextCharFormat format = entryFormat();
+    QTextCharFormat format = message;
     format.setForeground(QColor(Qt::red));
     return format;
 }
 } // namespace
 
 ActivityLog::ActivityLog(const Services &services, QWidget *parent)
-    : QWidget(parent, Qt::Window), _services(services), _document(new QTextDocument(this)),
-      _messageFormat(entryFormat()), _errorFormat(errorFormat())
+    : QWidget(parent, Qt::Window), _services(services), _document(new QTextDocument(this))
 {
     setWindowTitle(tr("Activity Log"));
     _document->setUndoRedoEnabled(false);
@@ -90,14 +89,14 @@ QPlainTextEdit *ActivityLog::logField()
 
 void ActivityLog::addMessageToLog(const QString &message)
 {
-    appendEntry(message, _messageFormat);
+    appendEntry(message, EntryKind::Message);
 }
 
 void ActivityLog::addErrorToLog(const QString &message)
 {
     if (_services.preferences().beepOnErrors())
         beep();
-    appendEntry(message, _errorFormat);
+    appendEntry(message, EntryKind::Error);
 }
 
 void ActivityLog::beep()
@@ -105,14 +104,23 @@ void ActivityLog::beep()
     QApplication::beep();
 }
 
-void ActivityLog::appendEntry(const QString &message, const QTextCharFormat &entryFormat)
+const QTextCharFormat &ActivityLog::entryFormat(EntryKind kind)
+{
+    if (!_messageFormat) {
+        _messageFormat = messageFormat();
+        _errorFormat = errorFormat(*_messageFormat);
+    }
+    return kind == EntryKind::Error ? *_errorFormat : *_messageFormat;
+}
+
+void ActivityLog::appendEntry(const QString &message, EntryKind kind)
 {
     QTextCursor cursor(_document);
     cursor.movePosition(QTextCursor::End);
     // The separator carries no style of its own.
     if (!_document->isEmpty())
         cursor.insertText(QStringLiteral("\n"), QTextCharFormat());
-    cursor.insertText(entryText(_services.clock(), message), entryFormat);
+    cursor.insertText(entryText(_services.clock(), message), entryFormat(kind));
     if (!_logField)
         return;
 

@@ -3,6 +3,8 @@
 #include "support/activitylogsink.h"
 
 #include <QTextCharFormat>
+
+#include <optional>
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -44,12 +46,17 @@ protected:
 
 private:
     void buildWindow();
-    void appendEntry(const QString &message, const QTextCharFormat &entryFormat);
+    // The entries' looks, made with the first entry: finding the log's font
+    // asks fontconfig for a family and for the small system font, which
+    // start-up need not wait for.
+    enum class EntryKind { Message, Error };
+    const QTextCharFormat &entryFormat(EntryKind kind);
+    void appendEntry(const QString &message, EntryKind kind);
     void restoreWindowFrame();
 
     const Services &_services;
     QTextDocument *_document;
     QPlainTextEdit *_logField = nullptr;
-    const QTextCharFormat _messageFormat;
-    const QTextCharFormat _errorFormat;
+    std::optional<QTextCharFormat> _messageFormat;
+    std::optional<QTextCharFormat> _errorFormat;
 };

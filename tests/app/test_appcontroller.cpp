@@ -275,6 +275,48 @@ private Q_SLOTS:
         QCOMPARE(storedSettings(home).value("isOnline").toString(), QStringLiteral("1"));
     }
 
+    // File > Quit ends the program even while the panel
+    // icon is on, where closing the window only hides it.
+    void quitMenuItemQuits_data()
+    {
+        QTest::addColumn<bool>("panelIcon");
+        QTest::newRow("panel icon off") << false;
+        QTest::newRow("panel icon on") << true;
+    }
+
+    void quitMenuItemQuits()
+    {
+        QFETCH(bool, panelIcon);
+        TemporaryHome home;
+        writeFile(home.configFile(), panelIcon ? "[General]\nshowInPanel=1\n" : "[General]\nshowInPanel=0\n");
+        auto controller = startedController();
+        AppController *app = controller.get();
+        MainWindow *window = app->mainWindow();
+        QCOMPARE(window->panelIconShown(), panelIcon);
+        const QList<QAction *> items = window->menuItems();
+        const auto quitItem = std::find_if(items.cbegin(), items.cend(), [](const QAction *item) {
+            return item->text().remove('&') == QLatin1String("Quit");
+        });
+        QVERIFY(quitItem != items.cend());
+        const QMetaObject::Connection shutdown =
+            connect(qApp, &QCoreApplication::aboutToQuit, app, [app] { app->applicationWillTerminate(); });
+        QTimer::singleShot(0, app, [item = *quitItem] { item->trigger(); });
+        bool gaveUp = false;
+        QTimer safety;
+        safety.setSingleShot(true);
+        connect(&safety, &QTimer::timeout, qApp, [&gaveUp] {
+            gaveUp = true;
+            QCoreApplication::quit();
+        });
+        safety.start(30000);
+        QCoreApplication::exec();
+        disconnect(shutdown);
+        QVERIFY(!gaveUp);
+        QVERIFY(!app->schedulerRunning());
+        // The shutdown sequence wrote the settings.
+        QCOMPARE(storedSettings(home).value("isOnline").toString(), QStringLiteral("1"));
+    }
+
     // What the session manager's save request runs: everything written, nothing stopped.
     void saveStateWritesWithoutShuttingDown()
     {

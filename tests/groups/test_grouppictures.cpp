@@ -56,6 +56,26 @@ private Q_SLOTS:
     void init() { fixture = std::make_unique<GroupFixture>(); }
     void cleanup() { fixture.reset(); }
 
+    // A view that never shows a picture costs no thread: the decoder's own
+    // starts with the first picture asked for.
+    void decoderThreadStartsWithTheFirstPicture()
+    {
+        const auto threads = [] {
+            return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+        };
+        const qsizetype before = threads();
+        PictureDecoder decoder;
+        QCOMPARE(threads(), before);
+        GroupFixture::writeFile(fixture->dataFile("a.png"), TestEncoding::picture("PNG", 8, 6));
+        QSignalSpy decoded(&decoder, &PictureDecoder::decoded);
+        decoder.decode(fixture->dataFile("a.png"), 1.0);
+        QVERIFY(decoded.wait());
+        const auto picture = decoded.first().at(1).value<std::optional<ScaledImage>>();
+        QVERIFY(picture);
+        QCOMPARE(picture->image.size(), QSize(8, 6));
+        QCOMPARE(threads(), before + 1);
+    }
+
     void notShown_data()
     {
         QTest::addColumn<QByteArray>("contents");

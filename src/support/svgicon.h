@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+namespace SvgIcon {
+
+// An SVG file as an icon, drawn by DrawnSvg at exactly the pixels each request
+// asks for (and so kept between runs), without Qt's SVG icon plugin. Any
+// other picture file is an icon as Qt reads it.
+QIcon fromFile(const QString &path);
+
+} // namespace SvgIcon
