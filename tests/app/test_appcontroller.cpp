@@ -29,6 +29,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 // Counts the paint events of a widget and everything in it.
@@ -254,23 +256,9 @@ private Q_SLOTS:
         TemporaryHome home;
         auto controller = startedController();
         AppController *app = controller.get();
-        const QMetaObject::Connection shutdown =
-            connect(qApp, &QCoreApplication::aboutToQuit, app, [app] { app->applicationWillTerminate(); });
         bool closed = false;
-        QTimer::singleShot(0, app, [app, &closed] { closed = app->mainWindow()->close(); });
-        // Only a quit that never comes ends the loop this way.
-        bool gaveUp = false;
-        QTimer safety;
-        safety.setSingleShot(true);
-        connect(&safety, &QTimer::timeout, qApp, [&gaveUp] {
-            gaveUp = true;
-            QCoreApplication::quit();
-        });
-        safety.start(30000);
-        QCoreApplication::exec();
-        disconnect(shutdown);
+        QVERIFY(quitsAfter(app, [app, &closed] { closed = app->mainWindow()->close(); }));
         QVERIFY(closed);
-        QVERIFY(!gaveUp);
         QVERIFY(!app->schedulerRunning());
         QCOMPARE(storedSettings(home).value("isOnline").toString(), QStringLiteral("1"));
     }
@@ -298,20 +286,7 @@ private Q_SLOTS:
             return item->text().remove('&') == QLatin1String("Quit");
         });
         QVERIFY(quitItem != items.cend());
-        const QMetaObject::Connection shutdown =
-            connect(qApp, &QCoreApplication::aboutToQuit, app, [app] { app->applicationWillTerminate(); });
-        QTimer::singleShot(0, app, [item = *quitItem] { item->trigger(); });
-        bool gaveUp = false;
-        QTimer safety;
-        safety.setSingleShot(true);
-        connect(&safety, &QTimer::timeout, qApp, [&gaveUp] {
-            gaveUp = true;
-            QCoreApplication::quit();
-        });
-        safety.start(30000);
-        QCoreApplication::exec();
-        disconnect(shutdown);
-        QVERIFY(!gaveUp);
+        QVERIFY(quitsAfter(app, [item = *quitItem] { item->trigger(); }));
         QVERIFY(!app->schedulerRunning());
         // The shutdown sequence wrote the settings.
         QCOMPARE(storedSettings(home).value("isOnline").toString(), QStringLiteral("1"));
@@ -822,6 +797,27 @@ private Q_SLOTS:
     }
 
 private:
+    // Runs the event loop until the program quits after `action`, with the
+    // shutdown sequence on quitting as the program has it; false when no
+    // quit came within 30 s.
+    static bool quitsAfter(AppController *app, const std::function<void()> &action)
+    {
+        const QMetaObject::Connection shutdown =
+            connect(qApp, &QCoreApplication::aboutToQuit, app, [app] { app->applicationWillTerminate(); });
+        QTimer::singleShot(0, app, action);
+        bool gaveUp = false;
+        QTimer safety;
+        safety.setSingleShot(true);
+        connect(&safety, &QTimer::timeout, qApp, [&gaveUp] {
+            gaveUp = true;
+            QCoreApplication::quit();
+        });
+        safety.start(30000);
+        QCoreApplication::exec();
+        disconnect(shutdown);
+        return !gaveUp;
+    }
+
     std::unique_ptr<QTemporaryDir> _resources;
 };
 

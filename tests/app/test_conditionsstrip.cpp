@@ -11,6 +11,7 @@
 #include "platform/settings.h"
 #include "support/activitylog.h"
 #include "support/testenvironment.h"
+#include "support/quietdayfeeds.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,19 +29,6 @@
 #include <QtTest>
 
 namespace {
-
-// The copies in the data folder of a quiet afternoon (tests/data/swpc).
-const QHash<QString, QString> kQuietDay = {
-    {"noaa-planetary-k-index.json", "noaa-planetary-k-index.new-object-format.2026-11-03.json"},
-    {"noaa-planetary-k-index-forecast.json", "noaa-planetary-k-index-forecast.2026-11-03.crafted.json"},
-    {"planetary_k_index_1m.json", "planetary_k_index_1m.2026-11-03.crafted.json"},
-    {"noaa-scales.json", "noaa-scales.2026-11-03.crafted.json"},
-    {"alerts.json", "alerts.2026-11-03.subset.json"},
-    {"rtsw_wind_1m.json", "rtsw_wind_1m.2026-11-03.crafted.json"},
-    {"rtsw_mag_1m.json", "rtsw_mag_1m.2026-11-03.crafted.json"},
-    {"xrays-6-hour.json", "xrays-6-hour.2026-11-03.crafted.json"},
-    {"xray-flares-latest.json", "xray-flares-latest.2026-11-03.crafted.json"},
-};
 
 const QDateTime kAfternoon(QDate(2026, 11, 3), QTime(15, 31), Qt::UTC);
 
@@ -73,9 +61,13 @@ private Q_SLOTS:
         for (const char *name : {"DataNow.plist", "DataGraphs.plist"})
             QVERIFY(QFile::copy(ResourceFolder().path(QLatin1String(name)), _resources->filePath(QLatin1String(name))));
         QVERIFY(QDir().mkpath(_home->dataFolder()));
-        for (auto it = kQuietDay.cbegin(); it != kQuietDay.cend(); ++it)
+        for (auto it = kQuietDay.cbegin(); it != kQuietDay.cend(); ++it) {
+            // No aurora grid: the tests that need one write their own.
+            if (it.key() == QLatin1String("ovation_aurora_latest.json"))
+                continue;
             QVERIFY(QFile::copy(QStringLiteral(CORVALET_FIXTURES "/swpc/") + it.value(),
                                 _home->dataFolder() + "/" + it.key()));
+        }
         // Offline: nothing is fetched, the strip shows the stored copies.
         QDir().mkpath(QFileInfo(_home->configFile()).absolutePath());
         QSettings(_home->configFile(), QSettings::IniFormat).setValue("isOnline", "0");

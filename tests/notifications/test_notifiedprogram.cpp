@@ -13,6 +13,7 @@
 #include "support/activitylog.h"
 #include "support/startedcontroller.h"
 #include "support/testenvironment.h"
+#include "support/quietdayfeeds.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,20 +38,6 @@ const QDateTime kAfterTheQuietDay = QDateTime::fromString(QStringLiteral("2026-1
 
 // Fairbanks, before dawn at that moment.
 const Sky::GeoPoint kFairbanks{64.84, -147.72};
-
-// The copy each feed serves (tests/data/swpc), by its file name.
-const QHash<QString, QString> kQuietDay = {
-    {"noaa-planetary-k-index.json", "noaa-planetary-k-index.new-object-format.2026-11-03.json"},
-    {"noaa-planetary-k-index-forecast.json", "noaa-planetary-k-index-forecast.2026-11-03.crafted.json"},
-    {"planetary_k_index_1m.json", "planetary_k_index_1m.2026-11-03.crafted.json"},
-    {"noaa-scales.json", "noaa-scales.2026-11-03.crafted.json"},
-    {"alerts.json", "alerts.2026-11-03.subset.json"},
-    {"rtsw_wind_1m.json", "rtsw_wind_1m.2026-11-03.crafted.json"},
-    {"rtsw_mag_1m.json", "rtsw_mag_1m.2026-11-03.crafted.json"},
-    {"xrays-6-hour.json", "xrays-6-hour.2026-11-03.crafted.json"},
-    {"xray-flares-latest.json", "xray-flares-latest.2026-11-03.crafted.json"},
-    {"ovation_aurora_latest.json", "ovation_aurora_latest.json"},
-};
 
 QByteArray readFile(const QString &path)
 {
