@@ -10,9 +10,6 @@
 
 #include <cmath>
 
-namespace {
-
-// "December 18, 2026 10:37 PM" in English; each language has its own order.
 QString displayDate(const QDateTime &date, const QLocale &names)
 {
     return formatCalendarDate(
@@ -22,8 +19,6 @@ QString displayDate(const QDateTime &date, const QLocale &names)
                                     "%I hour of 12, %H hour of 24, %M minute, %p AM/PM"),
         names);
 }
-
-} // namespace
 
 QString MoonDisplay::pictureName() const
 {

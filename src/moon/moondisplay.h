@@ -35,6 +35,10 @@ struct MoonDisplay
 MoonDisplay moonDisplay(const MoonCalc &calc, const QStringList &phaseNames = {}, const QLocale &locale = QLocale(),
                         const QLocale &dateNames = QLocale::c());
 
+// A date as the display writes it: "December 18, 2026 10:37 PM" in English,
+// in each language's own order, with the month named by `names`.
+QString displayDate(const QDateTime &date, const QLocale &names = QLocale::c());
+
 // "Phase Percent: 82.56%" for a phase fraction.
 QString formatPhasePercent(double phase);
 

@@ -109,7 +109,8 @@ void MoonView::buildLayout()
     // never pushes the calendar about.
     _dateField->setMinimumWidth(
         _dateField->fontMetrics().horizontalAdvance(
-            QCoreApplication::translate("MoonDisplay", "Moon Phase for %1").arg(QStringLiteral("September 28, 2000 08:00 AM"))));
+            QCoreApplication::translate("MoonDisplay", "Moon Phase for %1")
+                .arg(displayDate(QDateTime(QDate(2000, 9, 28), QTime(8, 0)), QLocale()))));
     _phasePercentField = makeField(this, "phasePercentField", 1.1, QFont::Normal);
     _illuminationField = makeField(this, "illuminationField", 1.1, QFont::Normal);
     _distanceField = makeField(this, "distanceField", 1.1, QFont::Normal);
