@@ -9,7 +9,8 @@ AlertCenter::AlertCenter(Services &services, ActivityLogSink *log, DesktopNotifi
     : QObject(parent), _services(services), _log(log), _notifier(notifier),
       _statePath(EventEngine::stateFilePath(services.settings()))
 {
-    _engine.load(_statePath);
+    if (_engine.load(_statePath))
+        _savedState = _engine.stateBytes();
     connect(_notifier, &DesktopNotifier::serverUnavailable, this, &AlertCenter::statusMessage);
     connect(_notifier, &DesktopNotifier::shown, this, &AlertCenter::noteShown);
     connect(_notifier, &DesktopNotifier::notShown, this,
@@ -29,7 +30,13 @@ void AlertCenter::showConditions(const Feeds::Conditions &conditions, const std:
 
 void AlertCenter::saveState()
 {
-    if (!_engine.save(_statePath) && _log)
+    // Most updates change nothing: the file is written only when they do.
+    const QByteArray state = _engine.stateBytes();
+    if (state == _savedState)
+        return;
+    if (_engine.save(_statePath))
+        _savedState = state;
+    else if (_log)
         _log->addErrorToLog(tr("Could not save the notifications' state to \"%1\"").arg(_statePath));
 }
 

@@ -46,4 +46,6 @@ private:
     DesktopNotifier *_notifier;
     Notifications::EventEngine _engine;
     QString _statePath;
+    // What the state file holds, as far as this run knows.
+    QByteArray _savedState;
 };

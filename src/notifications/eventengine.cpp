@@ -711,7 +711,12 @@ bool EventEngine::load(const QString &path)
 bool EventEngine::save(const QString &path) const
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return writeFileAtomically(path, QJsonDocument(toJson()).toJson(QJsonDocument::Indented));
+    return writeFileAtomically(path, stateBytes());
+}
+
+QByteArray EventEngine::stateBytes() const
+{
+    return QJsonDocument(toJson()).toJson(QJsonDocument::Indented);
 }
 
 } // namespace Notifications

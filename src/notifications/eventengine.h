@@ -147,6 +147,8 @@ public:
     static QString stateFilePath(const Settings &settings);
     bool load(const QString &path);
     bool save(const QString &path) const;
+    // What save() writes.
+    QByteArray stateBytes() const;
 
 private:
     struct Measure;

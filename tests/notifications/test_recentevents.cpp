@@ -7,6 +7,9 @@
 #include "support/testenvironment.h"
 
 #include <QDBusConnection>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
@@ -89,6 +92,39 @@ private Q_SLOTS:
         window.showEvents({});
         QVERIFY(window.isEmptyShown());
         QCOMPARE(window.list()->topLevelItemCount(), 0);
+    }
+
+    // The state file is written when the engine's state changes, not at
+    // every update of the feeds.
+    void stateWrittenOnlyWhenItChanges()
+    {
+        TestServices services;
+        services.clock().setNow(kEvening);
+        DesktopNotifier notifier(QDBusConnection(QStringLiteral("no bus")));
+        AlertCenter center(*services, nullptr, &notifier);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Desktop notifications cannot be shown")));
+        center.showConditions(geomagneticStorm(kEvening, 6.33));
+        QVERIFY(QFile::exists(center.stateFilePath()));
+        QVERIFY(QFile::remove(center.stateFilePath()));
+        // The same storm a minute on: its last moment at the level moves.
+        services.clock().advanceSeconds(60);
+        center.showConditions(geomagneticStorm(services.clock().now(), 6.33));
+        QVERIFY(QFile::exists(center.stateFilePath()));
+        QVERIFY(QFile::remove(center.stateFilePath()));
+        // Nothing new: nothing written.
+        center.showConditions(geomagneticStorm(services.clock().now(), 6.33));
+        center.showConditions(geomagneticStorm(services.clock().now(), 6.33));
+        QVERIFY(!QFile::exists(center.stateFilePath()));
+        // A later run that read the file writes nothing for an update that
+        // changes nothing.
+        services.clock().advanceSeconds(60);
+        center.showConditions(geomagneticStorm(services.clock().now(), 6.33));
+        AlertCenter reading(*services, nullptr, &notifier);
+        const QDateTime written = QFileInfo(center.stateFilePath()).lastModified();
+        QVERIFY(written.isValid());
+        QTest::qWait(20);
+        reading.showConditions(geomagneticStorm(services.clock().now(), 6.33));
+        QCOMPARE(QFileInfo(center.stateFilePath()).lastModified(), written);
     }
 
     // Driven through the alert centre: a storm, fast wind ten minutes later,
