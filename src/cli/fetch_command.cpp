@@ -12,7 +12,6 @@
 #include "nodes/node.h"
 #include "platform/consolelog.h"
 #include "platform/services.h"
-#include "platform/translations.h"
 #include "support/activitylogsink.h"
 
 #include <QCommandLineParser>
@@ -145,15 +144,11 @@ int runFetchCommand(int argc, char **argv)
     const std::unique_ptr<QCoreApplication> application = ensureCoreApplication();
 
     QCommandLineParser parser;
-    std::optional<InstalledTranslations> language(std::in_place);
-    const std::optional<Arguments> arguments = parseArguments(argc, argv, parser);
-    if (!arguments)
-        return BadInput;
-    if (arguments->help)
-        return writeSubcommandHelp(parser, "corvalet fetch");
-    // The help and the complaints about the arguments are for a person; the
-    // run's own output stays in the program's words, which scripts read.
-    language.reset();
+    const ParsedArguments<Arguments> parsed = parseSubcommandArguments<Arguments>(
+        "corvalet fetch", parser, [argc, argv](QCommandLineParser &with) { return parseArguments(argc, argv, with); });
+    if (!parsed.arguments)
+        return parsed.status;
+    const std::optional<Arguments> &arguments = parsed.arguments;
 
     // The running program keeps these files and settings itself.
     if (SingleInstance::isHeld(QFileInfo(Settings::standardFilePath()).absolutePath())) {

@@ -21,7 +21,6 @@
 #include "platform/resources.h"
 #include "platform/services.h"
 #include "platform/settings.h"
-#include "platform/translations.h"
 #include "support/activitylogsink.h"
 
 #include <QCommandLineParser>
@@ -180,15 +179,11 @@ int runNowCommand(int argc, char **argv)
     const std::unique_ptr<QCoreApplication> application = ensureCoreApplication();
 
     QCommandLineParser parser;
-    std::optional<InstalledTranslations> language(std::in_place);
-    const std::optional<Arguments> arguments = parseArguments(argc, argv, parser);
-    if (!arguments)
-        return BadInput;
-    if (arguments->help)
-        return writeSubcommandHelp(parser, "corvalet now");
-    // The help and the complaints about the arguments are for a person; the
-    // run's own output stays in the program's words, which scripts read.
-    language.reset();
+    const ParsedArguments<Arguments> parsed = parseSubcommandArguments<Arguments>(
+        "corvalet now", parser, [argc, argv](QCommandLineParser &with) { return parseArguments(argc, argv, with); });
+    if (!parsed.arguments)
+        return parsed.status;
+    const std::optional<Arguments> &arguments = parsed.arguments;
 
     const QString dataFolder = DataFolder::pathFromApplicationSupportFolder(DataFolder::name());
     bool fetch = arguments->fetch;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/translations.h"
+
 #include <QCommandLineOption>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QCommandLineParser;
 class QCoreApplication;
@@ -20,3 +24,31 @@ QCommandLineOption addSubcommandHelpOption(QCommandLineParser &parser);
 // subcommand (`command`, "corvalet moon"), and answers the exit status: 0, or
 // 1 when the help did not arrive.
 int writeSubcommandHelp(const QCommandLineParser &parser, const char *command);
+
+// The exit status of arguments a subcommand cannot use.
+inline constexpr int kArgumentsRefusedStatus = 2;
+
+// What a subcommand's arguments come to: those to run with, or the exit
+// status of a run that ends here (the help written, or the arguments refused).
+template <typename Arguments> struct ParsedArguments
+{
+    std::optional<Arguments> arguments;
+    int status = 0;
+};
+
+// Reads a subcommand's arguments with `parse` (which answers none when it
+// refuses them, having said why). The help and the complaints about the
+// arguments are for a person, in the user's language; the run's own output
+// stays in the program's words, which scripts read: the translations are
+// gone once this answers. `Arguments` has a `help` flag.
+template <typename Arguments, typename Parse>
+ParsedArguments<Arguments> parseSubcommandArguments(const char *command, QCommandLineParser &parser, Parse parse)
+{
+    const InstalledTranslations language;
+    std::optional<Arguments> arguments = parse(parser);
+    if (!arguments)
+        return {std::nullopt, kArgumentsRefusedStatus};
+    if (arguments->help)
+        return {std::nullopt, writeSubcommandHelp(parser, command)};
+    return {std::move(arguments), 0};
+}

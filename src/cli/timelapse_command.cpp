@@ -2,7 +2,6 @@
 
 #include "cli/subcommandhelp.h"
 
-#include "platform/translations.h"
 
 #include "app/datafolder.h"
 #include "history/picturehistory.h"
@@ -125,15 +124,11 @@ int runTimelapseCommand(int argc, char **argv)
     const std::unique_ptr<QCoreApplication> application = ensureCoreApplication();
 
     QCommandLineParser parser;
-    std::optional<InstalledTranslations> language(std::in_place);
-    const std::optional<Arguments> arguments = parseArguments(argc, argv, parser);
-    if (!arguments)
-        return BadInput;
-    if (arguments->help)
-        return writeSubcommandHelp(parser, "corvalet timelapse");
-    // The help and the complaints about the arguments are for a person; the
-    // run's own output stays in the program's words, which scripts read.
-    language.reset();
+    const ParsedArguments<Arguments> parsed = parseSubcommandArguments<Arguments>(
+        "corvalet timelapse", parser, [argc, argv](QCommandLineParser &with) { return parseArguments(argc, argv, with); });
+    if (!parsed.arguments)
+        return parsed.status;
+    const std::optional<Arguments> &arguments = parsed.arguments;
 
     if (!PictureHistory::hasHistory(arguments->item)) {
         writeError(QStringLiteral("\"%1\" has no history").arg(arguments->item));
