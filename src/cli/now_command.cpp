@@ -79,21 +79,13 @@ std::optional<Arguments> parseArguments(int argc, char **argv, QCommandLineParse
                                           QCoreApplication::translate("Subcommand", "Print the object of a waybar custom module."));
     parser.addOptions({resourceDirOption, fetchOption, jsonOption, waybarOption});
 
-    QStringList words;
-    for (int i = 0; i < argc; ++i)
-        words.append(QString::fromLocal8Bit(argv[i]));
-    if (!parser.parse(words)) {
-        writeError(parser.errorText());
+    const std::optional<bool> help = parseSubcommandLine(parser, helpOption, argc, argv, writeError);
+    if (!help)
         return std::nullopt;
-    }
     Arguments arguments;
-    arguments.help = parser.isSet(helpOption);
+    arguments.help = *help;
     if (arguments.help)
         return arguments;
-    if (!parser.positionalArguments().isEmpty()) {
-        writeError(QCoreApplication::translate("Subcommand", "unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
-        return std::nullopt;
-    }
     if (parser.isSet(jsonOption) && parser.isSet(waybarOption)) {
         writeError(QCoreApplication::translate("Subcommand", "--json and --waybar cannot be used together"));
         return std::nullopt;

@@ -44,3 +44,23 @@ int writeSubcommandHelp(const QCommandLineParser &parser, const char *command)
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
     return standardOutputWritten(command) ? 0 : 1;
 }
+
+std::optional<bool> parseSubcommandLine(QCommandLineParser &parser, const QCommandLineOption &helpOption, int argc,
+                                        char **argv, void (*complain)(const QString &))
+{
+    QStringList words;
+    for (int i = 0; i < argc; ++i)
+        words.append(QString::fromLocal8Bit(argv[i]));
+    if (!parser.parse(words)) {
+        complain(parser.errorText());
+        return std::nullopt;
+    }
+    if (parser.isSet(helpOption))
+        return true;
+    if (!parser.positionalArguments().isEmpty()) {
+        complain(QCoreApplication::translate("Subcommand", "unexpected argument \"%1\"")
+                     .arg(parser.positionalArguments().constFirst()));
+        return std::nullopt;
+    }
+    return false;
+}

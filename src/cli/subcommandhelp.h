@@ -20,6 +20,13 @@ std::unique_ptr<QCoreApplication> ensureCoreApplication();
 // opens one, so none offers them.
 QCommandLineOption addSubcommandHelpOption(QCommandLineParser &parser);
 
+// Parses a subcommand's command line (`argc`, `argv`) with `parser`, which
+// has its options: none when the words cannot be used, an unknown option or
+// any argument beyond the options, said through `complain`; otherwise
+// whether `helpOption` was given.
+std::optional<bool> parseSubcommandLine(QCommandLineParser &parser, const QCommandLineOption &helpOption, int argc,
+                                        char **argv, void (*complain)(const QString &));
+
 // Writes the parser's help to standard output with the usage line naming the
 // subcommand (`command`, "corvalet moon"), and answers the exit status: 0, or
 // 1 when the help did not arrive.

@@ -79,21 +79,13 @@ std::optional<Arguments> parseArguments(int argc, char **argv, QCommandLineParse
                                         QStringLiteral("N"));
     parser.addOptions({itemOption, outOption, widthOption, fpsOption, lastOption});
 
-    QStringList words;
-    for (int i = 0; i < argc; ++i)
-        words.append(QString::fromLocal8Bit(argv[i]));
-    if (!parser.parse(words)) {
-        writeError(parser.errorText());
+    const std::optional<bool> help = parseSubcommandLine(parser, helpOption, argc, argv, writeError);
+    if (!help)
         return std::nullopt;
-    }
     Arguments arguments;
-    arguments.help = parser.isSet(helpOption);
+    arguments.help = *help;
     if (arguments.help)
         return arguments;
-    if (!parser.positionalArguments().isEmpty()) {
-        writeError(QCoreApplication::translate("Subcommand", "unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
-        return std::nullopt;
-    }
     arguments.item = parser.value(itemOption);
     arguments.out = parser.value(outOption);
     if (arguments.item.isEmpty() || arguments.out.isEmpty()) {
