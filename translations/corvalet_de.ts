@@ -48,7 +48,7 @@
     </message>
 </context>
 <context>
-    <name>AlertCenter</name>
+    <name>NotificationCenter</name>
     <message>
         <source>Could not save the notifications&apos; state to &quot;%1&quot;</source>
         <translation>Der Zustand der Benachrichtigungen konnte nicht in „%1“ gespeichert werden</translation>
@@ -59,7 +59,7 @@
     </message>
 </context>
 <context>
-    <name>AlertsView</name>
+    <name>BulletinView</name>
     <message>
         <source>Reload First Bulletin</source>
         <translation>Erste Meldung neu laden</translation>

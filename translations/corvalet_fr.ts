@@ -48,7 +48,7 @@
     </message>
 </context>
 <context>
-    <name>AlertCenter</name>
+    <name>NotificationCenter</name>
     <message>
         <source>Could not save the notifications&apos; state to &quot;%1&quot;</source>
         <translation>Impossible d’enregistrer l’état des notifications dans « %1 »</translation>
@@ -59,7 +59,7 @@
     </message>
 </context>
 <context>
-    <name>AlertsView</name>
+    <name>BulletinView</name>
     <message>
         <source>Reload First Bulletin</source>
         <translation>Recharger le premier bulletin</translation>

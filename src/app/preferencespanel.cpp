@@ -1,6 +1,6 @@
 #include "app/preferencespanel.h"
 
-#include "app/preferencestore.h"
+#include "runtime/preferencestore.h"
 #include "history/historykeys.h"
 #include "history/picturehistory.h"
 #include "notifications/notificationspage.h"

@@ -3,7 +3,7 @@
 #include "cli/standardoutput.h"
 #include "cli/subcommandhelp.h"
 
-#include "app/preferencestore.h"
+#include "runtime/preferencestore.h"
 #include "moon/mooncalc.h"
 #include "moon/mooncalendar.h"
 #include "moon/moondisplay.h"

@@ -6,7 +6,7 @@
 #include "groups/picturedecoder.h"
 #include "groups/picturesaving.h"
 #include "history/picturehistory.h"
-#include "history/timelapseplayer.h"
+#include "groups/timelapseplayer.h"
 #include "nodes/node.h"
 #include "platform/consolelog.h"
 #include "support/warningbox.h"

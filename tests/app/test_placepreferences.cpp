@@ -1,6 +1,6 @@
-#include "app/preferencekeys.h"
+#include "runtime/preferencekeys.h"
 #include "app/preferencespanel.h"
-#include "app/preferencestore.h"
+#include "runtime/preferencestore.h"
 #include "platform/resources.h"
 #include "support/testenvironment.h"
 

@@ -1,7 +1,7 @@
 #include "groups/imagecontroller.h"
 #include "groups/imagewindow.h"
 #include "history/picturehistory.h"
-#include "history/timelapseplayer.h"
+#include "groups/timelapseplayer.h"
 #include "nodes/node.h"
 #include "support/testenvironment.h"
 

@@ -1,4 +1,4 @@
-#include "history/timelapseplayer.h"
+#include "groups/timelapseplayer.h"
 
 #include "groups/imagewindow.h"
 

@@ -27,14 +27,14 @@ class Services;
 // The widgets are made when the view is first shown (or ensureWidgets is
 // called); until then the view is its model part only: bulletins, queue,
 // selection and settings. Each widget has an object name, by which tests find it.
-class AlertsView : public QWidget
+class BulletinView : public QWidget
 {
     Q_OBJECT
 
 public:
     // `services` and `log` must outlive the view.
-    AlertsView(Services &services, ActivityLogSink *log, QWidget *parent = nullptr);
-    ~AlertsView() override;
+    BulletinView(Services &services, ActivityLogSink *log, QWidget *parent = nullptr);
+    ~BulletinView() override;
 
     // What the text view shows besides a bulletin.
     static QString notLoadedText();

@@ -1,5 +1,5 @@
 #include "app/appcontroller.h"
-#include "bulletins/alertsview.h"
+#include "bulletins/bulletinview.h"
 #include "nodes/node.h"
 #include "nodes/nodekeys.h"
 #include "nodes/nodescheduler.h"
@@ -123,9 +123,9 @@ public:
         file.write(bytes);
     }
 
-    std::unique_ptr<AlertsView> loadedView()
+    std::unique_ptr<BulletinView> loadedView()
     {
-        auto view = std::make_unique<AlertsView>(*services, &log);
+        auto view = std::make_unique<BulletinView>(*services, &log);
         view->loadDictionaryData(QStringLiteral("DataAlerts.plist"), home.dataFolder());
         return view;
     }
@@ -144,7 +144,7 @@ public:
 // need be. A missing widget ends the test run rather than leave a null to crash on.
 template <typename T, typename ViewPointer> T *part(const ViewPointer &viewPointer, const char *name)
 {
-    AlertsView *view = &*viewPointer;
+    BulletinView *view = &*viewPointer;
     view->ensureWidgets();
     T *found = view->template findChild<T *>(QLatin1String(name));
     if (!found)
@@ -152,14 +152,14 @@ template <typename T, typename ViewPointer> T *part(const ViewPointer &viewPoint
     return found;
 }
 
-QString shownText(AlertsView &view)
+QString shownText(BulletinView &view)
 {
     return part<QPlainTextEdit>(&view, "nodeDataTextView")->toPlainText();
 }
 
 } // namespace
 
-class TestAlertsView : public QObject
+class TestBulletinView : public QObject
 {
     Q_OBJECT
 
@@ -220,7 +220,7 @@ private Q_SLOTS:
         QCOMPARE(part<QComboBox>(view, "nodeListMenu")->currentIndex(), shown);
         QCOMPARE(view->selectedNode(), view->nodes().at(shown));
         QCOMPARE(view->lastAlertMenuIndex(), shown);
-        QCOMPARE(shownText(*view), shown == 2 ? QStringLiteral("gamma text") : AlertsView::notLoadedText());
+        QCOMPARE(shownText(*view), shown == 2 ? QStringLiteral("gamma text") : BulletinView::notLoadedText());
     }
 
     void menuIndexAcrossRestart()
@@ -290,13 +290,13 @@ private Q_SLOTS:
         QTest::newRow("file, reformatted by its name")
             << QByteArray(":Product: Report\nIA. first\n") << true << true << "Report\n\n1A. first\n"
             << false;
-        QTest::newRow("empty file") << QByteArray("") << true << true << AlertsView::notLoadedText() << false;
+        QTest::newRow("empty file") << QByteArray("") << true << true << BulletinView::notLoadedText() << false;
         QTest::newRow("NUL bytes") << QByteArray("one\0two\n\x96", 9) << true << true
                                    << QStringView(u"one\0two\n-", 9).toString() << false;
-        QTest::newRow("no file, fetched") << QByteArray() << true << true << AlertsView::downloadingText() << true;
+        QTest::newRow("no file, fetched") << QByteArray() << true << true << BulletinView::downloadingText() << true;
         QTest::newRow("no file, preference off")
-            << QByteArray() << false << true << AlertsView::notLoadedText() << false;
-        QTest::newRow("no file, offline") << QByteArray() << true << false << AlertsView::notLoadedText() << false;
+            << QByteArray() << false << true << BulletinView::notLoadedText() << false;
+        QTest::newRow("no file, offline") << QByteArray() << true << false << BulletinView::notLoadedText() << false;
     }
     void textOnShow()
     {
@@ -362,7 +362,7 @@ private Q_SLOTS:
                              {1, "Forecast", "3-Day Forecast", "stall", "3-day-forecast.txt"}});
         auto view = env.loadedView();
         Node *node = view->nodes().first();
-        QCOMPARE(shownText(*view), AlertsView::downloadingText());
+        QCOMPARE(shownText(*view), BulletinView::downloadingText());
         QVERIFY(part<QPushButton>(view, "cancelNodeDownloadButton")->isEnabled());
 
         QTRY_COMPARE(shownText(*view), checkedOutput(QStringLiteral("sgarf-2026-11-04.txt")));
@@ -382,7 +382,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::newRow("earlier text") << QByteArray(":Product: Kept\n") << "Kept\n";
         // Nothing is downloading any more: the waiting text does not stay.
-        QTest::newRow("no earlier text") << QByteArray() << AlertsView::notLoadedText();
+        QTest::newRow("no earlier text") << QByteArray() << BulletinView::notLoadedText();
     }
     void failureKeepsText()
     {
@@ -507,10 +507,10 @@ private Q_SLOTS:
         env.writeStalledPair();
         auto view = env.loadedView();
         QVERIFY(view->nodes().first()->isDownloading());
-        QCOMPARE(shownText(*view), AlertsView::downloadingText());
+        QCOMPARE(shownText(*view), BulletinView::downloadingText());
         QTest::mouseClick(part<QPushButton>(view, "cancelNodeDownloadButton"), Qt::LeftButton);
         QVERIFY(view->downloadQueue()->isEmpty());
-        QCOMPARE(shownText(*view), AlertsView::notLoadedText());
+        QCOMPARE(shownText(*view), BulletinView::notLoadedText());
     }
 
     // The update line with the schedule off and on, and the sheet's changes reaching the node.
@@ -641,7 +641,7 @@ private Q_SLOTS:
             QVERIFY(view->findChild<QComboBox *>()->isVisible());
             QVERIFY(QTest::qWaitForWindowExposed(&window));
         }
-        QCOMPARE(shownText(*view), AlertsView::downloadingText());
+        QCOMPARE(shownText(*view), BulletinView::downloadingText());
         QCOMPARE(part<QComboBox>(view, "nodeListMenu")->currentIndex(), 1);
         QCOMPARE(part<QComboBox>(view, "nodeListMenu")->count(), 2);
         QCOMPARE(part<QLabel>(view, "nodeStatusField")->text(), view->nodes()[1]->longStatus());
@@ -671,7 +671,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(env.dataFile(QStringLiteral("RSGA.txt"))));
         QVERIFY(!QFile::exists(env.dataFile(QStringLiteral("3-day-forecast.txt"))));
         // The display shows what is left: nothing.
-        QCOMPARE(shownText(*view), AlertsView::notLoadedText());
+        QCOMPARE(shownText(*view), BulletinView::notLoadedText());
         QCOMPARE(nodes[0]->itemStatus(), QStringLiteral("!"));
         QCOMPARE(part<QLabel>(view, "nodeStatusField")->text(), QStringLiteral("Press \"Reload\" to begin"));
     }
@@ -815,7 +815,7 @@ private Q_SLOTS:
         std::unique_ptr<AppController> controller = AppController::create(*env.services);
         controller->awakeFromNib();
         controller->applicationDidFinishLaunching();
-        AlertsView *view = controller->alertsView();
+        BulletinView *view = controller->bulletinView();
         QCOMPARE(view->nodes().size(), 2);
         QCOMPARE(view->dataFolderPath(), env.home.dataFolder());
         QCOMPARE(shownText(*view), QStringLiteral("one"));
@@ -850,5 +850,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestAlertsView)
-#include "test_alertsview.moc"
+QTEST_MAIN(TestBulletinView)
+#include "test_bulletinview.moc"

@@ -1,4 +1,4 @@
-#include "bulletins/alertsview.h"
+#include "bulletins/bulletinview.h"
 
 #include "bulletins/bulletinfile.h"
 #include "bulletins/reformatting.h"
@@ -76,7 +76,7 @@ QString breakOverlongLines(const QString &text)
 
 // The view's widgets. They are the view's children; the page only points at
 // those the view works with.
-struct AlertsView::Page
+struct BulletinView::Page
 {
     QComboBox *nodeListMenu = nullptr;
     QLabel *nodeLastUpdateField = nullptr;
@@ -92,7 +92,7 @@ struct AlertsView::Page
     QLabel *findStatus = nullptr;
 };
 
-AlertsView::AlertsView(Services &services, ActivityLogSink *log, QWidget *parent)
+BulletinView::BulletinView(Services &services, ActivityLogSink *log, QWidget *parent)
     : QWidget(parent), _services(services), _log(log)
 {
     _downloadNodeQueue = std::make_unique<DownloadQueue>(
@@ -101,8 +101,8 @@ AlertsView::AlertsView(Services &services, ActivityLogSink *log, QWidget *parent
     // Direct: the fields show a node's state from within the call that changed
     // it, before the queue goes on.
     connect(_downloadNodeQueue.get(), &DownloadQueue::selectedNodeChanged, this,
-            &AlertsView::updateInterfaceForSelection, Qt::DirectConnection);
-    connect(_downloadNodeQueue.get(), &DownloadQueue::selectedNodeLoaded, this, &AlertsView::setTextForSelectedNode,
+            &BulletinView::updateInterfaceForSelection, Qt::DirectConnection);
+    connect(_downloadNodeQueue.get(), &DownloadQueue::selectedNodeLoaded, this, &BulletinView::setTextForSelectedNode,
             Qt::DirectConnection);
 
     _refreshDailyWeatherAction = new QAction(tr("Reload First Bulletin"), this);
@@ -111,7 +111,7 @@ AlertsView::AlertsView(Services &services, ActivityLogSink *log, QWidget *parent
     loadFrameSize();
 }
 
-void AlertsView::setVisible(bool visible)
+void BulletinView::setVisible(bool visible)
 {
     // Made before showing, so that the widgets show with the view; a page of a
     // window not yet open waits for its show event.
@@ -120,7 +120,7 @@ void AlertsView::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
-void AlertsView::showEvent(QShowEvent *event)
+void BulletinView::showEvent(QShowEvent *event)
 {
     if (!widgetsMade()) {
         ensureWidgets();
@@ -129,7 +129,7 @@ void AlertsView::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-void AlertsView::ensureWidgets()
+void BulletinView::ensureWidgets()
 {
     if (widgetsMade())
         return;
@@ -141,19 +141,19 @@ void AlertsView::ensureWidgets()
     updateInterfaceForSelection();
 }
 
-AlertsView::~AlertsView() = default;
+BulletinView::~BulletinView() = default;
 
-QString AlertsView::notLoadedText()
+QString BulletinView::notLoadedText()
 {
     return tr("Data not loaded. Press \"Reload\" to download current data.");
 }
 
-QString AlertsView::downloadingText()
+QString BulletinView::downloadingText()
 {
     return tr("Downloading data, please wait...");
 }
 
-void AlertsView::buildLayout()
+void BulletinView::buildLayout()
 {
     _page = std::make_unique<Page>();
     _page->nodeListMenu = new QComboBox(this);
@@ -209,7 +209,7 @@ void AlertsView::buildLayout()
     // The age of a bulletin on show moves on while it stays on show.
     auto *ageClock = new QTimer(this);
     ageClock->setInterval(60 * 1000);
-    connect(ageClock, &QTimer::timeout, this, &AlertsView::showFreshness);
+    connect(ageClock, &QTimer::timeout, this, &BulletinView::showFreshness);
     ageClock->start();
 
     auto *statusLine = new QHBoxLayout;
@@ -253,11 +253,11 @@ void AlertsView::buildLayout()
     connect(_page->cancelNodeDownloadButton, &QPushButton::clicked, queue, &DownloadQueue::cancelSelectedNodeDownload);
     connect(_page->scheduleNodeButton, &QPushButton::clicked, this, [this] { openScheduleWindowForNode(); });
     connect(_page->nodeSchedulerWindow, &QDialog::finished, _page->nodeSchedulerWindow, &QWidget::hide);
-    connect(_page->nodeDataTextView, &QWidget::customContextMenuRequested, this, &AlertsView::showTextContextMenu);
+    connect(_page->nodeDataTextView, &QWidget::customContextMenuRequested, this, &BulletinView::showTextContextMenu);
 
     // The shortcuts answer only while the view is on show.
     auto *find = new QShortcut(QKeySequence::Find, this);
-    connect(find, &QShortcut::activated, this, &AlertsView::showFindBar);
+    connect(find, &QShortcut::activated, this, &BulletinView::showFindBar);
     auto *findNext = new QShortcut(QKeySequence::FindNext, this);
     connect(findNext, &QShortcut::activated, this, [this] { findFromField(false); });
     auto *findPrevious = new QShortcut(QKeySequence::FindPrevious, this);
@@ -282,7 +282,7 @@ void AlertsView::buildLayout()
 
 // --- Stored settings ----------------------------------------------------------
 
-void AlertsView::loadFrameSize()
+void BulletinView::loadFrameSize()
 {
     const QString text = kSizeKey.read(_services.settings());
     if (!text.isEmpty())
@@ -291,7 +291,7 @@ void AlertsView::loadFrameSize()
     _lastAlertMenuIndex = kMenuIndexKey.read(_services.settings());
 }
 
-void AlertsView::saveFrameSize()
+void BulletinView::saveFrameSize()
 {
     kSizeKey.write(_services.settings(), stringFromSize(QSizeF(size())));
     kMenuIndexKey.write(_services.settings(), _lastAlertMenuIndex);
@@ -299,7 +299,7 @@ void AlertsView::saveFrameSize()
 
 // --- Loading ------------------------------------------------------------------
 
-void AlertsView::loadDictionaryData(const QString &dictionaryFileName, const QString &dataFolderPath)
+void BulletinView::loadDictionaryData(const QString &dictionaryFileName, const QString &dataFolderPath)
 {
     _dataFolderPath = dataFolderPath;
     // An unreadable file has been reported on the console; the view stays empty.
@@ -317,14 +317,14 @@ void AlertsView::loadDictionaryData(const QString &dictionaryFileName, const QSt
     selectNodeAtIndex(_lastAlertMenuIndex >= 0 && _lastAlertMenuIndex < count ? _lastAlertMenuIndex : 0);
 }
 
-void AlertsView::addNewNodeWithDict(const QVariantMap &dictionary)
+void BulletinView::addNewNodeWithDict(const QVariantMap &dictionary)
 {
     auto node = std::make_unique<Node>(_services, dictionary, _dataFolderPath, false);
     _downloadNodeQueue->watchNode(node.get());
     _nodes.push_back(std::move(node));
 }
 
-void AlertsView::createMenuItemsForNodes()
+void BulletinView::createMenuItemsForNodes()
 {
     if (!_nodes.empty())
         _refreshDailyWeatherAction->setText(tr("Reload \"%1\"").arg(_nodes.front()->nodeTitle()));
@@ -335,7 +335,7 @@ void AlertsView::createMenuItemsForNodes()
         _page->nodeListMenu->insertItem(i, _nodes[static_cast<size_t>(i)]->nodeTitle());
 }
 
-QList<Node *> AlertsView::nodes() const
+QList<Node *> BulletinView::nodes() const
 {
     QList<Node *> list;
     list.reserve(static_cast<qsizetype>(_nodes.size()));
@@ -346,7 +346,7 @@ QList<Node *> AlertsView::nodes() const
 
 // --- Selection and display ----------------------------------------------------
 
-void AlertsView::selectNodeAtIndex(int index)
+void BulletinView::selectNodeAtIndex(int index)
 {
     _selectedNode = _nodes[static_cast<size_t>(index)].get();
     _lastAlertMenuIndex = index;
@@ -356,7 +356,7 @@ void AlertsView::selectNodeAtIndex(int index)
     updateInterfaceForSelection();
 }
 
-void AlertsView::selectNodeFromList()
+void BulletinView::selectNodeFromList()
 {
     ensureWidgets();
     const int index = _page->nodeListMenu->currentIndex();
@@ -365,7 +365,7 @@ void AlertsView::selectNodeFromList()
     selectNodeAtIndex(index);
 }
 
-void AlertsView::setTextForSelectedNode(Node *node)
+void BulletinView::setTextForSelectedNode(Node *node)
 {
     if (!node) {
         clearTextViewText();
@@ -384,21 +384,21 @@ void AlertsView::setTextForSelectedNode(Node *node)
     updateInterfaceForSelection();
 }
 
-bool AlertsView::wrapsToWindow(const QString &fileName)
+bool BulletinView::wrapsToWindow(const QString &fileName)
 {
     // Tables keep their columns only on unbroken lines; the highlights'
     // paragraphs were joined into one line each to be wrapped to the window.
     return fileName == QLatin1String("WKHF.txt");
 }
 
-void AlertsView::setTextViewText(const QString &text, bool wrapToWindow)
+void BulletinView::setTextViewText(const QString &text, bool wrapToWindow)
 {
     _pendingText = breakOverlongLines(text);
     _pendingTextWraps = wrapToWindow;
     showPendingText();
 }
 
-void AlertsView::showPendingText()
+void BulletinView::showPendingText()
 {
     if (!widgetsMade())
         return;
@@ -409,19 +409,19 @@ void AlertsView::showPendingText()
     _pendingText.clear();
 }
 
-QString AlertsView::shownText() const
+QString BulletinView::shownText() const
 {
     return widgetsMade() ? _page->nodeDataTextView->toPlainText() : _pendingText;
 }
 
-void AlertsView::clearTextViewText()
+void BulletinView::clearTextViewText()
 {
     _pendingText.clear();
     if (widgetsMade())
         _page->nodeDataTextView->clear();
 }
 
-void AlertsView::updateInterfaceForSelection()
+void BulletinView::updateInterfaceForSelection()
 {
     const bool selected = _selectedNode != nullptr;
     _refreshDailyWeatherAction->setEnabled(!_nodes.empty());
@@ -444,7 +444,7 @@ void AlertsView::updateInterfaceForSelection()
     showFreshness();
 }
 
-void AlertsView::refreshDailyWeatherNode()
+void BulletinView::refreshDailyWeatherNode()
 {
     if (!_nodes.empty())
         _downloadNodeQueue->addNodeToDownloadQueue(_nodes.front().get());
@@ -452,13 +452,13 @@ void AlertsView::refreshDailyWeatherNode()
 
 // --- Teardown -----------------------------------------------------------------
 
-void AlertsView::cleanup()
+void BulletinView::cleanup()
 {
     destroyAllNodes();
     saveFrameSize();
 }
 
-void AlertsView::destroyAllNodes()
+void BulletinView::destroyAllNodes()
 {
     if (_nodes.empty())
         return;
@@ -480,7 +480,7 @@ void AlertsView::destroyAllNodes()
 
 // --- Schedule sheet -----------------------------------------------------------
 
-void AlertsView::openScheduleWindowForNode()
+void BulletinView::openScheduleWindowForNode()
 {
     if (!_selectedNode)
         return;
@@ -493,7 +493,7 @@ void AlertsView::openScheduleWindowForNode()
 
 // --- Finding ------------------------------------------------------------------
 
-void AlertsView::showFindBar()
+void BulletinView::showFindBar()
 {
     ensureWidgets();
     _page->findBar->show();
@@ -501,7 +501,7 @@ void AlertsView::showFindBar()
     _page->findField->selectAll();
 }
 
-bool AlertsView::findInText(const QString &word, bool backwards)
+bool BulletinView::findInText(const QString &word, bool backwards)
 {
     if (word.isEmpty())
         return false;
@@ -520,7 +520,7 @@ bool AlertsView::findInText(const QString &word, bool backwards)
     return false;
 }
 
-void AlertsView::findFromField(bool backwards)
+void BulletinView::findFromField(bool backwards)
 {
     if (_page->findBar->isHidden() || _page->findField->text().isEmpty()) {
         showFindBar();
@@ -529,11 +529,11 @@ void AlertsView::findFromField(bool backwards)
     _page->findStatus->setText(findInText(_page->findField->text(), backwards) ? QString() : tr("Not found"));
 }
 
-void AlertsView::showTextContextMenu(const QPoint &position)
+void BulletinView::showTextContextMenu(const QPoint &position)
 {
     std::unique_ptr<QMenu> menu(_page->nodeDataTextView->createStandardContextMenu(position));
     menu->addSeparator();
-    QAction *find = menu->addAction(tr("Find…"), this, &AlertsView::showFindBar);
+    QAction *find = menu->addAction(tr("Find…"), this, &BulletinView::showFindBar);
     find->setShortcut(QKeySequence::Find);
     menu->addSeparator();
     QAction *reload = menu->addAction(tr("Reload"), _downloadNodeQueue.get(), &DownloadQueue::refreshSelectedNodeData);
@@ -544,14 +544,14 @@ void AlertsView::showTextContextMenu(const QPoint &position)
 
 // --- Freshness ----------------------------------------------------------------
 
-QString AlertsView::statusToolTip(const Node &node)
+QString BulletinView::statusToolTip(const Node &node)
 {
     if (!node.lastDownloadFailed())
         return node.longStatus();
     return node.longStatus() + QLatin1Char('\n') + failedAttemptText(node);
 }
 
-void AlertsView::showNotLoadedWhenFileIsGone()
+void BulletinView::showNotLoadedWhenFileIsGone()
 {
     // A download that ended without a file (it failed or was cancelled), or a
     // file deleted with the cache, leaves nothing to show or wait for. A text
@@ -561,7 +561,7 @@ void AlertsView::showNotLoadedWhenFileIsGone()
         setTextViewText(notLoadedText());
 }
 
-void AlertsView::showFreshness()
+void BulletinView::showFreshness()
 {
     if (!widgetsMade())
         return;
