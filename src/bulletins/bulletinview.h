@@ -50,6 +50,9 @@ public:
     // (column tables scroll sideways instead). A line of more than 4096
     // characters, which no bulletin has, is shown broken into pieces of 4096.
     void setTextViewText(const QString &text, bool wrapToWindow = true);
+    // A bulletin's text as the view shows it: reformatted, and for the weekly
+    // highlights with the issue line under the title.
+    static QString bulletinAsShown(const QString &fileName, const QString &text);
     // Whether a bulletin stored under `fileName` reads as paragraphs.
     static bool wrapsToWindow(const QString &fileName);
     // The text on show, or waiting to be shown until the widgets are made.
