@@ -876,7 +876,7 @@ void GroupView::openImageWindowForNode(Node *node)
     const ImageWindowPlaceholders placeholders{_services.resources().imagePathInTextLanguage(_images.downloading),
                                                _services.resources().imagePathInTextLanguage(_images.noData)};
     std::unique_ptr<ImageController> controller = ImageController::create(
-        node->filePath(), node->itemName(), node->dataSource(), node, placeholders, paneImageOfNode(node));
+        node->filePath(), node->itemName(), node->dataSource(), node, placeholders, paneImageOfNode(node), window());
     if (!controller)
         return;
     connect(controller.get(), &ImageController::windowClosed, this, &GroupView::imageWindowDidExit);

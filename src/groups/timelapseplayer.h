@@ -60,6 +60,8 @@ protected:
 
 private:
     void buildBar();
+    // Says where a finished export was written, with a button that shows it.
+    void tellExportWritten(const QString &target);
     void onFrameReady(int index, const QImage &image);
     void onSliderMoved(int index);
     void onTick();
