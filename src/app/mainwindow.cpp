@@ -389,7 +389,7 @@ void MainWindow::showGraphsItem(const QString &fileName)
     setGroupView(GraphsView);
     for (Node *node : _graphView->allNodes()) {
         if (node->fileName() == fileName) {
-            _graphView->selectItem(node);
+            _graphView->showNodeInList(node);
             return;
         }
     }

@@ -968,6 +968,18 @@ void GroupView::restoreLastNodeViewed()
         _page->domainsList->scrollTo(index);
 }
 
+void GroupView::showNodeInList(Node *node)
+{
+    ensureWidgets();
+    const QModelIndex index = _model->indexForNode(node);
+    if (!index.isValid())
+        return;
+    _page->domainsList->expand(index.parent());
+    _page->domainsList->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                                     QItemSelectionModel::Rows);
+    _page->domainsList->scrollTo(index);
+}
+
 void GroupView::showNoDataWhenFileIsGone(Node *node)
 {
     // A download that ended without a file (it failed or was cancelled), or a

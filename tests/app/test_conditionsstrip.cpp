@@ -26,6 +26,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTreeView>
 #include <QtTest>
 
 namespace {
@@ -266,10 +267,19 @@ private Q_SLOTS:
         auto controller = started();
         MainWindow *window = controller->mainWindow();
         QCOMPARE(window->selectedGroupView(), controller->groupView(MainWindow::SunView));
+        // Another item shown first: the click moves the list's selection too.
+        QTest::mouseClick(window->conditionsStrip()->findChild<QLabel *>(QStringLiteral("conditionsItem3")),
+                          Qt::LeftButton);
         QTest::mouseClick(window->conditionsStrip()->findChild<QLabel *>(label), Qt::LeftButton);
-        QCOMPARE(window->selectedGroupView(), controller->groupView(MainWindow::GraphsView));
-        QVERIFY(controller->groupView(MainWindow::GraphsView)->selectedNode());
-        QCOMPARE(controller->groupView(MainWindow::GraphsView)->selectedNode()->fileName(), fileName);
+        GroupView *graphs = controller->groupView(MainWindow::GraphsView);
+        QCOMPARE(window->selectedGroupView(), graphs);
+        QVERIFY(graphs->selectedNode());
+        QCOMPARE(graphs->selectedNode()->fileName(), fileName);
+        const auto *list = graphs->findChild<QTreeView *>(QStringLiteral("domainsList"));
+        QVERIFY(list);
+        const QModelIndexList rows = list->selectionModel()->selectedRows();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().data().toString(), graphs->selectedNode()->itemName());
     }
 
     void panelIcon()
