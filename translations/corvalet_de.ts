@@ -2050,6 +2050,10 @@ Ordner mit PNG-Einzelbildern.</translation>
         <source>Show in File Manager</source>
         <translation>Im Dateimanager zeigen</translation>
     </message>
+    <message>
+        <source>%1 (%2 UTC)</source>
+        <translation>%1 (%2 UTC)</translation>
+    </message>
 </context>
 <context>
     <name>Toolbar</name>

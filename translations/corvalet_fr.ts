@@ -2050,6 +2050,10 @@ d’images PNG.</translation>
         <source>Show in File Manager</source>
         <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
+    <message>
+        <source>%1 (%2 UTC)</source>
+        <translation>%1 (%2 UTC)</translation>
+    </message>
 </context>
 <context>
     <name>Toolbar</name>

@@ -168,7 +168,13 @@ void TimelapsePlayer::setFrames(const QList<Timelapse::Frame> &frames)
 
 QString TimelapsePlayer::timeText(const QDateTime &time)
 {
-    return time.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm 'UTC'"));
+    // The window speaks local time; the exported frames keep UTC.
+    return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+QString TimelapsePlayer::timeToolTip(const QDateTime &time)
+{
+    return tr("%1 (%2 UTC)").arg(timeText(time), time.toUTC().toString(QStringLiteral("HH:mm")));
 }
 
 int TimelapsePlayer::currentFrame() const
@@ -282,9 +288,11 @@ void TimelapsePlayer::updateFrameTexts()
     const int index = currentFrame();
     if (index < 0 || index >= _cache->frames().size())
         return;
-    const QString time = timeText(_cache->frames()[index].time);
+    const QDateTime when = _cache->frames()[index].time;
+    const QString time = timeText(when);
+    const QString tip = timeToolTip(when);
     const bool unreadable = _cache->isUnreadable(index);
-    _slider->setToolTip(unreadable ? tr("%1: this copy cannot be read, it is skipped").arg(time) : time);
+    _slider->setToolTip(unreadable ? tr("%1: this copy cannot be read, it is skipped").arg(tip) : tip);
     // The picture above is still the one before: the label says why.
     _timeLabel->setText(unreadable ? tr("%1 (unreadable)").arg(time) : time);
 }
