@@ -375,6 +375,10 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>No data held</source>
         <translation>Keine Daten vorhanden</translation>
     </message>
+    <message>
+        <source>Last Updated: %1, Next Update: offline</source>
+        <translation>Zuletzt aktualisiert: %1, nächste Aktualisierung: offline</translation>
+    </message>
 </context>
 <context>
     <name>GroupOutlineModel</name>

@@ -375,6 +375,10 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>No data held</source>
         <translation>Aucune donnée</translation>
     </message>
+    <message>
+        <source>Last Updated: %1, Next Update: offline</source>
+        <translation>Dernière mise à jour : %1, prochaine mise à jour : hors ligne</translation>
+    </message>
 </context>
 <context>
     <name>GroupOutlineModel</name>

@@ -426,6 +426,10 @@ void MainWindow::showOnlineState()
     }
     _onlineStatusField->setText(online ? tr("Online") : tr("Offline"));
     _onlineMenuItem->setText(online ? tr("Go &Offline") : tr("Go &Online"));
+    for (GroupView *view : groupViews())
+        view->showOnlineState();
+    if (_bulletinView)
+        _bulletinView->showOnlineState();
 }
 
 void MainWindow::showHemisphere()

@@ -497,7 +497,7 @@ void BulletinView::updateInterfaceForSelection()
     }
     _page->nodeStatusField->setText(_selectedNode->longStatus());
     _page->nodeStatusField->setToolTip(statusToolTip(*_selectedNode));
-    _page->nodeLastUpdateField->setText(updateLineText(*_selectedNode));
+    _page->nodeLastUpdateField->setText(updateLineText(*_selectedNode, _services.preferences().isOnline()));
     showFreshness();
 }
 

@@ -57,6 +57,8 @@ public:
     static bool wrapsToWindow(const QString &fileName);
     // The text on show, or waiting to be shown until the widgets are made.
     QString shownText() const;
+    // Brings the update line up to date after going online or offline.
+    void showOnlineState() { updateInterfaceForSelection(); }
     // Fetches the first bulletin of the menu again.
     void refreshDailyWeatherNode();
     // The age beside the update line, greyed with its reason when stale, and

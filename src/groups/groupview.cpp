@@ -993,7 +993,7 @@ void GroupView::showNoDataWhenFileIsGone(Node *node)
 
 void GroupView::showUpdateLine(Node *node)
 {
-    _page->lastUpdatedField->setText(updateLineText(*node));
+    _page->lastUpdatedField->setText(updateLineText(*node, _services.preferences().isOnline()));
     _page->lastUpdatedField->setToolTip(updateLineToolTip(*node, _services.clock().now()));
 }
 
