@@ -145,6 +145,10 @@ void ConditionsStrip::styleLabel(QLabel *label, const ConditionItem &item) const
         const QColor text = item.level >= 4 ? QColor(Qt::white) : QColor(Qt::black);
         style += QStringLiteral("background-color: %1; color: %2;").arg(colour.name(), text.name());
     }
+    // For the label alone: a tooltip takes the style sheet of the widget it
+    // is shown for, and a stale value's grey on the tooltip's light grey
+    // could hardly be read.
+    style = QStringLiteral("#%1 { %2 }").arg(label->objectName(), style);
     // Setting a style sheet polishes the label anew, even with the same one:
     // most refreshes change only the text.
     if (label->styleSheet() != style)

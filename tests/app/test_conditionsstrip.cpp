@@ -27,7 +27,13 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTreeView>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QScopeGuard>
+#include <QApplication>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -44,6 +50,28 @@ QAction *menuItem(QMenuBar *bar, const QString &text)
         }
     }
     return nullptr;
+}
+
+// The tooltip on show, if any.
+QLabel *shownToolTip()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible())
+            return qobject_cast<QLabel *>(widget);
+    }
+    return nullptr;
+}
+
+// The contrast ratio of two colours, as the web's accessibility guidelines
+// define it: from 1 (the same) to 21 (black on white).
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace
@@ -164,6 +192,65 @@ private Q_SLOTS:
         QVERIFY(bz->styleSheet().contains(strip->palette().color(QPalette::Disabled, QPalette::WindowText).name()));
         // Said once in the activity log.
         QCOMPARE(controller->activityLog()->plainText().count(QStringLiteral("Could not read")), 1);
+    }
+
+    // A stale value's tooltip in the palette's tooltip colours, readable in
+    // light and dark alike, and wrapped rather than one line off the screen.
+    void toolTipsCanBeRead_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void toolTipsCanBeRead()
+    {
+        QFETCH(bool, dark);
+        const QPalette before = QApplication::palette();
+        if (dark) {
+            QPalette night = before;
+            night.setColor(QPalette::ToolTipBase, QColor(0x31, 0x36, 0x3b));
+            night.setColor(QPalette::ToolTipText, QColor(0xfc, 0xfc, 0xfc));
+            night.setColor(QPalette::Window, QColor(0x20, 0x23, 0x26));
+            night.setColor(QPalette::WindowText, QColor(0xfc, 0xfc, 0xfc));
+            QApplication::setPalette(night);
+        }
+        const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+        QFile broken(_home->dataFolder() + "/rtsw_mag_1m.json");
+        QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write("<!DOCTYPE html><html></html>");
+        broken.close();
+        auto controller = started(kAfternoon);
+        MainWindow *window = controller->mainWindow();
+        window->resize(1200, 700);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *bz = window->conditionsStrip()->findChild<QLabel *>(QStringLiteral("conditionsItem3"));
+        QTRY_VERIFY(bz->toolTip().contains(QStringLiteral("Could not read")));
+        QVERIFY(bz->isVisible());
+
+        QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), bz->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(bz, &help);
+        QLabel *tip = nullptr;
+        QTRY_VERIFY((tip = shownToolTip()) != nullptr);
+        const QImage image = tip->grab().toImage();
+        // The background, and the colour farthest from it: the text.
+        const QColor background = image.pixelColor(2, 2);
+        QColor text = background;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (qAbs(qGray(c.rgb()) - qGray(background.rgb())) > qAbs(qGray(text.rgb()) - qGray(background.rgb())))
+                    text = c;
+            }
+        }
+        QVERIFY2(contrast(text, background) >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3")
+                                                                    .arg(text.name(), background.name())
+                                                                    .arg(contrast(text, background))));
+        // Wrapped near sixty characters, on several lines.
+        const int average = tip->fontMetrics().averageCharWidth();
+        QVERIFY2(tip->width() <= 66 * average, qPrintable(QString::number(tip->width() / average)));
+        QVERIFY(tip->height() > 2 * tip->fontMetrics().height());
+        QToolTip::hideText();
     }
 
     // The chance of an aurora at the stored place, in the strip and over the

@@ -537,7 +537,9 @@ private Q_SLOTS:
         QVERIFY(sheet->isVisible());
         QCOMPARE(sheet->myNode(), node);
 
-        QTest::mouseClick(sheet->autoUpdatesButton(), Qt::LeftButton);
+        // On the box's mark: the sheet may be wider than the box's text.
+        QCheckBox *updates = sheet->autoUpdatesButton();
+        QTest::mouseClick(updates, Qt::LeftButton, {}, QPoint(updates->height() / 2, updates->height() / 2));
         QVERIFY(node->autoUpdates());
         QCOMPARE(part<QLabel>(view, "nodeLastUpdateField")->text(),
                  QStringLiteral("Last Updated: Friday, Dec 18 2026 at 01:30 PM, Next Update: 12/18 at 02:05 PM"));
