@@ -31,6 +31,9 @@
 #include <QToolTip>
 #include <QScopeGuard>
 #include <QApplication>
+#include <QTranslator>
+#include <QToolButton>
+#include <QCoreApplication>
 #include <QtTest>
 
 #include <cmath>
@@ -132,8 +135,10 @@ private Q_SLOTS:
         QVERIFY(controller->activityLog()->plainText().isEmpty());
     }
 
-    // Too narrow for every value: those shown are whole, the rest hidden
-    // from the end and told in the strip's tooltip; wide again, all shown.
+    // Too narrow for every value: those shown are whole and the first in the
+    // order of importance (Kp, scales, aurora here, Bz, wind, X-rays, flare);
+    // the rest wait behind a "+N" button whose menu lists them; wide again,
+    // all shown and the button gone.
     void aNarrowStripShowsWholeValues()
     {
         TimeZoneScope zone("UTC");
@@ -142,30 +147,88 @@ private Q_SLOTS:
         QTRY_VERIFY(strip->findChild<QLabel *>(QStringLiteral("conditionsItem0"))->text().startsWith("Kp 1.67"));
         ConditionsStrip alone(controller->services().clock());
         alone.showConditions(controller->feeds()->conditions());
-        QList<QLabel *> values;
-        for (int index = 0; index < 6; ++index)
-            values.append(alone.findChild<QLabel *>(QStringLiteral("conditionsItem%1").arg(index)));
-        values.append(alone.findChild<QLabel *>(QStringLiteral("auroraHereItem")));
+        QList<QLabel *> byImportance;
+        for (const char *name : {"conditionsItem0", "conditionsItem1", "auroraHereItem", "conditionsItem3",
+                                 "conditionsItem2", "conditionsItem4", "conditionsItem5"})
+            byImportance.append(alone.findChild<QLabel *>(QLatin1String(name)));
+        auto *more = alone.findChild<QToolButton *>(QStringLiteral("moreConditionsButton"));
+        QVERIFY(more);
         alone.resize(330, alone.sizeHint().height());
         alone.show();
         QVERIFY(QTest::qWaitForWindowExposed(&alone));
-        QVERIFY(values[0]->isVisible());
-        QVERIFY(!values.constLast()->isVisible());
-        bool hiding = false;
-        for (QLabel *value : std::as_const(values)) {
-            if (!value->isVisible()) {
-                hiding = true;
-                continue;
-            }
-            QVERIFY2(!hiding, "a value shown after a hidden one");
+        QVERIFY(byImportance[0]->isVisible());
+        QVERIFY(!byImportance.constLast()->isVisible());
+        qsizetype shown = 0;
+        while (shown < byImportance.size() && byImportance[shown]->isVisible()) {
+            QVERIFY2(byImportance[shown]->width() >= byImportance[shown]->sizeHint().width(),
+                     qPrintable(byImportance[shown]->text()));
+            ++shown;
+        }
+        const QList<QLabel *> hidden = byImportance.mid(shown);
+        for (const QLabel *value : hidden)
+            QVERIFY2(!value->isVisible(), qPrintable(value->text()));
+        QCOMPARE(alone.hiddenLabels(), hidden);
+        QVERIFY(more->isVisible());
+        QCOMPARE(more->text(), QStringLiteral("+%1").arg(hidden.size()));
+        // Everything fits: the values and the button end before the Events button.
+        const auto *events = alone.findChild<QToolButton *>(QStringLiteral("recentEventsButton"));
+        QVERIFY(more->geometry().right() < events->geometry().left());
+        // Its menu holds the hidden values, each leading where the value would.
+        Q_EMIT more->menu()->aboutToShow();
+        QStringList entries;
+        for (const QAction *action : more->menu()->actions())
+            entries.append(action->text());
+        QStringList hiddenTexts;
+        for (const QLabel *value : hidden)
+            hiddenTexts.append(value->text());
+        QCOMPARE(entries, hiddenTexts);
+        QSignalSpy clicked(&alone, &ConditionsStrip::itemClicked);
+        more->menu()->actions().constLast()->trigger();
+        QCOMPARE(clicked.size(), 1);
+
+        alone.resize(2000, alone.height());
+        QTRY_VERIFY(byImportance.constLast()->isVisible());
+        for (QLabel *value : std::as_const(byImportance))
+            QVERIFY2(value->isVisible(), qPrintable(value->text()));
+        QVERIFY(!more->isVisible());
+    }
+
+    // In a window 760 px wide, Kp, the scales and the aurora at the place
+    // always show, in each of the program's languages.
+    void theFirstValuesShowAt760_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("German") << "de";
+        QTest::newRow("French") << "fr";
+    }
+    void theFirstValuesShowAt760()
+    {
+        QFETCH(QString, language);
+        TimeZoneScope zone("UTC");
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral(":/i18n/corvalet_") + language));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        QSettings settings(_home->configFile(), QSettings::IniFormat);
+        settings.setValue("placeName", "Anchorage");
+        settings.setValue("placeLatitude", "61.22");
+        settings.setValue("placeLongitude", "-149.90");
+        settings.sync();
+        auto controller = started(kAfternoon);
+        MainWindow *window = controller->mainWindow();
+        window->resize(760, 600);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        ConditionsStrip *strip = window->conditionsStrip();
+        QTRY_VERIFY(strip->findChild<QLabel *>(QStringLiteral("conditionsItem0"))->text().startsWith("Kp"));
+        for (const char *name : {"conditionsItem0", "conditionsItem1", "auroraHereItem"}) {
+            const auto *value = strip->findChild<QLabel *>(QLatin1String(name));
+            QVERIFY2(value->isVisible(), qPrintable(value->text()));
             QVERIFY2(value->width() >= value->sizeHint().width(), qPrintable(value->text()));
         }
-        QVERIFY(alone.toolTip().contains(values.constLast()->text()));
-        alone.resize(2000, alone.height());
-        QTRY_VERIFY(values.constLast()->isVisible());
-        for (QLabel *value : std::as_const(values))
-            QVERIFY2(value->isVisible(), qPrintable(value->text()));
-        QVERIFY(alone.toolTip().isEmpty());
     }
 
     void staleAndStormLook()
