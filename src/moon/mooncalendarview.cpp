@@ -1,6 +1,8 @@
 #include "moon/mooncalendarview.h"
 
+#include "moon/moondisplay.h"
 #include "moon/moonphasedrawing.h"
+#include "platform/translations.h"
 #include "moon/skytexts.h"
 
 #include <QBoxLayout>
@@ -464,8 +466,8 @@ public:
             return {};
         //: QLocale's format of a whole date with its weekday
         QStringList lines = {localText(entry->noon, tr("dddd, MMMM dd, yyyy")),
-                             tr("Phase Percent at noon: %1%").arg(QString::asprintf("%0.02f", entry->phase * 100.0)),
-                             tr("Illumination at noon: %1%").arg(QString::asprintf("%0.02f", entry->illumination * 100.0))};
+                             tr("Phase Percent at noon: %1").arg(formatPercent(entry->phase * 100.0, windowLocale())),
+                             tr("Illumination at noon: %1").arg(formatPercent(entry->illumination * 100.0, windowLocale()))};
         for (const MoonCalendarPhase &phase : _owner->month().phasesOn(day)) {
             lines.append(tr("%1 at %2").arg(phase.name(), timeText(phase.date)) +
                          (phase.blueMoon ? tr(" (Blue Moon: the month's second full Moon)") : QString()) +
@@ -527,9 +529,12 @@ MoonCalendarView::MoonCalendarView(const ResourceFolder &resources, QWidget *par
     _apsidesLabel->setObjectName(QStringLiteral("apsidesCaption"));
     _apsidesLabel->setAlignment(Qt::AlignCenter);
     _apsidesLabel->setForegroundRole(QPalette::PlaceholderText);
-    // One line that never widens the calendar; cut short, it is whole in its
-    // tooltip.
-    _apsidesLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // It never widens the calendar: in a narrow one (or a longer language)
+    // it wraps onto a second line rather than lose its end.
+    _apsidesLabel->setWordWrap(true);
+    QSizePolicy wrapping(QSizePolicy::Ignored, QSizePolicy::Minimum);
+    wrapping.setHeightForWidth(true);
+    _apsidesLabel->setSizePolicy(wrapping);
 
     auto *header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
@@ -633,9 +638,7 @@ void MoonCalendarView::resizeEvent(QResizeEvent *event)
 
 void MoonCalendarView::showApsidesLine()
 {
-    const int room = _apsidesLabel->contentsRect().width();
-    _apsidesLabel->setText(room > 0 ? _apsidesLabel->fontMetrics().elidedText(_apsidesText, Qt::ElideRight, room)
-                                    : _apsidesText);
+    _apsidesLabel->setText(_apsidesText);
 }
 
 QStringList MoonCalendarView::skyLines(const QDate &day) const

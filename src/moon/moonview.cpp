@@ -7,6 +7,7 @@
 #include "moon/skytexts.h"
 #include "platform/geometrytext.h"
 #include "platform/services.h"
+#include "platform/translations.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -250,7 +251,7 @@ void MoonView::updateSkyDisplay()
         _sky = RiseSet::localDaySky(_place->point, day);
         _skyDay = day;
     }
-    const SkyTexts texts = ::skyTexts(*_place, *_sky, _moonCalc->date());
+    const SkyTexts texts = ::skyTexts(*_place, *_sky, _moonCalc->date(), windowLocale());
     // The Moon's rising and setting share a line: the column stays short
     // enough for the window's first size.
     const QStringList lines = {texts.place, texts.moonRiseSet, texts.moonPosition, texts.sun, texts.darkness};
@@ -373,7 +374,8 @@ void MoonView::updateMoonDate()
 void MoonView::updateDisplay()
 {
     // The window's dates name the months in the user's language.
-    const MoonDisplay display = moonDisplay(*_moonCalc, {}, QLocale(), QLocale());
+    const QLocale locale = windowLocale();
+    const MoonDisplay display = moonDisplay(*_moonCalc, {}, locale, locale);
     _dateField->setText(display.date);
     _phasePercentField->setText(display.phasePercent);
     _illuminationField->setText(display.illumination);
