@@ -98,6 +98,17 @@ QString kilometresText(double km)
 const QString kRiseArrow = QStringLiteral("↑");
 const QString kSetArrow = QStringLiteral("↓");
 
+// A caption under the calendar that wraps, with its height set by hand
+// (fitWrappedLabel): as a height-for-width item it would make the Moon
+// view's scroll area ask for the view's preferred height rather than its
+// least, and scroll in a window that has room.
+class WrappedCaption : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    bool hasHeightForWidth() const override { return false; }
+};
+
 } // namespace
 
 // The grid of days, painted: the weekday names over six rows of seven cells.
@@ -518,23 +529,23 @@ MoonCalendarView::MoonCalendarView(const ResourceFolder &resources, QWidget *par
 
     _grid = new MonthGrid(this);
 
-    _captionLabel = new QLabel(this);
+    _captionLabel = new WrappedCaption(this);
     _captionLabel->setObjectName(QStringLiteral("blueMoonCaption"));
     _captionLabel->setAlignment(Qt::AlignCenter);
     _captionLabel->setWordWrap(true);
+    // Heights set by hand, as the apsides line's.
+    _captionLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     _captionLabel->setMinimumHeight(_captionLabel->fontMetrics().height());
     _captionLabel->setForegroundRole(QPalette::Link);
 
-    _apsidesLabel = new QLabel(this);
+    _apsidesLabel = new WrappedCaption(this);
     _apsidesLabel->setObjectName(QStringLiteral("apsidesCaption"));
     _apsidesLabel->setAlignment(Qt::AlignCenter);
     _apsidesLabel->setForegroundRole(QPalette::PlaceholderText);
     // It never widens the calendar: in a narrow one (or a longer language)
     // it wraps onto a second line rather than lose its end.
     _apsidesLabel->setWordWrap(true);
-    QSizePolicy wrapping(QSizePolicy::Ignored, QSizePolicy::Minimum);
-    wrapping.setHeightForWidth(true);
-    _apsidesLabel->setSizePolicy(wrapping);
+    _apsidesLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     auto *header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
@@ -636,9 +647,23 @@ void MoonCalendarView::resizeEvent(QResizeEvent *event)
     showApsidesLine();
 }
 
+namespace {
+
+// A wrapped label's height for its width, at least a line (see WrappedCaption).
+void fitWrappedLabel(QLabel *label)
+{
+    const int width = label->width();
+    const int line = label->fontMetrics().height();
+    label->setFixedHeight(label->text().isEmpty() || width <= 0 ? line : qMax(line, label->heightForWidth(width)));
+}
+
+} // namespace
+
 void MoonCalendarView::showApsidesLine()
 {
     _apsidesLabel->setText(_apsidesText);
+    fitWrappedLabel(_apsidesLabel);
+    fitWrappedLabel(_captionLabel);
 }
 
 QStringList MoonCalendarView::skyLines(const QDate &day) const
@@ -682,6 +707,7 @@ void MoonCalendarView::refresh()
             caption = tr("Blue Moon on %1: the month's second full Moon").arg(dayText(phase.date));
     }
     _captionLabel->setText(caption);
+    fitWrappedLabel(_captionLabel);
 
     // Short in the line, with the distances in its tooltip.
     QStringList apsides;
