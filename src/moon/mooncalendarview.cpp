@@ -2,8 +2,8 @@
 
 #include "moon/moondisplay.h"
 #include "moon/moonphasedrawing.h"
-#include "platform/translations.h"
 #include "moon/skytexts.h"
+#include "platform/translations.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -87,7 +87,7 @@ QString skyEventLine(const QString &arrow, const std::optional<QDateTime> &event
 QString apsisName(const LunarApsis &apsis)
 {
     return apsis.kind == LunarApsis::Perigee ? QCoreApplication::translate("MoonCalendarView", "Perigee")
-                                               : QCoreApplication::translate("MoonCalendarView", "Apogee");
+                                             : QCoreApplication::translate("MoonCalendarView", "Apogee");
 }
 
 QString kilometresText(double km)
@@ -135,9 +135,9 @@ public:
     {
         const QFontMetrics smallest(smallestMarkFont());
         int widestMark = 0;
-        for (const QString &mark :
-             {tr("New Moon"), tr("First Qtr"), tr("Full Moon"), tr("Last Qtr"), tr("Blue Moon"),
-              timeText(QDateTime(QDate(2000, 1, 1), QTime(10, 0))), timeText(QDateTime(QDate(2000, 1, 1), QTime(22, 0)))})
+        for (const QString &mark : {tr("New Moon"), tr("First Qtr"), tr("Full Moon"), tr("Last Qtr"), tr("Blue Moon"),
+                                    timeText(QDateTime(QDate(2000, 1, 1), QTime(10, 0))),
+                                    timeText(QDateTime(QDate(2000, 1, 1), QTime(22, 0)))})
             widestMark = qMax(widestMark, smallest.horizontalAdvance(mark));
         const int cellWidth = qMax(kSmallestCellWidth, widestMark + 4 + 2);
         const QFontMetrics small(smallFont());
@@ -476,17 +476,19 @@ public:
         if (!entry)
             return {};
         //: QLocale's format of a whole date with its weekday
-        QStringList lines = {localText(entry->noon, tr("dddd, MMMM dd, yyyy")),
-                             tr("Phase Percent at noon: %1").arg(formatPercent(entry->phase * 100.0, windowLocale())),
-                             tr("Illumination at noon: %1").arg(formatPercent(entry->illumination * 100.0, windowLocale()))};
+        QStringList lines = {
+            localText(entry->noon, tr("dddd, MMMM dd, yyyy")),
+            tr("Phase Percent at noon: %1").arg(formatPercent(entry->phase * 100.0, windowLocale())),
+            tr("Illumination at noon: %1").arg(formatPercent(entry->illumination * 100.0, windowLocale()))};
         for (const MoonCalendarPhase &phase : _owner->month().phasesOn(day)) {
-            lines.append(tr("%1 at %2").arg(phase.name(), timeText(phase.date)) +
-                         (phase.blueMoon ? tr(" (Blue Moon: the month's second full Moon)") : QString()) +
-                         (phase.nearPerigee ? tr(" (near perigee, %1)").arg(kilometresText(phase.distanceKm))
-                                            : QString()));
+            lines.append(
+                tr("%1 at %2").arg(phase.name(), timeText(phase.date)) +
+                (phase.blueMoon ? tr(" (Blue Moon: the month's second full Moon)") : QString()) +
+                (phase.nearPerigee ? tr(" (near perigee, %1)").arg(kilometresText(phase.distanceKm)) : QString()));
         }
         if (const std::optional<LunarApsis> apsis = _owner->month().apsisOn(day)) {
-            lines.append(tr("%1 at %2: %3").arg(apsisName(*apsis), timeText(apsis->date), kilometresText(apsis->distanceKm)));
+            lines.append(
+                tr("%1 at %2: %3").arg(apsisName(*apsis), timeText(apsis->date), kilometresText(apsis->distanceKm)));
         }
         if (entry->sky) {
             lines.append(tr("Moonrise %1, moonset %2")
@@ -652,9 +654,16 @@ namespace {
 // A wrapped label's height for its width, at least a line (see WrappedCaption).
 void fitWrappedLabel(QLabel *label)
 {
-    const int width = label->width();
-    const int line = label->fontMetrics().height();
-    label->setFixedHeight(label->text().isEmpty() || width <= 0 ? line : qMax(line, label->heightForWidth(width)));
+    // Measured from the text itself: QLabel's own heightForWidth never
+    // answers less than the height the label has been fixed to.
+    const QMargins margins = label->contentsMargins();
+    const int width = label->width() - margins.left() - margins.right();
+    const QFontMetrics metrics = label->fontMetrics();
+    int height = metrics.height();
+    if (!label->text().isEmpty() && width > 0)
+        height =
+            qMax(height, metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, label->text()).height());
+    label->setFixedHeight(height + margins.top() + margins.bottom());
 }
 
 } // namespace
@@ -714,9 +723,9 @@ void MoonCalendarView::refresh()
     QStringList details;
     for (const LunarApsis &apsis : _month.apsides) {
         apsides.append(tr("%1 %2", "apsis and day").arg(apsisName(apsis), shortDayText(apsis.date)));
-        details.append(tr("%1 %2 at %3: %4", "apsis, day, time and distance")
-                           .arg(apsisName(apsis), dayText(apsis.date), timeText(apsis.date),
-                                kilometresText(apsis.distanceKm)));
+        details.append(
+            tr("%1 %2 at %3: %4", "apsis, day, time and distance")
+                .arg(apsisName(apsis), dayText(apsis.date), timeText(apsis.date), kilometresText(apsis.distanceKm)));
     }
     for (const MoonCalendarPhase &phase : _month.phases) {
         if (!phase.nearPerigee)

@@ -868,12 +868,15 @@ private Q_SLOTS:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         const int oneLine = line->fontMetrics().height();
-        calendar->resize(300, calendar->height());
+        view.resize(view.minimumSizeHint());
+        QTRY_VERIFY(calendar->width() < line->fontMetrics().horizontalAdvance(calendar->apsidesCaption()));
         QTRY_VERIFY(line->height() >= 2 * oneLine);
         QCOMPARE(line->text(), calendar->apsidesCaption());
         // Every line it wraps to has room: the label is as tall as its text.
-        QVERIFY(line->height() >= line->heightForWidth(line->width()));
-        calendar->resize(1200, calendar->height());
+        QVERIFY(line->height() >= line->fontMetrics()
+                                      .boundingRect(QRect(0, 0, line->width(), 10000), Qt::TextWordWrap, line->text())
+                                      .height());
+        view.resize(1600, 900);
         QTRY_VERIFY(line->height() < 2 * oneLine);
         QCOMPARE(line->text(), calendar->apsidesCaption());
     }
