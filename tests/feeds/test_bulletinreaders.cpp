@@ -1,4 +1,5 @@
 #include "feeds/bulletinreaders.h"
+#include "feeds/radio.h"
 
 #include <QFile>
 #include <QtTest>
@@ -180,6 +181,54 @@ private Q_SLOTS:
         QFETCH(double, expected);
         QVERIFY2(qAbs(flareAbsorptionMHz(flux, zenith) - expected) < 1e-9,
                  qPrintable(QString::number(flareAbsorptionMHz(flux, zenith))));
+    }
+
+    // At the place: the Sun's height at the reading's time decides. On
+    // 2026-06-21 at 12:00 UTC the Sun stands nearly overhead at 23.4 N 0 E
+    // and far below the horizon at 23.4 S 180 E.
+    void radioAtThePlace_data()
+    {
+        QTest::addColumn<bool>("withPlace");
+        QTest::addColumn<double>("latitude");
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<QVariant>("sunlit");
+        QTest::addColumn<double>("lowest");
+        QTest::addColumn<double>("highest");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("under the Sun") << true << 23.4 << 0.3 << QVariant(true) << 24.9 << 25.0
+                                       << "HF: absorption up to 25 MHz here (R3)";
+        QTest::newRow("night side") << true << -23.4 << 180.0 << QVariant(false) << 0.0 << 0.0
+                                    << "HF: night side, no flare absorption";
+        QTest::newRow("no place") << false << 0.0 << 0.0 << QVariant() << 0.0 << 0.0 << "";
+    }
+    void radioAtThePlace()
+    {
+        QFETCH(bool, withPlace);
+        QFETCH(double, latitude);
+        QFETCH(double, longitude);
+        QFETCH(QVariant, sunlit);
+        QFETCH(double, lowest);
+        QFETCH(double, highest);
+        QFETCH(QString, line);
+        XRay xray;
+        xray.time = utc(2026, 6, 21, 12, 0);
+        xray.flux = 1e-4;
+        Scales scales;
+        scales.r = 3;
+        const std::optional<Sky::GeoPoint> place =
+            withPlace ? std::optional<Sky::GeoPoint>(Sky::GeoPoint{latitude, longitude}) : std::nullopt;
+        const RadioNow radio = radioNow(std::nullopt, scales, xray, place);
+        QCOMPARE(radio.r, 3);
+        QCOMPARE(radio.time, xray.time);
+        QCOMPARE(radio.sunlit.has_value(), sunlit.isValid());
+        if (sunlit.isValid()) {
+            QCOMPARE(*radio.sunlit, sunlit.toBool());
+            QVERIFY2(*radio.absorptionMHz >= lowest && *radio.absorptionMHz <= highest,
+                     qPrintable(QString::number(*radio.absorptionMHz)));
+        } else {
+            QVERIFY(!radio.absorptionMHz);
+        }
+        QCOMPARE(radioLine(radio), line);
     }
 };
 
