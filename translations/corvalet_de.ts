@@ -1580,6 +1580,21 @@ Unterbefehle, die keine Anzeige brauchen:
     </message>
 </context>
 <context>
+    <name>Radio</name>
+    <message>
+        <source>HF: night side, no flare absorption</source>
+        <translation>KW: Nachtseite, keine Dämpfung durch Flares</translation>
+    </message>
+    <message>
+        <source>HF: no flare absorption here</source>
+        <translation>KW: hier keine Dämpfung durch Flares</translation>
+    </message>
+    <message>
+        <source>HF: absorption up to %1 MHz here%2</source>
+        <translation>KW: Dämpfung hier bis %1 MHz%2</translation>
+    </message>
+</context>
+<context>
     <name>RecentEventsWindow</name>
     <message>
         <source>Recent Events</source>

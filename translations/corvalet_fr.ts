@@ -1580,6 +1580,21 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     </message>
 </context>
 <context>
+    <name>Radio</name>
+    <message>
+        <source>HF: night side, no flare absorption</source>
+        <translation>HF : côté nuit, pas d’absorption par éruption</translation>
+    </message>
+    <message>
+        <source>HF: no flare absorption here</source>
+        <translation>HF : pas d’absorption par éruption ici</translation>
+    </message>
+    <message>
+        <source>HF: absorption up to %1 MHz here%2</source>
+        <translation>HF : absorption jusqu’à %1 MHz ici%2</translation>
+    </message>
+</context>
+<context>
     <name>RecentEventsWindow</name>
     <message>
         <source>Recent Events</source>
