@@ -31,6 +31,30 @@
         <source>Space weather and the Moon on the desktop.</source>
         <translation>Weltraumwetter und Mond auf dem Desktop.</translation>
     </message>
+    <message>
+        <source>GNU General Public License</source>
+        <translation>GNU General Public License</translation>
+    </message>
+    <message>
+        <source>Licence text</source>
+        <translation>Lizenztext</translation>
+    </message>
+    <message>
+        <source>%1 is free software under the GNU General Public License, version 3 or later.</source>
+        <translation>%1 ist freie Software unter der GNU General Public License, Version 3 oder später.</translation>
+    </message>
+    <message>
+        <source>&amp;Licence</source>
+        <translation>&amp;Lizenz</translation>
+    </message>
+    <message>
+        <source>%1 icon</source>
+        <translation>Symbol von %1</translation>
+    </message>
+    <message>
+        <source>Shows the licence&apos;s text</source>
+        <translation>Zeigt den Text der Lizenz</translation>
+    </message>
 </context>
 <context>
     <name>ActivityLog</name>
@@ -45,88 +69,6 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
-    </message>
-</context>
-<context>
-    <name>NotificationCenter</name>
-    <message>
-        <source>Could not save the notifications&apos; state to &quot;%1&quot;</source>
-        <translation>Der Zustand der Benachrichtigungen konnte nicht in „%1“ gespeichert werden</translation>
-    </message>
-    <message>
-        <source>Notification: %1. %2</source>
-        <translation>Benachrichtigung: %1. %2</translation>
-    </message>
-</context>
-<context>
-    <name>BulletinView</name>
-    <message>
-        <source>Reload First Bulletin</source>
-        <translation>Erste Meldung neu laden</translation>
-    </message>
-    <message>
-        <source>Reload</source>
-        <translation>Neu laden</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Schedule…</source>
-        <translation>Zeitplan…</translation>
-    </message>
-    <message>
-        <source>Download this bulletin again</source>
-        <translation>Diese Meldung erneut herunterladen</translation>
-    </message>
-    <message>
-        <source>Stop downloading this bulletin</source>
-        <translation>Herunterladen dieser Meldung abbrechen</translation>
-    </message>
-    <message>
-        <source>When this bulletin is downloaded by itself</source>
-        <translation>Wann diese Meldung von selbst heruntergeladen wird</translation>
-    </message>
-    <message>
-        <source>Find in bulletin</source>
-        <translation>In der Meldung suchen</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
-        <source>Find:</source>
-        <translation>Suchen:</translation>
-    </message>
-    <message>
-        <source>Not found</source>
-        <translation>Nicht gefunden</translation>
-    </message>
-    <message>
-        <source>Reload &quot;%1&quot;</source>
-        <translation>„%1“ neu laden</translation>
-    </message>
-    <message>
-        <source>Find…</source>
-        <translation>Suchen…</translation>
-    </message>
-    <message>
-        <source>Age: %1 (stale)</source>
-        <translation>Alter: %1 (veraltet)</translation>
-    </message>
-    <message>
-        <source>Age: %1</source>
-        <translation>Alter: %1</translation>
-    </message>
-    <message>
-        <source>Data not loaded. Press &quot;Reload&quot; to download current data.</source>
-        <translation>Keine Daten geladen. Klicken Sie auf „Neu laden“, um die aktuellen Daten herunterzuladen.</translation>
-    </message>
-    <message>
-        <source>Downloading data, please wait...</source>
-        <translation>Daten werden heruntergeladen, bitte warten …</translation>
     </message>
 </context>
 <context>
@@ -201,6 +143,85 @@
     <message>
         <source>None while the Sun is less than 12° below the horizon</source>
         <translation>Keines, solange die Sonne weniger als 12° unter dem Horizont steht</translation>
+    </message>
+</context>
+<context>
+    <name>BulletinView</name>
+    <message>
+        <source>Reload First Bulletin</source>
+        <translation>Erste Meldung neu laden</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Schedule…</source>
+        <translation>Zeitplan…</translation>
+    </message>
+    <message>
+        <source>Download this bulletin again</source>
+        <translation>Diese Meldung erneut herunterladen</translation>
+    </message>
+    <message>
+        <source>Stop downloading this bulletin</source>
+        <translation>Herunterladen dieser Meldung abbrechen</translation>
+    </message>
+    <message>
+        <source>When this bulletin is downloaded by itself</source>
+        <translation>Wann diese Meldung von selbst heruntergeladen wird</translation>
+    </message>
+    <message>
+        <source>Find in bulletin</source>
+        <translation>In der Meldung suchen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Reload &quot;%1&quot;</source>
+        <translation>„%1“ neu laden</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Suchen…</translation>
+    </message>
+    <message>
+        <source>Age: %1 (stale)</source>
+        <translation>Alter: %1 (veraltet)</translation>
+    </message>
+    <message>
+        <source>Age: %1</source>
+        <translation>Alter: %1</translation>
+    </message>
+    <message>
+        <source>Data not loaded. Press &quot;Reload&quot; to download current data.</source>
+        <translation>Keine Daten geladen. Klicken Sie auf „Neu laden“, um die aktuellen Daten herunterzuladen.</translation>
+    </message>
+    <message>
+        <source>Downloading data, please wait...</source>
+        <translation>Daten werden heruntergeladen, bitte warten …</translation>
+    </message>
+    <message>
+        <source>Bulletin</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Bulletin text</source>
+        <translation>Text der Meldung</translation>
     </message>
 </context>
 <context>
@@ -320,6 +341,10 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>Starts up, finishes launching, then shuts down and exits.</source>
         <translation>Startet, beendet den Start, fährt dann herunter und beendet sich.</translation>
+    </message>
+    <message>
+        <source>Starts in the panel with the window hidden, when the panel icon is on (as at login); otherwise the window shows as usual.</source>
+        <translation>Startet im Panel mit verborgenem Fenster, wenn das Panelsymbol eingeschaltet ist (wie bei der Anmeldung); sonst erscheint das Fenster wie gewohnt.</translation>
     </message>
 </context>
 <context>
@@ -503,6 +528,30 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>Please select an item from the list.</source>
         <translation>Bitte wählen Sie ein Element aus der Liste.</translation>
+    </message>
+    <message>
+        <source>No item chosen</source>
+        <translation>Kein Eintrag gewählt</translation>
+    </message>
+    <message>
+        <source>%1: being downloaded</source>
+        <translation>%1: wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>%1: no picture held</source>
+        <translation>%1: kein Bild vorhanden</translation>
+    </message>
+    <message>
+        <source>%1, fetched %2 ago</source>
+        <translation>%1, vor %2 geholt</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>Einträge: %1</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
     </message>
 </context>
 <context>
@@ -1045,6 +1094,10 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>Choose a city or type your coordinates in the preferences</source>
         <translation>Wählen Sie in den Einstellungen eine Stadt oder geben Sie Ihre Koordinaten ein</translation>
     </message>
+    <message>
+        <source>The Moon&apos;s phase: %1. %2</source>
+        <translation>Die Mondphase: %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>Node</name>
@@ -1141,6 +1194,17 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>Scheduled Updating for &quot;%1&quot;</source>
         <translation>Geplante Aktualisierung für „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Could not save the notifications&apos; state to &quot;%1&quot;</source>
+        <translation>Der Zustand der Benachrichtigungen konnte nicht in „%1“ gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Notification: %1. %2</source>
+        <translation>Benachrichtigung: %1. %2</translation>
     </message>
 </context>
 <context>
@@ -1740,6 +1804,41 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>%I:%M %p</source>
         <comment>strftime form of a time of day: %I hour of 12, %H hour of 24, %M minute, %p AM/PM</comment>
         <translation>%H:%M</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenStatus</name>
+    <message>
+        <source>Idle</source>
+        <translation>Untätig</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>Keine Daten</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>In der Warteschlange</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Verbindung wird aufgebaut</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>Herunterladen %1 %</translation>
     </message>
 </context>
 <context>

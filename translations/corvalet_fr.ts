@@ -31,6 +31,30 @@
         <source>Space weather and the Moon on the desktop.</source>
         <translation>La météo de l’espace et la Lune sur le bureau.</translation>
     </message>
+    <message>
+        <source>GNU General Public License</source>
+        <translation>Licence publique générale GNU</translation>
+    </message>
+    <message>
+        <source>Licence text</source>
+        <translation>Texte de la licence</translation>
+    </message>
+    <message>
+        <source>%1 is free software under the GNU General Public License, version 3 or later.</source>
+        <translation>%1 est un logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure.</translation>
+    </message>
+    <message>
+        <source>&amp;Licence</source>
+        <translation>&amp;Licence</translation>
+    </message>
+    <message>
+        <source>%1 icon</source>
+        <translation>Icône de %1</translation>
+    </message>
+    <message>
+        <source>Shows the licence&apos;s text</source>
+        <translation>Affiche le texte de la licence</translation>
+    </message>
 </context>
 <context>
     <name>ActivityLog</name>
@@ -45,88 +69,6 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
-    </message>
-</context>
-<context>
-    <name>NotificationCenter</name>
-    <message>
-        <source>Could not save the notifications&apos; state to &quot;%1&quot;</source>
-        <translation>Impossible d’enregistrer l’état des notifications dans « %1 »</translation>
-    </message>
-    <message>
-        <source>Notification: %1. %2</source>
-        <translation>Notification : %1. %2</translation>
-    </message>
-</context>
-<context>
-    <name>BulletinView</name>
-    <message>
-        <source>Reload First Bulletin</source>
-        <translation>Recharger le premier bulletin</translation>
-    </message>
-    <message>
-        <source>Reload</source>
-        <translation>Recharger</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Schedule…</source>
-        <translation>Planification…</translation>
-    </message>
-    <message>
-        <source>Download this bulletin again</source>
-        <translation>Télécharger de nouveau ce bulletin</translation>
-    </message>
-    <message>
-        <source>Stop downloading this bulletin</source>
-        <translation>Arrêter le téléchargement de ce bulletin</translation>
-    </message>
-    <message>
-        <source>When this bulletin is downloaded by itself</source>
-        <translation>Quand ce bulletin est téléchargé automatiquement</translation>
-    </message>
-    <message>
-        <source>Find in bulletin</source>
-        <translation>Rechercher dans le bulletin</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>Find:</source>
-        <translation>Rechercher :</translation>
-    </message>
-    <message>
-        <source>Not found</source>
-        <translation>Introuvable</translation>
-    </message>
-    <message>
-        <source>Reload &quot;%1&quot;</source>
-        <translation>Recharger « %1 »</translation>
-    </message>
-    <message>
-        <source>Find…</source>
-        <translation>Rechercher…</translation>
-    </message>
-    <message>
-        <source>Age: %1 (stale)</source>
-        <translation>Âge : %1 (périmé)</translation>
-    </message>
-    <message>
-        <source>Age: %1</source>
-        <translation>Âge : %1</translation>
-    </message>
-    <message>
-        <source>Data not loaded. Press &quot;Reload&quot; to download current data.</source>
-        <translation>Données non chargées. Cliquez sur « Recharger » pour télécharger les données actuelles.</translation>
-    </message>
-    <message>
-        <source>Downloading data, please wait...</source>
-        <translation>Téléchargement des données, veuillez patienter…</translation>
     </message>
 </context>
 <context>
@@ -201,6 +143,85 @@
     <message>
         <source>None while the Sun is less than 12° below the horizon</source>
         <translation>Aucune tant que le Soleil est à moins de 12° sous l’horizon</translation>
+    </message>
+</context>
+<context>
+    <name>BulletinView</name>
+    <message>
+        <source>Reload First Bulletin</source>
+        <translation>Recharger le premier bulletin</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Schedule…</source>
+        <translation>Planification…</translation>
+    </message>
+    <message>
+        <source>Download this bulletin again</source>
+        <translation>Télécharger de nouveau ce bulletin</translation>
+    </message>
+    <message>
+        <source>Stop downloading this bulletin</source>
+        <translation>Arrêter le téléchargement de ce bulletin</translation>
+    </message>
+    <message>
+        <source>When this bulletin is downloaded by itself</source>
+        <translation>Quand ce bulletin est téléchargé automatiquement</translation>
+    </message>
+    <message>
+        <source>Find in bulletin</source>
+        <translation>Rechercher dans le bulletin</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>Reload &quot;%1&quot;</source>
+        <translation>Recharger « %1 »</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Rechercher…</translation>
+    </message>
+    <message>
+        <source>Age: %1 (stale)</source>
+        <translation>Âge : %1 (périmé)</translation>
+    </message>
+    <message>
+        <source>Age: %1</source>
+        <translation>Âge : %1</translation>
+    </message>
+    <message>
+        <source>Data not loaded. Press &quot;Reload&quot; to download current data.</source>
+        <translation>Données non chargées. Cliquez sur « Recharger » pour télécharger les données actuelles.</translation>
+    </message>
+    <message>
+        <source>Downloading data, please wait...</source>
+        <translation>Téléchargement des données, veuillez patienter…</translation>
+    </message>
+    <message>
+        <source>Bulletin</source>
+        <translation>Bulletin</translation>
+    </message>
+    <message>
+        <source>Bulletin text</source>
+        <translation>Texte du bulletin</translation>
     </message>
 </context>
 <context>
@@ -320,6 +341,10 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Starts up, finishes launching, then shuts down and exits.</source>
         <translation>Démarre, termine le lancement, puis s’arrête et quitte.</translation>
+    </message>
+    <message>
+        <source>Starts in the panel with the window hidden, when the panel icon is on (as at login); otherwise the window shows as usual.</source>
+        <translation>Démarre dans le panneau, fenêtre cachée, quand l’icône du panneau est active (comme à l’ouverture de session) ; sinon la fenêtre s’affiche comme d’habitude.</translation>
     </message>
 </context>
 <context>
@@ -503,6 +528,30 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Please select an item from the list.</source>
         <translation>Veuillez choisir un élément dans la liste.</translation>
+    </message>
+    <message>
+        <source>No item chosen</source>
+        <translation>Aucun élément choisi</translation>
+    </message>
+    <message>
+        <source>%1: being downloaded</source>
+        <translation>%1 : en cours de téléchargement</translation>
+    </message>
+    <message>
+        <source>%1: no picture held</source>
+        <translation>%1 : aucune image disponible</translation>
+    </message>
+    <message>
+        <source>%1, fetched %2 ago</source>
+        <translation>%1, récupérée il y a %2</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>Éléments : %1</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -1045,6 +1094,10 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>Choose a city or type your coordinates in the preferences</source>
         <translation>Choisissez une ville ou saisissez vos coordonnées dans les préférences</translation>
     </message>
+    <message>
+        <source>The Moon&apos;s phase: %1. %2</source>
+        <translation>La phase de la Lune : %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>Node</name>
@@ -1141,6 +1194,17 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Scheduled Updating for &quot;%1&quot;</source>
         <translation>Actualisation planifiée de « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Could not save the notifications&apos; state to &quot;%1&quot;</source>
+        <translation>Impossible d’enregistrer l’état des notifications dans « %1 »</translation>
+    </message>
+    <message>
+        <source>Notification: %1. %2</source>
+        <translation>Notification : %1. %2</translation>
     </message>
 </context>
 <context>
@@ -1740,6 +1804,41 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>%I:%M %p</source>
         <comment>strftime form of a time of day: %I hour of 12, %H hour of 24, %M minute, %p AM/PM</comment>
         <translation>%H:%M</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenStatus</name>
+    <message>
+        <source>Idle</source>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>À jour</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>Aucune donnée</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Connexion en cours</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>Téléchargement %1 %</translation>
     </message>
 </context>
 <context>

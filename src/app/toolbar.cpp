@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/toolbar.h"
 
 #include "app/toolbarcustomizer.h"
@@ -6,6 +8,7 @@
 
 #include <QActionGroup>
 #include <QContextMenuEvent>
+#include <QFrame>
 #include <QHash>
 #include <QImage>
 #include <QMenu>
@@ -170,6 +173,12 @@ ToolbarItem *Toolbar::makeStandardItem(const QString &itemIdentifier)
         auto *item = new ToolbarItem(itemIdentifier, this);
         item->setSeparator(true);
         item->setPaletteLabel(tr("Separator"));
+        // A widget action gets no separator of the toolbar's own, but an empty
+        // button that a screen reader announces without a name: a line instead.
+        auto *line = new QFrame;
+        line->setFrameShape(QFrame::VLine);
+        line->setFrameShadow(QFrame::Sunken);
+        item->setDefaultWidget(line);
         return item;
     }
     if (itemIdentifier == SpaceItemIdentifier || itemIdentifier == FlexibleSpaceItemIdentifier) {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bulletins/bulletinview.h"
 
 #include "bulletins/bulletinfile.h"
@@ -158,6 +160,7 @@ void BulletinView::buildLayout()
     _page = std::make_unique<Page>();
     _page->nodeListMenu = new QComboBox(this);
     _page->nodeListMenu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    _page->nodeListMenu->setAccessibleName(tr("Bulletin"));
     _page->refreshNodeButton = new QPushButton(tr("Reload"), this);
     _page->cancelNodeDownloadButton = new QPushButton(tr("Cancel"), this);
     _page->scheduleNodeButton = new QPushButton(tr("Schedule…"), this);
@@ -176,6 +179,7 @@ void BulletinView::buildLayout()
     textFont.setPointSizeF(kTextPointSize);
     _page->nodeDataTextView->setFont(textFont);
     _page->nodeDataTextView->setContextMenuPolicy(Qt::CustomContextMenu);
+    _page->nodeDataTextView->setAccessibleName(tr("Bulletin text"));
 
     _page->nodeLastUpdateField = new QLabel(this);
     _page->nodeStatusField = new QLabel(this);
@@ -193,7 +197,9 @@ void BulletinView::buildLayout()
     findDone->setText(tr("Done"));
     auto *findLayout = new QHBoxLayout(_page->findBar);
     findLayout->setContentsMargins(0, 0, 0, 0);
-    findLayout->addWidget(new QLabel(tr("Find:"), _page->findBar));
+    auto *findLabel = new QLabel(tr("Find:"), _page->findBar);
+    findLabel->setBuddy(_page->findField);
+    findLayout->addWidget(findLabel);
     findLayout->addWidget(_page->findField, 1);
     findLayout->addWidget(_page->findStatus);
     findLayout->addWidget(findDone);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "moon/mooncalendarview.h"
 
 #include "moon/skytexts.h"
@@ -502,6 +504,7 @@ MoonCalendarView::MoonCalendarView(const ResourceFolder &resources, QWidget *par
     _previousButton->setArrowType(Qt::LeftArrow);
     _previousButton->setAutoRaise(true);
     _previousButton->setToolTip(tr("Previous month"));
+    _previousButton->setAccessibleName(_previousButton->toolTip());
     connect(_previousButton, &QToolButton::clicked, this, &MoonCalendarView::showPreviousMonth);
 
     _nextButton = new QToolButton(this);
@@ -509,6 +512,7 @@ MoonCalendarView::MoonCalendarView(const ResourceFolder &resources, QWidget *par
     _nextButton->setArrowType(Qt::RightArrow);
     _nextButton->setAutoRaise(true);
     _nextButton->setToolTip(tr("Next month"));
+    _nextButton->setAccessibleName(_nextButton->toolTip());
     connect(_nextButton, &QToolButton::clicked, this, &MoonCalendarView::showNextMonth);
 
     _titleLabel = new QLabel(this);
