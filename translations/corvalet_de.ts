@@ -223,6 +223,10 @@
         <source>Bulletin text</source>
         <translation>Text der Meldung</translation>
     </message>
+    <message>
+        <source>Downloaded %1 ago</source>
+        <translation>Vor %1 heruntergeladen</translation>
+    </message>
 </context>
 <context>
     <name>Conditions</name>
@@ -367,6 +371,21 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>Queued...</source>
         <translation>In der Warteschlange…</translation>
+    </message>
+</context>
+<context>
+    <name>FailedStatus</name>
+    <message>
+        <source>%1 &gt; %2 (%3)</source>
+        <translation>%1 &gt; %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Why: %1</source>
+        <translation>Grund: %1</translation>
+    </message>
+    <message>
+        <source>The details are in %1.</source>
+        <translation>Die Einzelheiten stehen unter %1.</translation>
     </message>
 </context>
 <context>
@@ -1128,6 +1147,58 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>%1% Complete...</source>
         <translation>%1 % geladen…</translation>
+    </message>
+    <message>
+        <source>not authorised (%1)</source>
+        <translation>nicht berechtigt (%1)</translation>
+    </message>
+    <message>
+        <source>forbidden (%1)</source>
+        <translation>verboten (%1)</translation>
+    </message>
+    <message>
+        <source>not found (%1)</source>
+        <translation>nicht gefunden (%1)</translation>
+    </message>
+    <message>
+        <source>gone (%1)</source>
+        <translation>entfernt (%1)</translation>
+    </message>
+    <message>
+        <source>too many requests (%1)</source>
+        <translation>zu viele Anfragen (%1)</translation>
+    </message>
+    <message>
+        <source>server error (%1)</source>
+        <translation>Serverfehler (%1)</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP-Status %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1 %2</source>
+        <translation>HTTP-Status %1 %2</translation>
+    </message>
+    <message>
+        <source>the download could not be started</source>
+        <translation>der Download konnte nicht beginnen</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>sent in an encoding this program cannot read</source>
+        <translation>in einer Kodierung gesendet, die dieses Programm nicht lesen kann</translation>
+    </message>
+    <message>
+        <source>nothing received</source>
+        <translation>nichts empfangen</translation>
+    </message>
+    <message>
+        <source>not the length the server announced</source>
+        <translation>nicht die vom Server angekündigte Länge</translation>
     </message>
 </context>
 <context>

@@ -223,6 +223,10 @@
         <source>Bulletin text</source>
         <translation>Texte du bulletin</translation>
     </message>
+    <message>
+        <source>Downloaded %1 ago</source>
+        <translation>Téléchargé il y a %1</translation>
+    </message>
 </context>
 <context>
     <name>Conditions</name>
@@ -367,6 +371,21 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Queued...</source>
         <translation>En attente…</translation>
+    </message>
+</context>
+<context>
+    <name>FailedStatus</name>
+    <message>
+        <source>%1 &gt; %2 (%3)</source>
+        <translation>%1 &gt; %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Why: %1</source>
+        <translation>Raison : %1</translation>
+    </message>
+    <message>
+        <source>The details are in %1.</source>
+        <translation>Les détails se trouvent dans %1.</translation>
     </message>
 </context>
 <context>
@@ -1128,6 +1147,58 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>%1% Complete...</source>
         <translation>%1 % reçus…</translation>
+    </message>
+    <message>
+        <source>not authorised (%1)</source>
+        <translation>non autorisé (%1)</translation>
+    </message>
+    <message>
+        <source>forbidden (%1)</source>
+        <translation>interdit (%1)</translation>
+    </message>
+    <message>
+        <source>not found (%1)</source>
+        <translation>introuvable (%1)</translation>
+    </message>
+    <message>
+        <source>gone (%1)</source>
+        <translation>supprimé (%1)</translation>
+    </message>
+    <message>
+        <source>too many requests (%1)</source>
+        <translation>trop de requêtes (%1)</translation>
+    </message>
+    <message>
+        <source>server error (%1)</source>
+        <translation>erreur du serveur (%1)</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>statut HTTP %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1 %2</source>
+        <translation>statut HTTP %1 %2</translation>
+    </message>
+    <message>
+        <source>the download could not be started</source>
+        <translation>le téléchargement n’a pas pu commencer</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>plus de %1 Mo</translation>
+    </message>
+    <message>
+        <source>sent in an encoding this program cannot read</source>
+        <translation>envoyé dans un codage que ce programme ne sait pas lire</translation>
+    </message>
+    <message>
+        <source>nothing received</source>
+        <translation>rien reçu</translation>
+    </message>
+    <message>
+        <source>not the length the server announced</source>
+        <translation>pas la longueur annoncée par le serveur</translation>
     </message>
 </context>
 <context>

@@ -3,8 +3,10 @@
 #include "bulletins/bulletinview.h"
 
 #include "bulletins/bulletinfile.h"
+#include "bulletins/bulletinissue.h"
 #include "bulletins/reformatting.h"
 #include "nodes/definitionreader.h"
+#include "nodes/failedstatus.h"
 #include "nodes/freshness.h"
 #include "nodes/node.h"
 #include "nodes/nodescheduler.h"
@@ -373,15 +375,18 @@ void BulletinView::selectNodeFromList()
 
 void BulletinView::setTextForSelectedNode(Node *node)
 {
+    _shownIssueTime.reset();
     if (!node) {
         clearTextViewText();
     } else if (node->fileDownloaded()) {
         // A file that cannot be read, or holds no text, counts as not loaded.
         const std::optional<QString> text = readBulletinFile(node->filePath());
-        if (!text || text->isEmpty())
+        if (!text || text->isEmpty()) {
             setTextViewText(notLoadedText());
-        else
+        } else {
+            _shownIssueTime = bulletinIssueTime(*text);
             setTextViewText(reformatBulletin(node->fileName(), *text), wrapsToWindow(node->fileName()));
+        }
     } else if (_downloadNodeQueue->fetchMissingData(node)) {
         setTextViewText(downloadingText());
     } else {
@@ -554,7 +559,7 @@ QString BulletinView::statusToolTip(const Node &node)
 {
     if (!node.lastDownloadFailed())
         return node.longStatus();
-    return node.longStatus() + QLatin1Char('\n') + failedAttemptText(node);
+    return failedStatusToolTip(node);
 }
 
 void BulletinView::showNotLoadedWhenFileIsGone()
@@ -579,13 +584,21 @@ void BulletinView::showFreshness()
     }
     const QDateTime now = _services.clock().now();
     const Freshness freshness = nodeFreshness(*_selectedNode, now);
-    // Without data there is no age; the status says why.
+    // Without data there is no age; the status says why. A bulletin's own
+    // issue time tells its age better than the download's, which may be a
+    // minute old for a report of last month.
     QString age;
-    if (freshness.ageSeconds)
-        age = freshness.stale ? tr("Age: %1 (stale)").arg(formatAge(*freshness.ageSeconds))
-                              : tr("Age: %1").arg(formatAge(*freshness.ageSeconds));
+    QString tip = freshness.reason;
+    if (freshness.ageSeconds) {
+        const qint64 seconds = _shownIssueTime ? _shownIssueTime->secsTo(now) : *freshness.ageSeconds;
+        age = freshness.stale ? tr("Age: %1 (stale)").arg(formatAge(seconds)) : tr("Age: %1").arg(formatAge(seconds));
+        if (_shownIssueTime) {
+            const QString downloaded = tr("Downloaded %1 ago").arg(formatAge(*freshness.ageSeconds));
+            tip = tip.isEmpty() ? downloaded : downloaded + QLatin1Char('\n') + tip;
+        }
+    }
     _page->nodeAgeField->setText(age);
-    _page->nodeAgeField->setToolTip(freshness.reason);
+    _page->nodeAgeField->setToolTip(tip);
     _page->nodeAgeField->setEnabled(!freshness.stale);
     _page->nodeLastUpdateField->setToolTip(updateLineToolTip(*_selectedNode, now));
 }

@@ -3,6 +3,7 @@
 #include "groups/groupoutlinemodel.h"
 
 #include "nodes/domain.h"
+#include "nodes/failedstatus.h"
 #include "nodes/freshness.h"
 #include "nodes/node.h"
 #include "nodes/spokenstatus.h"
@@ -204,7 +205,7 @@ QVariant GroupOutlineModel::nodeData(const Node *node, int column, int role) con
 QString GroupOutlineModel::statusToolTip(const Node *node)
 {
     if (node->lastDownloadFailed())
-        return node->longStatus() + QLatin1Char('\n') + failedAttemptText(*node);
+        return failedStatusToolTip(*node);
     if (!node->longStatus().isEmpty())
         return node->longStatus();
     if (node->itemStatus() == QLatin1String("!"))
