@@ -57,6 +57,13 @@
     </message>
 </context>
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>More items</source>
+        <translation>Weitere Einträge</translation>
+    </message>
+</context>
+<context>
     <name>ActivityLog</name>
     <message>
         <source>Activity Log</source>
@@ -69,6 +76,10 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Log entries</source>
+        <translation>Protokolleinträge</translation>
     </message>
 </context>
 <context>
@@ -634,6 +645,10 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>The picture could not be saved as &quot;%1&quot;.</source>
         <translation>Das Bild konnte nicht als „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1, fetched %2</source>
+        <translation>%1, geholt %2</translation>
     </message>
 </context>
 <context>

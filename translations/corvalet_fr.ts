@@ -57,6 +57,13 @@
     </message>
 </context>
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>More items</source>
+        <translation>Autres éléments</translation>
+    </message>
+</context>
+<context>
     <name>ActivityLog</name>
     <message>
         <source>Activity Log</source>
@@ -69,6 +76,10 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Log entries</source>
+        <translation>Entrées du journal</translation>
     </message>
 </context>
 <context>
@@ -634,6 +645,10 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>The picture could not be saved as &quot;%1&quot;.</source>
         <translation>L’image n’a pas pu être enregistrée sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>%1, fetched %2</source>
+        <translation>%1, récupérée %2</translation>
     </message>
 </context>
 <context>

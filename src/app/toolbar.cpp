@@ -4,6 +4,7 @@
 
 #include "app/toolbarcustomizer.h"
 #include "platform/services.h"
+#include "support/accessibility.h"
 #include "support/svgicon.h"
 
 #include <QActionGroup>
@@ -51,6 +52,7 @@ Toolbar::Toolbar(Services &services, StringListSetting arrangementKey, QWidget *
     setObjectName(identifier());
     setWindowTitle(tr("Toolbar"));
     setMovable(false);
+    Accessibility::nameOverflowButton(this);
     setFloatable(false);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setIconSize(QSize(kIconSize, kIconSize));

@@ -5,6 +5,7 @@
 #include "groups/imagewindow.h"
 
 #include "platform/filebrowser.h"
+#include "support/accessibility.h"
 #include "support/warningbox.h"
 
 #include <QAction>
@@ -41,6 +42,7 @@ void TimelapsePlayer::buildBar()
     _bar = new QToolBar(tr("Time-lapse"), _window);
     _bar->setObjectName(QStringLiteral("timelapseBar"));
     _bar->setMovable(false);
+    Accessibility::nameOverflowButton(_bar);
     _bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     _window->addToolBar(Qt::BottomToolBarArea, _bar);
 

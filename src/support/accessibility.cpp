@@ -3,9 +3,11 @@
 #include "support/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMetaObject>
 #include <QTextDocumentFragment>
+#include <QToolBar>
 
 namespace {
 
@@ -76,6 +78,13 @@ void markAsPicture(QWidget *widget)
 void markAsLink(QWidget *widget)
 {
     mark(widget, QAccessible::Link);
+}
+
+void nameOverflowButton(QToolBar *toolbar)
+{
+    // Qt's own button, found by the name Qt gives it.
+    if (auto *button = toolbar->findChild<QWidget *>(QStringLiteral("qt_toolbar_ext_button")))
+        button->setAccessibleName(QCoreApplication::translate("Accessibility", "More items"));
 }
 
 } // namespace Accessibility

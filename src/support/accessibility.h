@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class QToolBar;
 class QWidget;
 
 // What a screen reader is told about widgets of our own that Qt's accessible
@@ -14,5 +15,7 @@ namespace Accessibility {
 void markAsPicture(QWidget *widget);
 // `widget` is a ClickableText: pressed, it sends its clicked().
 void markAsLink(QWidget *widget);
+// Names the button a toolbar shows for the items it has no room for.
+void nameOverflowButton(QToolBar *toolbar);
 
 } // namespace Accessibility

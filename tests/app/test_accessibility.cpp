@@ -6,8 +6,10 @@
 #include "app/preferencespanel.h"
 #include "groups/groupoutlinemodel.h"
 #include "groups/groupview.h"
+#include "groups/imagewindow.h"
 #include "nodes/node.h"
 #include "nodes/spokenstatus.h"
+#include "support/activitylog.h"
 #include "support/startedcontroller.h"
 #include "support/testenvironment.h"
 
@@ -224,6 +226,21 @@ private Q_SLOTS:
         QVERIFY(node);
         QVERIFY(sun->selectItem(node));
         QTRY_COMPARE(image->text(QAccessible::Name), node->nodeTitle() + QStringLiteral(", fetched 4 min ago"));
+
+        // Zoomed, in a window of its own: named too, with the time it was fetched.
+        sun->openImageWindowForNode(node);
+        QWidget *zoomed = nullptr;
+        for (QWidget *candidate : QApplication::topLevelWidgets())
+            if (candidate->isVisible() && candidate != window && candidate->windowTitle() == node->itemName())
+                zoomed = candidate;
+        QVERIFY(zoomed);
+        QAccessibleInterface *zoomedImage =
+            QAccessible::queryAccessibleInterface(zoomed->findChild<ScaledImageView *>());
+        QCOMPARE(zoomedImage->role(), QAccessible::Graphic);
+        QTRY_COMPARE(zoomedImage->text(QAccessible::Name),
+                     node->itemName() + QStringLiteral(", fetched ") + node->lastSuccess());
+        const QStringList nameless = namelessUnder(zoomed);
+        QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QLatin1Char('\n'))));
     }
 
     void dialogsNameTheirControls()
@@ -236,6 +253,12 @@ private Q_SLOTS:
         window->aboutBox()->showLicence();
         window->openPreferencesPanel();
         window->runToolbarConfig();
+        window->openRecentEvents();
+        controller->activityLog()->openLogWindow();
+        window->setGroupView(MainWindow::SunView);
+        GroupView *sun = controller->groupView(MainWindow::SunView);
+        QVERIFY(sun->selectItem(sun->allNodes().value(0)));
+        sun->openScheduleWindowForNode();
         for (QWidget *dialog : QApplication::topLevelWidgets()) {
             if (!dialog->isVisible() || dialog == window)
                 continue;
