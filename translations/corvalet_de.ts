@@ -1003,6 +1003,10 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>Full Moon near perigee %1: %2</source>
         <translation>Vollmond nahe dem Perigäum %1: %2</translation>
     </message>
+    <message>
+        <source>The Moon&apos;s phase on each day of %1</source>
+        <translation>Die Mondphase an jedem Tag im %1</translation>
+    </message>
 </context>
 <context>
     <name>MoonDisplay</name>

@@ -1003,6 +1003,10 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>Full Moon near perigee %1: %2</source>
         <translation>Pleine lune proche du périgée %1 : %2</translation>
     </message>
+    <message>
+        <source>The Moon&apos;s phase on each day of %1</source>
+        <translation>La phase de la Lune chaque jour de %1</translation>
+    </message>
 </context>
 <context>
     <name>MoonDisplay</name>

@@ -4,6 +4,7 @@
 
 #include "moon/moonphasedrawing.h"
 #include "moon/skytexts.h"
+#include "support/accessibility.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -519,6 +520,8 @@ MoonCalendarView::MoonCalendarView(const ResourceFolder &resources, QWidget *par
     _titleLabel->setFont(titleFont);
 
     _grid = new MonthGrid(this);
+    // Its days are painted: a screen reader reads it as one picture of the month.
+    Accessibility::markAsPicture(_grid);
 
     _captionLabel = new QLabel(this);
     _captionLabel->setObjectName(QStringLiteral("blueMoonCaption"));
@@ -677,6 +680,7 @@ void MoonCalendarView::refresh()
 {
     //: QLocale's format of a month and its year
     _titleLabel->setText(localText(_month.firstDay().startOfDay(), tr("MMMM yyyy")));
+    _grid->setAccessibleName(tr("The Moon's phase on each day of %1").arg(_titleLabel->text()));
     QString caption;
     for (const MoonCalendarPhase &phase : _month.phases) {
         if (phase.blueMoon)

@@ -138,6 +138,15 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QStringList nameless = namelessUnder(window);
         QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QLatin1Char('\n'))));
+        // The view's picture is an image to a screen reader, and so named.
+        int pictures = 0;
+        for (QWidget *widget : window->findChildren<QWidget *>(QStringLiteral("imageView"))) {
+            if (!widget->isVisible())
+                continue;
+            QCOMPARE(QAccessible::queryAccessibleInterface(widget)->role(), QAccessible::Graphic);
+            ++pictures;
+        }
+        QCOMPARE(pictures, viewIndex == MainWindow::BulletinViewIndex ? 0 : 1);
     }
 
     void shortStatusesAreSaidInWords_data()
