@@ -48,88 +48,6 @@
     </message>
 </context>
 <context>
-    <name>NotificationCenter</name>
-    <message>
-        <source>Could not save the notifications&apos; state to &quot;%1&quot;</source>
-        <translation>Impossible d’enregistrer l’état des notifications dans « %1 »</translation>
-    </message>
-    <message>
-        <source>Notification: %1. %2</source>
-        <translation>Notification : %1. %2</translation>
-    </message>
-</context>
-<context>
-    <name>BulletinView</name>
-    <message>
-        <source>Reload First Bulletin</source>
-        <translation>Recharger le premier bulletin</translation>
-    </message>
-    <message>
-        <source>Reload</source>
-        <translation>Recharger</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Schedule…</source>
-        <translation>Planification…</translation>
-    </message>
-    <message>
-        <source>Download this bulletin again</source>
-        <translation>Télécharger de nouveau ce bulletin</translation>
-    </message>
-    <message>
-        <source>Stop downloading this bulletin</source>
-        <translation>Arrêter le téléchargement de ce bulletin</translation>
-    </message>
-    <message>
-        <source>When this bulletin is downloaded by itself</source>
-        <translation>Quand ce bulletin est téléchargé automatiquement</translation>
-    </message>
-    <message>
-        <source>Find in bulletin</source>
-        <translation>Rechercher dans le bulletin</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>Find:</source>
-        <translation>Rechercher :</translation>
-    </message>
-    <message>
-        <source>Not found</source>
-        <translation>Introuvable</translation>
-    </message>
-    <message>
-        <source>Reload &quot;%1&quot;</source>
-        <translation>Recharger « %1 »</translation>
-    </message>
-    <message>
-        <source>Find…</source>
-        <translation>Rechercher…</translation>
-    </message>
-    <message>
-        <source>Age: %1 (stale)</source>
-        <translation>Âge : %1 (périmé)</translation>
-    </message>
-    <message>
-        <source>Age: %1</source>
-        <translation>Âge : %1</translation>
-    </message>
-    <message>
-        <source>Data not loaded. Press &quot;Reload&quot; to download current data.</source>
-        <translation>Données non chargées. Cliquez sur « Recharger » pour télécharger les données actuelles.</translation>
-    </message>
-    <message>
-        <source>Downloading data, please wait...</source>
-        <translation>Téléchargement des données, veuillez patienter…</translation>
-    </message>
-</context>
-<context>
     <name>AuroraHeader</name>
     <message>
         <source>Set P&amp;lace…</source>
@@ -201,6 +119,77 @@
     <message>
         <source>None while the Sun is less than 12° below the horizon</source>
         <translation>Aucune tant que le Soleil est à moins de 12° sous l’horizon</translation>
+    </message>
+</context>
+<context>
+    <name>BulletinView</name>
+    <message>
+        <source>Reload First Bulletin</source>
+        <translation>Recharger le premier bulletin</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Schedule…</source>
+        <translation>Planification…</translation>
+    </message>
+    <message>
+        <source>Download this bulletin again</source>
+        <translation>Télécharger de nouveau ce bulletin</translation>
+    </message>
+    <message>
+        <source>Stop downloading this bulletin</source>
+        <translation>Arrêter le téléchargement de ce bulletin</translation>
+    </message>
+    <message>
+        <source>When this bulletin is downloaded by itself</source>
+        <translation>Quand ce bulletin est téléchargé automatiquement</translation>
+    </message>
+    <message>
+        <source>Find in bulletin</source>
+        <translation>Rechercher dans le bulletin</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>Reload &quot;%1&quot;</source>
+        <translation>Recharger « %1 »</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Rechercher…</translation>
+    </message>
+    <message>
+        <source>Age: %1 (stale)</source>
+        <translation>Âge : %1 (périmé)</translation>
+    </message>
+    <message>
+        <source>Age: %1</source>
+        <translation>Âge : %1</translation>
+    </message>
+    <message>
+        <source>Data not loaded. Press &quot;Reload&quot; to download current data.</source>
+        <translation>Données non chargées. Cliquez sur « Recharger » pour télécharger les données actuelles.</translation>
+    </message>
+    <message>
+        <source>Downloading data, please wait...</source>
+        <translation>Téléchargement des données, veuillez patienter…</translation>
     </message>
 </context>
 <context>
@@ -276,6 +265,22 @@
     <message>
         <source>time unknown</source>
         <translation>heure inconnue</translation>
+    </message>
+    <message>
+        <source>Kp %1 est.</source>
+        <translation>Kp %1 estim.</translation>
+    </message>
+    <message>
+        <source>Kp %1 (estimate)</source>
+        <translation>Kp %1 (estimation)</translation>
+    </message>
+    <message>
+        <source>Estimated from the 1-minute data; G%1 if it holds</source>
+        <translation>Estimé à partir des données à la minute ; G%1 s’il se maintient</translation>
+    </message>
+    <message>
+        <source>Estimated from the 1-minute data</source>
+        <translation>Estimé à partir des données à la minute</translation>
     </message>
 </context>
 <context>
@@ -1144,6 +1149,25 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     </message>
 </context>
 <context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Could not save the notifications&apos; state to &quot;%1&quot;</source>
+        <translation>Impossible d’enregistrer l’état des notifications dans « %1 »</translation>
+    </message>
+    <message>
+        <source>Notification: %1. %2</source>
+        <translation>Notification : %1. %2</translation>
+    </message>
+    <message>
+        <source>The notifications&apos; state &quot;%1&quot; is damaged and could not be set aside; the notifications start afresh</source>
+        <translation>L’état des notifications « %1 » est endommagé et n’a pas pu être mis de côté ; les notifications repartent de zéro</translation>
+    </message>
+    <message>
+        <source>The notifications&apos; state &quot;%1&quot; is damaged; it is set aside as &quot;%2&quot; and the notifications start afresh</source>
+        <translation>L’état des notifications « %1 » est endommagé ; il est mis de côté sous « %2 » et les notifications repartent de zéro</translation>
+    </message>
+</context>
+<context>
     <name>Notifications</name>
     <message>
         <source>estimated from Kp %1 at %2, no fresh aurora grid</source>
@@ -1251,6 +1275,18 @@ Sous-commandes qui n’ont pas besoin d’affichage :
             <numerusform>%n notification pendant les heures calmes</numerusform>
             <numerusform>%n notifications pendant les heures calmes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Estimated Kp reached %1 at %2; aurora may be seen down to about %3 degrees geomagnetic latitude</source>
+        <translation>Le Kp estimé a atteint %1 à %2 ; aurores polaires possibles jusque vers %3 degrés de latitude géomagnétique</translation>
+    </message>
+    <message>
+        <source>Estimated Kp reached %1 at %2</source>
+        <translation>Le Kp estimé a atteint %1 à %2</translation>
+    </message>
+    <message>
+        <source>estimated Kp %1</source>
+        <translation>Kp estimé %1</translation>
     </message>
 </context>
 <context>

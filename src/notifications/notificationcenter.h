@@ -3,6 +3,7 @@
 #include "feeds/conditions.h"
 #include "notifications/desktopnotifier.h"
 #include "notifications/eventengine.h"
+#include "notifications/notificationkeys.h"
 
 #include <QObject>
 #include <QString>
@@ -39,6 +40,7 @@ Q_SIGNALS:
 private:
     void deliver(const Notifications::Notice &notice);
     void noteShown(const QString &noticeKey, uint id);
+    void loadState();
     void saveState();
 
     Services &_services;
@@ -46,6 +48,4 @@ private:
     DesktopNotifier *_notifier;
     Notifications::EventEngine _engine;
     QString _statePath;
-    // What the state file holds, as far as this run knows.
-    QByteArray _savedState;
 };
