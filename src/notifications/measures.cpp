@@ -218,18 +218,12 @@ std::optional<Measure> aurora(const MeasureInput &in)
         return std::nullopt;
     // The chance is none while it is light; a daytime chance starts nothing either way.
     const bool reached = here->dark && here->chance >= in.thresholds.auroraChance;
-    return Measure{double(here->chance),
-                   here->chance / kAuroraPercentPerLevel,
-                   here->time,
-                   chanceText(here->chance, here->estimated),
-                   reached,
-                   {},
-                   {},
-                   {},
-                   {},
-                   here->estimated,
-                   auroraBody(*here),
-                   in.place->title()};
+    Measure found{double(here->chance), here->chance / kAuroraPercentPerLevel, here->time,
+                  chanceText(here->chance, here->estimated), reached};
+    found.estimated = here->estimated;
+    found.body = auroraBody(*here);
+    found.place = in.place->title();
+    return found;
 }
 
 using MeasureFunction = std::optional<Measure> (*)(const MeasureInput &);

@@ -254,6 +254,20 @@ private Q_SLOTS:
         QCOMPARE(RecentEventsWindow::peakText(event), peak);
     }
 
+    // A flare begun by NOAA's scales shows its level and no class yet.
+    void flareWithoutItsClass()
+    {
+        const LocaleScope scope{QLocale::c()};
+        Event flare;
+        flare.kind = EventKind::Flare;
+        flare.level = 2;
+        flare.began = kEvening;
+        flare.peakTime = kEvening;
+        QCOMPARE(RecentEventsWindow::peakText(flare), QStringLiteral("\u2013"));
+        QCOMPARE(RecentEventsWindow::levelText(flare), QStringLiteral("R2"));
+        QCOMPARE(eventTitle(flare), QStringLiteral("Solar flare: radio blackout R2"));
+    }
+
     void levelsOfEachKind_data()
     {
         QTest::addColumn<int>("kind");
