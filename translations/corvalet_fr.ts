@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Aurora here: %1% (estimate)</source>
-        <translation>Aurore : %1 % (estimation)</translation>
+        <translation>Aurore : %1 % (estim.)</translation>
     </message>
     <message>
         <source>Aurora here: %1%</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>Kp %1 est.</source>
-        <translation>Kp %1 estim.</translation>
+        <translation>Kp %1 est.</translation>
     </message>
     <message>
         <source>Kp %1 (estimate)</source>
