@@ -34,6 +34,13 @@ bool names(const Measure &measure, const QDateTime &namedAfter)
     return !measure.text.isEmpty() && measure.textTimeOrTime() >= namedAfter;
 }
 
+// The last reading at the threshold; a forecast's is its time to come, so
+// that one as far ahead as the forecast reaches is as of now.
+QDateTime lastReachedOf(const Measure &measure, const QDateTime &now)
+{
+    return std::min(measure.time, now);
+}
+
 void takePeak(Event &event, const Measure &measure)
 {
     event.peak = measure.value;
@@ -57,12 +64,12 @@ Event *EventEngine::ongoingEvent(EventKind kind)
     return nullptr;
 }
 
-void EventEngine::beginEvent(EventKind kind, const Measure &measure, QList<Notice> &notices)
+void EventEngine::beginEvent(EventKind kind, const Measure &measure, const QDateTime &now, QList<Notice> &notices)
 {
     Event begun;
     begun.kind = kind;
     begun.began = measure.beganOrTime();
-    begun.lastReached = measure.time;
+    begun.lastReached = lastReachedOf(measure, now);
     begun.level = measure.level;
     begun.place = measure.place;
     begun.namedAfter = measure.reachedAtOrTime();
@@ -88,12 +95,12 @@ void EventEngine::followEvent(EventKind kind, const std::optional<Measure> &meas
         return;
     }
     if (!event) {
-        beginEvent(kind, *measure, notices);
+        beginEvent(kind, *measure, now, notices);
         return;
     }
     bool tell = false;
-    if (measure->time > event->lastReached) {
-        event->lastReached = measure->time;
+    if (const QDateTime reached = lastReachedOf(*measure, now); reached > event->lastReached) {
+        event->lastReached = reached;
         _changed = true;
     }
     if (names(*measure, event->namedAfter) && (event->peakText.isEmpty() || measure->value > event->peak)) {

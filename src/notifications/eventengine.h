@@ -73,7 +73,7 @@ public:
 private:
     void followEvent(EventKind kind, const std::optional<Measure> &measure, const QDateTime &now,
                      QList<Notice> &notices);
-    void beginEvent(EventKind kind, const Measure &measure, QList<Notice> &notices);
+    void beginEvent(EventKind kind, const Measure &measure, const QDateTime &now, QList<Notice> &notices);
     void readMessages(const Feeds::Conditions &conditions, const QDateTime &now, QList<Notice> &notices);
     Event *ongoingEvent(EventKind kind);
     QList<Notice> deliverOrHold(QList<Notice> notices, const QDateTime &now);

@@ -1024,6 +1024,31 @@ private Q_SLOTS:
         QCOMPARE(notices[0].category, QStringLiteral("x-corvalet.forecast"));
     }
 
+    // A storm forecast for tomorrow that a later forecast no longer shows
+    // ends three hours on, not three hours after the time it was forecast for.
+    void revisedForecastEnds()
+    {
+        EventEngine engine([] {
+            Thresholds v;
+            v.kpForecast = true;
+            return v;
+        }());
+        const auto forecast = [](const QDateTime &now, double kp) {
+            Feeds::Conditions conditions;
+            conditions.kpForecast =
+                QList<Feeds::KpForecastEntry>{{now.addSecs(24 * 3600), kp, QStringLiteral("predicted"), QString()}};
+            return conditions;
+        };
+        QCOMPARE(engine.update(forecast(kEvening, 6.67), kEvening).size(), 1);
+        QDateTime now = kEvening;
+        for (int step = 0; step < 7; ++step) {
+            now = now.addSecs(30 * 60);
+            QVERIFY(engine.update(forecast(now, 3.0), now).isEmpty());
+        }
+        QVERIFY(!engine.recentEvents()[0].isOngoing());
+        QCOMPARE(engine.recentEvents()[0].ended, kEvening);
+    }
+
     void thresholdsFromSettings()
     {
         QTemporaryDir folder;
