@@ -1,6 +1,7 @@
 #include "sky/eclipses.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -423,6 +424,30 @@ std::pair<std::optional<double>, std::optional<double>> spanAbove(const TimeFunc
     return {first, last};
 }
 
+double coverageAt(const Eclipse &eclipse, const Sky::GeoPoint &place, const QDateTime &instant)
+{
+    if (eclipse.isSolar())
+        return solarCoverage(place, instant).second;
+    const auto [umbral, penumbral] = lunarMagnitudes(instant);
+    return eclipse.kind == Kind::Penumbral ? penumbral : umbral;
+}
+
+void setDeepestSeen(LocalCircumstances &local, const Eclipse &eclipse, const Sky::GeoPoint &place)
+{
+    const std::optional<Contact> greatest = local.contact(QStringLiteral("greatest"));
+    if (!local.visible || !greatest)
+        return;
+    if (greatest->altitude > 0.0) {
+        local.deepestSeen = greatest->time;
+    } else {
+        const qint64 fromStart = local.seenFrom ? std::abs(local.seenFrom->secsTo(greatest->time)) : LLONG_MAX;
+        const qint64 fromEnd = local.seenUntil ? std::abs(local.seenUntil->secsTo(greatest->time)) : LLONG_MAX;
+        local.deepestSeen = fromStart < fromEnd ? local.seenFrom : local.seenUntil;
+    }
+    if (local.deepestSeen)
+        local.deepestSeenCoverage = std::max(0.0, coverageAt(eclipse, place, *local.deepestSeen));
+}
+
 void setSeenSpan(LocalCircumstances &local, Sky::Body body, const Sky::GeoPoint &place)
 {
     const double from = julianDate(local.contacts.constFirst().time);
@@ -482,6 +507,7 @@ LocalCircumstances lunarCircumstances(const Eclipse &eclipse, const Sky::GeoPoin
     for (const auto &[name, jd] : times)
         local.contacts.append(contactAt(name, jd, Sky::Body::Moon, place));
     setSeenSpan(local, Sky::Body::Moon, place);
+    setDeepestSeen(local, eclipse, place);
     return local;
 }
 
@@ -524,6 +550,7 @@ LocalCircumstances solarCircumstances(const Eclipse &eclipse, const Sky::GeoPoin
     const Discs discs = discsSeenFrom(place, greatest);
     local.magnitude = magnitudeOf(discs);
     local.obscuration = obscurationOf(discs);
+    setDeepestSeen(local, eclipse, place);
     return local;
 }
 
@@ -580,6 +607,19 @@ QList<Eclipse> eclipsesBetween(const QDateTime &start, const QDateTime &end, Bod
 LocalCircumstances localCircumstances(const Eclipse &eclipse, const Sky::GeoPoint &place)
 {
     return eclipse.isSolar() ? solarCircumstances(eclipse, place) : lunarCircumstances(eclipse, place);
+}
+
+std::pair<double, double> solarCoverage(const Sky::GeoPoint &place, const QDateTime &instant)
+{
+    const Discs discs = discsSeenFrom(place, julianDate(instant));
+    return {magnitudeOf(discs), obscurationOf(discs)};
+}
+
+std::pair<double, double> lunarMagnitudes(const QDateTime &instant)
+{
+    const Shadow shadow = earthShadow(julianDate(instant));
+    return {(shadow.k + kMoonRadiusKm - shadow.r) / (2.0 * kMoonRadiusKm),
+            (shadow.p + kMoonRadiusKm - shadow.r) / (2.0 * kMoonRadiusKm)};
 }
 
 std::optional<Sky::GeoPoint> centralPoint(double jdUT)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 // Eclipses of the Sun and the Moon, found from the program's own ephemeris.
 //
@@ -56,6 +57,12 @@ struct LocalCircumstances
     // first contact or the body's rising, to its last contact or setting.
     std::optional<QDateTime> seenFrom;
     std::optional<QDateTime> seenUntil;
+    // The moment of the deepest eclipse seen: the greatest, or when the body
+    // is down then, the end of the seen span nearest to it; and how deep it
+    // is then (the obscuration of the Sun, the umbral magnitude of the Moon,
+    // or for a penumbral eclipse its penumbral magnitude).
+    std::optional<QDateTime> deepestSeen;
+    double deepestSeenCoverage = 0.0;
 
     std::optional<Contact> contact(const QString &name) const;
 };
@@ -83,6 +90,12 @@ QList<Eclipse> eclipsesBetween(const QDateTime &start, const QDateTime &end, Bod
 
 // What the eclipse looks like from `place`.
 LocalCircumstances localCircumstances(const Eclipse &eclipse, const Sky::GeoPoint &place);
+
+// How much of the Sun the Moon covers at an instant seen from a place:
+// the magnitude and the obscuration.
+std::pair<double, double> solarCoverage(const Sky::GeoPoint &place, const QDateTime &instant);
+// The Moon's umbral and penumbral magnitudes at an instant.
+std::pair<double, double> lunarMagnitudes(const QDateTime &instant);
 
 // The central line at an instant: where the Moon's shadow axis meets the
 // Earth, if it does.
