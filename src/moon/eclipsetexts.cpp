@@ -1,7 +1,6 @@
 #include "moon/eclipsetexts.h"
 
 #include "moon/skytexts.h"
-#include "platform/calendardate.h"
 
 #include <QCoreApplication>
 
@@ -70,9 +69,12 @@ QString seenHereText(const Eclipses::Eclipse &eclipse, const Eclipses::LocalCirc
         .arg(eventTimeText(*local.seenFrom), eventTimeText(*local.seenUntil), coverageText(eclipse, local));
 }
 
-QString nextEclipseText(const Eclipses::Eclipse &eclipse, const std::optional<Eclipses::LocalCircumstances> &local)
+QString nextEclipseText(const Eclipses::Eclipse &eclipse, const std::optional<Eclipses::LocalCircumstances> &local,
+                        const QLocale &dateNames)
 {
-    const QString day = formatCalendarDate(eclipse.peak.toLocalTime(), QStringLiteral("%B %d, %Y"));
+    //: QLocale's format of a whole date ("April 08, 2024")
+    const QString day = dateNames.toString(eclipse.peak.toLocalTime().date(),
+                                           QCoreApplication::translate("EclipseTexts", "MMMM dd, yyyy"));
     if (!local)
         return QCoreApplication::translate("EclipseTexts", "Next eclipse: %1 on %2").arg(eclipseTitle(eclipse), day);
     return QCoreApplication::translate("EclipseTexts", "Next eclipse: %1 on %2, %3")

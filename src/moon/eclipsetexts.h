@@ -2,6 +2,7 @@
 
 #include "sky/eclipses.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -18,7 +19,10 @@ QString seenHereText(const Eclipses::Eclipse &eclipse, const Eclipses::LocalCirc
 
 // "Next eclipse: partial solar eclipse on April 08, 2024, seen here …", without
 // the part about the place when there is none.
-QString nextEclipseText(const Eclipses::Eclipse &eclipse, const std::optional<Eclipses::LocalCircumstances> &local);
+// The date names the month with `dateNames` (English by default, as in the
+// command line's answers).
+QString nextEclipseText(const Eclipses::Eclipse &eclipse, const std::optional<Eclipses::LocalCircumstances> &local,
+                        const QLocale &dateNames = QLocale::c());
 
 // For a calendar day: "Total solar eclipse, greatest at 06:17 PM", and on a
 // second line what the place sees.

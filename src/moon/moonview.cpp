@@ -1,5 +1,6 @@
 #include "moon/moonview.h"
 
+#include "moon/eclipsetexts.h"
 #include "moon/mooncalendarview.h"
 #include "moon/moondisplay.h"
 #include "moon/moonkeys.h"
@@ -19,6 +20,10 @@
 namespace {
 
 constexpr int kTimerMilliseconds = 10000;
+// Between the groups of texts; with the picture's smallest side, what lets the
+// column, eclipse lines and all, fit the window's first size.
+constexpr int kGroupSpacing = 10;
+constexpr int kSmallestPictureSide = 100;
 
 QLabel *makeField(QWidget *parent, const char *name, qreal scale, QFont::Weight weight)
 {
@@ -44,7 +49,7 @@ public:
     {
         setObjectName(QStringLiteral("imageView"));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        setMinimumSize(120, 120);
+        setMinimumSize(kSmallestPictureSide, kSmallestPictureSide);
     }
 
     // Loads the picture only when it changes: the timer redraws every few seconds.
@@ -122,13 +127,15 @@ void MoonView::buildLayout()
     texts->setSpacing(6);
     texts->addStretch(1);
     texts->addWidget(_dateField);
-    texts->addSpacing(14);
+    texts->addSpacing(kGroupSpacing);
     for (QLabel *field : {_phasePercentField, _illuminationField, _distanceField, _ageField})
         texts->addWidget(field);
-    texts->addSpacing(14);
+    texts->addSpacing(kGroupSpacing);
     texts->addWidget(_daysUntilFullField);
     texts->addWidget(_daysUntilNewField);
-    texts->addSpacing(14);
+    _eclipseField = makeField(this, "eclipseField", 1.0, QFont::Normal);
+    texts->addWidget(_eclipseField);
+    texts->addSpacing(kGroupSpacing);
     for (const char *name : {"placeField", "moonRiseSetField", "moonPositionField", "sunField", "darknessField"}) {
         QLabel *field = makeField(this, name, 1.0, _skyFields.isEmpty() ? QFont::DemiBold : QFont::Normal);
         field->hide();
@@ -220,6 +227,7 @@ void MoonView::setPlace(const std::optional<Place> &place)
 {
     _place = place;
     _skyDay = QDate();
+    _nextEclipse.reset();
     _calendar->setPlace(place ? std::optional<Sky::GeoPoint>(place->point) : std::nullopt);
     updateDisplay();
 }
@@ -247,6 +255,43 @@ void MoonView::updateSkyDisplay()
     const QStringList lines = {texts.place, texts.moonRiseSet, texts.moonPosition, texts.sun, texts.darkness};
     for (qsizetype i = 0; i < _skyFields.size(); ++i)
         _skyFields.at(i)->setText(lines.at(i));
+}
+
+namespace {
+
+// An eclipse stays "next" until this long after its greatest moment, so that
+// one in progress is still shown.
+constexpr qint64 kEclipseShownAfterPeakSeconds = 3 * 3600;
+
+} // namespace
+
+void MoonView::updateEclipseDisplay()
+{
+    const QDateTime shown = _moonCalc->date();
+    const bool stale = !_nextEclipse || shown < _eclipseSearchedFrom ||
+                       shown.secsTo(_nextEclipse->peak) < -kEclipseShownAfterPeakSeconds;
+    if (stale) {
+        const QList<Eclipses::Eclipse> next = Eclipses::eclipsesFrom(shown.addSecs(-kEclipseShownAfterPeakSeconds), 1);
+        _eclipseSearchedFrom = shown;
+        _nextEclipse = next.isEmpty() ? std::nullopt : std::optional(next.constFirst());
+        _nextEclipseHere.reset();
+        if (_nextEclipse && _place)
+            _nextEclipseHere = Eclipses::localCircumstances(*_nextEclipse, _place->point);
+    }
+    if (!_nextEclipse) {
+        _eclipseText.clear();
+        _eclipseField->clear();
+        return;
+    }
+    _eclipseText = nextEclipseText(*_nextEclipse, _nextEclipseHere, QLocale());
+    // Two lines: the eclipse, then what the place sees, so that the column
+    // keeps its width.
+    const QString title = nextEclipseText(*_nextEclipse, std::nullopt, QLocale());
+    if (_nextEclipseHere && _eclipseText.startsWith(title))
+        _eclipseField->setText(title + QStringLiteral(",\n") + seenHereText(*_nextEclipse, *_nextEclipseHere));
+    else
+        _eclipseField->setText(_eclipseText);
+    _eclipseField->setToolTip(_eclipseText);
 }
 
 QStringList MoonView::skyTexts() const
@@ -376,6 +421,7 @@ void MoonView::updateDisplay()
     _pictureTurned = display.turned;
     _imageView->setPicture(_services.resources().imagePath(_pictureName), _pictureTurned);
     updateSkyDisplay();
+    updateEclipseDisplay();
 
     // The calendar follows the shown date into its month when the day changes.
     const QDate shownDay = _moonCalc->date().date();
