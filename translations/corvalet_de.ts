@@ -410,6 +410,11 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>%1, greatest at %2</source>
         <translation>%1, am größten um %2</translation>
     </message>
+    <message>
+        <source>MMMM dd, yyyy</source>
+        <extracomment>QLocale&apos;s format of a whole date (&quot;April 08, 2024&quot;)</extracomment>
+        <translation>d. MMMM yyyy</translation>
+    </message>
 </context>
 <context>
     <name>Freshness</name>

@@ -410,6 +410,11 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>%1, greatest at %2</source>
         <translation>%1, maximum à %2</translation>
     </message>
+    <message>
+        <source>MMMM dd, yyyy</source>
+        <extracomment>QLocale&apos;s format of a whole date (&quot;April 08, 2024&quot;)</extracomment>
+        <translation>d MMMM yyyy</translation>
+    </message>
 </context>
 <context>
     <name>Freshness</name>

@@ -24,9 +24,10 @@ QString coverageText(const Eclipses::Eclipse &eclipse, const Eclipses::LocalCirc
     const int percent = percentOf(local.deepestSeenCoverage);
     if (eclipse.isSolar())
         return QCoreApplication::translate("EclipseTexts", "%1% of the Sun covered at %2").arg(percent).arg(time);
-    if (eclipse.kind == Kind::Penumbral)
+    // Seen only in the penumbra, the eclipse is the penumbra's.
+    if (eclipse.kind == Kind::Penumbral || local.deepestSeenCoverage <= 0.0)
         return QCoreApplication::translate("EclipseTexts", "%1% of the Moon in the Earth's penumbra at %2")
-            .arg(percent)
+            .arg(eclipse.kind == Kind::Penumbral ? percent : percentOf(local.deepestSeenPenumbral))
             .arg(time);
     if (percent == 100)
         return QCoreApplication::translate("EclipseTexts", "the Moon wholly in the Earth's shadow at %1").arg(time);

@@ -54,7 +54,10 @@ double angleBetween(const Vector &a, const Vector &b)
 QDateTime dateOfJulianDate(double jd)
 {
     const qint64 msecs = Sky::msecsFromJulianDate(jd);
-    return QDateTime::fromMSecsSinceEpoch((msecs + 500) / 1000 * 1000, Qt::UTC);
+    // To the nearest second, before 1970 too (where integer division would
+    // round towards zero instead).
+    const auto seconds = static_cast<qint64>(std::floor((static_cast<double>(msecs) + 500.0) / 1000.0));
+    return QDateTime::fromMSecsSinceEpoch(seconds * 1000, Qt::UTC);
 }
 
 double julianDate(const QDateTime &instant)
@@ -444,8 +447,11 @@ void setDeepestSeen(LocalCircumstances &local, const Eclipse &eclipse, const Sky
         const qint64 fromEnd = local.seenUntil ? std::abs(local.seenUntil->secsTo(greatest->time)) : LLONG_MAX;
         local.deepestSeen = fromStart < fromEnd ? local.seenFrom : local.seenUntil;
     }
-    if (local.deepestSeen)
-        local.deepestSeenCoverage = std::max(0.0, coverageAt(eclipse, place, *local.deepestSeen));
+    if (!local.deepestSeen)
+        return;
+    local.deepestSeenCoverage = std::max(0.0, coverageAt(eclipse, place, *local.deepestSeen));
+    if (!eclipse.isSolar())
+        local.deepestSeenPenumbral = std::max(0.0, lunarMagnitudes(*local.deepestSeen).second);
 }
 
 void setSeenSpan(LocalCircumstances &local, Sky::Body body, const Sky::GeoPoint &place)

@@ -63,6 +63,9 @@ struct LocalCircumstances
     // or for a penumbral eclipse its penumbral magnitude).
     std::optional<QDateTime> deepestSeen;
     double deepestSeenCoverage = 0.0;
+    // The Moon only: its penumbral magnitude then, for a Moon seen only
+    // while in the penumbra.
+    double deepestSeenPenumbral = 0.0;
 
     std::optional<Contact> contact(const QString &name) const;
 };

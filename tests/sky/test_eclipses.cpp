@@ -186,6 +186,130 @@ private Q_SLOTS:
               worst.obscuration);
     }
 
+    // A central eclipse is total (or annular) on its central line and only
+    // partial 500 km away on either side of the path.
+    void centralLineAndAcrossThePath_data()
+    {
+        QTest::addColumn<QString>("peak");
+        QTest::addColumn<QString>("centralKind");
+        QTest::newRow("total, 2017-08-21") << "2017-08-21"
+                                           << "total";
+        QTest::newRow("total, 2024-04-08") << "2024-04-08"
+                                           << "total";
+        QTest::newRow("annular, 2023-10-14") << "2023-10-14"
+                                             << "annular";
+        QTest::newRow("total, 2027-08-02") << "2027-08-02"
+                                           << "total";
+    }
+
+    void centralLineAndAcrossThePath()
+    {
+        QFETCH(QString, peak);
+        QFETCH(QString, centralKind);
+        QJsonObject entry;
+        for (const QJsonValue &value : std::as_const(_eclipses)) {
+            if (value.toObject().value(QLatin1String("peak")).toString().startsWith(peak))
+                entry = value.toObject();
+        }
+        QVERIFY(!entry.isEmpty());
+        const std::optional<Eclipses::Eclipse> eclipse = matching(entry);
+        QVERIFY(eclipse);
+        const QHash<QString, QString> expected = {
+            {QStringLiteral("central line"), centralKind},
+            {QStringLiteral("500 km left of the path"), QStringLiteral("partial")},
+            {QStringLiteral("500 km right of the path"), QStringLiteral("partial")}};
+        int found = 0;
+        for (const QJsonValue &value : entry.value(QLatin1String("places")).toArray()) {
+            const QJsonObject place = value.toObject();
+            const QString name = place.value(QLatin1String("name")).toString();
+            if (!expected.contains(name))
+                continue;
+            ++found;
+            const Sky::GeoPoint point{place.value(QLatin1String("latitude")).toDouble(),
+                                      place.value(QLatin1String("longitude")).toDouble()};
+            const Eclipses::LocalCircumstances local = Eclipses::localCircumstances(*eclipse, point);
+            QCOMPARE(Eclipses::kindName(local.kind), expected.value(name));
+            QCOMPARE(local.contact(QStringLiteral("C2")).has_value(), name == QLatin1String("central line"));
+            QVERIFY(local.visible);
+            if (centralKind == QLatin1String("total") && name == QLatin1String("central line"))
+                QCOMPARE(local.obscuration, 1.0);
+            else
+                QVERIFY(local.obscuration < 0.99);
+        }
+        QCOMPARE(found, 3);
+    }
+
+    // Tokyo saw the total lunar eclipse of 2025-03-14 only as the Moon rose,
+    // after the umbra had left it: the contacts before moonrise are below the
+    // horizon, and the part seen runs from moonrise to the last contact.
+    void lunarEclipseWithTheMoonBelowTheHorizon()
+    {
+        const QList<Eclipses::Eclipse> found =
+            Eclipses::eclipsesFrom(QDateTime(QDate(2025, 3, 1), QTime(0, 0), Qt::UTC), 1, Eclipses::Bodies::Moon);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().kind, Eclipses::Kind::Total);
+        const Sky::GeoPoint tokyo{35.68, 139.69};
+        const Eclipses::LocalCircumstances local = Eclipses::localCircumstances(found.first(), tokyo);
+        QCOMPARE(local.contacts.size(), 7);
+        QVERIFY(local.visible);
+        for (const char *name : {"P1", "U1", "U2", "greatest", "U3", "U4"})
+            QVERIFY2(local.contact(QLatin1String(name))->altitude < 0.0, name);
+        QVERIFY(local.contact(QStringLiteral("P4"))->altitude > 0.0);
+        QVERIFY(local.seenFrom && local.seenUntil && local.deepestSeen);
+        QCOMPARE(*local.seenUntil, local.contact(QStringLiteral("P4"))->time);
+        QVERIFY(*local.seenFrom > local.contact(QStringLiteral("U4"))->time);
+        QCOMPARE(*local.deepestSeen, *local.seenFrom);
+        // Seen from moonrise: the Moon's centre on the horizon then.
+        const double altitude =
+            Sky::horizontalPosition(Sky::Body::Moon, Sky::julianDateFromMsecs(local.seenFrom->toMSecsSinceEpoch()),
+                                    tokyo)
+                .altitude;
+        QVERIFY2(std::abs(altitude) < 0.02, qPrintable(QString::number(altitude)));
+        QCOMPARE(local.deepestSeenCoverage, 0.0);
+        QVERIFY(local.deepestSeenPenumbral > 0.9);
+    }
+
+    // Over the table, wherever the Moon rises or sets during a lunar eclipse
+    // the contacts are on the same side of the horizon as the reference's.
+    void lunarEclipsesAcrossTheHorizon()
+    {
+        int mixed = 0;
+        for (const QJsonValue &value : std::as_const(_eclipses)) {
+            const QJsonObject entry = value.toObject();
+            if (bodyOf(entry) != Sky::Body::Moon)
+                continue;
+            const std::optional<Eclipses::Eclipse> eclipse = matching(entry);
+            QVERIFY(eclipse);
+            for (const QJsonValue &placeValue : entry.value(QLatin1String("places")).toArray()) {
+                const QJsonArray contacts = placeValue.toObject().value(QLatin1String("contacts")).toArray();
+                bool above = false;
+                bool below = false;
+                for (const QJsonValue &contact : contacts) {
+                    const double altitude = contact.toObject().value(QLatin1String("altitude")).toDouble();
+                    above = above || altitude > 0.5;
+                    below = below || altitude < -0.5;
+                }
+                if (!above || !below)
+                    continue;
+                ++mixed;
+                const Sky::GeoPoint point{placeValue.toObject().value(QLatin1String("latitude")).toDouble(),
+                                          placeValue.toObject().value(QLatin1String("longitude")).toDouble()};
+                const Eclipses::LocalCircumstances local = Eclipses::localCircumstances(*eclipse, point);
+                QVERIFY(local.visible && local.seenFrom && local.seenUntil);
+                for (qsizetype i = 0; i < contacts.size(); ++i) {
+                    const double expected = contacts.at(i).toObject().value(QLatin1String("altitude")).toDouble();
+                    if (std::abs(expected) > 0.5)
+                        QCOMPARE(local.contacts.at(i).altitude > 0.0, expected > 0.0);
+                }
+                QVERIFY(local.contacts.constFirst().time <= *local.seenFrom);
+                QVERIFY(*local.seenFrom < *local.seenUntil);
+                QVERIFY2(*local.seenUntil <= local.contacts.constLast().time,
+                         qPrintable(entry.value(QLatin1String("peak")).toString() + QLatin1Char(' ') + local.seenUntil->toString(Qt::ISODateWithMs) + QLatin1Char(' ') + local.contacts.constLast().time.toString(Qt::ISODateWithMs)));
+            }
+        }
+        QVERIFY2(mixed >= 20, qPrintable(QString::number(mixed)));
+    }
+
 private:
     QJsonArray _eclipses;
 };
