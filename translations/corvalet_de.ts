@@ -345,6 +345,22 @@ Unterbefehle, die keine Anzeige brauchen:
     </message>
 </context>
 <context>
+    <name>EclipseReminder</name>
+    <message>
+        <source>MMMM dd</source>
+        <extracomment>QLocale&apos;s format of a day of the month (&quot;April 08&quot;)</extracomment>
+        <translation>dd. MMMM</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 am %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>EclipseTexts</name>
     <message>
         <source>%1% of the Sun covered at %2</source>
@@ -1470,6 +1486,14 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>Could not remove %1.</source>
         <translation>%1 konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The &amp;evening before an eclipse seen from your place</source>
+        <translation>Am Abend vor einer &amp;Finsternis, die an Ihrem Ort zu sehen ist</translation>
+    </message>
+    <message>
+        <source>Eclipses:</source>
+        <translation>Finsternisse:</translation>
     </message>
 </context>
 <context>

@@ -345,6 +345,22 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     </message>
 </context>
 <context>
+    <name>EclipseReminder</name>
+    <message>
+        <source>MMMM dd</source>
+        <extracomment>QLocale&apos;s format of a day of the month (&quot;April 08&quot;)</extracomment>
+        <translation>dd MMMM</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 le %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>EclipseTexts</name>
     <message>
         <source>%1% of the Sun covered at %2</source>
@@ -1470,6 +1486,14 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Could not remove %1.</source>
         <translation>Impossible de supprimer %1.</translation>
+    </message>
+    <message>
+        <source>The &amp;evening before an eclipse seen from your place</source>
+        <translation>La veille d&apos;une éclipse visible de votre l&amp;ieu</translation>
+    </message>
+    <message>
+        <source>Eclipses:</source>
+        <translation>Éclipses :</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include "moon/moonview.h"
 #include "nodes/downloadqueue.h"
 #include "notifications/alertcenter.h"
+#include "notifications/eclipsereminder.h"
 #include "notifications/desktopnotifier.h"
 #include "platform/appinfo.h"
 #include "platform/consolelog.h"
@@ -158,6 +159,9 @@ void AppController::loadFeeds()
     _window->showRecentEvents(_alerts->engine().recentEvents());
     connect(notifier, &DesktopNotifier::activated, this,
             [this](Notifications::View view) { showNotifiedView(int(view)); });
+    auto *eclipses = new EclipseReminder(_services, [this] { return _preferences->place(); }, this);
+    connect(eclipses, &EclipseReminder::noticeDue, _alerts, &AlertCenter::deliver);
+    eclipses->check();
 }
 
 void AppController::showNotifiedView(int view)
@@ -167,6 +171,7 @@ void AppController::showNotifiedView(int view)
     case Notifications::View::GraphsOverview: _window->showGraphsItem(QStringLiteral("SWX_Overview.gif")); break;
     case Notifications::View::Bulletins: _window->setGroupView(MainWindow::AlertsViewIndex); break;
     case Notifications::View::AuroraGroup: _window->setGroupView(MainWindow::AuroraView); break;
+    case Notifications::View::Moon: _window->setGroupView(MainWindow::MoonViewIndex); break;
     }
     _window->show();
     _window->raise();

@@ -27,7 +27,7 @@ namespace Notifications {
 enum class EventKind { Geomagnetic, Forecast, Flare, Radiation, BzSouth, FastWind, NoaaMessage, Aurora };
 
 // Where the window opens when a notification is clicked.
-enum class View { KpGraph, GraphsOverview, Bulletins, AuroraGroup };
+enum class View { KpGraph, GraphsOverview, Bulletins, AuroraGroup, Moon };
 
 // One kind of event: its stored name, the notification's category and the
 // view that shows it. A kind the engine measures has a measure of its own in

@@ -189,6 +189,8 @@ void NotificationsPage::buildFields()
     _auroraNote->setTextFormat(Qt::RichText);
     connect(_auroraNote, &QLabel::linkActivated, this, &NotificationsPage::placeRequested);
 
+    _eclipseButton = checkBox(this, "eclipseButton", tr("The &evening before an eclipse seen from your place"));
+
     _quietHoursButton = checkBox(this, "quietHoursButton", tr("From"));
     _quietStartField = timeEdit(this, "quietStartField");
     _quietEndField = timeEdit(this, "quietEndField");
@@ -215,6 +217,7 @@ void NotificationsPage::buildFields()
     addRow(form, tr("&Aurora chance at least:"), _auroraField,
            row(this, {_auroraField, note(this, tr("at your place, only while it is dark"))}));
     form->addRow(QString(), _auroraNote);
+    form->addRow(tr("Eclipses:"), _eclipseButton);
     addRow(form, tr("&Quiet hours:"), _quietHoursButton,
            row(this, {_quietHoursButton, _quietStartField, quietTo, _quietEndField}));
     form->addRow(QString(), note(this, tr("What comes in them is shown as one summary when they end.")));
@@ -224,7 +227,7 @@ void NotificationsPage::buildFields()
     _thresholdFields = {_kpField,    _kpForecastButton, _flareClassField,  _radiationLevelField,
                         _bzSouthField, _bzMinutesField, _windSpeedField,   _noaaScaledButton,
                         _noaaAllButton, _auroraField,   _quietHoursButton, _quietStartField,
-                        _quietEndField};
+                        _quietEndField, _eclipseButton};
 }
 
 void NotificationsPage::showSettings()
@@ -259,6 +262,7 @@ void NotificationsPage::showSettings()
     setCheckedQuietly(_noaaScaledButton, shownBool(_settings, NoaaScaled));
     setCheckedQuietly(_noaaAllButton, shownBool(_settings, NoaaAll));
     setValueQuietly(_auroraField, shownNumber(_settings, Aurora, 1, 100));
+    setCheckedQuietly(_eclipseButton, shownBool(_settings, Eclipse));
     setCheckedQuietly(_quietHoursButton, shownBool(_settings, QuietHours));
     setTimeQuietly(_quietStartField, shownTime(_settings, QuietStart));
     setTimeQuietly(_quietEndField, shownTime(_settings, QuietEnd));
@@ -281,6 +285,7 @@ void NotificationsPage::connectFields()
     storeBool(_noaaScaledButton, NoaaScaled);
     storeBool(_noaaAllButton, NoaaAll);
     storeBool(_quietHoursButton, QuietHours);
+    storeBool(_eclipseButton, Eclipse);
     connect(_atLoginButton, &QCheckBox::toggled, this, &NotificationsPage::setStartAtLogin);
 
     const auto storeFloat = [this](QSpinBox *field, const FloatSetting &key) {
