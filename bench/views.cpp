@@ -10,7 +10,7 @@
 // Alerts view's first showing (bench/views starts on it otherwise).
 #include "app/appcontroller.h"
 #include "app/mainwindow.h"
-#include "bulletins/alertsview.h"
+#include "bulletins/bulletinview.h"
 #include "groups/groupview.h"
 #include "groups/picturedecoder.h"
 #include "nodes/domain.h"
@@ -71,7 +71,7 @@ bool downloadsDone(AppController &app)
         if (!group->downloadQueue()->isEmpty())
             return false;
     }
-    return app.alertsView()->downloadQueue()->isEmpty();
+    return app.bulletinView()->downloadQueue()->isEmpty();
 }
 
 bool pictureSettled(GroupView *view)
@@ -131,7 +131,7 @@ int main(int argc, char **argv)
     std::printf("group items downloaded: %d of %d\n", downloaded, items);
 
     const char *names[] = {"Sun", "Graphs", "Aurora", "Earth", "Alerts", "Moon"};
-    const QList<int> views = alertsOnly ? QList<int>{MainWindow::AlertsViewIndex}
+    const QList<int> views = alertsOnly ? QList<int>{MainWindow::BulletinViewIndex}
                                         : QList<int>{MainWindow::SunView, MainWindow::GraphsView, MainWindow::AuroraView,
                                                      MainWindow::EarthView, MainWindow::MoonViewIndex};
     for (int index : views) {
@@ -175,7 +175,7 @@ int main(int argc, char **argv)
         window->setGroupView(index);
         showEveryItem(app->groupView(index));
     }
-    window->setGroupView(MainWindow::AlertsViewIndex);
+    window->setGroupView(MainWindow::BulletinViewIndex);
     settle();
     const long residentShown = residentKilobytes();
     std::printf("resident: %.1f MiB at start-up, %.1f MiB with every item of every view shown (goal <= 80 MiB)\n",

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/preferencekeys.h"
+#include "runtime/preferencekeys.h"
 
 #include <QtGlobal>
 

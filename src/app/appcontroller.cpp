@@ -1,11 +1,11 @@
 #include "app/appcontroller.h"
 
-#include "app/datafolder.h"
-#include "app/preferencekeys.h"
-#include "app/preferencestore.h"
+#include "runtime/datafolder.h"
+#include "runtime/preferencekeys.h"
+#include "runtime/preferencestore.h"
 #include "app/updateticker.h"
 
-#include "bulletins/alertsview.h"
+#include "bulletins/bulletinview.h"
 #include "feeds/feedcatalog.h"
 #include "feeds/feedkeys.h"
 #include "feeds/feedset.h"
@@ -13,13 +13,14 @@
 #include "history/picturehistory.h"
 #include "moon/moonview.h"
 #include "nodes/downloadqueue.h"
-#include "notifications/alertcenter.h"
 #include "notifications/eclipsereminder.h"
+#include "notifications/notificationcenter.h"
 #include "notifications/desktopnotifier.h"
 #include "platform/appinfo.h"
 #include "platform/consolelog.h"
 #include "platform/httpconnection.h"
 #include "platform/services.h"
+#include "support/tooltiptext.h"
 #include "support/activitylog.h"
 #include "support/drawnsvg.h"
 #include "support/svgicon.h"
@@ -75,6 +76,8 @@ AppController::AppController(Services &services)
     // The application's icon, so that the log and the image windows, which have
     // no parent, carry it as the main window does.
     QApplication::setWindowIcon(SvgIcon::fromFile(_services.resources().imagePath(QStringLiteral("Corvalet"))));
+    // Every window's tooltips wrap and take the palette's tooltip colours.
+    qApp->installEventFilter(new ReadableToolTips(this));
     _log = std::make_unique<ActivityLog>(_services);
     _window = std::make_unique<MainWindow>(_services, *_preferences, _log.get());
     _feeds = std::make_unique<FeedSet>(_services, _log.get());
@@ -136,7 +139,7 @@ void AppController::loadDefinitions()
         groups[number]->loadDomainDataForGroup(QString::fromLatin1(kGroups[number].name), number,
                                                QString::fromLatin1(kGroups[number].definitionFile), _dataFolderPath);
     }
-    alertsView()->loadDictionaryData(QStringLiteral("DataAlerts.plist"), _dataFolderPath);
+    bulletinView()->loadDictionaryData(QStringLiteral("DataAlerts.plist"), _dataFolderPath);
     loadFeeds();
 }
 
@@ -148,19 +151,19 @@ void AppController::loadFeeds()
         return;
     connect(_feeds.get(), &FeedSet::conditionsChanged, this, [this] { _window->showConditions(_feeds->conditions()); });
     auto *notifier = new DesktopNotifier(QDBusConnection::sessionBus(), this);
-    _alerts = new AlertCenter(_services, _log.get(), notifier, this);
+    _alerts = new NotificationCenter(_services, _log.get(), notifier, this);
     connect(_feeds.get(), &FeedSet::conditionsChanged, _alerts,
             [this] { _alerts->showConditions(_feeds->conditions(), _preferences->place()); });
-    connect(_alerts, &AlertCenter::statusMessage, _window.get(),
+    connect(_alerts, &NotificationCenter::statusMessage, _window.get(),
             [this](const QString &message) { _window->statusBar()->showMessage(message); });
-    connect(_alerts, &AlertCenter::eventsUpdated, _window.get(),
+    connect(_alerts, &NotificationCenter::eventsUpdated, _window.get(),
             [this] { _window->showRecentEvents(_alerts->engine().recentEvents()); });
     // The events of earlier runs, before the feeds have anything new.
     _window->showRecentEvents(_alerts->engine().recentEvents());
     connect(notifier, &DesktopNotifier::activated, this,
             [this](Notifications::View view) { showNotifiedView(int(view)); });
     auto *eclipses = new EclipseReminder(_services, [this] { return _preferences->place(); }, this);
-    connect(eclipses, &EclipseReminder::noticeDue, _alerts, &AlertCenter::deliver);
+    connect(eclipses, &EclipseReminder::noticeDue, _alerts, &NotificationCenter::deliver);
     eclipses->check();
 }
 
@@ -169,7 +172,7 @@ void AppController::showNotifiedView(int view)
     switch (Notifications::View(view)) {
     case Notifications::View::KpGraph: _window->showGraphsItem(QStringLiteral("Planetary_K_Index.gif")); break;
     case Notifications::View::GraphsOverview: _window->showGraphsItem(QStringLiteral("SWX_Overview.gif")); break;
-    case Notifications::View::Bulletins: _window->setGroupView(MainWindow::AlertsViewIndex); break;
+    case Notifications::View::Bulletins: _window->setGroupView(MainWindow::BulletinViewIndex); break;
     case Notifications::View::AuroraGroup: _window->setGroupView(MainWindow::AuroraView); break;
     case Notifications::View::Moon: _window->setGroupView(MainWindow::MoonViewIndex); break;
     }
@@ -206,7 +209,7 @@ void AppController::applicationWillTerminate()
     // No response cache is installed, so there is nothing to empty first.
     for (GroupView *group : _window->groupViews())
         group->cleanup();
-    alertsView()->cleanup();
+    bulletinView()->cleanup();
     _feeds->cleanup();
     // One never shown keeps the size it had stored.
     if (MoonView *moon = _window->madeMoonView())
@@ -311,7 +314,7 @@ void AppController::runAllScheduledUpdates()
         return;
     for (int index : {MainWindow::SunView, MainWindow::AuroraView, MainWindow::GraphsView, MainWindow::EarthView})
         groupView(index)->downloadQueue()->runScheduledUpdates();
-    alertsView()->downloadQueue()->runScheduledUpdates();
+    bulletinView()->downloadQueue()->runScheduledUpdates();
     _feeds->downloadQueue()->runScheduledUpdates();
 }
 
@@ -321,7 +324,7 @@ void AppController::runStartupDownloads()
         return;
     for (int index : {MainWindow::SunView, MainWindow::AuroraView, MainWindow::GraphsView, MainWindow::EarthView})
         groupView(index)->downloadQueue()->runStartupDownloads();
-    alertsView()->downloadQueue()->runStartupDownloads();
+    bulletinView()->downloadQueue()->runStartupDownloads();
     _feeds->downloadQueue()->runStartupDownloads();
 }
 
@@ -329,7 +332,7 @@ void AppController::updateAllNodes()
 {
     for (GroupView *group : _window->groupViews())
         group->downloadQueue()->refreshAllNodeData();
-    alertsView()->downloadQueue()->refreshAllNodeData();
+    bulletinView()->downloadQueue()->refreshAllNodeData();
     _feeds->downloadQueue()->refreshAllNodeData();
 }
 
@@ -337,7 +340,7 @@ void AppController::cancelAllDownloads()
 {
     for (int index : {MainWindow::SunView, MainWindow::AuroraView, MainWindow::GraphsView, MainWindow::EarthView})
         groupView(index)->downloadQueue()->cancelAllDownloads();
-    alertsView()->downloadQueue()->cancelAllDownloads();
+    bulletinView()->downloadQueue()->cancelAllDownloads();
     _feeds->downloadQueue()->cancelAllDownloads();
 }
 
@@ -350,6 +353,6 @@ void AppController::emptyCache()
         PictureHistory::clearAll();
     for (int index : {MainWindow::SunView, MainWindow::AuroraView, MainWindow::GraphsView, MainWindow::EarthView})
         groupView(index)->emptyGroupCache();
-    alertsView()->downloadQueue()->emptyGroupCache();
+    bulletinView()->downloadQueue()->emptyGroupCache();
     _feeds->downloadQueue()->emptyGroupCache();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/datafolder.h"
+#include "runtime/datafolder.h"
 #include "app/mainwindow.h"
 
 #include <QObject>
@@ -9,8 +9,8 @@
 #include <memory>
 
 class ActivityLog;
-class AlertCenter;
-class AlertsView;
+class NotificationCenter;
+class BulletinView;
 class FeedSet;
 class GroupView;
 class PreferenceStore;
@@ -74,7 +74,7 @@ public:
     QString dataFolderPath() const { return _dataFolderPath; }
     bool schedulerRunning() const;
     GroupView *groupView(int viewIndex) const { return _window->groupView(viewIndex); }
-    AlertsView *alertsView() const { return _window->alertsView(); }
+    BulletinView *bulletinView() const { return _window->bulletinView(); }
     // The live feeds, downloaded with the views' items; shown in the strip.
     FeedSet *feeds() const { return _feeds.get(); }
 
@@ -96,7 +96,7 @@ private:
     // Writes to the log, so it goes before it.
     std::unique_ptr<FeedSet> _feeds;
     // Made with the feeds; a QObject child, gone with the controller.
-    AlertCenter *_alerts = nullptr;
+    NotificationCenter *_alerts = nullptr;
     UpdateTicker *_ticker;
     QString _dataFolderPath;
     bool _started = false;

@@ -1,7 +1,7 @@
 #include "app/desktopapplication.h"
 
 #include "app/appcontroller.h"
-#include "app/singleinstance.h"
+#include "runtime/singleinstance.h"
 #include "platform/appinfo.h"
 #include "platform/heapuse.h"
 #include "platform/services.h"

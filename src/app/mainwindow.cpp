@@ -1,12 +1,12 @@
 #include "app/mainwindow.h"
 
 #include "app/aboutbox.h"
-#include "app/preferencekeys.h"
+#include "runtime/preferencekeys.h"
 #include "app/preferencespanel.h"
-#include "app/preferencestore.h"
+#include "runtime/preferencestore.h"
 #include "app/toolbar.h"
 
-#include "bulletins/alertsview.h"
+#include "bulletins/bulletinview.h"
 #include "feeds/auroraheader.h"
 #include "feeds/conditionsstrip.h"
 #include "feeds/feedkeys.h"
@@ -138,7 +138,7 @@ void MainWindow::buildViews(ActivityLog *log)
     _graphView = new GroupView(_services, log, _viewStack);
     _auroraView = new GroupView(_services, log, _viewStack);
     _earthView = new GroupView(_services, log, _viewStack);
-    _alertsView = new AlertsView(_services, log, _viewStack);
+    _bulletinView = new BulletinView(_services, log, _viewStack);
     // Holds the Moon view, made when it is first shown. It scrolls rather than
     // grow the window when the window is smaller than the Moon view can be.
     _moonPage = new QScrollArea(_viewStack);
@@ -148,7 +148,7 @@ void MainWindow::buildViews(ActivityLog *log)
     for (GroupView *group : groupViews())
         connect(group, &GroupView::dataSourceLinkClicked, this, &DesktopLinks::openLinkText);
     for (QWidget *view :
-         std::initializer_list<QWidget *>{_sunView, _graphView, _auroraView, _earthView, _alertsView, _moonPage})
+         std::initializer_list<QWidget *>{_sunView, _graphView, _auroraView, _earthView, _bulletinView, _moonPage})
         _viewStack->addWidget(view);
     setCentralWidget(_viewStack);
     resize(900, 640);
@@ -389,7 +389,7 @@ void MainWindow::showGraphsItem(const QString &fileName)
     setGroupView(GraphsView);
     for (Node *node : _graphView->allNodes()) {
         if (node->fileName() == fileName) {
-            _graphView->selectItem(node);
+            _graphView->showNodeInList(node);
             return;
         }
     }
@@ -426,6 +426,10 @@ void MainWindow::showOnlineState()
     }
     _onlineStatusField->setText(online ? tr("Online") : tr("Offline"));
     _onlineMenuItem->setText(online ? tr("Go &Offline") : tr("Go &Online"));
+    for (GroupView *view : groupViews())
+        view->showOnlineState();
+    if (_bulletinView)
+        _bulletinView->showOnlineState();
 }
 
 void MainWindow::showHemisphere()

@@ -8,7 +8,7 @@
 
 class AboutBox;
 class ActivityLog;
-class AlertsView;
+class BulletinView;
 class AuroraHeader;
 class GroupView;
 class MoonView;
@@ -44,7 +44,7 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    enum ViewIndex { SunView = 0, GraphsView, AuroraView, EarthView, AlertsViewIndex, MoonViewIndex, ViewCount };
+    enum ViewIndex { SunView = 0, GraphsView, AuroraView, EarthView, BulletinViewIndex, MoonViewIndex, ViewCount };
     // The tags of the menu items that need a selected image.
     enum MenuTag { ZoomMenuTag = 766, SaveMenuTag = 767 };
 
@@ -119,7 +119,7 @@ public:
     QList<GroupView *> groupViews() const;
     GroupView *groupView(int viewIndex) const;
     GroupView *selectedGroupView() const { return _selectedGroupView; }
-    AlertsView *alertsView() const { return _alertsView; }
+    BulletinView *bulletinView() const { return _bulletinView; }
     // The Moon view, made now if it has not been shown yet.
     MoonView *moonView();
     // The Moon view if it has been shown, else nullptr.
@@ -167,7 +167,7 @@ private:
     GroupView *_graphView = nullptr;
     GroupView *_auroraView = nullptr;
     GroupView *_earthView = nullptr;
-    AlertsView *_alertsView = nullptr;
+    BulletinView *_bulletinView = nullptr;
     // The Moon view is made when first shown: until then an empty page stands
     // in for it and the hemisphere waits in the preference store.
     MoonView *_moonView = nullptr;

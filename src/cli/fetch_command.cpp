@@ -3,9 +3,9 @@
 #include "cli/standardoutput.h"
 #include "cli/subcommandhelp.h"
 
-#include "app/datafolder.h"
-#include "app/preferencedefaults.h"
-#include "app/singleinstance.h"
+#include "runtime/datafolder.h"
+#include "runtime/preferencedefaults.h"
+#include "runtime/singleinstance.h"
 
 #include "nodes/definitionreader.h"
 #include "nodes/downloadqueue.h"

@@ -3,8 +3,8 @@
 #include "cli/standardoutput.h"
 #include "cli/subcommandhelp.h"
 
-#include "app/preferencestore.h"
 #include "moon/eclipsetexts.h"
+#include "runtime/preferencestore.h"
 #include "moon/mooncalc.h"
 #include "moon/mooncalendar.h"
 #include "moon/moondisplay.h"

@@ -3,10 +3,10 @@
 #include "cli/standardoutput.h"
 #include "cli/subcommandhelp.h"
 
-#include "app/datafolder.h"
-#include "app/preferencedefaults.h"
-#include "app/preferencestore.h"
-#include "app/singleinstance.h"
+#include "runtime/datafolder.h"
+#include "runtime/preferencedefaults.h"
+#include "runtime/preferencestore.h"
+#include "runtime/singleinstance.h"
 
 #include "feeds/aurorahere.h"
 #include "feeds/conditions.h"

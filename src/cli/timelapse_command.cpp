@@ -3,7 +3,7 @@
 #include "cli/subcommandhelp.h"
 
 
-#include "app/datafolder.h"
+#include "runtime/datafolder.h"
 #include "history/picturehistory.h"
 #include "history/timelapse.h"
 

@@ -32,7 +32,7 @@ struct Conditions
     std::optional<QList<KpForecastEntry>> kpForecast;
     std::optional<KpEstimate> kpEstimate;
     std::optional<Scales> scales;
-    std::optional<QList<Alert>> alerts;
+    std::optional<QList<NoaaMessage>> alerts;
     std::optional<SolarWind> solarWind;
     std::optional<MagneticField> magneticField;
     std::optional<XRay> xray;

@@ -385,7 +385,7 @@ QJsonObject conditionsJson(const Conditions &c, const QDateTime &now)
 
     root.insert(QStringLiteral("alerts"), feedList(c, Feed::Alerts, [&] {
                     QJsonArray alerts;
-                    for (const Alert &alert : *c.alerts) {
+                    for (const NoaaMessage &alert : *c.alerts) {
                         alerts.append(QJsonObject{{QStringLiteral("code"), alert.code},
                                                   {QStringLiteral("serial"), alert.serial},
                                                   {QStringLiteral("issued"), isoTime(alert.issued)},

@@ -336,7 +336,7 @@ Reading<Scales> readScales(const QByteArray &body)
     return scales;
 }
 
-Reading<QList<Alert>> readAlerts(const QByteArray &body)
+Reading<QList<NoaaMessage>> readAlerts(const QByteArray &body)
 {
     auto parsed = parseDocument(body);
     if (const QString *problem = std::get_if<QString>(&parsed))
@@ -348,13 +348,13 @@ Reading<QList<Alert>> readAlerts(const QByteArray &body)
     static const QRegularExpression header(QStringLiteral("^\\s*(space weather message code|serial number|issue time)"
                                                           "\\s*:\\s*(.*?)\\s*$"),
                                            QRegularExpression::CaseInsensitiveOption);
-    QList<Alert> alerts;
+    QList<NoaaMessage> alerts;
     for (const QJsonValue &value : document.array()) {
         const QJsonObject row = value.toObject();
         if (!row.contains(QLatin1String("message")) || !row.contains(QLatin1String("issue_datetime")))
             return missingField(row.contains(QLatin1String("message")) ? QStringLiteral("issue_datetime")
                                                                        : QStringLiteral("message"));
-        Alert alert;
+        NoaaMessage alert;
         alert.issued = feedTime(row.value(QLatin1String("issue_datetime")).toString());
         bool headerDone = false;
         for (const QString &line : row.value(QLatin1String("message")).toString().split(lineBreak)) {
@@ -380,7 +380,7 @@ Reading<QList<Alert>> readAlerts(const QByteArray &body)
             alert.code = row.value(QLatin1String("product_id")).toString();
         alerts.append(alert);
     }
-    std::stable_sort(alerts.begin(), alerts.end(), [](const Alert &a, const Alert &b) { return a.issued > b.issued; });
+    std::stable_sort(alerts.begin(), alerts.end(), [](const NoaaMessage &a, const NoaaMessage &b) { return a.issued > b.issued; });
     return alerts;
 }
 

@@ -79,7 +79,7 @@ struct Scales
     QList<ScaleDay> forecast;
 };
 
-struct Alert
+struct NoaaMessage
 {
     QString code;
     QString serial;
@@ -143,7 +143,7 @@ Reading<QList<KpForecastEntry>> readKpForecast(const QByteArray &body);
 Reading<KpEstimate> readKpEstimate(const QByteArray &body);
 Reading<Scales> readScales(const QByteArray &body);
 // Newest first.
-Reading<QList<Alert>> readAlerts(const QByteArray &body);
+Reading<QList<NoaaMessage>> readAlerts(const QByteArray &body);
 // The newest row from the active spacecraft.
 Reading<SolarWind> readSolarWind(const QByteArray &body);
 Reading<MagneticField> readMagneticField(const QByteArray &body);

@@ -193,7 +193,7 @@ std::optional<Notice> noticeFromJson(const QJsonObject &object)
     return notice;
 }
 
-QString messageKey(const Feeds::Alert &alert)
+QString messageKey(const Feeds::NoaaMessage &alert)
 {
     return QStringLiteral("noaa:%1/%2/%3").arg(alert.code, alert.serial, isoText(alert.issued));
 }
@@ -315,7 +315,7 @@ QString eventTitle(const Event &event)
     return QString();
 }
 
-MessageScale messageScale(const Feeds::Alert &alert)
+MessageScale messageScale(const Feeds::NoaaMessage &alert)
 {
     static const QRegularExpression stormLevel(QStringLiteral("\\bG([1-5])\\b"));
     static const QRegularExpression kIndex(QStringLiteral("K-index of ([0-9])"),
@@ -524,7 +524,7 @@ void EventEngine::readMessages(const Feeds::Conditions &conditions, const QDateT
 {
     if (!conditions.alerts)
         return;
-    for (const Feeds::Alert &alert : *conditions.alerts) {
+    for (const Feeds::NoaaMessage &alert : *conditions.alerts) {
         const QString key = messageKey(alert);
         if (!alert.issued.isValid() || _seenMessages.contains(key) || alert.issued.secsTo(now) > kMessageWindowSeconds)
             continue;

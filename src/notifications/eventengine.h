@@ -179,7 +179,7 @@ struct MessageScale
     char scale = 0;
     int level = 0;
 };
-MessageScale messageScale(const Feeds::Alert &alert);
+MessageScale messageScale(const Feeds::NoaaMessage &alert);
 // How far from the pole an aurora may be seen at a G level, in degrees of
 // geomagnetic latitude.
 int auroraLatitude(int geomagneticLevel);

@@ -1,7 +1,7 @@
 #include "notifications/notificationspage.h"
 
-#include "app/autostartentry.h"
-#include "app/preferencestore.h"
+#include "runtime/autostartentry.h"
+#include "runtime/preferencestore.h"
 #include "feeds/feedreaders.h"
 #include "notifications/eventengine.h"
 #include "notifications/notificationkeys.h"

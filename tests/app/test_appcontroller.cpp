@@ -1,12 +1,12 @@
 #include "app/appcontroller.h"
 #include "app/preferencespanel.h"
-#include "app/preferencestore.h"
+#include "runtime/preferencestore.h"
 #include "notifications/eventengine.h"
 #include "platform/textvalue.h"
 #include "support/startedcontroller.h"
 #include "support/testenvironment.h"
 
-#include "bulletins/alertsview.h"
+#include "bulletins/bulletinview.h"
 #include "feeds/panelicon.h"
 #include "groups/groupview.h"
 #include "history/picturehistory.h"
@@ -570,7 +570,7 @@ private Q_SLOTS:
         writeFile(home.configFile(), "[General]\nlastView=5\ndownloadMissingData=0\ndownloadAtStartupNodeb.txt=1\n");
 
         auto controller = startedController();
-        AlertsView *alerts = controller->alertsView();
+        BulletinView *alerts = controller->bulletinView();
         const QString dataFolder = home.dataFolder() + "/";
         QTRY_VERIFY(QFile::exists(dataFolder + "b.txt"));
         QVERIFY(!QFile::exists(dataFolder + "a.txt"));

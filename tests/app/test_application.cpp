@@ -1,7 +1,7 @@
 #include "app/appcontroller.h"
-#include "app/preferencestore.h"
+#include "runtime/preferencestore.h"
 #include "app/toolbar.h"
-#include "bulletins/alertsview.h"
+#include "bulletins/bulletinview.h"
 #include "feeds/conditionsstrip.h"
 #include "feeds/feedset.h"
 #include "groups/groupview.h"
@@ -146,7 +146,7 @@ private:
         QList<Node *> nodes;
         for (int index = MainWindow::SunView; index <= MainWindow::EarthView; ++index)
             nodes += controller->groupView(index)->allNodes();
-        return nodes + controller->alertsView()->nodes() + controller->feeds()->nodes();
+        return nodes + controller->bulletinView()->nodes() + controller->feeds()->nodes();
     }
 
     static bool everyQueueEmpty(AppController *controller)
@@ -155,7 +155,7 @@ private:
             if (!controller->groupView(index)->downloadQueue()->isEmpty())
                 return false;
         }
-        return controller->alertsView()->downloadQueue()->isEmpty() && controller->feeds()->downloadQueue()->isEmpty();
+        return controller->bulletinView()->downloadQueue()->isEmpty() && controller->feeds()->downloadQueue()->isEmpty();
     }
 
     static QByteArray readFile(const QString &path)
@@ -216,8 +216,8 @@ private Q_SLOTS:
             QVERIFY2(app->feeds()->conditions().hasValue(feed.feed), feed.name);
         QVERIFY(app->mainWindow()->conditionsStrip()->items().constFirst().hasValue);
         // The bulletin on show is the one just fetched.
-        QCOMPARE(app->alertsView()->selectedNode()->fileName(), QStringLiteral("RSGA.txt"));
-        QVERIFY(app->alertsView()->shownText().contains(QStringLiteral("Solar-Geophysical Activity")));
+        QCOMPARE(app->bulletinView()->selectedNode()->fileName(), QStringLiteral("RSGA.txt"));
+        QVERIFY(app->bulletinView()->shownText().contains(QStringLiteral("Solar-Geophysical Activity")));
 
         // The ticks of the update timer fetch nothing until an update falls due.
         QVERIFY(app->schedulerRunning());
@@ -233,7 +233,7 @@ private Q_SLOTS:
         QVERIFY(std::count_if(items.cbegin(), items.cend(), dueAtSixMinutes) > 1);
         app->schedulerFired();
         QTRY_COMPARE_WITH_TIMEOUT(server.requestCount(scheduled.path), 2, 30000);
-        Node *scheduledNode = app->alertsView()->selectedNode();
+        Node *scheduledNode = app->bulletinView()->selectedNode();
         QTRY_VERIFY_WITH_TIMEOUT(everyQueueEmpty(app) && !scheduledNode->isDownloading(), 30000);
         QCOMPARE(readFile(home.dataFolder() + "/" + scheduled.destFileName), newer);
         for (const ServedItem &item : items)

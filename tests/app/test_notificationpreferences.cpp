@@ -1,5 +1,5 @@
-#include "app/autostartentry.h"
-#include "app/preferencestore.h"
+#include "runtime/autostartentry.h"
+#include "runtime/preferencestore.h"
 #include "notifications/eventengine.h"
 #include "notifications/notificationspage.h"
 #include "support/testenvironment.h"

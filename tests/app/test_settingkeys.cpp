@@ -1,6 +1,6 @@
 #include "app/aboutlinks.h"
-#include "app/preferencedefaults.h"
-#include "app/preferencekeys.h"
+#include "runtime/preferencedefaults.h"
+#include "runtime/preferencekeys.h"
 #include "feeds/feedkeys.h"
 #include "moon/moonkeys.h"
 #include "notifications/notificationkeys.h"

@@ -1,11 +1,11 @@
 #include "app/aboutbox.h"
 #include "app/appcontroller.h"
-#include "app/preferencekeys.h"
+#include "runtime/preferencekeys.h"
 #include "app/preferencespanel.h"
-#include "app/preferencestore.h"
+#include "runtime/preferencestore.h"
 #include "app/toolbar.h"
 #include "app/toolbarcustomizer.h"
-#include "bulletins/alertsview.h"
+#include "bulletins/bulletinview.h"
 #include "groups/groupview.h"
 #include "moon/moonview.h"
 #include "nodes/node.h"
@@ -286,7 +286,7 @@ private Q_SLOTS:
 
         QCOMPARE(controller->preferences().lastView(), viewIndex);
         QCOMPARE(controller->mainWindow()->selectedGroupView(), controller->groupView(viewIndex));
-        QWidget *expected = viewIndex == 4   ? static_cast<QWidget *>(controller->alertsView())
+        QWidget *expected = viewIndex == 4   ? static_cast<QWidget *>(controller->bulletinView())
                             : viewIndex == 5 ? static_cast<QWidget *>(controller->mainWindow()->moonView())
                                              : controller->groupView(viewIndex);
         QWidget *current = qobject_cast<QStackedWidget *>(controller->mainWindow()->centralWidget())->currentWidget();

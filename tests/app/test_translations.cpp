@@ -1,5 +1,5 @@
 #include "app/appcontroller.h"
-#include "app/preferencestore.h"
+#include "runtime/preferencestore.h"
 #include "platform/resources.h"
 #include <QTextEdit>
 #include "groups/groupview.h"

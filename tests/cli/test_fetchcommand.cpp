@@ -1,4 +1,4 @@
-#include "app/singleinstance.h"
+#include "runtime/singleinstance.h"
 #include "platform/settings.h"
 #include "scriptedhttpserver.h"
 #include "support/testenvironment.h"

@@ -159,16 +159,16 @@ private Q_SLOTS:
     void alertsHeaderAndHeadline()
     {
         QFETCH(QString, file);
-        const Reading<QList<Alert>> reading = readAlerts(swpcFile(file));
-        const QList<Alert> *alerts = value(reading);
+        const Reading<QList<NoaaMessage>> reading = readAlerts(swpcFile(file));
+        const QList<NoaaMessage> *alerts = value(reading);
         QVERIFY2(alerts, qPrintable(failure(reading)));
         QTEST(int(alerts->size()), "count");
-        const Alert &newest = alerts->constFirst();
+        const NoaaMessage &newest = alerts->constFirst();
         QTEST(newest.code, "code");
         QTEST(newest.serial, "serial");
         QTEST(newest.issued, "issued");
         QTEST(newest.headline, "headline");
-        for (const Alert &alert : *alerts) {
+        for (const NoaaMessage &alert : *alerts) {
             QVERIFY2(!alert.headline.isEmpty() && !alert.code.isEmpty(), qPrintable(alert.serial));
             QVERIFY(alert.issued.isValid());
         }

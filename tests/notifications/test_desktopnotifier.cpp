@@ -1,4 +1,4 @@
-#include "notifications/alertcenter.h"
+#include "notifications/notificationcenter.h"
 #include "notifications/desktopnotifier.h"
 #include "notificationserver.h"
 #include "support/activitylogsink.h"
@@ -185,7 +185,7 @@ private Q_SLOTS:
 
     // One run after another against the same config folder: each notice once,
     // a rise in place, all of it in the activity log.
-    void alertCenterAcrossRuns()
+    void notificationCenterAcrossRuns()
     {
         StandInNotificationServer server(_bus.address());
         QVERIFY(server.isRegistered());
@@ -196,7 +196,7 @@ private Q_SLOTS:
         RecordingLog log;
         {
             DesktopNotifier notifier(client);
-            AlertCenter first(*services, &log, &notifier);
+            NotificationCenter first(*services, &log, &notifier);
             first.showConditions(Feeds::Conditions());
             first.showConditions(stormAt(evening, 6.33));
             first.showConditions(stormAt(evening, 6.33));
@@ -217,7 +217,7 @@ private Q_SLOTS:
         const QDateTime later = services.clock().now();
         {
             DesktopNotifier notifier(client);
-            AlertCenter second(*services, &log, &notifier);
+            NotificationCenter second(*services, &log, &notifier);
             QSignalSpy shown(&notifier, &DesktopNotifier::shown);
             second.showConditions(stormAt(later, 6.33));
             second.showConditions(stormAt(later, 7.33));
@@ -247,7 +247,7 @@ private Q_SLOTS:
         QVERIFY(notifier.hasFailed());
     }
 
-    void alertCenterWithoutServer()
+    void notificationCenterWithoutServer()
     {
         QDBusConnection client = QDBusConnection::connectToBus(_bus.address(), QStringLiteral("lonely"));
         TestServices services;
@@ -256,8 +256,8 @@ private Q_SLOTS:
         RecordingLog log;
         {
             DesktopNotifier notifier(client);
-            AlertCenter center(*services, &log, &notifier);
-            QSignalSpy status(&center, &AlertCenter::statusMessage);
+            NotificationCenter center(*services, &log, &notifier);
+            QSignalSpy status(&center, &NotificationCenter::statusMessage);
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression(QStringLiteral("Desktop notifications cannot be shown")));
             center.showConditions(stormAt(evening, 6.33));

@@ -55,7 +55,7 @@ QDateTime utc(const char *text)
     return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate).toUTC();
 }
 
-Feeds::Alert message(const char *code, const char *serial, const QDateTime &issued, const char *headline)
+Feeds::NoaaMessage message(const char *code, const char *serial, const QDateTime &issued, const char *headline)
 {
     return {QString::fromLatin1(code), QString::fromLatin1(serial), issued, QString::fromLatin1(headline)};
 }
@@ -99,7 +99,7 @@ Feeds::Conditions auroraConditions(const QDateTime &now, int percent, int ageMin
 } // namespace
 
 Q_DECLARE_METATYPE(Readings)
-Q_DECLARE_METATYPE(Feeds::Alert)
+Q_DECLARE_METATYPE(Feeds::NoaaMessage)
 
 // The events from crafted feed values, under a clock of the test's own.
 class TestEventEngine : public QObject
@@ -474,17 +474,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("noaaScaled");
         QTest::addColumn<bool>("noaaAll");
-        QTest::addColumn<Feeds::Alert>("alert");
+        QTest::addColumn<Feeds::NoaaMessage>("alert");
         QTest::addColumn<int>("expectedUrgency");
 
         const QDateTime recent = kEvening.addSecs(-3600);
         const QDateTime old = kEvening.addSecs(-6 * 3600 - 60);
-        const Feeds::Alert k5 = message("ALTK05", "2060", recent, "ALERT: Geomagnetic K-index of 5");
-        const Feeds::Alert watch = message("WATA20", "1134", recent, "WATCH: Geomagnetic Storm Category G1 Predicted");
-        const Feeds::Alert electrons =
+        const Feeds::NoaaMessage k5 = message("ALTK05", "2060", recent, "ALERT: Geomagnetic K-index of 5");
+        const Feeds::NoaaMessage watch = message("WATA20", "1134", recent, "WATCH: Geomagnetic Storm Category G1 Predicted");
+        const Feeds::NoaaMessage electrons =
             message("ALTEF3", "3765", recent, "CONTINUED ALERT: Electron 2MeV Integral Flux exceeded 1,000pfu");
-        const Feeds::Alert k4 = message("WARK04", "5446", recent, "WARNING: Geomagnetic K-index of 4 expected");
-        const Feeds::Alert k8 = message("ALTK08", "77", recent, "ALERT: Geomagnetic K-index of 8");
+        const Feeds::NoaaMessage k4 = message("WARK04", "5446", recent, "WARNING: Geomagnetic K-index of 4 expected");
+        const Feeds::NoaaMessage k8 = message("ALTK08", "77", recent, "ALERT: Geomagnetic K-index of 8");
         QTest::newRow("scaled alert") << true << false << k5 << 1;
         QTest::newRow("watch") << true << false << watch << 1;
         QTest::newRow("severe alert is critical") << true << false << k8 << 2;
@@ -500,7 +500,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, noaaScaled);
         QFETCH(bool, noaaAll);
-        QFETCH(Feeds::Alert, alert);
+        QFETCH(Feeds::NoaaMessage, alert);
         QFETCH(int, expectedUrgency);
         EventEngine engine([&] {
             Thresholds v;
@@ -509,7 +509,7 @@ private Q_SLOTS:
             return v;
         }());
         Feeds::Conditions conditions;
-        conditions.alerts = QList<Feeds::Alert>{alert};
+        conditions.alerts = QList<Feeds::NoaaMessage>{alert};
         const QList<Notice> notices = engine.update(conditions, kEvening);
         QCOMPARE(notices.size(), expectedUrgency > 0 ? 1 : 0);
         if (expectedUrgency > 0) {
@@ -527,7 +527,7 @@ private Q_SLOTS:
         EventEngine engine;
         const QDateTime issued = kEvening.addSecs(-600);
         Feeds::Conditions conditions;
-        conditions.alerts = QList<Feeds::Alert>{message("ALTK05", "1", issued, "ALERT: Geomagnetic K-index of 5")};
+        conditions.alerts = QList<Feeds::NoaaMessage>{message("ALTK05", "1", issued, "ALERT: Geomagnetic K-index of 5")};
         QCOMPARE(engine.update(conditions, kEvening).size(), 1);
         conditions.alerts->append(message("ALTK05", "2", issued, "ALERT: Geomagnetic K-index of 5"));
         conditions.alerts->append(message("ALTK05", "1", issued.addSecs(60), "ALERT: Geomagnetic K-index of 5"));
@@ -574,7 +574,7 @@ private Q_SLOTS:
                 return v;
             }(),
             kEvening);
-        storm.alerts = QList<Feeds::Alert>{message("ALTK06", "9", kEvening, "ALERT: Geomagnetic K-index of 6")};
+        storm.alerts = QList<Feeds::NoaaMessage>{message("ALTK06", "9", kEvening, "ALERT: Geomagnetic K-index of 6")};
         {
             EventEngine first;
             QCOMPARE(first.update(storm, kEvening).size(), 3);
@@ -741,7 +741,7 @@ private Q_SLOTS:
                 return v;
             }(),
             kEvening);
-        storm.alerts = QList<Feeds::Alert>{message("ALTK08", "1", kEvening, "ALERT: Geomagnetic K-index of 8")};
+        storm.alerts = QList<Feeds::NoaaMessage>{message("ALTK08", "1", kEvening, "ALERT: Geomagnetic K-index of 8")};
         QVERIFY(engine.update(storm, kEvening).isEmpty());
         QCOMPARE(engine.recentEvents().size(), 2);
     }

@@ -1,5 +1,5 @@
-#include "app/preferencekeys.h"
-#include "app/preferencestore.h"
+#include "runtime/preferencekeys.h"
+#include "runtime/preferencestore.h"
 #include "feeds/aurorahere.h"
 #include "feeds/feedcatalog.h"
 #include "feeds/feedset.h"
@@ -268,7 +268,7 @@ private Q_SLOTS:
 
         _started->mainWindow()->hide();
         QVERIFY(_notifications->invokeAction(watch.id, QStringLiteral("default")));
-        QTRY_COMPARE(_started->preferences().lastView(), int(MainWindow::AlertsViewIndex));
+        QTRY_COMPARE(_started->preferences().lastView(), int(MainWindow::BulletinViewIndex));
         QVERIFY(_started->mainWindow()->isVisible());
     }
 

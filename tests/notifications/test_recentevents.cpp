@@ -1,6 +1,6 @@
 #include "app/mainwindow.h"
 #include "feeds/conditionsstrip.h"
-#include "notifications/alertcenter.h"
+#include "notifications/notificationcenter.h"
 #include "notifications/desktopnotifier.h"
 #include "notifications/recenteventswindow.h"
 #include "support/startedcontroller.h"
@@ -101,7 +101,7 @@ private Q_SLOTS:
         TestServices services;
         services.clock().setNow(kEvening);
         DesktopNotifier notifier(QDBusConnection(QStringLiteral("no bus")));
-        AlertCenter center(*services, nullptr, &notifier);
+        NotificationCenter center(*services, nullptr, &notifier);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Desktop notifications cannot be shown")));
         center.showConditions(geomagneticStorm(kEvening, 6.33));
         QVERIFY(QFile::exists(center.stateFilePath()));
@@ -119,7 +119,7 @@ private Q_SLOTS:
         // changes nothing.
         services.clock().advanceSeconds(60);
         center.showConditions(geomagneticStorm(services.clock().now(), 6.33));
-        AlertCenter reading(*services, nullptr, &notifier);
+        NotificationCenter reading(*services, nullptr, &notifier);
         const QDateTime written = QFileInfo(center.stateFilePath()).lastModified();
         QVERIFY(written.isValid());
         QTest::qWait(20);
@@ -137,9 +137,9 @@ private Q_SLOTS:
         services.clock().setNow(kEvening);
         // No bus: the notices go nowhere.
         DesktopNotifier notifier(QDBusConnection(QStringLiteral("no bus")));
-        AlertCenter center(*services, nullptr, &notifier);
+        NotificationCenter center(*services, nullptr, &notifier);
         RecentEventsWindow window;
-        connect(&center, &AlertCenter::eventsUpdated, &window,
+        connect(&center, &NotificationCenter::eventsUpdated, &window,
                 [&] { window.showEvents(center.engine().recentEvents()); });
 
         center.showConditions(Feeds::Conditions());

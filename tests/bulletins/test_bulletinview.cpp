@@ -1,5 +1,5 @@
 #include "app/appcontroller.h"
-#include "bulletins/alertsview.h"
+#include "bulletins/bulletinview.h"
 #include "nodes/node.h"
 #include "nodes/nodekeys.h"
 #include "nodes/nodescheduler.h"
@@ -19,7 +19,10 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -123,9 +126,9 @@ public:
         file.write(bytes);
     }
 
-    std::unique_ptr<AlertsView> loadedView()
+    std::unique_ptr<BulletinView> loadedView()
     {
-        auto view = std::make_unique<AlertsView>(*services, &log);
+        auto view = std::make_unique<BulletinView>(*services, &log);
         view->loadDictionaryData(QStringLiteral("DataAlerts.plist"), home.dataFolder());
         return view;
     }
@@ -144,7 +147,7 @@ public:
 // need be. A missing widget ends the test run rather than leave a null to crash on.
 template <typename T, typename ViewPointer> T *part(const ViewPointer &viewPointer, const char *name)
 {
-    AlertsView *view = &*viewPointer;
+    BulletinView *view = &*viewPointer;
     view->ensureWidgets();
     T *found = view->template findChild<T *>(QLatin1String(name));
     if (!found)
@@ -152,14 +155,14 @@ template <typename T, typename ViewPointer> T *part(const ViewPointer &viewPoint
     return found;
 }
 
-QString shownText(AlertsView &view)
+QString shownText(BulletinView &view)
 {
     return part<QPlainTextEdit>(&view, "nodeDataTextView")->toPlainText();
 }
 
 } // namespace
 
-class TestAlertsView : public QObject
+class TestBulletinView : public QObject
 {
     Q_OBJECT
 
@@ -220,7 +223,7 @@ private Q_SLOTS:
         QCOMPARE(part<QComboBox>(view, "nodeListMenu")->currentIndex(), shown);
         QCOMPARE(view->selectedNode(), view->nodes().at(shown));
         QCOMPARE(view->lastAlertMenuIndex(), shown);
-        QCOMPARE(shownText(*view), shown == 2 ? QStringLiteral("gamma text") : AlertsView::notLoadedText());
+        QCOMPARE(shownText(*view), shown == 2 ? QStringLiteral("gamma text") : BulletinView::notLoadedText());
     }
 
     void menuIndexAcrossRestart()
@@ -290,13 +293,13 @@ private Q_SLOTS:
         QTest::newRow("file, reformatted by its name")
             << QByteArray(":Product: Report\nIA. first\n") << true << true << "Report\n\n1A. first\n"
             << false;
-        QTest::newRow("empty file") << QByteArray("") << true << true << AlertsView::notLoadedText() << false;
+        QTest::newRow("empty file") << QByteArray("") << true << true << BulletinView::notLoadedText() << false;
         QTest::newRow("NUL bytes") << QByteArray("one\0two\n\x96", 9) << true << true
                                    << QStringView(u"one\0two\n-", 9).toString() << false;
-        QTest::newRow("no file, fetched") << QByteArray() << true << true << AlertsView::downloadingText() << true;
+        QTest::newRow("no file, fetched") << QByteArray() << true << true << BulletinView::downloadingText() << true;
         QTest::newRow("no file, preference off")
-            << QByteArray() << false << true << AlertsView::notLoadedText() << false;
-        QTest::newRow("no file, offline") << QByteArray() << true << false << AlertsView::notLoadedText() << false;
+            << QByteArray() << false << true << BulletinView::notLoadedText() << false;
+        QTest::newRow("no file, offline") << QByteArray() << true << false << BulletinView::notLoadedText() << false;
     }
     void textOnShow()
     {
@@ -362,7 +365,7 @@ private Q_SLOTS:
                              {1, "Forecast", "3-Day Forecast", "stall", "3-day-forecast.txt"}});
         auto view = env.loadedView();
         Node *node = view->nodes().first();
-        QCOMPARE(shownText(*view), AlertsView::downloadingText());
+        QCOMPARE(shownText(*view), BulletinView::downloadingText());
         QVERIFY(part<QPushButton>(view, "cancelNodeDownloadButton")->isEnabled());
 
         QTRY_COMPARE(shownText(*view), checkedOutput(QStringLiteral("sgarf-2026-11-04.txt")));
@@ -382,7 +385,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::newRow("earlier text") << QByteArray(":Product: Kept\n") << "Kept\n";
         // Nothing is downloading any more: the waiting text does not stay.
-        QTest::newRow("no earlier text") << QByteArray() << AlertsView::notLoadedText();
+        QTest::newRow("no earlier text") << QByteArray() << BulletinView::notLoadedText();
     }
     void failureKeepsText()
     {
@@ -507,10 +510,10 @@ private Q_SLOTS:
         env.writeStalledPair();
         auto view = env.loadedView();
         QVERIFY(view->nodes().first()->isDownloading());
-        QCOMPARE(shownText(*view), AlertsView::downloadingText());
+        QCOMPARE(shownText(*view), BulletinView::downloadingText());
         QTest::mouseClick(part<QPushButton>(view, "cancelNodeDownloadButton"), Qt::LeftButton);
         QVERIFY(view->downloadQueue()->isEmpty());
-        QCOMPARE(shownText(*view), AlertsView::notLoadedText());
+        QCOMPARE(shownText(*view), BulletinView::notLoadedText());
     }
 
     // The update line with the schedule off and on, and the sheet's changes reaching the node.
@@ -534,7 +537,9 @@ private Q_SLOTS:
         QVERIFY(sheet->isVisible());
         QCOMPARE(sheet->myNode(), node);
 
-        QTest::mouseClick(sheet->autoUpdatesButton(), Qt::LeftButton);
+        // On the box's mark: the sheet may be wider than the box's text.
+        QCheckBox *updates = sheet->autoUpdatesButton();
+        QTest::mouseClick(updates, Qt::LeftButton, {}, QPoint(updates->height() / 2, updates->height() / 2));
         QVERIFY(node->autoUpdates());
         QCOMPARE(part<QLabel>(view, "nodeLastUpdateField")->text(),
                  QStringLiteral("Last Updated: Friday, Dec 18 2026 at 01:30 PM, Next Update: 12/18 at 02:05 PM"));
@@ -641,7 +646,7 @@ private Q_SLOTS:
             QVERIFY(view->findChild<QComboBox *>()->isVisible());
             QVERIFY(QTest::qWaitForWindowExposed(&window));
         }
-        QCOMPARE(shownText(*view), AlertsView::downloadingText());
+        QCOMPARE(shownText(*view), BulletinView::downloadingText());
         QCOMPARE(part<QComboBox>(view, "nodeListMenu")->currentIndex(), 1);
         QCOMPARE(part<QComboBox>(view, "nodeListMenu")->count(), 2);
         QCOMPARE(part<QLabel>(view, "nodeStatusField")->text(), view->nodes()[1]->longStatus());
@@ -671,7 +676,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(env.dataFile(QStringLiteral("RSGA.txt"))));
         QVERIFY(!QFile::exists(env.dataFile(QStringLiteral("3-day-forecast.txt"))));
         // The display shows what is left: nothing.
-        QCOMPARE(shownText(*view), AlertsView::notLoadedText());
+        QCOMPARE(shownText(*view), BulletinView::notLoadedText());
         QCOMPARE(nodes[0]->itemStatus(), QStringLiteral("!"));
         QCOMPARE(part<QLabel>(view, "nodeStatusField")->text(), QStringLiteral("Press \"Reload\" to begin"));
     }
@@ -774,15 +779,62 @@ private Q_SLOTS:
             QCOMPARE(part<QComboBox>(view, "nodeListMenu")->itemText(i), title);
             part<QComboBox>(view, "nodeListMenu")->setCurrentIndex(i);
             Q_EMIT part<QComboBox>(view, "nodeListMenu")->activated(i);
-            const QString expected =
-                fixtureName.isEmpty()
-                    ? QStringLiteral("Daily Solar Data DSD.txt\n  Date  Radio Flux\n2026 11 04   111\n")
-                    : checkedOutput(fixtureName);
+            QString expected = fixtureName.isEmpty()
+                                   ? QStringLiteral("Daily Solar Data DSD.txt\n  Date  Radio Flux\n2026 11 04   111\n")
+                                   : checkedOutput(fixtureName);
+            // The command line joins the weekly title and its issue line; the view does not.
+            if (source == QLatin1String("weekly.txt"))
+                expected.replace(QStringLiteral("Forecasts Issued:"), QStringLiteral("Forecasts\nIssued:"));
             QCOMPARE(shownText(*view), expected);
             // Tables scroll sideways; only the highlights' paragraphs wrap.
             QCOMPARE(part<QPlainTextEdit>(view, "nodeDataTextView")->lineWrapMode(),
                      source == QLatin1String("weekly.txt") ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
         }
+    }
+
+    // The weekly highlights: the title on a line of its own, and paragraphs
+    // wrapped at the view's width but never past a hundred characters.
+    void weeklyReportLaidOutForReading_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("limitedByWidth");
+        QTest::newRow("maximised") << 2400 << false;
+        QTest::newRow("narrow") << 420 << true;
+    }
+    void weeklyReportLaidOutForReading()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, limitedByWidth);
+        BulletinEnvironment env;
+        env.writeDefinition({{0, "Weekly", "Weekly", "stall", "WKHF.txt"}});
+        env.writeData(QStringLiteral("WKHF.txt"), fixture(QStringLiteral("weekly-2026-11-02.txt")));
+        auto view = env.loadedView();
+        view->resize(width, 700);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+
+        const QStringList lines = shownText(*view).split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), QStringLiteral("Weekly Highlights and Forecasts"));
+        QCOMPARE(lines.value(1), QStringLiteral("Issued: 2026 Nov 02 0217 UTC"));
+
+        auto *text = part<QPlainTextEdit>(view, "nodeDataTextView");
+        qsizetype longest = 0;
+        for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                // A wrapped line keeps the space it broke at.
+                const QString shown = block.text().mid(line.textStart(), line.textLength());
+                longest = qMax(longest, shown.trimmed().size());
+            }
+        }
+        QVERIFY2(longest <= 100, qPrintable(QString::number(longest)));
+        // A paragraph of the copy runs to several hundred characters: at any
+        // width it fills its lines to near the limit that applies.
+        const qreal charWidth = QFontMetricsF(text->font()).horizontalAdvance(u'M');
+        const qsizetype limit = limitedByWidth ? qsizetype(text->viewport()->width() / charWidth) : 100;
+        QVERIFY2(longest >= limit - 15, qPrintable(QStringLiteral("%1 of %2").arg(longest).arg(limit)));
+        QVERIFY(!text->horizontalScrollBar()->isVisible());
     }
 
     void cleanupStoresAndForgetsNodes()
@@ -815,7 +867,7 @@ private Q_SLOTS:
         std::unique_ptr<AppController> controller = AppController::create(*env.services);
         controller->awakeFromNib();
         controller->applicationDidFinishLaunching();
-        AlertsView *view = controller->alertsView();
+        BulletinView *view = controller->bulletinView();
         QCOMPARE(view->nodes().size(), 2);
         QCOMPARE(view->dataFolderPath(), env.home.dataFolder());
         QCOMPARE(shownText(*view), QStringLiteral("one"));
@@ -850,5 +902,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestAlertsView)
-#include "test_alertsview.moc"
+QTEST_MAIN(TestBulletinView)
+#include "test_bulletinview.moc"

@@ -1,4 +1,4 @@
-#include "app/singleinstance.h"
+#include "runtime/singleinstance.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>

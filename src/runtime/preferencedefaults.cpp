@@ -1,6 +1,6 @@
-#include "app/preferencedefaults.h"
+#include "runtime/preferencedefaults.h"
 
-#include "app/preferencekeys.h"
+#include "runtime/preferencekeys.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 

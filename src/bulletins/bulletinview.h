@@ -27,14 +27,14 @@ class Services;
 // The widgets are made when the view is first shown (or ensureWidgets is
 // called); until then the view is its model part only: bulletins, queue,
 // selection and settings. Each widget has an object name, by which tests find it.
-class AlertsView : public QWidget
+class BulletinView : public QWidget
 {
     Q_OBJECT
 
 public:
     // `services` and `log` must outlive the view.
-    AlertsView(Services &services, ActivityLogSink *log, QWidget *parent = nullptr);
-    ~AlertsView() override;
+    BulletinView(Services &services, ActivityLogSink *log, QWidget *parent = nullptr);
+    ~BulletinView() override;
 
     // What the text view shows besides a bulletin.
     static QString notLoadedText();
@@ -50,10 +50,15 @@ public:
     // (column tables scroll sideways instead). A line of more than 4096
     // characters, which no bulletin has, is shown broken into pieces of 4096.
     void setTextViewText(const QString &text, bool wrapToWindow = true);
+    // A bulletin's text as the view shows it: reformatted, and for the weekly
+    // highlights with the issue line under the title.
+    static QString bulletinAsShown(const QString &fileName, const QString &text);
     // Whether a bulletin stored under `fileName` reads as paragraphs.
     static bool wrapsToWindow(const QString &fileName);
     // The text on show, or waiting to be shown until the widgets are made.
     QString shownText() const;
+    // Brings the update line up to date after going online or offline.
+    void showOnlineState() { updateInterfaceForSelection(); }
     // Fetches the first bulletin of the menu again.
     void refreshDailyWeatherNode();
     // The age beside the update line, greyed with its reason when stale, and

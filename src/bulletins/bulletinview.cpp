@@ -1,4 +1,4 @@
-#include "bulletins/alertsview.h"
+#include "bulletins/bulletinview.h"
 
 #include "bulletins/bulletinfile.h"
 #include "bulletins/reformatting.h"
@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,11 +22,14 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <utility>
 
@@ -41,6 +45,53 @@ constexpr qreal kTextPointSize = 10.0;
 // as a whole, and a line of megabytes (a file that is no bulletin) would hold
 // the window for minutes.
 constexpr qsizetype kLongestShownLine = 4096;
+
+// Paragraphs wrapped to the window read badly once a line runs past about a
+// hundred characters (a maximised window gave nearly two hundred).
+constexpr int kLongestWrappedLine = 100;
+
+// The bulletin text view: paragraphs wrap at the view's width, but never past
+// kLongestWrappedLine characters; what lies to the right of that is margin in
+// the text's own background.
+class BulletinTextView : public QPlainTextEdit
+{
+public:
+    explicit BulletinTextView(QWidget *parent) : QPlainTextEdit(parent)
+    {
+        setBackgroundRole(QPalette::Base);
+        setAutoFillBackground(true);
+    }
+
+    void setWraps(bool wraps)
+    {
+        const LineWrapMode mode = wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap;
+        limitLineLength(mode);
+        // Lays the text out again, at the viewport's new width.
+        setLineWrapMode(mode);
+    }
+
+protected:
+    // The margin is set before the text edit lays its text out at the new size.
+    void resizeEvent(QResizeEvent *event) override
+    {
+        limitLineLength(lineWrapMode());
+        QPlainTextEdit::resizeEvent(event);
+    }
+
+private:
+    void limitLineLength(LineWrapMode mode)
+    {
+        int rightMargin = 0;
+        if (mode == QPlainTextEdit::WidgetWidth) {
+            const qreal characters = kLongestWrappedLine * QFontMetricsF(font()).horizontalAdvance(u'M');
+            const int longest = qCeil(characters + 2 * document()->documentMargin()) + cursorWidth();
+            const int scrollBar = verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0;
+            rightMargin = qMax(0, contentsRect().width() - scrollBar - longest);
+        }
+        if (viewportMargins().right() != rightMargin)
+            setViewportMargins(0, 0, rightMargin, 0);
+    }
+};
 
 // `text` with a line feed put into every line after each kLongestShownLine
 // characters; the same text when no line is that long.
@@ -76,11 +127,11 @@ QString breakOverlongLines(const QString &text)
 
 // The view's widgets. They are the view's children; the page only points at
 // those the view works with.
-struct AlertsView::Page
+struct BulletinView::Page
 {
     QComboBox *nodeListMenu = nullptr;
     QLabel *nodeLastUpdateField = nullptr;
-    QPlainTextEdit *nodeDataTextView = nullptr;
+    BulletinTextView *nodeDataTextView = nullptr;
     QLabel *nodeStatusField = nullptr;
     QLabel *nodeAgeField = nullptr;
     QPushButton *refreshNodeButton = nullptr;
@@ -92,7 +143,7 @@ struct AlertsView::Page
     QLabel *findStatus = nullptr;
 };
 
-AlertsView::AlertsView(Services &services, ActivityLogSink *log, QWidget *parent)
+BulletinView::BulletinView(Services &services, ActivityLogSink *log, QWidget *parent)
     : QWidget(parent), _services(services), _log(log)
 {
     _downloadNodeQueue = std::make_unique<DownloadQueue>(
@@ -101,8 +152,8 @@ AlertsView::AlertsView(Services &services, ActivityLogSink *log, QWidget *parent
     // Direct: the fields show a node's state from within the call that changed
     // it, before the queue goes on.
     connect(_downloadNodeQueue.get(), &DownloadQueue::selectedNodeChanged, this,
-            &AlertsView::updateInterfaceForSelection, Qt::DirectConnection);
-    connect(_downloadNodeQueue.get(), &DownloadQueue::selectedNodeLoaded, this, &AlertsView::setTextForSelectedNode,
+            &BulletinView::updateInterfaceForSelection, Qt::DirectConnection);
+    connect(_downloadNodeQueue.get(), &DownloadQueue::selectedNodeLoaded, this, &BulletinView::setTextForSelectedNode,
             Qt::DirectConnection);
 
     _refreshDailyWeatherAction = new QAction(tr("Reload First Bulletin"), this);
@@ -111,7 +162,7 @@ AlertsView::AlertsView(Services &services, ActivityLogSink *log, QWidget *parent
     loadFrameSize();
 }
 
-void AlertsView::setVisible(bool visible)
+void BulletinView::setVisible(bool visible)
 {
     // Made before showing, so that the widgets show with the view; a page of a
     // window not yet open waits for its show event.
@@ -120,7 +171,7 @@ void AlertsView::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
-void AlertsView::showEvent(QShowEvent *event)
+void BulletinView::showEvent(QShowEvent *event)
 {
     if (!widgetsMade()) {
         ensureWidgets();
@@ -129,7 +180,7 @@ void AlertsView::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-void AlertsView::ensureWidgets()
+void BulletinView::ensureWidgets()
 {
     if (widgetsMade())
         return;
@@ -141,19 +192,19 @@ void AlertsView::ensureWidgets()
     updateInterfaceForSelection();
 }
 
-AlertsView::~AlertsView() = default;
+BulletinView::~BulletinView() = default;
 
-QString AlertsView::notLoadedText()
+QString BulletinView::notLoadedText()
 {
     return tr("Data not loaded. Press \"Reload\" to download current data.");
 }
 
-QString AlertsView::downloadingText()
+QString BulletinView::downloadingText()
 {
     return tr("Downloading data, please wait...");
 }
 
-void AlertsView::buildLayout()
+void BulletinView::buildLayout()
 {
     _page = std::make_unique<Page>();
     _page->nodeListMenu = new QComboBox(this);
@@ -168,7 +219,7 @@ void AlertsView::buildLayout()
     // Bulletins are column-aligned tables: a fixed-width face in the desktop's
     // text colours (black on white on a light desktop), selectable and copyable
     // but not editable.
-    _page->nodeDataTextView = new QPlainTextEdit(this);
+    _page->nodeDataTextView = new BulletinTextView(this);
     _page->nodeDataTextView->setReadOnly(true);
     _page->nodeDataTextView->setUndoRedoEnabled(false);
     _page->nodeDataTextView->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -209,7 +260,7 @@ void AlertsView::buildLayout()
     // The age of a bulletin on show moves on while it stays on show.
     auto *ageClock = new QTimer(this);
     ageClock->setInterval(60 * 1000);
-    connect(ageClock, &QTimer::timeout, this, &AlertsView::showFreshness);
+    connect(ageClock, &QTimer::timeout, this, &BulletinView::showFreshness);
     ageClock->start();
 
     auto *statusLine = new QHBoxLayout;
@@ -253,11 +304,11 @@ void AlertsView::buildLayout()
     connect(_page->cancelNodeDownloadButton, &QPushButton::clicked, queue, &DownloadQueue::cancelSelectedNodeDownload);
     connect(_page->scheduleNodeButton, &QPushButton::clicked, this, [this] { openScheduleWindowForNode(); });
     connect(_page->nodeSchedulerWindow, &QDialog::finished, _page->nodeSchedulerWindow, &QWidget::hide);
-    connect(_page->nodeDataTextView, &QWidget::customContextMenuRequested, this, &AlertsView::showTextContextMenu);
+    connect(_page->nodeDataTextView, &QWidget::customContextMenuRequested, this, &BulletinView::showTextContextMenu);
 
     // The shortcuts answer only while the view is on show.
     auto *find = new QShortcut(QKeySequence::Find, this);
-    connect(find, &QShortcut::activated, this, &AlertsView::showFindBar);
+    connect(find, &QShortcut::activated, this, &BulletinView::showFindBar);
     auto *findNext = new QShortcut(QKeySequence::FindNext, this);
     connect(findNext, &QShortcut::activated, this, [this] { findFromField(false); });
     auto *findPrevious = new QShortcut(QKeySequence::FindPrevious, this);
@@ -282,7 +333,7 @@ void AlertsView::buildLayout()
 
 // --- Stored settings ----------------------------------------------------------
 
-void AlertsView::loadFrameSize()
+void BulletinView::loadFrameSize()
 {
     const QString text = kSizeKey.read(_services.settings());
     if (!text.isEmpty())
@@ -291,7 +342,7 @@ void AlertsView::loadFrameSize()
     _lastAlertMenuIndex = kMenuIndexKey.read(_services.settings());
 }
 
-void AlertsView::saveFrameSize()
+void BulletinView::saveFrameSize()
 {
     kSizeKey.write(_services.settings(), stringFromSize(QSizeF(size())));
     kMenuIndexKey.write(_services.settings(), _lastAlertMenuIndex);
@@ -299,7 +350,7 @@ void AlertsView::saveFrameSize()
 
 // --- Loading ------------------------------------------------------------------
 
-void AlertsView::loadDictionaryData(const QString &dictionaryFileName, const QString &dataFolderPath)
+void BulletinView::loadDictionaryData(const QString &dictionaryFileName, const QString &dataFolderPath)
 {
     _dataFolderPath = dataFolderPath;
     // An unreadable file has been reported on the console; the view stays empty.
@@ -317,14 +368,14 @@ void AlertsView::loadDictionaryData(const QString &dictionaryFileName, const QSt
     selectNodeAtIndex(_lastAlertMenuIndex >= 0 && _lastAlertMenuIndex < count ? _lastAlertMenuIndex : 0);
 }
 
-void AlertsView::addNewNodeWithDict(const QVariantMap &dictionary)
+void BulletinView::addNewNodeWithDict(const QVariantMap &dictionary)
 {
     auto node = std::make_unique<Node>(_services, dictionary, _dataFolderPath, false);
     _downloadNodeQueue->watchNode(node.get());
     _nodes.push_back(std::move(node));
 }
 
-void AlertsView::createMenuItemsForNodes()
+void BulletinView::createMenuItemsForNodes()
 {
     if (!_nodes.empty())
         _refreshDailyWeatherAction->setText(tr("Reload \"%1\"").arg(_nodes.front()->nodeTitle()));
@@ -335,7 +386,7 @@ void AlertsView::createMenuItemsForNodes()
         _page->nodeListMenu->insertItem(i, _nodes[static_cast<size_t>(i)]->nodeTitle());
 }
 
-QList<Node *> AlertsView::nodes() const
+QList<Node *> BulletinView::nodes() const
 {
     QList<Node *> list;
     list.reserve(static_cast<qsizetype>(_nodes.size()));
@@ -346,7 +397,7 @@ QList<Node *> AlertsView::nodes() const
 
 // --- Selection and display ----------------------------------------------------
 
-void AlertsView::selectNodeAtIndex(int index)
+void BulletinView::selectNodeAtIndex(int index)
 {
     _selectedNode = _nodes[static_cast<size_t>(index)].get();
     _lastAlertMenuIndex = index;
@@ -356,7 +407,7 @@ void AlertsView::selectNodeAtIndex(int index)
     updateInterfaceForSelection();
 }
 
-void AlertsView::selectNodeFromList()
+void BulletinView::selectNodeFromList()
 {
     ensureWidgets();
     const int index = _page->nodeListMenu->currentIndex();
@@ -365,7 +416,7 @@ void AlertsView::selectNodeFromList()
     selectNodeAtIndex(index);
 }
 
-void AlertsView::setTextForSelectedNode(Node *node)
+void BulletinView::setTextForSelectedNode(Node *node)
 {
     if (!node) {
         clearTextViewText();
@@ -375,7 +426,7 @@ void AlertsView::setTextForSelectedNode(Node *node)
         if (!text || text->isEmpty())
             setTextViewText(notLoadedText());
         else
-            setTextViewText(reformatBulletin(node->fileName(), *text), wrapsToWindow(node->fileName()));
+            setTextViewText(bulletinAsShown(node->fileName(), *text), wrapsToWindow(node->fileName()));
     } else if (_downloadNodeQueue->fetchMissingData(node)) {
         setTextViewText(downloadingText());
     } else {
@@ -384,44 +435,50 @@ void AlertsView::setTextForSelectedNode(Node *node)
     updateInterfaceForSelection();
 }
 
-bool AlertsView::wrapsToWindow(const QString &fileName)
+QString BulletinView::bulletinAsShown(const QString &fileName, const QString &text)
+{
+    const QString reformatted = reformatBulletin(fileName, text);
+    return wrapsToWindow(fileName) ? separateIssueLineFromTitle(reformatted) : reformatted;
+}
+
+bool BulletinView::wrapsToWindow(const QString &fileName)
 {
     // Tables keep their columns only on unbroken lines; the highlights'
     // paragraphs were joined into one line each to be wrapped to the window.
     return fileName == QLatin1String("WKHF.txt");
 }
 
-void AlertsView::setTextViewText(const QString &text, bool wrapToWindow)
+void BulletinView::setTextViewText(const QString &text, bool wrapToWindow)
 {
     _pendingText = breakOverlongLines(text);
     _pendingTextWraps = wrapToWindow;
     showPendingText();
 }
 
-void AlertsView::showPendingText()
+void BulletinView::showPendingText()
 {
     if (!widgetsMade())
         return;
     _page->nodeDataTextView->clear();
-    _page->nodeDataTextView->setLineWrapMode(_pendingTextWraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    _page->nodeDataTextView->setWraps(_pendingTextWraps);
     _page->nodeDataTextView->setPlainText(_pendingText);
     // The text view holds it from now on.
     _pendingText.clear();
 }
 
-QString AlertsView::shownText() const
+QString BulletinView::shownText() const
 {
     return widgetsMade() ? _page->nodeDataTextView->toPlainText() : _pendingText;
 }
 
-void AlertsView::clearTextViewText()
+void BulletinView::clearTextViewText()
 {
     _pendingText.clear();
     if (widgetsMade())
         _page->nodeDataTextView->clear();
 }
 
-void AlertsView::updateInterfaceForSelection()
+void BulletinView::updateInterfaceForSelection()
 {
     const bool selected = _selectedNode != nullptr;
     _refreshDailyWeatherAction->setEnabled(!_nodes.empty());
@@ -440,11 +497,11 @@ void AlertsView::updateInterfaceForSelection()
     }
     _page->nodeStatusField->setText(_selectedNode->longStatus());
     _page->nodeStatusField->setToolTip(statusToolTip(*_selectedNode));
-    _page->nodeLastUpdateField->setText(updateLineText(*_selectedNode));
+    _page->nodeLastUpdateField->setText(updateLineText(*_selectedNode, _services.preferences().isOnline()));
     showFreshness();
 }
 
-void AlertsView::refreshDailyWeatherNode()
+void BulletinView::refreshDailyWeatherNode()
 {
     if (!_nodes.empty())
         _downloadNodeQueue->addNodeToDownloadQueue(_nodes.front().get());
@@ -452,13 +509,13 @@ void AlertsView::refreshDailyWeatherNode()
 
 // --- Teardown -----------------------------------------------------------------
 
-void AlertsView::cleanup()
+void BulletinView::cleanup()
 {
     destroyAllNodes();
     saveFrameSize();
 }
 
-void AlertsView::destroyAllNodes()
+void BulletinView::destroyAllNodes()
 {
     if (_nodes.empty())
         return;
@@ -480,7 +537,7 @@ void AlertsView::destroyAllNodes()
 
 // --- Schedule sheet -----------------------------------------------------------
 
-void AlertsView::openScheduleWindowForNode()
+void BulletinView::openScheduleWindowForNode()
 {
     if (!_selectedNode)
         return;
@@ -493,7 +550,7 @@ void AlertsView::openScheduleWindowForNode()
 
 // --- Finding ------------------------------------------------------------------
 
-void AlertsView::showFindBar()
+void BulletinView::showFindBar()
 {
     ensureWidgets();
     _page->findBar->show();
@@ -501,7 +558,7 @@ void AlertsView::showFindBar()
     _page->findField->selectAll();
 }
 
-bool AlertsView::findInText(const QString &word, bool backwards)
+bool BulletinView::findInText(const QString &word, bool backwards)
 {
     if (word.isEmpty())
         return false;
@@ -520,7 +577,7 @@ bool AlertsView::findInText(const QString &word, bool backwards)
     return false;
 }
 
-void AlertsView::findFromField(bool backwards)
+void BulletinView::findFromField(bool backwards)
 {
     if (_page->findBar->isHidden() || _page->findField->text().isEmpty()) {
         showFindBar();
@@ -529,11 +586,11 @@ void AlertsView::findFromField(bool backwards)
     _page->findStatus->setText(findInText(_page->findField->text(), backwards) ? QString() : tr("Not found"));
 }
 
-void AlertsView::showTextContextMenu(const QPoint &position)
+void BulletinView::showTextContextMenu(const QPoint &position)
 {
     std::unique_ptr<QMenu> menu(_page->nodeDataTextView->createStandardContextMenu(position));
     menu->addSeparator();
-    QAction *find = menu->addAction(tr("Find…"), this, &AlertsView::showFindBar);
+    QAction *find = menu->addAction(tr("Find…"), this, &BulletinView::showFindBar);
     find->setShortcut(QKeySequence::Find);
     menu->addSeparator();
     QAction *reload = menu->addAction(tr("Reload"), _downloadNodeQueue.get(), &DownloadQueue::refreshSelectedNodeData);
@@ -544,14 +601,14 @@ void AlertsView::showTextContextMenu(const QPoint &position)
 
 // --- Freshness ----------------------------------------------------------------
 
-QString AlertsView::statusToolTip(const Node &node)
+QString BulletinView::statusToolTip(const Node &node)
 {
     if (!node.lastDownloadFailed())
         return node.longStatus();
     return node.longStatus() + QLatin1Char('\n') + failedAttemptText(node);
 }
 
-void AlertsView::showNotLoadedWhenFileIsGone()
+void BulletinView::showNotLoadedWhenFileIsGone()
 {
     // A download that ended without a file (it failed or was cancelled), or a
     // file deleted with the cache, leaves nothing to show or wait for. A text
@@ -561,7 +618,7 @@ void AlertsView::showNotLoadedWhenFileIsGone()
         setTextViewText(notLoadedText());
 }
 
-void AlertsView::showFreshness()
+void BulletinView::showFreshness()
 {
     if (!widgetsMade())
         return;

@@ -1,23 +1,23 @@
-#include "notifications/alertcenter.h"
+#include "notifications/notificationcenter.h"
 
 #include "platform/services.h"
 #include "support/activitylogsink.h"
 
 using namespace Notifications;
 
-AlertCenter::AlertCenter(Services &services, ActivityLogSink *log, DesktopNotifier *notifier, QObject *parent)
+NotificationCenter::NotificationCenter(Services &services, ActivityLogSink *log, DesktopNotifier *notifier, QObject *parent)
     : QObject(parent), _services(services), _log(log), _notifier(notifier),
       _statePath(EventEngine::stateFilePath(services.settings()))
 {
     if (_engine.load(_statePath))
         _savedState = _engine.stateBytes();
-    connect(_notifier, &DesktopNotifier::serverUnavailable, this, &AlertCenter::statusMessage);
-    connect(_notifier, &DesktopNotifier::shown, this, &AlertCenter::noteShown);
+    connect(_notifier, &DesktopNotifier::serverUnavailable, this, &NotificationCenter::statusMessage);
+    connect(_notifier, &DesktopNotifier::shown, this, &NotificationCenter::noteShown);
     connect(_notifier, &DesktopNotifier::notShown, this,
             [this](const Notice &notice) { Q_EMIT statusMessage(notice.title); });
 }
 
-void AlertCenter::showConditions(const Feeds::Conditions &conditions, const std::optional<Place> &place)
+void NotificationCenter::showConditions(const Feeds::Conditions &conditions, const std::optional<Place> &place)
 {
     _engine.setThresholds(Thresholds::read(_services.settings()));
     const QList<Notice> notices = _engine.update(conditions, _services.clock().now(), place);
@@ -28,7 +28,7 @@ void AlertCenter::showConditions(const Feeds::Conditions &conditions, const std:
     Q_EMIT eventsUpdated();
 }
 
-void AlertCenter::saveState()
+void NotificationCenter::saveState()
 {
     // Most updates change nothing: the file is written only when they do.
     const QByteArray state = _engine.stateBytes();
@@ -40,14 +40,14 @@ void AlertCenter::saveState()
         _log->addErrorToLog(tr("Could not save the notifications' state to \"%1\"").arg(_statePath));
 }
 
-void AlertCenter::noteShown(const QString &noticeKey, uint id)
+void NotificationCenter::noteShown(const QString &noticeKey, uint id)
 {
     // The id lets a rise after a restart replace the notification still on show.
     _engine.noteShown(noticeKey, id);
     saveState();
 }
 
-void AlertCenter::deliver(const Notice &notice)
+void NotificationCenter::deliver(const Notice &notice)
 {
     if (_log)
         _log->addMessageToLog(tr("Notification: %1. %2").arg(notice.title, notice.body));

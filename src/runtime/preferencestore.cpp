@@ -1,6 +1,6 @@
-#include "app/preferencestore.h"
+#include "runtime/preferencestore.h"
 
-#include "app/preferencekeys.h"
+#include "runtime/preferencekeys.h"
 #include "platform/settings.h"
 
 #include <QFile>

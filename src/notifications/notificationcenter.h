@@ -16,13 +16,13 @@ class Services;
 // engine works out what is new under the user's thresholds; every notice goes
 // to the activity log and to the desktop's notification server, and the
 // engine's state to the config folder, so that the next run shows none again.
-class AlertCenter : public QObject
+class NotificationCenter : public QObject
 {
     Q_OBJECT
 
 public:
     // `services` must outlive the centre; `log` is not owned and may be null.
-    AlertCenter(Services &services, ActivityLogSink *log, DesktopNotifier *notifier, QObject *parent = nullptr);
+    NotificationCenter(Services &services, ActivityLogSink *log, DesktopNotifier *notifier, QObject *parent = nullptr);
 
     // The feeds' values now; the aurora's chance is for `place` (none: no
     // aurora notices).

@@ -1,4 +1,4 @@
-#include "app/autostartentry.h"
+#include "runtime/autostartentry.h"
 
 #include <QDir>
 #include <QFile>
