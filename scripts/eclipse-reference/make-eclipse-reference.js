@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reference figures for the eclipse tests, computed once with an independent
 // ephemeris (astronomy-engine, MIT licence, pinned in package.json):
 //

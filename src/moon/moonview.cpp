@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "moon/moonview.h"
 
 #include "moon/eclipsetexts.h"
@@ -8,6 +10,8 @@
 #include "moon/skytexts.h"
 #include "platform/geometrytext.h"
 #include "platform/services.h"
+#include "platform/translations.h"
+#include "support/accessibility.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -20,10 +24,6 @@
 namespace {
 
 constexpr int kTimerMilliseconds = 10000;
-// Between the groups of texts; with the picture's smallest side, what lets the
-// column, eclipse lines and all, fit the window's first size.
-constexpr int kGroupSpacing = 10;
-constexpr int kSmallestPictureSide = 100;
 
 QLabel *makeField(QWidget *parent, const char *name, qreal scale, QFont::Weight weight)
 {
@@ -49,7 +49,8 @@ public:
     {
         setObjectName(QStringLiteral("imageView"));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        setMinimumSize(kSmallestPictureSide, kSmallestPictureSide);
+        // Small, so that the figures fit a small window; it grows with the room.
+        setMinimumSize(64, 64);
     }
 
     // Repaints only when the face changes: the timer redraws every few seconds.
@@ -101,6 +102,7 @@ MoonView::~MoonView() = default;
 void MoonView::buildLayout()
 {
     _imageView = new MoonPicture(this);
+    Accessibility::markAsPicture(_imageView);
 
     _dateField = makeField(this, "dateField", 1.35, QFont::DemiBold);
     // Wide enough for the longest month, so that stepping through the days
@@ -125,18 +127,20 @@ void MoonView::buildLayout()
            "100% at full Moon, 50% at the quarters."));
 
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(6);
+    // Tight enough that with a place's five lines the view fits the window's
+    // first size without a scroll bar.
+    texts->setSpacing(3);
     texts->addStretch(1);
     texts->addWidget(_dateField);
-    texts->addSpacing(kGroupSpacing);
+    texts->addSpacing(8);
     for (QLabel *field : {_phasePercentField, _illuminationField, _distanceField, _ageField})
         texts->addWidget(field);
-    texts->addSpacing(kGroupSpacing);
+    texts->addSpacing(8);
     texts->addWidget(_daysUntilFullField);
     texts->addWidget(_daysUntilNewField);
     _eclipseField = makeField(this, "eclipseField", 1.0, QFont::Normal);
     texts->addWidget(_eclipseField);
-    texts->addSpacing(kGroupSpacing);
+    texts->addSpacing(8);
     for (const char *name : {"placeField", "moonRiseSetField", "moonPositionField", "sunField", "darknessField"}) {
         QLabel *field = makeField(this, name, 1.0, _skyFields.isEmpty() ? QFont::DemiBold : QFont::Normal);
         field->hide();
@@ -161,7 +165,7 @@ void MoonView::buildLayout()
 
     // Today's Moon on the left, picture over figures; its month beside it.
     auto *today = new QVBoxLayout;
-    today->setSpacing(12);
+    today->setSpacing(8);
     today->addWidget(_imageView, 1);
     today->addLayout(texts, 0);
 
@@ -205,8 +209,8 @@ void MoonView::buildLayout()
     controls->addStretch(1);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(28, 28, 28, 20);
-    layout->setSpacing(20);
+    layout->setContentsMargins(28, 10, 28, 8);
+    layout->setSpacing(12);
     layout->addLayout(body, 1);
     layout->addLayout(controls, 0);
 }
@@ -258,7 +262,7 @@ void MoonView::updateSkyDisplay()
         _sky = RiseSet::localDaySky(_place->point, day);
         _skyDay = day;
     }
-    const SkyTexts texts = ::skyTexts(*_place, *_sky, _moonCalc->date());
+    const SkyTexts texts = ::skyTexts(*_place, *_sky, _moonCalc->date(), windowLocale());
     // The Moon's rising and setting share a line: the column stays short
     // enough for the window's first size.
     const QStringList lines = {texts.place, texts.moonRiseSet, texts.moonPosition, texts.sun, texts.darkness};
@@ -418,7 +422,8 @@ void MoonView::updateMoonDate()
 void MoonView::updateDisplay()
 {
     // The window's dates name the months in the user's language.
-    const MoonDisplay display = moonDisplay(*_moonCalc, {}, QLocale(), QLocale());
+    const QLocale locale = windowLocale();
+    const MoonDisplay display = moonDisplay(*_moonCalc, {}, locale, locale);
     _dateField->setText(display.date);
     _phasePercentField->setText(display.phasePercent);
     _illuminationField->setText(display.illumination);
@@ -430,6 +435,8 @@ void MoonView::updateDisplay()
     _pictureTurned = display.turned;
     _imageView->setFace(_moonCalc->moonIllumination(), MoonPhaseDrawing::isWaxing(_moonCalc->moonPhaseAsDouble()),
                         _pictureTurned);
+    // What the picture shows, for a screen reader: the phase, and for when.
+    _imageView->setAccessibleName(tr("The Moon's phase: %1. %2").arg(display.phasePercent, display.date));
     updateSkyDisplay();
     updateEclipseDisplay();
 
