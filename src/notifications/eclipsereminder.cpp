@@ -80,7 +80,7 @@ void EclipseReminder::check()
     using namespace NotificationKeys;
     Settings &settings = _services.settings();
     const Notifications::Thresholds thresholds = Notifications::Thresholds::read(settings);
-    if (!thresholds.enabled || !Eclipse.read(settings))
+    if (!thresholds.enabled || !Notifications::readSetting(settings, Eclipse))
         return;
     const QDateTime now = _services.clock().now();
     // Held through the quiet hours: told at the first look after them, if
