@@ -1,0 +1,29 @@
+#pragma once
+
+#include "feeds/feedreaders.h"
+
+#include <QDateTime>
+#include <QMap>
+
+#include <optional>
+
+// Open-Meteo's hourly cloud cover at one place:
+// {"hourly": {"time": ["2027-01-04T18:00", ...], "cloud_cover": [80, ...]}},
+// the times in UTC without a zone, the cover in percent.
+namespace Feeds {
+
+struct CloudForecast
+{
+    // Keyed by the UTC hour.
+    QMap<QDateTime, int> coverByHour;
+
+    // The cover of the hour holding `moment`; none when it is not forecast.
+    std::optional<int> coverAt(const QDateTime &moment) const;
+};
+
+Reading<CloudForecast> readCloudForecast(const QByteArray &body);
+
+// Where Open-Meteo's numbers show (their data is CC BY 4.0).
+QString cloudCredit();
+
+} // namespace Feeds
