@@ -13,6 +13,7 @@
 #include "history/picturehistory.h"
 #include "moon/moonview.h"
 #include "nodes/downloadqueue.h"
+#include "nodes/node.h"
 #include "notifications/notificationcenter.h"
 #include "notifications/desktopnotifier.h"
 #include "platform/appinfo.h"
@@ -146,6 +147,9 @@ void AppController::loadFeeds()
     if (!QFileInfo::exists(path) || !_feeds->load(path, _dataFolderPath))
         return;
     connect(_feeds.get(), &FeedSet::conditionsChanged, this, [this] { _window->showConditions(_feeds->conditions()); });
+    // A drawn item asked for is fetched as the data it is drawn from.
+    connect(_window->groupView(MainWindow::AuroraView)->downloadQueue(), &DownloadQueue::drawnNodeRefreshRequested,
+            this, [this] { _feeds->refreshDrawnSources(); });
     auto *notifier = new DesktopNotifier(QDBusConnection::sessionBus(), this);
     _alerts = new NotificationCenter(_services, _log.get(), notifier, this);
     connect(_feeds.get(), &FeedSet::conditionsChanged, _alerts,

@@ -335,6 +335,7 @@ void MainWindow::showPlace()
         _conditionsStrip->setPlace(point);
     if (_auroraHeader)
         _auroraHeader->setPlace(point);
+    _auroraView->setDrawnPlace(_preferences.place(), _preferences.southernHemisphere());
 }
 
 void MainWindow::showConditions(const Feeds::Conditions &conditions)
@@ -343,6 +344,7 @@ void MainWindow::showConditions(const Feeds::Conditions &conditions)
         _conditionsStrip->showConditions(conditions);
     if (_auroraHeader)
         _auroraHeader->showConditions(conditions);
+    _auroraView->showDrawnData(conditions);
 }
 
 void MainWindow::showRecentEvents(const QList<Notifications::Event> &events)
@@ -432,6 +434,7 @@ void MainWindow::showHemisphere()
 {
     if (_moonView)
         _moonView->setHemisphere(_preferences.southernHemisphere() ? 1 : 0);
+    _auroraView->setDrawnPlace(_preferences.place(), _preferences.southernHemisphere());
 }
 
 void MainWindow::showTimeout()

@@ -280,6 +280,13 @@ double sunAltitude(const Sky::GeoPoint &subsolar, double latitude, double longit
     return std::asin(std::clamp(sine, -1.0, 1.0)) / kDegrees;
 }
 
+PolarProjection auroraMapProjection(Hemisphere hemisphere, int size)
+{
+    const double top = size * kDiscMargin;
+    const double radius = (size - top - size * kDiscMargin * 0.9) / 2.0;
+    return PolarProjection(hemisphere, QPointF(size / 2.0, top + radius), radius);
+}
+
 QImage drawAuroraMap(const AuroraMapInput &input)
 {
     const int size = std::max(200, input.size);
@@ -287,8 +294,8 @@ QImage drawAuroraMap(const AuroraMapInput &input)
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(palette.background);
     const double top = size * kDiscMargin;
-    const double radius = (size - top - size * kDiscMargin * 0.9) / 2.0;
-    const PolarProjection projection(input.hemisphere, QPointF(size / 2.0, top + radius), radius);
+    const PolarProjection projection = auroraMapProjection(input.hemisphere, size);
+    const double radius = projection.radius();
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);

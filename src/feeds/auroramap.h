@@ -1,6 +1,7 @@
 #pragma once
 
 #include "feeds/feedreaders.h"
+#include "feeds/polarprojection.h"
 #include "feeds/viewline.h"
 #include "sky/skyposition.h"
 
@@ -55,5 +56,7 @@ double sunAltitude(const Sky::GeoPoint &subsolar, double latitude, double longit
 Sky::GeoPoint subsolarPoint(const QDateTime &moment);
 
 QImage drawAuroraMap(const AuroraMapInput &input);
+// Where drawAuroraMap puts the disc in a picture of `size` pixels.
+PolarProjection auroraMapProjection(Hemisphere hemisphere, int size);
 
 } // namespace Feeds

@@ -64,6 +64,15 @@ void FeedSet::cleanup()
         node->cleanup();
 }
 
+void FeedSet::refreshDrawnSources()
+{
+    for (const std::unique_ptr<Node> &node : _nodes) {
+        const std::optional<Feeds::Feed> feed = Feeds::feedForFileName(node->fileName());
+        if (feed == Feeds::Feed::Aurora || feed == Feeds::Feed::KpForecast)
+            _queue->addNodeToDownloadQueue(node.get());
+    }
+}
+
 QList<Node *> FeedSet::nodes() const
 {
     QList<Node *> list;

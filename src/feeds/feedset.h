@@ -37,6 +37,9 @@ public:
     void readStoredCopies();
     // Writes each node's last update (termination).
     void cleanup();
+    // Fetches what the drawn items are drawn from: the aurora grid and the
+    // Kp forecast.
+    void refreshDrawnSources();
 
     DownloadQueue *downloadQueue() const { return _queue.get(); }
     QList<Node *> nodes() const;

@@ -101,8 +101,43 @@ bool isPlainFileName(const QString &name)
            !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
 }
 
+QString drawnKind(const QVariantMap &definition)
+{
+    const QVariant kind = definition.value(QStringLiteral("Drawn"));
+    return isText(kind) ? kind.toString() : QString();
+}
+
+bool isDrawnDefinition(const QVariantMap &definition)
+{
+    return definition.contains(QStringLiteral("Drawn"));
+}
+
+namespace {
+
+QString drawnDefinitionProblem(const QVariantMap &definition)
+{
+    const QString kind = drawnKind(definition);
+    const QStringList known{QLatin1String(kDrawnAuroraMap), QLatin1String(kDrawnViewLineTonight),
+                            QLatin1String(kDrawnViewLineTomorrow)};
+    if (!known.contains(kind))
+        return QStringLiteral("\"Drawn\" is not one of %1").arg(known.join(QStringLiteral(", ")));
+    // Drawn or fetched, never both: an address would never be used.
+    if (definition.contains(QStringLiteral("URL")) || definition.contains(QStringLiteral("SourceFileName")))
+        return QStringLiteral("a drawn item has no \"URL\" or \"SourceFileName\"");
+    return QString();
+}
+
+// The file name's own checks, for fetched and drawn items alike.
+QString destFileNameProblem(const QVariantMap &definition);
+
+} // namespace
+
 QString nodeDefinitionProblem(const QVariantMap &definition)
 {
+    if (isDrawnDefinition(definition)) {
+        const QString problem = drawnDefinitionProblem(definition);
+        return problem.isEmpty() ? destFileNameProblem(definition) : problem;
+    }
     if (!isText(definition.value(QStringLiteral("URL"))))
         return QStringLiteral("no \"URL\" text");
     if (!isText(definition.value(QStringLiteral("SourceFileName"))))
@@ -113,6 +148,13 @@ QString nodeDefinitionProblem(const QVariantMap &definition)
     if (!HttpConnection::isValidHttpUrl(QUrl(address, QUrl::StrictMode)))
         return QStringLiteral("\"URL\" and \"SourceFileName\" make \"%1\", not an http or https address")
             .arg(HttpConnection::displayString(QUrl(address)));
+    return destFileNameProblem(definition);
+}
+
+namespace {
+
+QString destFileNameProblem(const QVariantMap &definition)
+{
     const QVariant dest = definition.value(QStringLiteral("DestFileName"));
     if (!isText(dest))
         return QStringLiteral("no \"DestFileName\" text");
@@ -130,6 +172,8 @@ QString nodeDefinitionProblem(const QVariantMap &definition)
             .arg(kLongestFileName);
     return QString();
 }
+
+} // namespace
 
 bool isGroupDefinition(const QVariantMap &root)
 {

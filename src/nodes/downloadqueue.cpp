@@ -44,6 +44,11 @@ void DownloadQueue::addNodeToDownloadQueue(Node *node)
 {
     if (!node || nodeIsInDownloadQueue(node))
         return;
+    // Nothing to fetch: what is fetched is the data it is drawn from.
+    if (node->isDrawn()) {
+        Q_EMIT drawnNodeRefreshRequested(node);
+        return;
+    }
     // Queued before the status changes, so that the refresh the change triggers
     // already sees the node as waiting.
     _queue.append(node);

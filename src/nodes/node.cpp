@@ -38,6 +38,11 @@ QString noFileLongStatus()
     return Node::tr("Press \"Reload\" to begin");
 }
 
+QString notDrawnLongStatus()
+{
+    return Node::tr("Drawn once its data has been read");
+}
+
 QString errorLongStatus()
 {
     return Node::tr("Error, please see Activity Window for details");
@@ -84,6 +89,7 @@ Node::Node(Services &services, const QVariantMap &dictionary, const QString &dat
     : _services(services), _dict(dictionary), _dataFolderPath(dataFolderPath)
 {
     _destFileName = _dict.value(QStringLiteral("DestFileName")).toString();
+    _drawnKind = ::drawnKind(_dict);
     _itemName = _dict.value(QStringLiteral("NodeName")).toString();
     _nodeTitle = _dict.value(QStringLiteral("NodeTitle")).toString();
     _itemDescription = _dict.value(QStringLiteral("Description")).toString();
@@ -113,7 +119,11 @@ Node::Node(Services &services, const QVariantMap &dictionary, const QString &dat
     loadLastSuccess();
 
     // Set directly: creation tells nobody anything.
-    if (fileDownloaded()) {
+    if (isDrawn()) {
+        // A picture of an earlier run is drawn again once the data is read.
+        _statusMessage = fileDownloaded() ? checkMark() : noFileStatus();
+        _longStatusMessage = notDrawnLongStatus();
+    } else if (fileDownloaded()) {
         _statusMessage = checkMark();
         _longStatusMessage = QString();
     } else {
@@ -210,7 +220,7 @@ void Node::cleanup()
 
 void Node::beginDownloadingData()
 {
-    if (_isDownloading)
+    if (_isDownloading || isDrawn())
         return;
 
     const double timeout = static_cast<double>(_services.preferences().timeoutSeconds());
@@ -518,7 +528,7 @@ void Node::setLastUpdateNow()
 
 bool Node::checkAutoUpdate() const
 {
-    if (!_autoUpdates)
+    if (!_autoUpdates || isDrawn())
         return false;
     if (isDownloading())
         return false;
@@ -540,6 +550,11 @@ void Node::loadSchedule()
     _autoUpdateRate = storedOr(_services.settings(), NodeKeys::autoUpdateRate, _destFileName, proposed.rateCode);
     _downloadsAtStartup =
         storedOr(_services.settings(), NodeKeys::downloadAtStartup, _destFileName, proposed.downloadsAtStartup);
+    // Settings kept from when the item was fetched do not make it fetch.
+    if (isDrawn()) {
+        _autoUpdates = false;
+        _downloadsAtStartup = false;
+    }
 }
 
 void Node::loadLastSuccess()
@@ -591,5 +606,14 @@ void Node::emptyCache()
         return;
     _lastSuccessDate = QDateTime();
     _lastDownloadFailed = false;
-    setStatusMessage(noFileStatus(), noFileLongStatus());
+    setStatusMessage(noFileStatus(), isDrawn() ? notDrawnLongStatus() : noFileLongStatus());
+}
+
+void Node::noteDrawn(const QDateTime &dataReadAt)
+{
+    _lastSuccessDate = _services.clock().now();
+    _lastDownloadFailed = false;
+    setStatusMessage(checkMark(),
+                     tr("Drawn from data read %1")
+                         .arg(formatCalendarDate(dataReadAt.toLocalTime(), QString::fromLatin1(kNextUpdateFormat))));
 }

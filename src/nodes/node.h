@@ -81,6 +81,14 @@ public:
     qint64 bytesReceived() const { return _bytesReceived; }
     qint64 expectedContentLength() const { return _expectedContentLength; }
     const QVariantMap &dictionary() const { return _dict; }
+    // A drawn item (see definitionreader.h): the program draws its picture
+    // from data it has read, so the node never downloads, never updates on a
+    // schedule of its own and keeps no history; its owner redraws it.
+    bool isDrawn() const { return !_drawnKind.isEmpty(); }
+    QString drawnKind() const { return _drawnKind; }
+    // The picture of a drawn item has been written to the file path, from
+    // data read at `dataReadAt` (messageChanged is emitted).
+    void noteDrawn(const QDateTime &dataReadAt);
 
     // OutlineItem: a node is a leaf row.
     bool isNode() const override { return true; }
@@ -168,6 +176,7 @@ private:
     QVariantMap _dict;
     QString _dataFolderPath;
     QString _destFileName;
+    QString _drawnKind;
     QString _itemName;
     QString _nodeTitle;
     QString _itemDescription;

@@ -146,7 +146,10 @@ private:
         QList<Node *> nodes;
         for (int index = MainWindow::SunView; index <= MainWindow::EarthView; ++index)
             nodes += controller->groupView(index)->allNodes();
-        return nodes + controller->bulletinView()->nodes() + controller->feeds()->nodes();
+        nodes += controller->bulletinView()->nodes() + controller->feeds()->nodes();
+        // Drawn items are not fetched: the data they are drawn from is.
+        nodes.removeIf([](const Node *node) { return node->isDrawn(); });
+        return nodes;
     }
 
     static bool everyQueueEmpty(AppController *controller)
