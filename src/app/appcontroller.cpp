@@ -147,6 +147,7 @@ void AppController::loadFeeds()
     if (!QFileInfo::exists(path) || !_feeds->load(path, _dataFolderPath))
         return;
     connect(_feeds.get(), &FeedSet::conditionsChanged, this, [this] { _window->showConditions(_feeds->conditions()); });
+    connect(_window.get(), &MainWindow::cloudForecastToggled, _feeds.get(), &FeedSet::setCloudsAsked);
     // A drawn item asked for is fetched as the data it is drawn from.
     connect(_window->groupView(MainWindow::AuroraView)->downloadQueue(), &DownloadQueue::drawnNodeRefreshRequested,
             this, [this] { _feeds->refreshDrawnSources(); });

@@ -319,6 +319,7 @@ bool MainWindow::panelIconShown() const
 void MainWindow::buildAuroraHeader()
 {
     _auroraHeader = new AuroraHeader(_services.clock());
+    _auroraHeader->setCloudsAsked(FeedKeys::FetchCloudForecast.read(_services.settings()));
     connect(_auroraHeader, &AuroraHeader::placeRequested, this, [this] {
         openPreferencesPanel();
         preferencesPanel()->focusPlace();
@@ -582,6 +583,11 @@ PreferencesPanel *MainWindow::preferencesPanel()
         _preferencesPanel = new PreferencesPanel(_preferences, _services.settings(), _services.resources(), this);
         _preferencesPanel->setShowInPanel(_panelIconShown);
         connect(_preferencesPanel, &PreferencesPanel::showInPanelToggled, this, &MainWindow::setPanelIconShown);
+        connect(_preferencesPanel, &PreferencesPanel::cloudForecastToggled, this, [this](bool on) {
+            if (_auroraHeader)
+                _auroraHeader->setCloudsAsked(on);
+            Q_EMIT cloudForecastToggled(on);
+        });
     }
     return _preferencesPanel;
 }

@@ -74,6 +74,8 @@ public:
 
 Q_SIGNALS:
     void showInPanelToggled(bool shown);
+    // The setting "fetchCloudForecast" has just been written.
+    void cloudForecastToggled(bool on);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -85,6 +87,7 @@ private:
     QCheckBox *_beepOnErrorsButton;
     QCheckBox *_downloadMissingDataButton;
     QCheckBox *_southernHemisphereButton;
+    QCheckBox *_cloudForecastButton = nullptr;
     QCheckBox *_showInPanelButton;
     QLineEdit *_timeoutValueField;
     QComboBox *_cityList;

@@ -23,6 +23,11 @@ struct CloudForecast
 
 Reading<CloudForecast> readCloudForecast(const QByteArray &body);
 
+// The "DestFileName" of the cloud forecast's item in DataNow.plist.
+inline constexpr const char *kCloudFileName = "open-meteo-clouds.json";
+// Far beyond two days of hours (about 2 KB).
+inline constexpr qint64 kMaximumCloudBytes = 1024 * 1024;
+
 // Where Open-Meteo's numbers show (their data is CC BY 4.0).
 QString cloudCredit();
 

@@ -205,6 +205,18 @@ QString tonightShortLine(const Tonight &tonight)
     return QCoreApplication::translate("Tonight", "Aurora tonight: %1").arg(verdictWord(tonight.verdict));
 }
 
+ConditionItem tonightItem(const Conditions &conditions, const std::optional<Sky::GeoPoint> &place, const QDateTime &now)
+{
+    ConditionItem here = auroraItem(conditions, place, now);
+    if (!place)
+        return here;
+    const Tonight tonight = tonightAt(conditions, *place, now, conditions.clouds.has_value(), conditions.clouds);
+    ConditionItem item = here;
+    item.text = tonightShortLine(tonight);
+    item.tooltip = tonightLine(tonight) + QLatin1Char('\n') + here.text + QLatin1Char('\n') + here.tooltip;
+    return item;
+}
+
 QJsonValue tonightJson(const Conditions &conditions, const std::optional<Sky::GeoPoint> &place, const QDateTime &now,
                        bool cloudsAsked, const std::optional<CloudForecast> &clouds)
 {

@@ -2,6 +2,7 @@
 
 #include "feeds/cloudforecast.h"
 #include "feeds/conditions.h"
+#include "feeds/conditionsummary.h"
 #include "sky/skyposition.h"
 
 #include <QDateTime>
@@ -72,6 +73,13 @@ QString verdictName(Verdict verdict);
 QString tonightLine(const Tonight &tonight);
 // "Aurora tonight: possible", for the strip.
 QString tonightShortLine(const Tonight &tonight);
+
+// The strip's aurora item: while a place is set, "Aurora tonight: possible"
+// with the night's line and the chance now in its tooltip; else the item of
+// "Aurora here" that asks for a place. The clouds count as asked for when
+// there is a forecast (none is held while they are off).
+ConditionItem tonightItem(const Conditions &conditions, const std::optional<Sky::GeoPoint> &place,
+                          const QDateTime &now);
 
 // {"from", "to", "verdict", "hours": [{"time", "dark", "moonUp",
 // "moonIllumination", "kp", "G", "chance", "cloudCover"}]}; null without a place.

@@ -1,5 +1,7 @@
 #include "nodes/definitionreader.h"
 
+#include "nodes/addressplaceholders.h"
+
 #include "platform/consolelog.h"
 #include "platform/httpconnection.h"
 #include "platform/propertylist.h"
@@ -143,8 +145,9 @@ QString nodeDefinitionProblem(const QVariantMap &definition)
     if (!isText(definition.value(QStringLiteral("SourceFileName"))))
         return QStringLiteral("no \"SourceFileName\" text");
     // Read as the node reads it; anything else would only ever fail to start.
-    const QString address = definition.value(QStringLiteral("URL")).toString() +
-                            definition.value(QStringLiteral("SourceFileName")).toString();
+    // Placeholders of the place are checked filled, as they are fetched.
+    const QString address = AddressPlaceholders::withStandIn(definition.value(QStringLiteral("URL")).toString() +
+                                                             definition.value(QStringLiteral("SourceFileName")).toString());
     if (!HttpConnection::isValidHttpUrl(QUrl(address, QUrl::StrictMode)))
         return QStringLiteral("\"URL\" and \"SourceFileName\" make \"%1\", not an http or https address")
             .arg(HttpConnection::displayString(QUrl(address)));

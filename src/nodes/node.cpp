@@ -1,5 +1,6 @@
 #include "nodes/node.h"
 
+#include "nodes/addressplaceholders.h"
 #include "nodes/bodykind.h"
 #include "nodes/definitionreader.h"
 #include "nodes/definitionschedule.h"
@@ -10,6 +11,7 @@
 #include "platform/contentdecoder.h"
 #include "platform/services.h"
 #include "platform/textvalue.h"
+#include "runtime/preferencestore.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -197,6 +199,26 @@ OutlineItem *Node::childAtIndex(int index) const
     return nullptr;
 }
 
+QString Node::fetchBlocker() const
+{
+    const QVariant setting = _dict.value(QStringLiteral("EnabledBySetting"));
+    if (setting.isValid() && !_services.settings().boolForKey(setting.toString()))
+        return tr("Not fetched: turned off in the preferences");
+    if (AddressPlaceholders::hasPlaceholders(_sourceURL) && addressToFetch().isEmpty())
+        return tr("Not fetched: it needs your place, set in the preferences");
+    return QString();
+}
+
+QString Node::addressToFetch() const
+{
+    std::optional<Sky::GeoPoint> place;
+    if (AddressPlaceholders::hasPlaceholders(_sourceURL)) {
+        if (const std::optional<Place> stored = PreferenceStore::readPlace(_services.settings()))
+            place = stored->point;
+    }
+    return AddressPlaceholders::filled(_sourceURL, place).value_or(QString());
+}
+
 void Node::setStatusMessage(const QString &shortStatus, const QString &longStatus)
 {
     _statusMessage = shortStatus;
@@ -224,7 +246,7 @@ void Node::beginDownloadingData()
         return;
 
     const double timeout = static_cast<double>(_services.preferences().timeoutSeconds());
-    const QUrl url(_sourceURL, QUrl::StrictMode);
+    const QUrl url(addressToFetch(), QUrl::StrictMode);
     // Without a file path there is nowhere to put the body: never start.
     if (!_filePath.isEmpty())
         _download = HttpConnection::start(_services.network(), url, timeout, this);

@@ -52,6 +52,14 @@ public:
     QString dataSource() const;
     // The "URL" value: only the first part of the source address.
     QString URL() const;
+    // Why the node may not be fetched now, empty when it may: its
+    // "EnabledBySetting" names a setting that is off, or its address holds
+    // placeholders of the place and no place is stored (see
+    // addressplaceholders.h). Such a node is neither queued nor failed.
+    QString fetchBlocker() const;
+    // The address a download asks for: the source address with the stored
+    // place filled in; empty when it cannot be filled.
+    QString addressToFetch() const;
     QString fileName() const { return _destFileName; }
     QString filePath() const { return _filePath; }
     QString sourceURL() const { return _sourceURL; }

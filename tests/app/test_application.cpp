@@ -126,6 +126,8 @@ private:
             QList<QVariantMap> definitions;
             collectNodeDefinitions(readPropertyListDictionary(file.fileName()), definitions);
             for (const QVariantMap &definition : definitions) {
+                if (definition.contains("EnabledBySetting"))
+                    continue;
                 const QUrl url(definition.value("URL").toString() + definition.value("SourceFileName").toString());
                 const int fileType = definition.value("FileType").toInt();
                 const QString destFileName = definition.value("DestFileName").toString();
@@ -147,8 +149,9 @@ private:
         for (int index = MainWindow::SunView; index <= MainWindow::EarthView; ++index)
             nodes += controller->groupView(index)->allNodes();
         nodes += controller->bulletinView()->nodes() + controller->feeds()->nodes();
-        // Drawn items are not fetched: the data they are drawn from is.
-        nodes.removeIf([](const Node *node) { return node->isDrawn(); });
+        // Drawn items are not fetched: the data they are drawn from is. The
+        // cloud forecast waits for the user to turn it on.
+        nodes.removeIf([](const Node *node) { return node->isDrawn() || !node->fetchBlocker().isEmpty(); });
         return nodes;
     }
 

@@ -60,7 +60,7 @@ private Q_SLOTS:
             case SettingType::Data: QFAIL(qPrintable(name + QStringLiteral(": only texts and numbers have defaults")));
             }
         }
-        QCOMPARE(seen.size(), 36);
+        QCOMPARE(seen.size(), 37);
     }
 
     // The names and forms already in users' files.
@@ -95,6 +95,7 @@ private Q_SLOTS:
         row(MoonKeys::ViewSize, "MoonViewSize", "");
         row(FeedKeys::ShowConditionsStrip, "showConditionsStrip", "1");
         row(FeedKeys::ShowInPanel, "showInPanel", "0");
+        row(FeedKeys::FetchCloudForecast, "fetchCloudForecast", "0");
         using namespace NotificationKeys;
         row(Enabled, "notifyEnabled", "1");
         row(Kp, "notifyKp", "5");

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 QString dataPath(const QString &name)
@@ -431,6 +433,17 @@ void TestDefinitionReader::shippedDefinitionsLoadCleanly()
         destFileNames.insert(dest);
     }
     if (file == QLatin1String("DataNow.plist")) {
+        // The cloud forecast, only when asked for, from Open-Meteo at the place.
+        const auto clouds = std::find_if(nodes.cbegin(), nodes.cend(), [](const QVariantMap &node) {
+            return node.value(QStringLiteral("EnabledBySetting")).toString() == QLatin1String("fetchCloudForecast");
+        });
+        QVERIFY(clouds != nodes.cend());
+        QCOMPARE(clouds->value(QStringLiteral("URL")).toString(), QStringLiteral("https://api.open-meteo.com/v1/"));
+        QCOMPARE(clouds->value(QStringLiteral("SourceFileName")).toString(),
+                 QStringLiteral("forecast?latitude={latitude}&longitude={longitude}&hourly=cloud_cover"
+                                "&forecast_days=2&timezone=UTC"));
+        QCOMPARE(clouds->value(QStringLiteral("UpdateMinutes")).toInt(), 60);
+        nodes.removeAt(clouds - nodes.cbegin());
         // Every feed once, stored under the name it is served by, asked for
         // compressed, fetched at start-up and every five minutes.
         QCOMPARE(nodes.size(), qsizetype(Feeds::kFeedCount));
