@@ -48,14 +48,112 @@
     </message>
 </context>
 <context>
-    <name>NotificationCenter</name>
+    <name>AuroraHeader</name>
     <message>
-        <source>Could not save the notifications&apos; state to &quot;%1&quot;</source>
-        <translation>Der Zustand der Benachrichtigungen konnte nicht in „%1“ gespeichert werden</translation>
+        <source>Set P&amp;lace…</source>
+        <translation>&amp;Ort festlegen…</translation>
     </message>
     <message>
-        <source>Notification: %1. %2</source>
-        <translation>Benachrichtigung: %1. %2</translation>
+        <source>Choose a city or type your coordinates in the preferences</source>
+        <translation>Wählen Sie in den Einstellungen eine Stadt oder geben Sie Ihre Koordinaten ein</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Mond</translation>
+    </message>
+    <message>
+        <source>Kp</source>
+        <translation>Kp</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Wolken</translation>
+    </message>
+</context>
+<context>
+    <name>AuroraHere</name>
+    <message>
+        <source>the aurora grid is %1 old</source>
+        <translation>die Polarlichtkarte ist %1 alt</translation>
+    </message>
+    <message>
+        <source>no aurora grid yet</source>
+        <translation>noch keine Polarlichtkarte</translation>
+    </message>
+    <message>
+        <source>An estimate from Kp %1 at %2° geomagnetic latitude: %3</source>
+        <translation>Geschätzt aus Kp %1 bei %2° geomagnetischer Breite: %3</translation>
+    </message>
+    <message>
+        <source>OVATION forecast for %1; %2</source>
+        <translation>OVATION-Vorhersage für %1; %2</translation>
+    </message>
+    <message>
+        <source>dark until %1</source>
+        <translation>dunkel bis %1</translation>
+    </message>
+    <message>
+        <source>dark all day</source>
+        <translation>den ganzen Tag dunkel</translation>
+    </message>
+    <message>
+        <source>dark from %1</source>
+        <translation>dunkel ab %1</translation>
+    </message>
+    <message>
+        <source>no darkness today</source>
+        <translation>heute keine Dunkelheit</translation>
+    </message>
+    <message>
+        <source>Aurora here: set a place</source>
+        <translation>Polarlicht: Ort festlegen</translation>
+    </message>
+    <message>
+        <source>Choose your place in the preferences to see the chance of an aurora there</source>
+        <translation>Legen Sie in den Einstellungen Ihren Ort fest, um die Polarlicht-Wahrscheinlichkeit dort zu sehen</translation>
+    </message>
+    <message>
+        <source>Aurora here –</source>
+        <translation>Polarlicht –</translation>
+    </message>
+    <message>
+        <source>Neither the aurora grid nor Kp downloaded yet</source>
+        <translation>Weder Polarlichtkarte noch Kp bisher heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Aurora here: %1% (estimate)</source>
+        <translation>Polarlicht: %1 % (geschätzt)</translation>
+    </message>
+    <message>
+        <source>Aurora here: %1%</source>
+        <translation>Polarlicht: %1 %</translation>
+    </message>
+    <message>
+        <source>None while the Sun is less than 12° below the horizon</source>
+        <translation>Keines, solange die Sonne weniger als 12° unter dem Horizont steht</translation>
+    </message>
+</context>
+<context>
+    <name>AuroraMap</name>
+    <message>
+        <source>View line (estimate from Kp %1)</source>
+        <translation>Sichtlinie (geschätzt aus Kp %1)</translation>
+    </message>
+    <message>
+        <source>View line: aurora 5° above the horizon</source>
+        <translation>Sichtlinie: Polarlicht 5° über dem Horizont</translation>
     </message>
 </context>
 <context>
@@ -130,77 +228,10 @@
     </message>
 </context>
 <context>
-    <name>AuroraHeader</name>
+    <name>CloudForecast</name>
     <message>
-        <source>Set P&amp;lace…</source>
-        <translation>&amp;Ort festlegen…</translation>
-    </message>
-    <message>
-        <source>Choose a city or type your coordinates in the preferences</source>
-        <translation>Wählen Sie in den Einstellungen eine Stadt oder geben Sie Ihre Koordinaten ein</translation>
-    </message>
-</context>
-<context>
-    <name>AuroraHere</name>
-    <message>
-        <source>the aurora grid is %1 old</source>
-        <translation>die Polarlichtkarte ist %1 alt</translation>
-    </message>
-    <message>
-        <source>no aurora grid yet</source>
-        <translation>noch keine Polarlichtkarte</translation>
-    </message>
-    <message>
-        <source>An estimate from Kp %1 at %2° geomagnetic latitude: %3</source>
-        <translation>Geschätzt aus Kp %1 bei %2° geomagnetischer Breite: %3</translation>
-    </message>
-    <message>
-        <source>OVATION forecast for %1; %2</source>
-        <translation>OVATION-Vorhersage für %1; %2</translation>
-    </message>
-    <message>
-        <source>dark until %1</source>
-        <translation>dunkel bis %1</translation>
-    </message>
-    <message>
-        <source>dark all day</source>
-        <translation>den ganzen Tag dunkel</translation>
-    </message>
-    <message>
-        <source>dark from %1</source>
-        <translation>dunkel ab %1</translation>
-    </message>
-    <message>
-        <source>no darkness today</source>
-        <translation>heute keine Dunkelheit</translation>
-    </message>
-    <message>
-        <source>Aurora here: set a place</source>
-        <translation>Polarlicht: Ort festlegen</translation>
-    </message>
-    <message>
-        <source>Choose your place in the preferences to see the chance of an aurora there</source>
-        <translation>Legen Sie in den Einstellungen Ihren Ort fest, um die Polarlicht-Wahrscheinlichkeit dort zu sehen</translation>
-    </message>
-    <message>
-        <source>Aurora here –</source>
-        <translation>Polarlicht –</translation>
-    </message>
-    <message>
-        <source>Neither the aurora grid nor Kp downloaded yet</source>
-        <translation>Weder Polarlichtkarte noch Kp bisher heruntergeladen</translation>
-    </message>
-    <message>
-        <source>Aurora here: %1% (estimate)</source>
-        <translation>Polarlicht: %1 % (geschätzt)</translation>
-    </message>
-    <message>
-        <source>Aurora here: %1%</source>
-        <translation>Polarlicht: %1 %</translation>
-    </message>
-    <message>
-        <source>None while the Sun is less than 12° below the horizon</source>
-        <translation>Keines, solange die Sonne weniger als 12° unter dem Horizont steht</translation>
+        <source>Clouds: Open-Meteo.com (CC BY 4.0)</source>
+        <translation>Wolken: Open-Meteo.com (CC BY 4.0)</translation>
     </message>
 </context>
 <context>
@@ -342,6 +373,37 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>Queued...</source>
         <translation>In der Warteschlange…</translation>
+    </message>
+</context>
+<context>
+    <name>DrawnItems</name>
+    <message>
+        <source>north</source>
+        <translation>Norden</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>Süden</translation>
+    </message>
+    <message>
+        <source>OVATION forecast for %1, night side shaded</source>
+        <translation>OVATION-Vorhersage für %1, Nachtseite schattiert</translation>
+    </message>
+    <message>
+        <source>No aurora grid read yet</source>
+        <translation>Noch keine Polarlichtkarte gelesen</translation>
+    </message>
+    <message>
+        <source>Estimate for the night of %1 from its highest Kp forecast, %2 (%3)</source>
+        <translation>Schätzung für die Nacht vom %1 aus dem höchsten vorhergesagten Kp, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>below G1</source>
+        <translation>unter G1</translation>
+    </message>
+    <message>
+        <source>The Kp forecast does not reach the night of %1</source>
+        <translation>Die Kp-Vorhersage reicht nicht bis zur Nacht vom %1</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1138,22 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>%1% Complete...</source>
         <translation>%1 % geladen…</translation>
     </message>
+    <message>
+        <source>Drawn once its data has been read</source>
+        <translation>Wird gezeichnet, sobald seine Daten gelesen sind</translation>
+    </message>
+    <message>
+        <source>Not fetched: turned off in the preferences</source>
+        <translation>Nicht abgerufen: in den Einstellungen ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Not fetched: it needs your place, set in the preferences</source>
+        <translation>Nicht abgerufen: Es braucht Ihren Ort, festzulegen in den Einstellungen</translation>
+    </message>
+    <message>
+        <source>Drawn from data read %1</source>
+        <translation>Gezeichnet aus den Daten vom %1</translation>
+    </message>
 </context>
 <context>
     <name>NodeScheduler</name>
@@ -1141,6 +1219,17 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>Scheduled Updating for &quot;%1&quot;</source>
         <translation>Geplante Aktualisierung für „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Could not save the notifications&apos; state to &quot;%1&quot;</source>
+        <translation>Der Zustand der Benachrichtigungen konnte nicht in „%1“ gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Notification: %1. %2</source>
+        <translation>Benachrichtigung: %1. %2</translation>
     </message>
 </context>
 <context>
@@ -1546,6 +1635,10 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>N&amp;otifications</source>
         <translation>&amp;Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Fetch the cloud forecast for this place from Open-Meteo (sends the place&apos;s latitude and longitude, rounded to 0.1°)</source>
+        <translation>Die Wolkenvorhersage für diesen Ort von Open-Meteo abrufen (sendet Breite und Länge des Orts, auf 0,1° gerundet)</translation>
     </message>
 </context>
 <context>
@@ -2029,6 +2122,45 @@ Ordner mit PNG-Einzelbildern.</translation>
     <message>
         <source>%1 (unreadable)</source>
         <translation>%1 (nicht lesbar)</translation>
+    </message>
+</context>
+<context>
+    <name>Tonight</name>
+    <message>
+        <source>likely</source>
+        <translation>wahrscheinlich</translation>
+    </message>
+    <message>
+        <source>possible</source>
+        <translation>möglich</translation>
+    </message>
+    <message>
+        <source>unlikely</source>
+        <translation>unwahrscheinlich</translation>
+    </message>
+    <message>
+        <source>Tonight: aurora unlikely</source>
+        <translation>Heute Nacht: Polarlicht unwahrscheinlich</translation>
+    </message>
+    <message>
+        <source>Tonight: aurora %1 %2–%3</source>
+        <translation>Heute Nacht: Polarlicht %1 %2–%3</translation>
+    </message>
+    <message>
+        <source> if clear</source>
+        <translation> bei klarem Himmel</translation>
+    </message>
+    <message>
+        <source>clouds %1%</source>
+        <translation>Wolken %1 %</translation>
+    </message>
+    <message>
+        <source>clouds unknown</source>
+        <translation>Wolken unbekannt</translation>
+    </message>
+    <message>
+        <source>Aurora tonight: %1</source>
+        <translation>Polarlicht heute Nacht: %1</translation>
     </message>
 </context>
 <context>

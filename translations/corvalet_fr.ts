@@ -48,14 +48,112 @@
     </message>
 </context>
 <context>
-    <name>NotificationCenter</name>
+    <name>AuroraHeader</name>
     <message>
-        <source>Could not save the notifications&apos; state to &quot;%1&quot;</source>
-        <translation>Impossible d’enregistrer l’état des notifications dans « %1 »</translation>
+        <source>Set P&amp;lace…</source>
+        <translation>Choisir le l&amp;ieu…</translation>
     </message>
     <message>
-        <source>Notification: %1. %2</source>
-        <translation>Notification : %1. %2</translation>
+        <source>Choose a city or type your coordinates in the preferences</source>
+        <translation>Choisissez une ville ou saisissez vos coordonnées dans les préférences</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Nuit</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Lune</translation>
+    </message>
+    <message>
+        <source>Kp</source>
+        <translation>Kp</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Nuages</translation>
+    </message>
+</context>
+<context>
+    <name>AuroraHere</name>
+    <message>
+        <source>the aurora grid is %1 old</source>
+        <translation>la carte des aurores date de %1</translation>
+    </message>
+    <message>
+        <source>no aurora grid yet</source>
+        <translation>pas encore de carte des aurores</translation>
+    </message>
+    <message>
+        <source>An estimate from Kp %1 at %2° geomagnetic latitude: %3</source>
+        <translation>Estimation d’après le Kp %1 à %2° de latitude géomagnétique : %3</translation>
+    </message>
+    <message>
+        <source>OVATION forecast for %1; %2</source>
+        <translation>Prévision OVATION pour %1 ; %2</translation>
+    </message>
+    <message>
+        <source>dark until %1</source>
+        <translation>nuit noire jusqu’à %1</translation>
+    </message>
+    <message>
+        <source>dark all day</source>
+        <translation>nuit noire toute la journée</translation>
+    </message>
+    <message>
+        <source>dark from %1</source>
+        <translation>nuit noire à partir de %1</translation>
+    </message>
+    <message>
+        <source>no darkness today</source>
+        <translation>pas de nuit noire aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Aurora here: set a place</source>
+        <translation>Aurore : choisir un lieu</translation>
+    </message>
+    <message>
+        <source>Choose your place in the preferences to see the chance of an aurora there</source>
+        <translation>Choisissez votre lieu dans les préférences pour y voir la probabilité d’une aurore polaire</translation>
+    </message>
+    <message>
+        <source>Aurora here –</source>
+        <translation>Aurore –</translation>
+    </message>
+    <message>
+        <source>Neither the aurora grid nor Kp downloaded yet</source>
+        <translation>Ni la carte des aurores ni le Kp ne sont encore téléchargés</translation>
+    </message>
+    <message>
+        <source>Aurora here: %1% (estimate)</source>
+        <translation>Aurore : %1 % (estimation)</translation>
+    </message>
+    <message>
+        <source>Aurora here: %1%</source>
+        <translation>Aurore : %1 %</translation>
+    </message>
+    <message>
+        <source>None while the Sun is less than 12° below the horizon</source>
+        <translation>Aucune tant que le Soleil est à moins de 12° sous l’horizon</translation>
+    </message>
+</context>
+<context>
+    <name>AuroraMap</name>
+    <message>
+        <source>View line (estimate from Kp %1)</source>
+        <translation>Ligne de visibilité (estimation d’après Kp %1)</translation>
+    </message>
+    <message>
+        <source>View line: aurora 5° above the horizon</source>
+        <translation>Ligne de visibilité : aurore à 5° au-dessus de l’horizon</translation>
     </message>
 </context>
 <context>
@@ -130,77 +228,10 @@
     </message>
 </context>
 <context>
-    <name>AuroraHeader</name>
+    <name>CloudForecast</name>
     <message>
-        <source>Set P&amp;lace…</source>
-        <translation>Choisir le l&amp;ieu…</translation>
-    </message>
-    <message>
-        <source>Choose a city or type your coordinates in the preferences</source>
-        <translation>Choisissez une ville ou saisissez vos coordonnées dans les préférences</translation>
-    </message>
-</context>
-<context>
-    <name>AuroraHere</name>
-    <message>
-        <source>the aurora grid is %1 old</source>
-        <translation>la carte des aurores date de %1</translation>
-    </message>
-    <message>
-        <source>no aurora grid yet</source>
-        <translation>pas encore de carte des aurores</translation>
-    </message>
-    <message>
-        <source>An estimate from Kp %1 at %2° geomagnetic latitude: %3</source>
-        <translation>Estimation d’après le Kp %1 à %2° de latitude géomagnétique : %3</translation>
-    </message>
-    <message>
-        <source>OVATION forecast for %1; %2</source>
-        <translation>Prévision OVATION pour %1 ; %2</translation>
-    </message>
-    <message>
-        <source>dark until %1</source>
-        <translation>nuit noire jusqu’à %1</translation>
-    </message>
-    <message>
-        <source>dark all day</source>
-        <translation>nuit noire toute la journée</translation>
-    </message>
-    <message>
-        <source>dark from %1</source>
-        <translation>nuit noire à partir de %1</translation>
-    </message>
-    <message>
-        <source>no darkness today</source>
-        <translation>pas de nuit noire aujourd’hui</translation>
-    </message>
-    <message>
-        <source>Aurora here: set a place</source>
-        <translation>Aurore : choisir un lieu</translation>
-    </message>
-    <message>
-        <source>Choose your place in the preferences to see the chance of an aurora there</source>
-        <translation>Choisissez votre lieu dans les préférences pour y voir la probabilité d’une aurore polaire</translation>
-    </message>
-    <message>
-        <source>Aurora here –</source>
-        <translation>Aurore –</translation>
-    </message>
-    <message>
-        <source>Neither the aurora grid nor Kp downloaded yet</source>
-        <translation>Ni la carte des aurores ni le Kp ne sont encore téléchargés</translation>
-    </message>
-    <message>
-        <source>Aurora here: %1% (estimate)</source>
-        <translation>Aurore : %1 % (estimation)</translation>
-    </message>
-    <message>
-        <source>Aurora here: %1%</source>
-        <translation>Aurore : %1 %</translation>
-    </message>
-    <message>
-        <source>None while the Sun is less than 12° below the horizon</source>
-        <translation>Aucune tant que le Soleil est à moins de 12° sous l’horizon</translation>
+        <source>Clouds: Open-Meteo.com (CC BY 4.0)</source>
+        <translation>Nuages : Open-Meteo.com (CC BY 4.0)</translation>
     </message>
 </context>
 <context>
@@ -342,6 +373,37 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Queued...</source>
         <translation>En attente…</translation>
+    </message>
+</context>
+<context>
+    <name>DrawnItems</name>
+    <message>
+        <source>north</source>
+        <translation>nord</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>sud</translation>
+    </message>
+    <message>
+        <source>OVATION forecast for %1, night side shaded</source>
+        <translation>Prévision OVATION pour %1, côté nuit ombré</translation>
+    </message>
+    <message>
+        <source>No aurora grid read yet</source>
+        <translation>Aucune grille d’aurores lue pour l’instant</translation>
+    </message>
+    <message>
+        <source>Estimate for the night of %1 from its highest Kp forecast, %2 (%3)</source>
+        <translation>Estimation pour la nuit du %1 d’après le Kp prévu le plus haut, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>below G1</source>
+        <translation>sous G1</translation>
+    </message>
+    <message>
+        <source>The Kp forecast does not reach the night of %1</source>
+        <translation>La prévision de Kp ne va pas jusqu’à la nuit du %1</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1138,22 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>%1% Complete...</source>
         <translation>%1 % reçus…</translation>
     </message>
+    <message>
+        <source>Drawn once its data has been read</source>
+        <translation>Dessiné dès que ses données sont lues</translation>
+    </message>
+    <message>
+        <source>Not fetched: turned off in the preferences</source>
+        <translation>Non récupéré : désactivé dans les préférences</translation>
+    </message>
+    <message>
+        <source>Not fetched: it needs your place, set in the preferences</source>
+        <translation>Non récupéré : il faut votre lieu, à choisir dans les préférences</translation>
+    </message>
+    <message>
+        <source>Drawn from data read %1</source>
+        <translation>Dessiné d’après les données lues le %1</translation>
+    </message>
 </context>
 <context>
     <name>NodeScheduler</name>
@@ -1141,6 +1219,17 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Scheduled Updating for &quot;%1&quot;</source>
         <translation>Actualisation planifiée de « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Could not save the notifications&apos; state to &quot;%1&quot;</source>
+        <translation>Impossible d’enregistrer l’état des notifications dans « %1 »</translation>
+    </message>
+    <message>
+        <source>Notification: %1. %2</source>
+        <translation>Notification : %1. %2</translation>
     </message>
 </context>
 <context>
@@ -1546,6 +1635,10 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>N&amp;otifications</source>
         <translation>&amp;Notifications</translation>
+    </message>
+    <message>
+        <source>Fetch the cloud forecast for this place from Open-Meteo (sends the place&apos;s latitude and longitude, rounded to 0.1°)</source>
+        <translation>Récupérer la prévision des nuages pour ce lieu auprès d’Open-Meteo (envoie la latitude et la longitude du lieu, arrondies à 0,1°)</translation>
     </message>
 </context>
 <context>
@@ -2029,6 +2122,45 @@ d’images PNG.</translation>
     <message>
         <source>%1 (unreadable)</source>
         <translation>%1 (illisible)</translation>
+    </message>
+</context>
+<context>
+    <name>Tonight</name>
+    <message>
+        <source>likely</source>
+        <translation>probable</translation>
+    </message>
+    <message>
+        <source>possible</source>
+        <translation>possible</translation>
+    </message>
+    <message>
+        <source>unlikely</source>
+        <translation>peu probable</translation>
+    </message>
+    <message>
+        <source>Tonight: aurora unlikely</source>
+        <translation>Cette nuit : aurore peu probable</translation>
+    </message>
+    <message>
+        <source>Tonight: aurora %1 %2–%3</source>
+        <translation>Cette nuit : aurore %1 %2–%3</translation>
+    </message>
+    <message>
+        <source> if clear</source>
+        <translation> si le ciel est dégagé</translation>
+    </message>
+    <message>
+        <source>clouds %1%</source>
+        <translation>nuages %1 %</translation>
+    </message>
+    <message>
+        <source>clouds unknown</source>
+        <translation>nuages inconnus</translation>
+    </message>
+    <message>
+        <source>Aurora tonight: %1</source>
+        <translation>Aurore cette nuit : %1</translation>
     </message>
 </context>
 <context>

@@ -335,7 +335,9 @@ QImage drawAuroraMap(const AuroraMapInput &input)
                      Qt::AlignLeft | Qt::AlignVCenter, input.subtitle);
 
     const double legendTop = projection.centre().y() + radius + size * 0.012;
-    drawLegend(painter, QRectF(size * 0.62, legendTop, size * 0.34, size - legendTop - size * 0.008), palette);
+    // The colours' key only where there are colours.
+    if (input.grid)
+        drawLegend(painter, QRectF(size * 0.62, legendTop, size * 0.34, size - legendTop - size * 0.008), palette);
     if (!input.viewLines.isEmpty()) {
         const double y = legendTop + (size - legendTop) * 0.3;
         QPen pen(palette.viewLine, std::max(2.0, radius / 160.0));
