@@ -1341,6 +1341,14 @@ Unterbefehle, die keine Anzeige brauchen:
             <numerusform>%n Benachrichtigungen während der Ruhezeit</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Aurora likely tonight at %1, %2–%3</source>
+        <translation>Polarlicht heute Nacht wahrscheinlich in %1, %2–%3</translation>
+    </message>
+    <message>
+        <source>Aurora possible tonight at %1, %2–%3</source>
+        <translation>Polarlicht heute Nacht möglich in %1, %2–%3</translation>
+    </message>
 </context>
 <context>
     <name>NotificationsPage</name>
@@ -1487,6 +1495,26 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>Could not remove %1.</source>
         <translation>%1 konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>When an aurora is likely</source>
+        <translation>Wenn Polarlicht wahrscheinlich ist</translation>
+    </message>
+    <message>
+        <source>When an aurora is possible</source>
+        <translation>Wenn Polarlicht möglich ist</translation>
+    </message>
+    <message>
+        <source>A&amp;urora tonight:</source>
+        <translation>Polarlicht heute &amp;Nacht:</translation>
+    </message>
+    <message>
+        <source>once a night, from noon</source>
+        <translation>einmal pro Nacht, ab Mittag</translation>
     </message>
 </context>
 <context>

@@ -1341,6 +1341,14 @@ Sous-commandes qui n’ont pas besoin d’affichage :
             <numerusform>%n notifications pendant les heures calmes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Aurora likely tonight at %1, %2–%3</source>
+        <translation>Aurore probable cette nuit à %1, %2–%3</translation>
+    </message>
+    <message>
+        <source>Aurora possible tonight at %1, %2–%3</source>
+        <translation>Aurore possible cette nuit à %1, %2–%3</translation>
+    </message>
 </context>
 <context>
     <name>NotificationsPage</name>
@@ -1487,6 +1495,26 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Could not remove %1.</source>
         <translation>Impossible de supprimer %1.</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>When an aurora is likely</source>
+        <translation>Quand une aurore est probable</translation>
+    </message>
+    <message>
+        <source>When an aurora is possible</source>
+        <translation>Quand une aurore est possible</translation>
+    </message>
+    <message>
+        <source>A&amp;urora tonight:</source>
+        <translation>Aurore cette nu&amp;it :</translation>
+    </message>
+    <message>
+        <source>once a night, from noon</source>
+        <translation>une fois par nuit, à partir de midi</translation>
     </message>
 </context>
 <context>

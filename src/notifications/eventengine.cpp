@@ -1,5 +1,7 @@
 #include "notifications/eventengine.h"
 
+#include "notifications/tonightnotice.h"
+
 #include "feeds/aurorahere.h"
 #include "feeds/conditionsummary.h"
 #include "feeds/feedreaders.h"
@@ -257,6 +259,7 @@ Thresholds Thresholds::read(const Settings &settings)
     thresholds.quietStart = time(QuietStart, settings);
     thresholds.quietEnd = time(QuietEnd, settings);
     thresholds.auroraChance = int(number(Aurora, 1, 100));
+    thresholds.auroraTonight = AuroraTonight.read(settings);
     return thresholds;
 }
 
@@ -615,6 +618,12 @@ QList<Notice> EventEngine::update(const Feeds::Conditions &conditions, const QDa
     for (EventKind kind : kMeasuredKinds)
         followEvent(kind, measure(kind, conditions, now, place), now, notices);
     readMessages(conditions, now, notices);
+    TonightNotice tonight;
+    tonight.setToldNight(_tonightTold);
+    if (const std::optional<Notice> notice =
+            tonight.update(conditions, place, now, tonightLevelFromText(_thresholds.auroraTonight)))
+        notices.append(*notice);
+    _tonightTold = tonight.toldNight();
     forgetOldEntries(now);
     if (!_thresholds.enabled)
         return {};
@@ -648,6 +657,7 @@ QJsonObject EventEngine::toJson() const
     for (const Notice &notice : _held)
         held.append(noticeJson(notice));
     return {{QStringLiteral("events"), events},
+            {QStringLiteral("tonightTold"), _tonightTold.toString(Qt::ISODate)},
             {QStringLiteral("messages"), messages},
             {QStringLiteral("held"), held},
             {QStringLiteral("bzSouthSince"), isoText(_bzSouthSince)}};
@@ -659,6 +669,7 @@ void EventEngine::restore(const QJsonObject &state)
     _shownIds.clear();
     _seenMessages.clear();
     _held.clear();
+    _tonightTold = QDate::fromString(state.value(QStringLiteral("tonightTold")).toString(), Qt::ISODate);
     for (const QJsonValue &value : state.value(QStringLiteral("events")).toArray()) {
         const QJsonObject object = value.toObject();
         const std::optional<EventKind> kind = kindForKey(object.value(QStringLiteral("kind")).toString());

@@ -73,6 +73,8 @@ struct Thresholds
     QTime quietEnd{7, 0};
     // Percent, at the user's place, while it is dark there.
     int auroraChance = 30;
+    // "off", "likely" or "possible": see tonightnotice.h.
+    QString auroraTonight = QStringLiteral("likely");
 
     static Thresholds read(const Settings &settings);
     // Whether `moment` (in local time) falls in the quiet hours, when they are on.
@@ -169,6 +171,8 @@ private:
     QList<Notice> _held;
     // Since when Bz has been south of the threshold without a break.
     QDateTime _bzSouthSince;
+    // The local date of the last night whose aurora was told.
+    QDate _tonightTold;
 };
 
 // The event's title: "Geomagnetic storm G2 (Kp 6.33)", "Aurora likely at Tromsø: 45%".

@@ -31,10 +31,13 @@ inline constexpr StringSetting QuietEnd{"notifyQuietEnd", "07:00"};
 inline constexpr BoolSetting AtLogin{"notifyAtLogin", "0"};
 // The chance of seeing an aurora at the user's place, percent; only while dark.
 inline constexpr IntegerSetting Aurora{"notifyAurora", "30"};
+// Tonight's verdict at the place that is told once a night: "off", "likely"
+// or "possible".
+inline constexpr StringSetting AuroraTonight{"notifyAuroraTonight", "likely"};
 
-inline constexpr std::array<SettingEntry, 15> kAll = {
-    Enabled,   Kp,         KpForecast, FlareClass, RadiationLevel, BzSouth,  BzMinutes,
-    WindSpeed, NoaaScaled, NoaaAll,    QuietHours, QuietStart,     QuietEnd, AtLogin, Aurora,
+inline constexpr std::array<SettingEntry, 16> kAll = {
+    Enabled,   Kp,         KpForecast, FlareClass, RadiationLevel, BzSouth,  BzMinutes,     WindSpeed,
+    NoaaScaled, NoaaAll,   QuietHours, QuietStart, QuietEnd,       AtLogin,  Aurora,        AuroraTonight,
 };
 
 } // namespace NotificationKeys

@@ -188,6 +188,11 @@ void NotificationsPage::buildFields()
     _auroraNote->setObjectName(QStringLiteral("auroraNote"));
     _auroraNote->setTextFormat(Qt::RichText);
     connect(_auroraNote, &QLabel::linkActivated, this, &NotificationsPage::placeRequested);
+    _auroraTonightField = new QComboBox(this);
+    _auroraTonightField->setObjectName(QStringLiteral("auroraTonightField"));
+    _auroraTonightField->addItem(tr("Never"), QStringLiteral("off"));
+    _auroraTonightField->addItem(tr("When an aurora is likely"), QStringLiteral("likely"));
+    _auroraTonightField->addItem(tr("When an aurora is possible"), QStringLiteral("possible"));
 
     _quietHoursButton = checkBox(this, "quietHoursButton", tr("From"));
     _quietStartField = timeEdit(this, "quietStartField");
@@ -214,6 +219,8 @@ void NotificationsPage::buildFields()
     form->addRow(QString(), _noaaAllButton);
     addRow(form, tr("&Aurora chance at least:"), _auroraField,
            row(this, {_auroraField, note(this, tr("at your place, only while it is dark"))}));
+    addRow(form, tr("A&urora tonight:"), _auroraTonightField,
+           row(this, {_auroraTonightField, note(this, tr("once a night, from noon"))}));
     form->addRow(QString(), _auroraNote);
     addRow(form, tr("&Quiet hours:"), _quietHoursButton,
            row(this, {_quietHoursButton, _quietStartField, quietTo, _quietEndField}));
@@ -224,7 +231,7 @@ void NotificationsPage::buildFields()
     _thresholdFields = {_kpField,    _kpForecastButton, _flareClassField,  _radiationLevelField,
                         _bzSouthField, _bzMinutesField, _windSpeedField,   _noaaScaledButton,
                         _noaaAllButton, _auroraField,   _quietHoursButton, _quietStartField,
-                        _quietEndField};
+                        _quietEndField, _auroraTonightField};
 }
 
 void NotificationsPage::showSettings()
@@ -259,6 +266,11 @@ void NotificationsPage::showSettings()
     setCheckedQuietly(_noaaScaledButton, shownBool(_settings, NoaaScaled));
     setCheckedQuietly(_noaaAllButton, shownBool(_settings, NoaaAll));
     setValueQuietly(_auroraField, shownNumber(_settings, Aurora, 1, 100));
+    {
+        const QSignalBlocker blockTonight(_auroraTonightField);
+        const int tonight = _auroraTonightField->findData(AuroraTonight.read(_settings));
+        _auroraTonightField->setCurrentIndex(tonight >= 0 ? tonight : 1);
+    }
     setCheckedQuietly(_quietHoursButton, shownBool(_settings, QuietHours));
     setTimeQuietly(_quietStartField, shownTime(_settings, QuietStart));
     setTimeQuietly(_quietEndField, shownTime(_settings, QuietEnd));
@@ -300,6 +312,10 @@ void NotificationsPage::connectFields()
         if (index >= 0)
             FlareClass.write(_settings, _flareClassField->itemData(index).toString());
     });
+    connect(_auroraTonightField, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            AuroraTonight.write(_settings, _auroraTonightField->itemData(index).toString());
+    });
     connect(_radiationLevelField, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
             RadiationLevel.write(_settings, _radiationLevelField->itemData(index).toInt());
@@ -331,6 +347,7 @@ void NotificationsPage::showEnabling()
     _quietEndField->setEnabled(quiet);
     const bool hasPlace = _preferences.place().has_value();
     _auroraField->setEnabled(enabled && hasPlace);
+    _auroraTonightField->setEnabled(enabled && hasPlace);
     _auroraNote->setVisible(!hasPlace);
     _auroraNote->setText(tr("Needs your place: <a href=\"place\">set it on the General page</a>."));
 }

@@ -60,7 +60,7 @@ private Q_SLOTS:
             case SettingType::Data: QFAIL(qPrintable(name + QStringLiteral(": only texts and numbers have defaults")));
             }
         }
-        QCOMPARE(seen.size(), 37);
+        QCOMPARE(seen.size(), 38);
     }
 
     // The names and forms already in users' files.
@@ -112,6 +112,7 @@ private Q_SLOTS:
         row(QuietEnd, "notifyQuietEnd", "07:00");
         row(AtLogin, "notifyAtLogin", "0");
         row(Aurora, "notifyAurora", "30");
+        row(AuroraTonight, "notifyAuroraTonight", "likely");
     }
 
     void storedNamesAndForms()
