@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program bench/auroramap runs: how long drawing the aurora map and a
 // view line takes (the worker's whole job for one picture, PNG writing
 // included), for the real OVATION grid of a quiet night and for a storm made

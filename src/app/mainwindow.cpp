@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainwindow.h"
 
 #include "app/aboutbox.h"
@@ -19,6 +21,7 @@
 #include "notifications/recenteventswindow.h"
 #include "platform/desktoplinks.h"
 #include "platform/services.h"
+#include "support/accessibility.h"
 #include "support/activitylog.h"
 #include "support/windowframe.h"
 
@@ -277,6 +280,7 @@ void MainWindow::buildConditionsStrip()
     _conditionsBar = new QToolBar(tr("Conditions"), this);
     _conditionsBar->setObjectName(QStringLiteral("conditionsBar"));
     _conditionsBar->setMovable(false);
+    Accessibility::nameOverflowButton(_conditionsBar);
     _conditionsBar->setFloatable(false);
     _conditionsBar->addWidget(_conditionsStrip);
     addToolBar(_conditionsBar);
@@ -392,7 +396,7 @@ void MainWindow::showGraphsItem(const QString &fileName)
     setGroupView(GraphsView);
     for (Node *node : _graphView->allNodes()) {
         if (node->fileName() == fileName) {
-            _graphView->selectItem(node);
+            _graphView->showNodeInList(node);
             return;
         }
     }
@@ -429,6 +433,10 @@ void MainWindow::showOnlineState()
     }
     _onlineStatusField->setText(online ? tr("Online") : tr("Offline"));
     _onlineMenuItem->setText(online ? tr("Go &Offline") : tr("Go &Online"));
+    for (GroupView *view : groupViews())
+        view->showOnlineState();
+    if (_bulletinView)
+        _bulletinView->showOnlineState();
 }
 
 void MainWindow::showHemisphere()
@@ -494,6 +502,9 @@ MoonView *MainWindow::moonView()
             preferencesPanel()->focusPlace();
         });
         _moonPage->setWidget(_moonView);
+        // The page's room decides the view's size, not the size it was last
+        // stored with in another window: that made a smaller window scroll.
+        _moonView->resize(_moonPage->viewport()->size().expandedTo(_moonView->minimumSizeHint()));
     }
     return _moonView;
 }
