@@ -92,6 +92,30 @@
         <source>Choose a city or type your coordinates in the preferences</source>
         <translation>Wählen Sie in den Einstellungen eine Stadt oder geben Sie Ihre Koordinaten ein</translation>
     </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Mond</translation>
+    </message>
+    <message>
+        <source>Kp</source>
+        <translation>Kp</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Wolken</translation>
+    </message>
 </context>
 <context>
     <name>AuroraHere</name>
@@ -154,6 +178,17 @@
     <message>
         <source>None while the Sun is less than 12° below the horizon</source>
         <translation>Keines, solange die Sonne weniger als 12° unter dem Horizont steht</translation>
+    </message>
+</context>
+<context>
+    <name>AuroraMap</name>
+    <message>
+        <source>View line (estimate from Kp %1)</source>
+        <translation>Sichtlinie (geschätzt aus Kp %1)</translation>
+    </message>
+    <message>
+        <source>View line: aurora 5° above the horizon</source>
+        <translation>Sichtlinie: Polarlicht 5° über dem Horizont</translation>
     </message>
 </context>
 <context>
@@ -237,6 +272,13 @@
     <message>
         <source>Downloaded %1 ago</source>
         <translation>Vor %1 heruntergeladen</translation>
+    </message>
+</context>
+<context>
+    <name>CloudForecast</name>
+    <message>
+        <source>Clouds: Open-Meteo.com (CC BY 4.0)</source>
+        <translation>Wolken: Open-Meteo.com (CC BY 4.0)</translation>
     </message>
 </context>
 <context>
@@ -402,6 +444,37 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>Queued...</source>
         <translation>In der Warteschlange…</translation>
+    </message>
+</context>
+<context>
+    <name>DrawnItems</name>
+    <message>
+        <source>north</source>
+        <translation>Norden</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>Süden</translation>
+    </message>
+    <message>
+        <source>OVATION forecast for %1, night side shaded</source>
+        <translation>OVATION-Vorhersage für %1, Nachtseite schattiert</translation>
+    </message>
+    <message>
+        <source>No aurora grid read yet</source>
+        <translation>Noch keine Polarlichtkarte gelesen</translation>
+    </message>
+    <message>
+        <source>Estimate for the night of %1 from its highest Kp forecast, %2 (%3)</source>
+        <translation>Schätzung für die Nacht vom %1 aus dem höchsten vorhergesagten Kp, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>below G1</source>
+        <translation>unter G1</translation>
+    </message>
+    <message>
+        <source>The Kp forecast does not reach the night of %1</source>
+        <translation>Die Kp-Vorhersage reicht nicht bis zur Nacht vom %1</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1416,22 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>not the length the server announced</source>
         <translation>nicht die vom Server angekündigte Länge</translation>
     </message>
+    <message>
+        <source>Drawn once its data has been read</source>
+        <translation>Wird gezeichnet, sobald seine Daten gelesen sind</translation>
+    </message>
+    <message>
+        <source>Not fetched: turned off in the preferences</source>
+        <translation>Nicht abgerufen: in den Einstellungen ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Not fetched: it needs your place, set in the preferences</source>
+        <translation>Nicht abgerufen: Es braucht Ihren Ort, festzulegen in den Einstellungen</translation>
+    </message>
+    <message>
+        <source>Drawn from data read %1</source>
+        <translation>Gezeichnet aus den Daten vom %1</translation>
+    </message>
 </context>
 <context>
     <name>NodeScheduler</name>
@@ -1550,6 +1639,14 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>estimated Kp %1</source>
         <translation>geschätzter Kp %1</translation>
     </message>
+    <message>
+        <source>Aurora likely tonight at %1, %2–%3</source>
+        <translation>Polarlicht heute Nacht wahrscheinlich in %1, %2–%3</translation>
+    </message>
+    <message>
+        <source>Aurora possible tonight at %1, %2–%3</source>
+        <translation>Polarlicht heute Nacht möglich in %1, %2–%3</translation>
+    </message>
 </context>
 <context>
     <name>NotificationsPage</name>
@@ -1705,6 +1802,26 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>Eclipses:</source>
         <translation>Finsternisse:</translation>
     </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>When an aurora is likely</source>
+        <translation>Wenn Polarlicht wahrscheinlich ist</translation>
+    </message>
+    <message>
+        <source>When an aurora is possible</source>
+        <translation>Wenn Polarlicht möglich ist</translation>
+    </message>
+    <message>
+        <source>A&amp;urora tonight:</source>
+        <translation>Polarlicht heute &amp;Nacht:</translation>
+    </message>
+    <message>
+        <source>once a night, from noon</source>
+        <translation>einmal pro Nacht, ab Mittag</translation>
+    </message>
 </context>
 <context>
     <name>PanelIcon</name>
@@ -1852,6 +1969,10 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>N&amp;otifications</source>
         <translation>&amp;Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Fetch the cloud forecast for this place from Open-Meteo (sends the place&apos;s latitude and longitude, rounded to 0.1°)</source>
+        <translation>Die Wolkenvorhersage für diesen Ort von Open-Meteo abrufen (sendet Breite und Länge des Orts, auf 0,1° gerundet)</translation>
     </message>
 </context>
 <context>
@@ -2425,6 +2546,45 @@ Ordner mit PNG-Einzelbildern.</translation>
     <message>
         <source>%1 (%2 UTC)</source>
         <translation>%1 (%2 UTC)</translation>
+    </message>
+</context>
+<context>
+    <name>Tonight</name>
+    <message>
+        <source>likely</source>
+        <translation>wahrscheinlich</translation>
+    </message>
+    <message>
+        <source>possible</source>
+        <translation>möglich</translation>
+    </message>
+    <message>
+        <source>unlikely</source>
+        <translation>unwahrscheinlich</translation>
+    </message>
+    <message>
+        <source>Tonight: aurora unlikely</source>
+        <translation>Heute Nacht: Polarlicht unwahrscheinlich</translation>
+    </message>
+    <message>
+        <source>Tonight: aurora %1 %2–%3</source>
+        <translation>Heute Nacht: Polarlicht %1 %2–%3</translation>
+    </message>
+    <message>
+        <source> if clear</source>
+        <translation> bei klarem Himmel</translation>
+    </message>
+    <message>
+        <source>clouds %1%</source>
+        <translation>Wolken %1 %</translation>
+    </message>
+    <message>
+        <source>clouds unknown</source>
+        <translation>Wolken unbekannt</translation>
+    </message>
+    <message>
+        <source>Aurora tonight: %1</source>
+        <translation>Polarlicht heute Nacht: %1</translation>
     </message>
 </context>
 <context>

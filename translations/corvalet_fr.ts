@@ -92,6 +92,30 @@
         <source>Choose a city or type your coordinates in the preferences</source>
         <translation>Choisissez une ville ou saisissez vos coordonnées dans les préférences</translation>
     </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Nuit</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Lune</translation>
+    </message>
+    <message>
+        <source>Kp</source>
+        <translation>Kp</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Nuages</translation>
+    </message>
 </context>
 <context>
     <name>AuroraHere</name>
@@ -154,6 +178,17 @@
     <message>
         <source>None while the Sun is less than 12° below the horizon</source>
         <translation>Aucune tant que le Soleil est à moins de 12° sous l’horizon</translation>
+    </message>
+</context>
+<context>
+    <name>AuroraMap</name>
+    <message>
+        <source>View line (estimate from Kp %1)</source>
+        <translation>Ligne de visibilité (estimation d’après Kp %1)</translation>
+    </message>
+    <message>
+        <source>View line: aurora 5° above the horizon</source>
+        <translation>Ligne de visibilité : aurore à 5° au-dessus de l’horizon</translation>
     </message>
 </context>
 <context>
@@ -237,6 +272,13 @@
     <message>
         <source>Downloaded %1 ago</source>
         <translation>Téléchargé il y a %1</translation>
+    </message>
+</context>
+<context>
+    <name>CloudForecast</name>
+    <message>
+        <source>Clouds: Open-Meteo.com (CC BY 4.0)</source>
+        <translation>Nuages : Open-Meteo.com (CC BY 4.0)</translation>
     </message>
 </context>
 <context>
@@ -402,6 +444,37 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Queued...</source>
         <translation>En attente…</translation>
+    </message>
+</context>
+<context>
+    <name>DrawnItems</name>
+    <message>
+        <source>north</source>
+        <translation>nord</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>sud</translation>
+    </message>
+    <message>
+        <source>OVATION forecast for %1, night side shaded</source>
+        <translation>Prévision OVATION pour %1, côté nuit ombré</translation>
+    </message>
+    <message>
+        <source>No aurora grid read yet</source>
+        <translation>Aucune grille d’aurores lue pour l’instant</translation>
+    </message>
+    <message>
+        <source>Estimate for the night of %1 from its highest Kp forecast, %2 (%3)</source>
+        <translation>Estimation pour la nuit du %1 d’après le Kp prévu le plus haut, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>below G1</source>
+        <translation>sous G1</translation>
+    </message>
+    <message>
+        <source>The Kp forecast does not reach the night of %1</source>
+        <translation>La prévision de Kp ne va pas jusqu’à la nuit du %1</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1416,22 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>not the length the server announced</source>
         <translation>pas la longueur annoncée par le serveur</translation>
     </message>
+    <message>
+        <source>Drawn once its data has been read</source>
+        <translation>Dessiné dès que ses données sont lues</translation>
+    </message>
+    <message>
+        <source>Not fetched: turned off in the preferences</source>
+        <translation>Non récupéré : désactivé dans les préférences</translation>
+    </message>
+    <message>
+        <source>Not fetched: it needs your place, set in the preferences</source>
+        <translation>Non récupéré : il faut votre lieu, à choisir dans les préférences</translation>
+    </message>
+    <message>
+        <source>Drawn from data read %1</source>
+        <translation>Dessiné d’après les données lues le %1</translation>
+    </message>
 </context>
 <context>
     <name>NodeScheduler</name>
@@ -1550,6 +1639,14 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>estimated Kp %1</source>
         <translation>Kp estimé %1</translation>
     </message>
+    <message>
+        <source>Aurora likely tonight at %1, %2–%3</source>
+        <translation>Aurore probable cette nuit à %1, %2–%3</translation>
+    </message>
+    <message>
+        <source>Aurora possible tonight at %1, %2–%3</source>
+        <translation>Aurore possible cette nuit à %1, %2–%3</translation>
+    </message>
 </context>
 <context>
     <name>NotificationsPage</name>
@@ -1705,6 +1802,26 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>Eclipses:</source>
         <translation>Éclipses :</translation>
     </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>When an aurora is likely</source>
+        <translation>Quand une aurore est probable</translation>
+    </message>
+    <message>
+        <source>When an aurora is possible</source>
+        <translation>Quand une aurore est possible</translation>
+    </message>
+    <message>
+        <source>A&amp;urora tonight:</source>
+        <translation>Auror&amp;e cette nuit :</translation>
+    </message>
+    <message>
+        <source>once a night, from noon</source>
+        <translation>une fois par nuit, à partir de midi</translation>
+    </message>
 </context>
 <context>
     <name>PanelIcon</name>
@@ -1852,6 +1969,10 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>N&amp;otifications</source>
         <translation>&amp;Notifications</translation>
+    </message>
+    <message>
+        <source>Fetch the cloud forecast for this place from Open-Meteo (sends the place&apos;s latitude and longitude, rounded to 0.1°)</source>
+        <translation>Récupérer la prévision des nuages pour ce lieu auprès d’Open-Meteo (envoie la latitude et la longitude du lieu, arrondies à 0,1°)</translation>
     </message>
 </context>
 <context>
@@ -2425,6 +2546,45 @@ d’images PNG.</translation>
     <message>
         <source>%1 (%2 UTC)</source>
         <translation>%1 (%2 UTC)</translation>
+    </message>
+</context>
+<context>
+    <name>Tonight</name>
+    <message>
+        <source>likely</source>
+        <translation>probable</translation>
+    </message>
+    <message>
+        <source>possible</source>
+        <translation>possible</translation>
+    </message>
+    <message>
+        <source>unlikely</source>
+        <translation>peu probable</translation>
+    </message>
+    <message>
+        <source>Tonight: aurora unlikely</source>
+        <translation>Cette nuit : aurore peu probable</translation>
+    </message>
+    <message>
+        <source>Tonight: aurora %1 %2–%3</source>
+        <translation>Cette nuit : aurore %1 %2–%3</translation>
+    </message>
+    <message>
+        <source> if clear</source>
+        <translation> si le ciel est dégagé</translation>
+    </message>
+    <message>
+        <source>clouds %1%</source>
+        <translation>nuages %1 %</translation>
+    </message>
+    <message>
+        <source>clouds unknown</source>
+        <translation>nuages inconnus</translation>
+    </message>
+    <message>
+        <source>Aurora tonight: %1</source>
+        <translation>Aurore cette nuit : %1</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include "history/picturehistory.h"
 #include "moon/moonview.h"
 #include "nodes/downloadqueue.h"
+#include "nodes/node.h"
 #include "nodes/unclaimedfiles.h"
 #include "notifications/eclipsereminder.h"
 #include "notifications/notificationcenter.h"
@@ -153,6 +154,10 @@ void AppController::loadFeeds()
     if (!QFileInfo::exists(path) || !_feeds->load(path, _dataFolderPath))
         return;
     connect(_feeds.get(), &FeedSet::conditionsChanged, this, [this] { _window->showConditions(_feeds->conditions()); });
+    connect(_window.get(), &MainWindow::cloudForecastToggled, _feeds.get(), &FeedSet::setCloudsAsked);
+    // A drawn item asked for is fetched as the data it is drawn from.
+    connect(_window->groupView(MainWindow::AuroraView)->downloadQueue(), &DownloadQueue::drawnNodeRefreshRequested,
+            this, [this] { _feeds->refreshDrawnSources(); });
     auto *notifier = new DesktopNotifier(QDBusConnection::sessionBus(), this);
     _alerts = new NotificationCenter(_services, _log.get(), notifier, this);
     connect(_feeds.get(), &FeedSet::conditionsChanged, _alerts,

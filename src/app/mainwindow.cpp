@@ -323,6 +323,7 @@ bool MainWindow::panelIconShown() const
 void MainWindow::buildAuroraHeader()
 {
     _auroraHeader = new AuroraHeader(_services.clock());
+    _auroraHeader->setCloudsAsked(FeedKeys::FetchCloudForecast.read(_services.settings()));
     connect(_auroraHeader, &AuroraHeader::placeRequested, this, [this] {
         openPreferencesPanel();
         preferencesPanel()->focusPlace();
@@ -339,6 +340,7 @@ void MainWindow::showPlace()
         _conditionsStrip->setPlace(point);
     if (_auroraHeader)
         _auroraHeader->setPlace(point);
+    _auroraView->setDrawnPlace(_preferences.place(), _preferences.southernHemisphere());
 }
 
 void MainWindow::showConditions(const Feeds::Conditions &conditions)
@@ -347,6 +349,7 @@ void MainWindow::showConditions(const Feeds::Conditions &conditions)
         _conditionsStrip->showConditions(conditions);
     if (_auroraHeader)
         _auroraHeader->showConditions(conditions);
+    _auroraView->showDrawnData(conditions);
 }
 
 void MainWindow::showRecentEvents(const QList<Notifications::Event> &events)
@@ -440,6 +443,7 @@ void MainWindow::showHemisphere()
 {
     if (_moonView)
         _moonView->setHemisphere(_preferences.southernHemisphere() ? 1 : 0);
+    _auroraView->setDrawnPlace(_preferences.place(), _preferences.southernHemisphere());
 }
 
 void MainWindow::showTimeout()
@@ -590,6 +594,11 @@ PreferencesPanel *MainWindow::preferencesPanel()
         _preferencesPanel = new PreferencesPanel(_preferences, _services.settings(), _services.resources(), this);
         _preferencesPanel->setShowInPanel(_panelIconShown);
         connect(_preferencesPanel, &PreferencesPanel::showInPanelToggled, this, &MainWindow::setPanelIconShown);
+        connect(_preferencesPanel, &PreferencesPanel::cloudForecastToggled, this, [this](bool on) {
+            if (_auroraHeader)
+                _auroraHeader->setCloudsAsked(on);
+            Q_EMIT cloudForecastToggled(on);
+        });
     }
     return _preferencesPanel;
 }

@@ -145,6 +145,8 @@ Q_SIGNALS:
     void goOnlineRequested();
     void goOfflineRequested();
     void toggleOnlineRequested();
+    // The user turned the cloud forecast on or off.
+    void cloudForecastToggled(bool on);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

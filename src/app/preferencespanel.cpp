@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/preferencespanel.h"
 
+#include "feeds/feedkeys.h"
+
 #include "runtime/preferencestore.h"
 #include "history/historykeys.h"
 #include "history/picturehistory.h"
@@ -154,6 +156,18 @@ void PreferencesPanel::buildPlaceGroup(QLayout *layout, const ResourceFolder &re
     form->addRow(tr("&Coordinates:"), _placeCoordinatesField);
     form->addRow(_placeMessage);
     form->addRow(_clearPlaceButton);
+    // Says what leaves the machine, and for whom, before it is turned on.
+    _cloudForecastButton = new QCheckBox(
+        tr("Fetch the cloud forecast for this place from Open-Meteo (sends the place's latitude and longitude, "
+           "rounded to 0.1°)"),
+        group);
+    _cloudForecastButton->setObjectName(QStringLiteral("cloudForecastButton"));
+    _cloudForecastButton->setChecked(FeedKeys::FetchCloudForecast.read(_settings));
+    connect(_cloudForecastButton, &QCheckBox::toggled, this, [this](bool on) {
+        FeedKeys::FetchCloudForecast.write(_settings, on);
+        Q_EMIT cloudForecastToggled(on);
+    });
+    form->addRow(_cloudForecastButton);
     layout->addWidget(group);
 }
 

@@ -77,6 +77,8 @@ public:
 
 Q_SIGNALS:
     void showInPanelToggled(bool shown);
+    // The setting "fetchCloudForecast" has just been written.
+    void cloudForecastToggled(bool on);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -88,6 +90,7 @@ private:
     QCheckBox *_beepOnErrorsButton;
     QCheckBox *_downloadMissingDataButton;
     QCheckBox *_southernHemisphereButton;
+    QCheckBox *_cloudForecastButton = nullptr;
     QCheckBox *_showInPanelButton;
     QLineEdit *_timeoutValueField;
     QComboBox *_cityList;

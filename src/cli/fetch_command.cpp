@@ -108,6 +108,14 @@ QString dataFolderPath()
     return DataFolder::pathFromApplicationSupportFolder(DataFolder::name());
 }
 
+// The items that are fetched: a drawn item is made by the window from data
+// of other items, neither fetched nor counted as left out.
+QList<QVariantMap> fetchedOnly(QList<QVariantMap> definitions)
+{
+    definitions.removeIf(isDrawnDefinition);
+    return definitions;
+}
+
 // The node definitions of one file, or nothing when it cannot be read.
 // `unusable` counts what is left out: the file itself, or its items.
 std::optional<QList<QVariantMap>> readDefinitions(const QString &path, DownloadQueue::QueuedStatus *queuedStatus,
@@ -122,13 +130,13 @@ std::optional<QList<QVariantMap>> readDefinitions(const QString &path, DownloadQ
     const QString label = QFileInfo(path).fileName();
     if (!isGroupDefinition(root)) {
         *queuedStatus = DownloadQueue::bulletinQueuedStatus();
-        return bulletinDefinitionFromDictionary(root, label, unusable);
+        return fetchedOnly(bulletinDefinitionFromDictionary(root, label, unusable));
     }
     *queuedStatus = DownloadQueue::groupQueuedStatus();
     QList<QVariantMap> definitions;
     for (const DomainDefinition &domain : groupDefinitionFromDictionary(root, label, unusable))
         definitions += domain.nodes;
-    return definitions;
+    return fetchedOnly(definitions);
 }
 
 } // namespace

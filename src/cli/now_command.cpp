@@ -14,11 +14,14 @@
 #include "feeds/conditions.h"
 #include "feeds/conditionsummary.h"
 #include "feeds/feedcatalog.h"
+#include "feeds/feedkeys.h"
 #include "feeds/feedset.h"
+#include "feeds/tonight.h"
 #include "nodes/downloadqueue.h"
 #include "nodes/node.h"
 #include "platform/clock.h"
 #include "platform/consolelog.h"
+#include "platform/filecontents.h"
 #include "platform/preferences.h"
 #include "platform/resources.h"
 #include "platform/services.h"
@@ -27,6 +30,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -150,12 +154,20 @@ std::optional<Sky::GeoPoint> storedPlace()
     return place ? std::optional<Sky::GeoPoint>(place->point) : std::nullopt;
 }
 
+// The user asked for the cloud forecast (it is read only then).
+bool cloudsAsked()
+{
+    return FeedKeys::FetchCloudForecast.read(Settings(Settings::standardFilePath()));
+}
+
 QByteArray output(const Feeds::Conditions &conditions, Form form, const QDateTime &now)
 {
     switch (form) {
     case Form::Json: {
         QJsonObject json = Feeds::conditionsJson(conditions, now);
         json.insert(QStringLiteral("aurora"), Feeds::auroraHereJson(conditions, storedPlace(), now));
+        json.insert(QStringLiteral("tonight"),
+                    Feeds::tonightJson(conditions, storedPlace(), now, cloudsAsked(), conditions.clouds));
         return QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n';
     }
     case Form::Waybar:
@@ -203,6 +215,9 @@ int runNowCommand(int argc, char **argv)
     } else {
         Feeds::ConditionsReader reader([&log](const QString &message) { log.addErrorToLog(message); });
         reader.readFolder(dataFolder);
+        const QString clouds = QDir(dataFolder).filePath(QLatin1String(Feeds::kCloudFileName));
+        if (cloudsAsked() && QFileInfo::exists(clouds))
+            reader.readClouds(readFileContents(clouds, Feeds::kMaximumCloudBytes).value_or(QByteArray()));
         conditions = reader.conditions();
     }
 

@@ -15,9 +15,10 @@ class Clock;
 class QLabel;
 class QPushButton;
 
-// The line over the Aurora view: the chance of an aurora at the user's place,
-// when it is dark there, and whether the chance is only an estimate; without
-// a place, a note with a button that asks for one. Worked out again every
+// The lines over the Aurora view: the chance of an aurora at the user's place,
+// when it is dark there, and whether the chance is only an estimate; under it
+// tonight's verdict with its hours as a small table. Without a place, a note
+// with a button that asks for one. Worked out again every
 // half minute, as darkness comes and goes between downloads.
 class AuroraHeader : public QWidget
 {
@@ -29,6 +30,8 @@ public:
 
     void showConditions(const Feeds::Conditions &conditions);
     void setPlace(const std::optional<Sky::GeoPoint> &place);
+    // The user has asked for the cloud forecast.
+    void setCloudsAsked(bool asked);
     const Feeds::ConditionItem &item() const { return _item; }
 
 Q_SIGNALS:
@@ -44,5 +47,10 @@ private:
     QLabel *_label = nullptr;
     QLabel *_detail = nullptr;
     QPushButton *_placeButton = nullptr;
+    // Tonight at the place: the verdict, the hours, the clouds' credit.
+    QLabel *_tonightLabel = nullptr;
+    QLabel *_hoursTable = nullptr;
+    QLabel *_cloudCredit = nullptr;
+    bool _cloudsAsked = false;
     QTimer _refreshTimer;
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "feeds/aurorahere.h"
 
+#include "feeds/viewline.h"
 #include "sky/riseset.h"
 
 #include <QCoreApplication>
@@ -25,8 +26,9 @@ constexpr double kPoleLongitude = -72.76;
 // How far around the place the grid is searched, degrees.
 constexpr int kLatitudeReach = 2;
 constexpr int kLongitudeReach = 3;
-// How far poleward an aurora still shows above the horizon, degrees.
-constexpr int kViewLineReach = 8;
+// How far poleward an aurora still shows above the horizon, in whole grid
+// steps (the grid is one degree apart).
+constexpr int kViewLineSteps = int(kViewLineReachDegrees + 0.5);
 
 // How far ahead the next darkness is looked for.
 constexpr qint64 kDarknessSearchSeconds = 36 * 3600;
@@ -35,7 +37,7 @@ constexpr qint64 kDarknessSearchSeconds = 36 * 3600;
 // edge, degrees of geomagnetic latitude (negative: outside it), linear between;
 // 1 is the peak chance of that Kp.
 constexpr std::array<std::pair<double, double>, 5> kShapeByDepth{{
-    {-kViewLineReach, 0.0},
+    {-kViewLineReachDegrees, 0.0},
     {0.0, 0.5},
     {4.0, 1.0},
     {10.0, 1.0},
@@ -127,7 +129,7 @@ int gridChance(const AuroraGrid &grid, const Sky::GeoPoint &place)
     }
     // Poleward is south in the southern hemisphere; the equator looks both ways.
     const int poleward = place.latitude < 0 ? -1 : 1;
-    for (int step = 1; step <= kViewLineReach; ++step) {
+    for (int step = 1; step <= kViewLineSteps; ++step) {
         largest = std::max(largest, grid.at(eastLongitude(longitude), latitude + poleward * step));
         if (latitude == 0)
             largest = std::max(largest, grid.at(eastLongitude(longitude), -step));
@@ -158,10 +160,9 @@ std::optional<AuroraHere> auroraHere(const Conditions &conditions, const Sky::Ge
     AuroraHere here;
     here.geomagneticLatitude = geomagneticLatitude(place);
     if (grid)
-        here.gridObservationTime =
-            grid->observationTime.isValid() ? grid->observationTime : grid->forecastTime;
-    const bool gridFresh = grid && here.gridObservationTime.isValid() &&
-                           here.gridObservationTime.secsTo(now) <= kAuroraGridFreshSeconds;
+        here.gridObservationTime = grid->observationTime.isValid() ? grid->observationTime : grid->forecastTime;
+    const bool gridFresh =
+        grid && here.gridObservationTime.isValid() && here.gridObservationTime.secsTo(now) <= kAuroraGridFreshSeconds;
     int chance = 0;
     if (grid && (gridFresh || !kp)) {
         chance = gridChance(*grid, place);
@@ -183,8 +184,7 @@ std::optional<AuroraHere> auroraHere(const Conditions &conditions, const Sky::Ge
     return here;
 }
 
-QJsonValue auroraHereJson(const Conditions &conditions, const std::optional<Sky::GeoPoint> &place,
-                          const QDateTime &now)
+QJsonValue auroraHereJson(const Conditions &conditions, const std::optional<Sky::GeoPoint> &place, const QDateTime &now)
 {
     const std::optional<AuroraHere> here = place ? auroraHere(conditions, *place, now) : std::nullopt;
     if (!here)
@@ -195,8 +195,7 @@ QJsonValue auroraHereJson(const Conditions &conditions, const std::optional<Sky:
                        {QStringLiteral("estimated"), here->estimated}};
 }
 
-ConditionItem auroraItem(const Conditions &conditions, const std::optional<Sky::GeoPoint> &place,
-                         const QDateTime &now)
+ConditionItem auroraItem(const Conditions &conditions, const std::optional<Sky::GeoPoint> &place, const QDateTime &now)
 {
     ConditionItem item;
     item.key = QStringLiteral("aurora");

@@ -45,14 +45,15 @@ inline constexpr qint64 kAuroraGridFreshSeconds = 60 * 60;
 double geomagneticLatitude(const Sky::GeoPoint &place);
 
 // The grid's largest value within two degrees of latitude and three of
-// longitude of the place (across the 0/360 seam), and up to eight degrees
-// poleward along its meridian: an aurora overhead there shows low in the sky.
+// longitude of the place (across the 0/360 seam), and up to the view line's
+// reach (kViewLineReachDegrees, rounded to the grid) poleward along its
+// meridian: an aurora overhead there shows low in the sky.
 int gridChance(const AuroraGrid &grid, const Sky::GeoPoint &place);
 
 // A rough chance from Kp alone: the oval's equatorward edge lies near
 // 66 - 2 Kp degrees of geomagnetic latitude; the chance is highest a few
 // degrees inside it (30% at Kp 0, 7% more for each step of Kp, 90% at most),
-// half that at the edge, and fades out eight degrees outside it.
+// half that at the edge, and fades out at the view line's reach outside it.
 int kpChance(double kp, const Sky::GeoPoint &place);
 
 // Whether the Sun is more than 12 degrees below the horizon at `place`.

@@ -122,6 +122,19 @@ void ConditionsReader::readFolder(const QString &folderPath)
         readFile(info.feed, folder.filePath(QString::fromUtf8(info.fileName)));
 }
 
+bool ConditionsReader::readClouds(const QByteArray &body)
+{
+    const Reading<CloudForecast> reading = readCloudForecast(body);
+    if (const CloudForecast *clouds = value(reading)) {
+        _conditions.clouds = *clouds;
+        return true;
+    }
+    _conditions.clouds.reset();
+    if (_log)
+        _log(QStringLiteral("Could not read the cloud forecast: %1").arg(failure(reading)));
+    return false;
+}
+
 void ConditionsReader::noteDownloadFailed(Feed feed, const QString &message)
 {
     FeedStatus &status = _conditions.status[size_t(feed)];

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "feeds/cloudforecast.h"
 #include "feeds/feedcatalog.h"
 #include "feeds/feedreaders.h"
 
@@ -40,6 +41,9 @@ struct Conditions
     std::optional<XRay> xray;
     std::optional<Flare> flare;
     std::optional<AuroraGrid> aurora;
+    // Open-Meteo's clouds at the place, when the user asked for them; none
+    // while off, before the first answer, or after a damaged one.
+    std::optional<CloudForecast> clouds;
 
     std::array<FeedStatus, kFeedCount> status;
 
@@ -63,6 +67,11 @@ public:
     bool readFile(Feed feed, const QString &path);
     // Every feed's copy in the data folder.
     void readFolder(const QString &folderPath);
+
+    // The cloud forecast's answer; a damaged one drops the clouds (unknown),
+    // as old clouds would mislead. None: no clouds, as while they are off.
+    bool readClouds(const QByteArray &body);
+    void dropClouds() { _conditions.clouds.reset(); }
 
     void noteDownloadFailed(Feed feed, const QString &message);
     void noteDownloaded(Feed feed);

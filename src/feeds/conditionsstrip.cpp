@@ -3,6 +3,7 @@
 #include "feeds/conditionsstrip.h"
 
 #include "feeds/aurorahere.h"
+#include "feeds/tonight.h"
 #include "platform/clock.h"
 
 #include <QEvent>
@@ -114,7 +115,7 @@ void ConditionsStrip::refresh()
         label->setToolTip(item.tooltip);
         styleLabel(label, item);
     }
-    _auroraItem = Feeds::auroraItem(_conditions, _place, _clock.now());
+    _auroraItem = Feeds::tonightItem(_conditions, _place, _clock.now());
     _auroraLabel->setText(_auroraItem.text);
     _auroraLabel->setToolTip(_auroraItem.tooltip);
     styleLabel(_auroraLabel, _auroraItem);

@@ -12,6 +12,10 @@ namespace FeedKeys {
 inline constexpr BoolSetting ShowConditionsStrip{"showConditionsStrip", "1"};
 inline constexpr BoolSetting ShowInPanel{"showInPanel", "0"};
 
-inline constexpr std::array<SettingEntry, 2> kAll = {ShowConditionsStrip, ShowInPanel};
+// Open-Meteo's cloud forecast at the place, for tonight's verdict; off until
+// the user turns it on, as it sends the place away.
+inline constexpr BoolSetting FetchCloudForecast{"fetchCloudForecast", "0"};
+
+inline constexpr std::array<SettingEntry, 3> kAll = {ShowConditionsStrip, ShowInPanel, FetchCloudForecast};
 
 } // namespace FeedKeys

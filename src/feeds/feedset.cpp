@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "feeds/feedset.h"
 
+#include "feeds/feedkeys.h"
 #include "nodes/definitionreader.h"
 #include "nodes/downloadqueue.h"
 #include "nodes/node.h"
+#include "platform/filecontents.h"
+#include "platform/services.h"
 #include "support/activitylogsink.h"
 
 using namespace Feeds;
@@ -55,6 +58,8 @@ void FeedSet::readStoredCopies()
         const std::optional<Feed> feed = feedOf(node.get());
         if (feed && !_loaded[size_t(*feed)])
             _reader.readFile(*feed, node->filePath());
+        else if (isCloudNode(node.get()) && cloudsAsked() && !_cloudsTried)
+            readCloudFile(node.get());
     }
     Q_EMIT conditionsChanged();
 }
@@ -66,6 +71,15 @@ void FeedSet::cleanup()
         node->cleanup();
 }
 
+void FeedSet::refreshDrawnSources()
+{
+    for (const std::unique_ptr<Node> &node : _nodes) {
+        const std::optional<Feeds::Feed> feed = Feeds::feedForFileName(node->fileName());
+        if (feed == Feeds::Feed::Aurora || feed == Feeds::Feed::KpForecast)
+            _queue->addNodeToDownloadQueue(node.get());
+    }
+}
+
 QList<Node *> FeedSet::nodes() const
 {
     QList<Node *> list;
@@ -74,8 +88,48 @@ QList<Node *> FeedSet::nodes() const
     return list;
 }
 
+bool FeedSet::cloudsAsked() const
+{
+    return FeedKeys::FetchCloudForecast.read(_services.settings());
+}
+
+bool FeedSet::isCloudNode(const Node *node)
+{
+    return node->fileName() == QLatin1String(Feeds::kCloudFileName);
+}
+
+void FeedSet::readCloudFile(const Node *node)
+{
+    if (const std::optional<QByteArray> body = readFileContents(node->filePath(), Feeds::kMaximumCloudBytes))
+        _reader.readClouds(*body);
+}
+
+void FeedSet::setCloudsAsked(bool asked)
+{
+    _reader.dropClouds();
+    for (const std::unique_ptr<Node> &node : _nodes) {
+        if (!isCloudNode(node.get()))
+            continue;
+        if (asked) {
+            readCloudFile(node.get());
+            _queue->addNodeToDownloadQueue(node.get());
+        } else if (_queue->nodeIsInDownloadQueue(node.get())) {
+            _queue->removeNodeFromDownloadQueue(node.get());
+            node->cancelDownloading();
+        }
+    }
+    Q_EMIT conditionsChanged();
+}
+
 void FeedSet::nodeLoaded(Node *node)
 {
+    if (isCloudNode(node)) {
+        _cloudsTried = true;
+        if (cloudsAsked())
+            readCloudFile(node);
+        Q_EMIT conditionsChanged();
+        return;
+    }
     const std::optional<Feed> feed = feedOf(node);
     if (!feed)
         return;
@@ -87,6 +141,13 @@ void FeedSet::nodeLoaded(Node *node)
 
 void FeedSet::nodeFailed(Node *node, const QString &message)
 {
+    // Clouds that could not be renewed are unknown, not the old ones.
+    if (isCloudNode(node)) {
+        _cloudsTried = true;
+        _reader.dropClouds();
+        Q_EMIT conditionsChanged();
+        return;
+    }
     const std::optional<Feed> feed = feedOf(node);
     if (!feed)
         return;

@@ -39,6 +39,11 @@ public:
     void readStoredCopies();
     // Writes each node's last update (termination).
     void cleanup();
+    // Fetches what the drawn items are drawn from: the aurora grid and the
+    // Kp forecast.
+    void refreshDrawnSources();
+    // The cloud forecast turned on (fetched now) or off (dropped).
+    void setCloudsAsked(bool asked);
 
     DownloadQueue *downloadQueue() const { return _queue.get(); }
     QList<Node *> nodes() const;
@@ -49,6 +54,9 @@ Q_SIGNALS:
     void conditionsChanged();
 
 private:
+    bool cloudsAsked() const;
+    static bool isCloudNode(const Node *node);
+    void readCloudFile(const Node *node);
     void nodeLoaded(Node *node);
     void nodeFailed(Node *node, const QString &message);
 
@@ -56,6 +64,9 @@ private:
     ActivityLogSink *_log;
     Feeds::ConditionsReader _reader;
     std::array<bool, Feeds::kFeedCount> _loaded{};
+    // The cloud forecast was fetched or failed in this run: its stored copy
+    // is not what counts any more.
+    bool _cloudsTried = false;
     std::unique_ptr<DownloadQueue> _queue;
     // Last, so that the nodes go before the queue that watches them.
     std::vector<std::unique_ptr<Node>> _nodes;

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "groups/groupview.h"
 
+#include "feeds/conditions.h"
+#include "groups/drawnpictures.h"
+
 #include "groups/groupkeys.h"
 #include "groups/groupoutlinemodel.h"
 #include "groups/imagecontroller.h"
@@ -35,6 +38,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
@@ -1019,8 +1023,14 @@ void GroupView::showNoDataWhenFileIsGone(Node *node)
 
 void GroupView::showUpdateLine(Node *node)
 {
-    _page->lastUpdatedField->setText(updateLineText(*node, _services.preferences().isOnline()));
-    _page->lastUpdatedField->setToolTip(updateLineToolTip(*node, _services.clock().now()));
+    // A drawn item says when its data was read.
+    if (node->isDrawn()) {
+        _page->lastUpdatedField->setText(node->longStatus());
+        _page->lastUpdatedField->setToolTip(QString());
+    } else {
+        _page->lastUpdatedField->setText(updateLineText(*node, _services.preferences().isOnline()));
+        _page->lastUpdatedField->setToolTip(updateLineToolTip(*node, _services.clock().now()));
+    }
     _page->imageView->setAccessibleName(pictureName(*_page->imageView, _images, node, _services.clock().now()));
 }
 
@@ -1076,4 +1086,106 @@ void GroupView::showListMenu(const QPoint &position)
     std::unique_ptr<QMenu> menu = listMenuForItem(_model->itemForIndex(_page->domainsList->indexAt(position)));
     if (!menu->isEmpty())
         menu->exec(_page->domainsList->viewport()->mapToGlobal(position));
+}
+
+// Drawn items.
+
+namespace {
+
+// The same grid or forecast as before: nothing to draw again.
+bool sameGrid(const std::optional<Feeds::AuroraGrid> &a, const std::optional<Feeds::AuroraGrid> &b)
+{
+    if (!a || !b)
+        return a.has_value() == b.has_value();
+    return a->observationTime == b->observationTime && a->forecastTime == b->forecastTime &&
+           a->probability == b->probability;
+}
+
+bool sameForecast(const std::optional<QList<Feeds::KpForecastEntry>> &a,
+                  const std::optional<QList<Feeds::KpForecastEntry>> &b)
+{
+    if (!a || !b)
+        return a.has_value() == b.has_value();
+    if (a->size() != b->size())
+        return false;
+    for (qsizetype i = 0; i < a->size(); ++i) {
+        if ((*a)[i].time != (*b)[i].time || (*a)[i].kp != (*b)[i].kp)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QList<Node *> GroupView::drawnNodes() const
+{
+    QList<Node *> drawn;
+    for (Node *node : allNodes()) {
+        if (node->isDrawn())
+            drawn.append(node);
+    }
+    return drawn;
+}
+
+void GroupView::showDrawnData(const Feeds::Conditions &conditions)
+{
+    if (!_drawnData)
+        _drawnData = std::make_unique<DrawnItems::Data>();
+    if (sameGrid(_drawnData->grid, conditions.aurora) && sameForecast(_drawnData->kpForecast, conditions.kpForecast) &&
+        _drawnDataReadAt.isValid())
+        return;
+    _drawnData->grid = conditions.aurora;
+    _drawnData->kpForecast = conditions.kpForecast;
+    _drawnDataReadAt = _services.clock().now();
+    redrawDrawnItems();
+}
+
+void GroupView::setDrawnPlace(const std::optional<Place> &place, bool southernHemisphere)
+{
+    if (!_drawnData)
+        _drawnData = std::make_unique<DrawnItems::Data>();
+    _drawnData->place = place;
+    const bool south = place ? place->point.latitude < 0 : southernHemisphere;
+    _drawnData->userHemisphere = south ? Feeds::Hemisphere::South : Feeds::Hemisphere::North;
+    // Before any data is read there is nothing to draw.
+    if (_drawnDataReadAt.isValid())
+        redrawDrawnItems();
+}
+
+void GroupView::redrawDrawnItems()
+{
+    const QList<Node *> drawn = drawnNodes();
+    if (drawn.isEmpty() || !_drawnData)
+        return;
+    if (!_drawnPictures) {
+        _drawnPictures = new DrawnPictures(_services.resources().path(QStringLiteral("coastlines.txt")), this);
+        _drawnPictures->setObjectName(QStringLiteral("drawnPictures"));
+        connect(_drawnPictures, &DrawnPictures::drawn, this, &GroupView::drawnPicturesWritten);
+    }
+    QList<DrawnItems::Job> jobs;
+    for (Node *node : drawn) {
+        if (node->filePath().isEmpty())
+            continue;
+        jobs.append({node->drawnKind(),
+                     DrawnItems::hemisphereOfDefinition(node->dictionary().value(QStringLiteral("Hemisphere")).toString()),
+                     node->nodeTitle().isEmpty() ? node->itemName() : node->nodeTitle(), node->filePath()});
+    }
+    _drawnData->now = _services.clock().now();
+    // Light or dark as the window around it.
+    _drawnData->dark = palette().color(QPalette::Window).lightness() < 128;
+    _drawnPictures->draw(jobs, *_drawnData);
+}
+
+void GroupView::drawnPicturesWritten(quint64 request, const QStringList &paths, qint64 milliseconds)
+{
+    Q_UNUSED(request);
+    for (Node *node : drawnNodes()) {
+        if (!paths.contains(node->filePath()))
+            continue;
+        node->noteDrawn(_drawnDataReadAt);
+        if (node == _selectedNode && _page)
+            displayImageForNode(node);
+        updateImageWindowForNode(node);
+    }
+    Q_EMIT itemsDrawn(milliseconds);
 }

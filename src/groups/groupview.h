@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDateTime>
 #include <QPointer>
 #include <QString>
 #include <QVariantMap>
@@ -12,6 +13,14 @@
 #include <vector>
 
 class ActivityLogSink;
+class DrawnPictures;
+struct Place;
+namespace DrawnItems {
+struct Data;
+}
+namespace Feeds {
+struct Conditions;
+}
 class Domain;
 class DownloadQueue;
 class Services;
@@ -120,9 +129,20 @@ public:
     // it stays when the widgets are made later.
     void setHeader(QWidget *header);
 
+    // Drawn items (the aurora maps, the view lines) are drawn on a worker
+    // from the feeds' data, again when the grid or the Kp forecast changes,
+    // or the place or the hemisphere.
+    void showDrawnData(const Feeds::Conditions &conditions);
+    void setDrawnPlace(const std::optional<Place> &place, bool southernHemisphere);
+    QList<Node *> drawnNodes() const;
+    // Made with the first drawing; null before it and in a group without drawn items.
+    DrawnPictures *drawnPictures() const { return _drawnPictures; }
+
 Q_SIGNALS:
     // The data-source link was clicked; `text` is the address it shows.
     void dataSourceLinkClicked(const QString &text);
+    // The drawn items' pictures were written, after `milliseconds` of drawing.
+    void itemsDrawn(qint64 milliseconds);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -173,6 +193,8 @@ private:
     void showUpdateLine(Node *node);
     void makeScheduler();
     void showListMenu(const QPoint &position);
+    void redrawDrawnItems();
+    void drawnPicturesWritten(quint64 request, const QStringList &paths, qint64 milliseconds);
 
     std::vector<std::unique_ptr<Domain>> _domains;
     std::unique_ptr<DownloadQueue> _downloadNodeQueue;
@@ -198,6 +220,10 @@ private:
     Node *_pictureNode = nullptr;
     Services &_services;
     ActivityLogSink *_log;
+    // What the drawn items were last drawn from; the moment it was read.
+    std::unique_ptr<DrawnItems::Data> _drawnData;
+    QDateTime _drawnDataReadAt;
+    DrawnPictures *_drawnPictures = nullptr;
 
     // Expansions made while restoring the stored states are not stored again.
     bool _restoringExpansion = false;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "nodes/definitionreader.h"
 
+#include "nodes/addressplaceholders.h"
+
 #include "platform/consolelog.h"
 #include "platform/httpconnection.h"
 #include "platform/propertylist.h"
@@ -103,18 +105,61 @@ bool isPlainFileName(const QString &name)
            !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
 }
 
+QString drawnKind(const QVariantMap &definition)
+{
+    const QVariant kind = definition.value(QStringLiteral("Drawn"));
+    return isText(kind) ? kind.toString() : QString();
+}
+
+bool isDrawnDefinition(const QVariantMap &definition)
+{
+    return definition.contains(QStringLiteral("Drawn"));
+}
+
+namespace {
+
+QString drawnDefinitionProblem(const QVariantMap &definition)
+{
+    const QString kind = drawnKind(definition);
+    const QStringList known{QLatin1String(kDrawnAuroraMap), QLatin1String(kDrawnViewLineTonight),
+                            QLatin1String(kDrawnViewLineTomorrow)};
+    if (!known.contains(kind))
+        return QStringLiteral("\"Drawn\" is not one of %1").arg(known.join(QStringLiteral(", ")));
+    // Drawn or fetched, never both: an address would never be used.
+    if (definition.contains(QStringLiteral("URL")) || definition.contains(QStringLiteral("SourceFileName")))
+        return QStringLiteral("a drawn item has no \"URL\" or \"SourceFileName\"");
+    return QString();
+}
+
+// The file name's own checks, for fetched and drawn items alike.
+QString destFileNameProblem(const QVariantMap &definition);
+
+} // namespace
+
 QString nodeDefinitionProblem(const QVariantMap &definition)
 {
+    if (isDrawnDefinition(definition)) {
+        const QString problem = drawnDefinitionProblem(definition);
+        return problem.isEmpty() ? destFileNameProblem(definition) : problem;
+    }
     if (!isText(definition.value(QStringLiteral("URL"))))
         return QStringLiteral("no \"URL\" text");
     if (!isText(definition.value(QStringLiteral("SourceFileName"))))
         return QStringLiteral("no \"SourceFileName\" text");
     // Read as the node reads it; anything else would only ever fail to start.
-    const QString address = definition.value(QStringLiteral("URL")).toString() +
-                            definition.value(QStringLiteral("SourceFileName")).toString();
+    // Placeholders of the place are checked filled, as they are fetched.
+    const QString address = AddressPlaceholders::withStandIn(definition.value(QStringLiteral("URL")).toString() +
+                                                             definition.value(QStringLiteral("SourceFileName")).toString());
     if (!HttpConnection::isValidHttpUrl(QUrl(address, QUrl::StrictMode)))
         return QStringLiteral("\"URL\" and \"SourceFileName\" make \"%1\", not an http or https address")
             .arg(HttpConnection::displayString(QUrl(address)));
+    return destFileNameProblem(definition);
+}
+
+namespace {
+
+QString destFileNameProblem(const QVariantMap &definition)
+{
     const QVariant dest = definition.value(QStringLiteral("DestFileName"));
     if (!isText(dest))
         return QStringLiteral("no \"DestFileName\" text");
@@ -132,6 +177,8 @@ QString nodeDefinitionProblem(const QVariantMap &definition)
             .arg(kLongestFileName);
     return QString();
 }
+
+} // namespace
 
 bool isGroupDefinition(const QVariantMap &root)
 {

@@ -46,8 +46,19 @@ bool isGroupDefinition(const QVariantMap &root);
 // Why a node definition cannot make a node (an empty text when it can): "URL"
 // or "SourceFileName" missing or together not an http or https address, or a
 // "DestFileName" that holds a control character (below U+0020, or U+007F) or
-// is not a plain file name inside the data folder.
+// is not a plain file name inside the data folder. A drawn item (below) needs
+// no address and may have none.
 QString nodeDefinitionProblem(const QVariantMap &definition);
+
+// A drawn item is made by the program from data it has read, not fetched:
+// its "Drawn" names what is drawn, its "DestFileName" the picture's file, by
+// which its settings and saved copies go. The kinds known:
+inline constexpr const char *kDrawnAuroraMap = "auroraMap";
+inline constexpr const char *kDrawnViewLineTonight = "viewLineTonight";
+inline constexpr const char *kDrawnViewLineTomorrow = "viewLineTomorrow";
+// The "Drawn" text of a definition; empty for an item that is fetched.
+QString drawnKind(const QVariantMap &definition);
+bool isDrawnDefinition(const QVariantMap &definition);
 
 // Whether `name` names a file directly inside a folder: not empty, not "." or
 // "..", and free of "/" and NUL.

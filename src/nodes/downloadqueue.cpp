@@ -46,6 +46,19 @@ void DownloadQueue::addNodeToDownloadQueue(Node *node)
 {
     if (!node || nodeIsInDownloadQueue(node))
         return;
+    // Nothing to fetch: what is fetched is the data it is drawn from.
+    if (node->isDrawn()) {
+        Q_EMIT drawnNodeRefreshRequested(node);
+        return;
+    }
+    // Turned off, or waiting for a place: no request, no failure, and the
+    // node says why.
+    const QString blocker = node->fetchBlocker();
+    if (!blocker.isEmpty()) {
+        if (node->longStatus() != blocker)
+            node->setStatusMessage(QStringLiteral("-"), blocker);
+        return;
+    }
     // Queued before the status changes, so that the refresh the change triggers
     // already sees the node as waiting.
     _queue.append(node);

@@ -105,6 +105,8 @@ Q_SIGNALS:
     // The last node has left the queue. Emitted from within the call that
     // took it off, which may go on to log the end of its download.
     void emptied();
+    // A drawn node was asked for: the data it is drawn from should be fetched.
+    void drawnNodeRefreshRequested(Node *node);
 
 private:
     // The node's signals.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "nodes/node.h"
 
+#include "nodes/addressplaceholders.h"
 #include "nodes/bodykind.h"
 #include "nodes/definitionreader.h"
 #include "nodes/definitionschedule.h"
@@ -12,6 +13,7 @@
 #include "platform/contentdecoder.h"
 #include "platform/services.h"
 #include "platform/textvalue.h"
+#include "runtime/preferencestore.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -38,6 +40,11 @@ QString noFileStatus()
 QString noFileLongStatus()
 {
     return Node::tr("Press \"Reload\" to begin");
+}
+
+QString notDrawnLongStatus()
+{
+    return Node::tr("Drawn once its data has been read");
 }
 
 QString errorLongStatus()
@@ -103,6 +110,7 @@ Node::Node(Services &services, const QVariantMap &dictionary, const QString &dat
     : _services(services), _dict(dictionary), _dataFolderPath(dataFolderPath)
 {
     _destFileName = _dict.value(QStringLiteral("DestFileName")).toString();
+    _drawnKind = ::drawnKind(_dict);
     _itemName = _dict.value(QStringLiteral("NodeName")).toString();
     _nodeTitle = _dict.value(QStringLiteral("NodeTitle")).toString();
     _itemDescription = _dict.value(QStringLiteral("Description")).toString();
@@ -132,7 +140,11 @@ Node::Node(Services &services, const QVariantMap &dictionary, const QString &dat
     loadLastSuccess();
 
     // Set directly: creation tells nobody anything.
-    if (fileDownloaded()) {
+    if (isDrawn()) {
+        // A picture of an earlier run is drawn again once the data is read.
+        _statusMessage = fileDownloaded() ? checkMark() : noFileStatus();
+        _longStatusMessage = notDrawnLongStatus();
+    } else if (fileDownloaded()) {
         _statusMessage = checkMark();
         _longStatusMessage = QString();
     } else {
@@ -206,6 +218,26 @@ OutlineItem *Node::childAtIndex(int index) const
     return nullptr;
 }
 
+QString Node::fetchBlocker() const
+{
+    const QVariant setting = _dict.value(QStringLiteral("EnabledBySetting"));
+    if (setting.isValid() && !_services.settings().boolForKey(setting.toString()))
+        return tr("Not fetched: turned off in the preferences");
+    if (AddressPlaceholders::hasPlaceholders(_sourceURL) && addressToFetch().isEmpty())
+        return tr("Not fetched: it needs your place, set in the preferences");
+    return QString();
+}
+
+QString Node::addressToFetch() const
+{
+    std::optional<Sky::GeoPoint> place;
+    if (AddressPlaceholders::hasPlaceholders(_sourceURL)) {
+        if (const std::optional<Place> stored = PreferenceStore::readPlace(_services.settings()))
+            place = stored->point;
+    }
+    return AddressPlaceholders::filled(_sourceURL, place).value_or(QString());
+}
+
 void Node::setStatusMessage(const QString &shortStatus, const QString &longStatus)
 {
     _statusMessage = shortStatus;
@@ -229,11 +261,11 @@ void Node::cleanup()
 
 void Node::beginDownloadingData()
 {
-    if (_isDownloading)
+    if (_isDownloading || isDrawn())
         return;
 
     const double timeout = static_cast<double>(_services.preferences().timeoutSeconds());
-    const QUrl url(_sourceURL, QUrl::StrictMode);
+    const QUrl url(addressToFetch(), QUrl::StrictMode);
     // Without a file path there is nowhere to put the body: never start.
     if (!_filePath.isEmpty())
         _download = HttpConnection::start(_services.network(), url, timeout, this);
@@ -545,7 +577,7 @@ void Node::setLastUpdateNow()
 
 bool Node::checkAutoUpdate() const
 {
-    if (!_autoUpdates)
+    if (!_autoUpdates || isDrawn())
         return false;
     if (isDownloading())
         return false;
@@ -567,6 +599,11 @@ void Node::loadSchedule()
     _autoUpdateRate = storedOr(_services.settings(), NodeKeys::autoUpdateRate, _destFileName, proposed.rateCode);
     _downloadsAtStartup =
         storedOr(_services.settings(), NodeKeys::downloadAtStartup, _destFileName, proposed.downloadsAtStartup);
+    // Settings kept from when the item was fetched do not make it fetch.
+    if (isDrawn()) {
+        _autoUpdates = false;
+        _downloadsAtStartup = false;
+    }
 }
 
 void Node::loadLastSuccess()
@@ -619,5 +656,14 @@ void Node::emptyCache()
         return;
     _lastSuccessDate = QDateTime();
     _lastDownloadFailed = false;
-    setStatusMessage(noFileStatus(), noFileLongStatus());
+    setStatusMessage(noFileStatus(), isDrawn() ? notDrawnLongStatus() : noFileLongStatus());
+}
+
+void Node::noteDrawn(const QDateTime &dataReadAt)
+{
+    _lastSuccessDate = _services.clock().now();
+    _lastDownloadFailed = false;
+    setStatusMessage(checkMark(),
+                     tr("Drawn from data read %1")
+                         .arg(formatCalendarDate(dataReadAt.toLocalTime(), QString::fromLatin1(kNextUpdateFormat))));
 }

@@ -54,6 +54,14 @@ public:
     QString dataSource() const;
     // The "URL" value: only the first part of the source address.
     QString URL() const;
+    // Why the node may not be fetched now, empty when it may: its
+    // "EnabledBySetting" names a setting that is off, or its address holds
+    // placeholders of the place and no place is stored (see
+    // addressplaceholders.h). Such a node is neither queued nor failed.
+    QString fetchBlocker() const;
+    // The address a download asks for: the source address with the stored
+    // place filled in; empty when it cannot be filled.
+    QString addressToFetch() const;
     QString fileName() const { return _destFileName; }
     QString filePath() const { return _filePath; }
     QString sourceURL() const { return _sourceURL; }
@@ -85,6 +93,14 @@ public:
     qint64 bytesReceived() const { return _bytesReceived; }
     qint64 expectedContentLength() const { return _expectedContentLength; }
     const QVariantMap &dictionary() const { return _dict; }
+    // A drawn item (see definitionreader.h): the program draws its picture
+    // from data it has read, so the node never downloads, never updates on a
+    // schedule of its own and keeps no history; its owner redraws it.
+    bool isDrawn() const { return !_drawnKind.isEmpty(); }
+    QString drawnKind() const { return _drawnKind; }
+    // The picture of a drawn item has been written to the file path, from
+    // data read at `dataReadAt` (messageChanged is emitted).
+    void noteDrawn(const QDateTime &dataReadAt);
 
     // OutlineItem: a node is a leaf row.
     bool isNode() const override { return true; }
@@ -174,6 +190,7 @@ private:
     QVariantMap _dict;
     QString _dataFolderPath;
     QString _destFileName;
+    QString _drawnKind;
     QString _itemName;
     QString _nodeTitle;
     QString _itemDescription;

@@ -4,6 +4,7 @@
 
 #include "notifications/event.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -22,6 +23,8 @@ struct EngineState
     QHash<QString, uint> shownIds;
     // The notices held during the quiet hours.
     QList<Notice> held;
+    // The local date of the last night whose aurora was told.
+    QDate tonightTold;
 
     // Keeps what is worth keeping at `now`: the messages issued in the last
     // 48 hours, every ongoing event and the 50 newest ended ones, and the

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "notifications/eventengine.h"
 
+#include "notifications/tonightnotice.h"
+
 #include "notifications/measures.h"
 
 #include <algorithm>
@@ -195,11 +197,26 @@ QList<Notice> EventEngine::update(const Feeds::Conditions &conditions, const QDa
     for (EventKind kind : measuredKinds())
         followEvent(kind, measure(kind, input), now, notices);
     readMessages(conditions, now, notices);
+    tellTonight(conditions, now, place, notices);
     if (_state.bound(now))
         _changed = true;
     if (!_thresholds.enabled)
         return {};
     return deliverOrHold(notices, now);
+}
+
+void EventEngine::tellTonight(const Feeds::Conditions &conditions, const QDateTime &now,
+                              const std::optional<Place> &place, QList<Notice> &notices)
+{
+    TonightNotice tonight;
+    tonight.setToldNight(_state.tonightTold);
+    if (const std::optional<Notice> notice =
+            tonight.update(conditions, place, now, tonightLevelFromText(_thresholds.auroraTonight)))
+        notices.append(*notice);
+    if (tonight.toldNight() != _state.tonightTold) {
+        _state.tonightTold = tonight.toldNight();
+        _changed = true;
+    }
 }
 
 void EventEngine::noteShown(const QString &noticeKey, uint notificationId)

@@ -77,6 +77,9 @@ private:
                      QList<Notice> &notices);
     void beginEvent(EventKind kind, const Measure &measure, const QDateTime &now, QList<Notice> &notices);
     void readMessages(const Feeds::Conditions &conditions, const QDateTime &now, QList<Notice> &notices);
+    // The night's aurora notice, once a night (tonightnotice.h).
+    void tellTonight(const Feeds::Conditions &conditions, const QDateTime &now, const std::optional<Place> &place,
+                     QList<Notice> &notices);
     Event *ongoingEvent(EventKind kind);
     QList<Notice> deliverOrHold(QList<Notice> notices, const QDateTime &now);
 

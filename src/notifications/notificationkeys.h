@@ -37,10 +37,13 @@ inline constexpr IntegerSetting Aurora{"notifyAurora", "30"};
 inline constexpr BoolSetting Eclipse{"notifyEclipse", "1"};
 // The greatest moment (UTC, ISO 8601) of the last eclipse told about.
 inline constexpr StringSetting EclipseNotified{"notifiedEclipse", ""};
+// Tonight's verdict at the place that is told once a night: "off", "likely"
+// or "possible".
+inline constexpr StringSetting AuroraTonight{"notifyAuroraTonight", "likely"};
 
-inline constexpr std::array<SettingEntry, 17> kAll = {
-    Enabled,    Kp,      KpForecast, FlareClass, RadiationLevel, BzSouth, BzMinutes, WindSpeed,       NoaaScaled,
-    NoaaAll,    QuietHours, QuietStart, QuietEnd,   AtLogin,        Aurora,  Eclipse,   EclipseNotified,
+inline constexpr std::array<SettingEntry, 18> kAll = {
+    Enabled,    Kp,         KpForecast, FlareClass, RadiationLevel, BzSouth, BzMinutes,       WindSpeed,     NoaaScaled,
+    NoaaAll,    QuietHours, QuietStart, QuietEnd,   AtLogin,        Aurora,  Eclipse,         EclipseNotified, AuroraTonight,
 };
 
 // The values a number may take, as the Notifications page offers them; a

@@ -168,6 +168,11 @@ void NotificationsPage::buildFields()
     _auroraNote->setObjectName(QStringLiteral("auroraNote"));
     _auroraNote->setTextFormat(Qt::RichText);
     connect(_auroraNote, &QLabel::linkActivated, this, &NotificationsPage::placeRequested);
+    _auroraTonightField = new QComboBox(this);
+    _auroraTonightField->setObjectName(QStringLiteral("auroraTonightField"));
+    _auroraTonightField->addItem(tr("Never"), QStringLiteral("off"));
+    _auroraTonightField->addItem(tr("When an aurora is likely"), QStringLiteral("likely"));
+    _auroraTonightField->addItem(tr("When an aurora is possible"), QStringLiteral("possible"));
 
     _eclipseButton = checkBox(this, "eclipseButton", tr("The &evening before an eclipse seen from your place"));
 
@@ -195,6 +200,8 @@ void NotificationsPage::buildFields()
     form->addRow(QString(), _noaaAllButton);
     addRow(form, tr("&Aurora chance at least:"), _auroraField,
            row(this, {_auroraField, note(this, tr("at your place, only while it is dark"))}));
+    addRow(form, tr("A&urora tonight:"), _auroraTonightField,
+           row(this, {_auroraTonightField, note(this, tr("once a night, from noon"))}));
     form->addRow(QString(), _auroraNote);
     form->addRow(tr("Eclipses:"), _eclipseButton);
     addRow(form, tr("&Quiet hours:"), _quietHoursButton,
@@ -205,7 +212,7 @@ void NotificationsPage::buildFields()
 
     _thresholdFields = {_kpField,          _kpForecastButton, _flareClassField,  _radiationLevelField, _bzSouthField,
                         _bzMinutesField,   _windSpeedField,   _noaaScaledButton, _noaaAllButton,       _auroraField,
-                        _quietHoursButton, _quietStartField,  _quietEndField,   _eclipseButton};
+                        _quietHoursButton, _quietStartField,  _quietEndField,   _eclipseButton, _auroraTonightField};
 }
 
 void NotificationsPage::showSettings()
@@ -225,6 +232,11 @@ void NotificationsPage::showSettings()
     setCheckedQuietly(_noaaScaledButton, shown.noaaScaled);
     setCheckedQuietly(_noaaAllButton, shown.noaaAll);
     setValueQuietly(_auroraField, shown.auroraChance);
+    {
+        const QSignalBlocker blockTonight(_auroraTonightField);
+        const int tonight = _auroraTonightField->findData(shown.auroraTonight);
+        _auroraTonightField->setCurrentIndex(tonight >= 0 ? tonight : 1);
+    }
     setCheckedQuietly(_eclipseButton, Notifications::readSetting(_settings, NotificationKeys::Eclipse));
     setCheckedQuietly(_quietHoursButton, shown.quietHours);
     setTimeQuietly(_quietStartField, shown.quietStart);
@@ -286,6 +298,10 @@ void NotificationsPage::connectFields()
         if (index >= 0)
             FlareClass.write(_settings, _flareClassField->itemData(index).toString());
     });
+    connect(_auroraTonightField, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            AuroraTonight.write(_settings, _auroraTonightField->itemData(index).toString());
+    });
     connect(_radiationLevelField, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
             RadiationLevel.write(_settings, _radiationLevelField->itemData(index).toInt());
@@ -317,6 +333,7 @@ void NotificationsPage::showEnabling()
     _quietEndField->setEnabled(quiet);
     const bool hasPlace = _preferences.place().has_value();
     _auroraField->setEnabled(enabled && hasPlace);
+    _auroraTonightField->setEnabled(enabled && hasPlace);
     _auroraNote->setVisible(!hasPlace);
     _auroraNote->setText(tr("Needs your place: <a href=\"place\">set it on the General page</a>."));
 }

@@ -59,6 +59,8 @@ private:
     QCheckBox *_noaaAllButton;
     QSpinBox *_auroraField;
     QLabel *_auroraNote;
+    // "notifyAuroraTonight": off, likely or possible.
+    QComboBox *_auroraTonightField = nullptr;
     QCheckBox *_eclipseButton;
     QCheckBox *_quietHoursButton;
     QTimeEdit *_quietStartField;

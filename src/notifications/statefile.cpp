@@ -138,7 +138,8 @@ QByteArray toBytes(const EngineState &state)
         held.append(noticeJson(notice));
     const QJsonObject root{{QStringLiteral("events"), events},
                            {QStringLiteral("messages"), messagesJson(state.seenMessages)},
-                           {QStringLiteral("held"), held}};
+                           {QStringLiteral("held"), held},
+                           {QStringLiteral("tonightTold"), state.tonightTold.toString(Qt::ISODate)}};
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
@@ -163,6 +164,7 @@ std::optional<EngineState> fromBytes(const QByteArray &bytes, const QDateTime &n
         state.events.append(*event);
     }
     readMessages(root.value(QStringLiteral("messages")), state.seenMessages);
+    state.tonightTold = QDate::fromString(root.value(QStringLiteral("tonightTold")).toString(), Qt::ISODate);
     for (const QJsonValue &value : root.value(QStringLiteral("held")).toArray()) {
         if (const std::optional<Notice> notice = noticeFromJson(value.toObject()))
             state.held.append(*notice);

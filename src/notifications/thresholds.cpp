@@ -101,6 +101,7 @@ Thresholds Thresholds::read(const Settings &settings)
     thresholds.quietStart = readTimeSetting(settings, QuietStart);
     thresholds.quietEnd = readTimeSetting(settings, QuietEnd);
     thresholds.auroraChance = readSetting(settings, Aurora, kAuroraRange);
+    thresholds.auroraTonight = AuroraTonight.read(settings);
     return thresholds;
 }
 

@@ -48,6 +48,8 @@ struct Thresholds
         QTime::fromString(NotificationKeys::QuietEnd.defaultValue(), QLatin1String(NotificationKeys::kTimeFormat));
     // Percent, at the user's place, while it is dark there.
     int auroraChance = int(NotificationKeys::Aurora.defaultValue());
+    // "off", "likely" or "possible": see tonightnotice.h.
+    QString auroraTonight = NotificationKeys::AuroraTonight.defaultValue();
 
     // W/m2 of the flare class (M5: 5e-5).
     double flareFlux() const;

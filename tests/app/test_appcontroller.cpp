@@ -422,9 +422,12 @@ private Q_SLOTS:
         PreferencesPanel *panel = controller->mainWindow()->preferencesPanel();
         const QList<QCheckBox *> boxes =
             panel->pages()->widget(PreferencesPanel::GeneralPage)->findChildren<QCheckBox *>();
-        // The four preferences, then the panel icon's box (off for a new user);
-        // the notifications' (on) is on a page of its own.
-        QCOMPARE(boxes.size(), 5);
+        // The four preferences, then the panel icon's box and the cloud
+        // forecast's (both off for a new user); the notifications' (on) is on
+        // a page of its own.
+        QCOMPARE(boxes.size(), 6);
+        QVERIFY(!boxes[5]->isChecked());
+        QVERIFY(boxes[5]->text().startsWith(QStringLiteral("Fetch the cloud forecast for this place from Open-Meteo")));
         auto *notifications = panel->findChild<QCheckBox *>("notificationsButton");
         QVERIFY(notifications);
         QVERIFY(notifications->isChecked());

@@ -128,6 +128,8 @@ private:
             QList<QVariantMap> definitions;
             collectNodeDefinitions(readPropertyListDictionary(file.fileName()), definitions);
             for (const QVariantMap &definition : definitions) {
+                if (definition.contains("EnabledBySetting"))
+                    continue;
                 const QUrl url(definition.value("URL").toString() + definition.value("SourceFileName").toString());
                 const int fileType = definition.value("FileType").toInt();
                 const QString destFileName = definition.value("DestFileName").toString();
@@ -148,7 +150,11 @@ private:
         QList<Node *> nodes;
         for (int index = MainWindow::SunView; index <= MainWindow::EarthView; ++index)
             nodes += controller->groupView(index)->allNodes();
-        return nodes + controller->bulletinView()->nodes() + controller->feeds()->nodes();
+        nodes += controller->bulletinView()->nodes() + controller->feeds()->nodes();
+        // Drawn items are not fetched: the data they are drawn from is. The
+        // cloud forecast waits for the user to turn it on.
+        nodes.removeIf([](const Node *node) { return node->isDrawn() || !node->fetchBlocker().isEmpty(); });
+        return nodes;
     }
 
     static bool everyQueueEmpty(AppController *controller)

@@ -229,7 +229,8 @@ private Q_SLOTS:
         for (const char *name : {"conditionsItem0", "conditionsItem1", "auroraHereItem"}) {
             const auto *value = strip->findChild<QLabel *>(QLatin1String(name));
             QVERIFY2(value->isVisible(), qPrintable(value->text()));
-            QVERIFY2(value->width() >= value->sizeHint().width(), qPrintable(value->text()));
+            // Whole once the strip has been laid out for the texts just set.
+            QTRY_VERIFY2(value->width() >= value->sizeHint().width(), qPrintable(value->text()));
         }
     }
 
@@ -347,7 +348,13 @@ private Q_SLOTS:
         const auto *item = window->conditionsStrip()->findChild<QLabel *>(QStringLiteral("auroraHereItem"));
         QVERIFY(item);
         const QRegularExpression pattern(expected);
-        QTRY_VERIFY2(pattern.match(item->text()).hasMatch(), qPrintable(item->text()));
+        // The strip gives the night's verdict; the chance now is in its tooltip.
+        QTRY_VERIFY2(pattern.match(item->toolTip().section(QLatin1Char('\n'), 1, 1)).hasMatch(),
+                     qPrintable(item->toolTip()));
+        QVERIFY2(item->text().startsWith(QStringLiteral("Aurora tonight: ")), qPrintable(item->text()));
+        const QStringList tip = item->toolTip().split(QLatin1Char('\n'));
+        QVERIFY2(tip.size() > 2 && tip[0].startsWith(QStringLiteral("Tonight: aurora ")), qPrintable(item->toolTip()));
+        QVERIFY2(pattern.match(tip[1]).hasMatch(), qPrintable(tip[1]));
         QVERIFY(item->toolTip().contains(QStringLiteral("OVATION forecast")));
         // The same over the Aurora view, with where it comes from beside it.
         AuroraHeader *header = window->auroraHeader();
@@ -355,7 +362,8 @@ private Q_SLOTS:
         GroupView *auroraView = controller->groupView(MainWindow::AuroraView);
         QCOMPARE(header->parentWidget(), auroraView);
         const auto *headline = header->findChild<QLabel *>(QStringLiteral("auroraHereLabel"));
-        QCOMPARE(headline->text(), item->text());
+        QCOMPARE(headline->text(), tip[1]);
+        QCOMPARE(header->findChild<QLabel *>(QStringLiteral("auroraTonightLabel"))->text(), tip[0]);
         QVERIFY(header->findChild<QLabel *>(QStringLiteral("auroraHereDetail"))->text().contains("6 min old"));
         QVERIFY(header->findChild<QPushButton *>(QStringLiteral("auroraSetPlaceButton"))->isHidden());
         // The strip's other items are as they were.

@@ -62,7 +62,7 @@ private Q_SLOTS:
             case SettingType::Data: QFAIL(qPrintable(name + QStringLiteral(": only texts and numbers have defaults")));
             }
         }
-        QCOMPARE(seen.size(), 38);
+        QCOMPARE(seen.size(), 40);
     }
 
     // The names and forms already in users' files.
@@ -97,6 +97,7 @@ private Q_SLOTS:
         row(MoonKeys::ViewSize, "MoonViewSize", "");
         row(FeedKeys::ShowConditionsStrip, "showConditionsStrip", "1");
         row(FeedKeys::ShowInPanel, "showInPanel", "0");
+        row(FeedKeys::FetchCloudForecast, "fetchCloudForecast", "0");
         using namespace NotificationKeys;
         row(Enabled, "notifyEnabled", "1");
         row(Kp, "notifyKp", "5");
@@ -115,6 +116,7 @@ private Q_SLOTS:
         row(Aurora, "notifyAurora", "30");
         row(Eclipse, "notifyEclipse", "1");
         row(EclipseNotified, "notifiedEclipse", "");
+        row(AuroraTonight, "notifyAuroraTonight", "likely");
     }
 
     void storedNamesAndForms()

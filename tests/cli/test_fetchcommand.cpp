@@ -295,7 +295,14 @@ void TestFetchCommand::skippedDefinitions_data()
                                       "<string>missing</string><key>DestFileName</key><string>B.dat</string></dict>"
                                       "<key>Node2</key><dict><key>NodeName</key><string>C</string></dict>";
 
+    const QString drawn = "<key>Node1</key><dict><key>NodeName</key><string>Map</string>"
+                          "<key>Drawn</key><string>auroraMap</string>"
+                          "<key>DestFileName</key><string>Map.png</string></dict>";
+
     QTest::newRow("nothing skipped") << QString() << false << false << 0 << QStringList();
+    // Drawn by the window from other items' data: left out, not skipped.
+    QTest::newRow("drawn item") << drawn << false << false << 0 << QStringList();
+    QTest::newRow("drawn item, group file") << drawn << true << false << 0 << QStringList();
     QTest::newRow("item without an address")
         << noAddress << false << false << 2
         << QStringList{"Skipping Node1 (\"B\") of definition.plist: no \"URL\" text"};
@@ -342,6 +349,9 @@ void TestFetchCommand::skippedDefinitions()
     QVERIFY2(run.exitCode == exitCode, qPrintable(err));
     for (const QString &error : errors)
         QVERIFY2(err.contains(error), qPrintable(err));
+    if (exitCode == 0)
+        QVERIFY2(!err.contains("Skipping"), qPrintable(err));
+    QVERIFY(!QFile::exists(_home->dataFolder() + "/Map.png"));
     // The usable items were all fetched, in every case.
     QCOMPARE(logMessages(run.out), QStringList{"Download of \"A\" Successful"});
     QFile fetched(_home->dataFolder() + "/A.dat");

@@ -4,9 +4,9 @@
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "scriptedhttpserver.h"
+#include "support/quietdayfeeds.h"
 #include "support/testencoding.h"
 #include "support/testenvironment.h"
-#include "support/quietdayfeeds.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,13 +49,15 @@ ScriptedHttpServer::Script gzipChunked(const QByteArray &encoded)
     }
     chunked += "0\r\n\r\n";
     return ScriptedHttpServer::Script()
-        .head(200, {{"Content-Type", "application/json"}, {"Content-Encoding", "gzip"}, {"Transfer-Encoding", "chunked"}})
+        .head(200,
+              {{"Content-Type", "application/json"}, {"Content-Encoding", "gzip"}, {"Transfer-Encoding", "chunked"}})
         .send(chunked);
 }
 
 qint64 secondsBetween(const QJsonValue &from, const QJsonValue &to)
 {
-    return QDateTime::fromString(from.toString(), Qt::ISODate).secsTo(QDateTime::fromString(to.toString(), Qt::ISODate));
+    return QDateTime::fromString(from.toString(), Qt::ISODate)
+        .secsTo(QDateTime::fromString(to.toString(), Qt::ISODate));
 }
 
 } // namespace
@@ -78,6 +80,8 @@ private Q_SLOTS:
         QVERIFY(definition.contains("https://services.swpc.noaa.gov/"));
         static const QRegularExpression folder(QStringLiteral("https://services\\.swpc\\.noaa\\.gov/[a-z/]*"));
         definition.replace(folder, _server->url("/feeds/").toString());
+        QVERIFY(definition.contains("https://api.open-meteo.com/v1/"));
+        definition.replace("https://api.open-meteo.com/v1/", _server->url("/clouds/").toString());
         QFile file(_resources + "/DataNow.plist");
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(definition.toUtf8()) > 0);
         file.close();
@@ -211,8 +215,8 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, 0);
         QVERIFY(_server->requests().isEmpty());
         const QJsonObject json = run.json();
-        for (const char *key : {"kp", "kpEstimate", "kpForecast", "scales", "solarWind", "magneticField", "xray", "flare",
-                                "alerts"})
+        for (const char *key :
+             {"kp", "kpEstimate", "kpForecast", "scales", "solarWind", "magneticField", "xray", "flare", "alerts"})
             QVERIFY2(json[key].isNull(), key);
         QVERIFY(json["time"].toString().endsWith('Z'));
     }
@@ -247,6 +251,96 @@ private Q_SLOTS:
         QVERIFY(!now({}).out.contains("Aurora"));
     }
 
+    // Off by default: no request at all, whatever else happens.
+    void noCloudRequestWhileOff()
+    {
+        storePlace("52.517", "13.389");
+        const Run run = now({"--fetch", "--json"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(cloudRequests(), QList<QByteArray>());
+        QVERIFY(!QFile::exists(_home->dataFolder() + "/open-meteo-clouds.json"));
+        const QJsonArray hours = run.json()["tonight"].toObject()["hours"].toArray();
+        QVERIFY(!hours.isEmpty());
+        for (const QJsonValue &hour : hours)
+            QVERIFY(hour.toObject()["cloudCover"].isNull());
+    }
+
+    // The place rounded to a tenth of a degree, in the C locale, whatever the user's.
+    void cloudAddressFromThePlace_data()
+    {
+        QTest::addColumn<QString>("latitude");
+        QTest::addColumn<QString>("longitude");
+        QTest::addColumn<QByteArray>("query");
+        QTest::newRow("Berlin") << "52.517"
+                                << "13.389" << QByteArray("latitude=52.5&longitude=13.4");
+        QTest::newRow("south and west") << "-13.76"
+                                        << "-38.55" << QByteArray("latitude=-13.8&longitude=-38.6");
+        QTest::newRow("next to zero") << "0.04"
+                                      << "-0.04" << QByteArray("latitude=0.0&longitude=0.0");
+    }
+    void cloudAddressFromThePlace()
+    {
+        QFETCH(QString, latitude);
+        QFETCH(QString, longitude);
+        QFETCH(QByteArray, query);
+        storePlace(latitude, longitude, true);
+        _server->route("/clouds/forecast", ScriptedHttpServer::Script::ok(cloudBody(40), "application/json"));
+        const Run run = now({"--fetch", "--json"}, true, {{"LC_ALL", "de_DE.UTF-8"}, {"LANG", "de_DE.UTF-8"}});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(cloudRequests(),
+                 QList<QByteArray>{"/clouds/forecast?" + query + "&hourly=cloud_cover&forecast_days=2&timezone=UTC"});
+    }
+
+    // A storm night at 54 N: the forecast scripted round the present moment.
+    void stormNightAt54North()
+    {
+        storePlace("54.0", "10.0", true);
+        serve("noaa-planetary-k-index-forecast.json", stormForecast(7.33));
+        _server->route("/clouds/forecast", ScriptedHttpServer::Script::ok(cloudBody(20), "application/json"));
+        const Run run = now({"--fetch", "--json"});
+        QCOMPARE(run.exitCode, 0);
+        const QJsonObject tonight = run.json()["tonight"].toObject();
+        QCOMPARE(tonight.keys(), (QStringList{"from", "hours", "to", "verdict"}));
+        QVERIFY(secondsBetween(tonight["from"], tonight["to"]) > 0);
+        const QJsonArray hours = tonight["hours"].toArray();
+        QVERIFY(!hours.isEmpty());
+        // The rule for the night: likely when an hour is dark without a
+        // bright Moon (the clouds are few), possible when dark at all.
+        bool darkClear = false;
+        bool dark = false;
+        for (const QJsonValue &value : hours) {
+            const QJsonObject hour = value.toObject();
+            QCOMPARE(hour.keys(),
+                     (QStringList{"G", "chance", "cloudCover", "dark", "kp", "moonIllumination", "moonUp", "time"}));
+            const QDateTime time = QDateTime::fromString(hour["time"].toString(), Qt::ISODate);
+            QVERIFY(hour["time"].toString().endsWith('Z'));
+            QCOMPARE(time.toLocalTime().time().minute(), 0);
+            QCOMPARE(hour["kp"].toDouble(), 7.33);
+            QCOMPARE(hour["G"].toInt(), 3);
+            QCOMPARE(hour["cloudCover"].toInt(-1), 20);
+            const double lit = hour["moonIllumination"].toDouble(-1);
+            QVERIFY(lit >= 0 && lit <= 1);
+            // Under a G3 oval the chance at 54 N is high; it counts once dark.
+            QVERIFY2(hour["chance"].toInt() >= 30, qPrintable(QString::number(hour["chance"].toInt())));
+            const bool brightMoon = hour["moonUp"].toBool() && lit >= 0.7;
+            dark = dark || hour["dark"].toBool();
+            darkClear = darkClear || (hour["dark"].toBool() && !brightMoon);
+        }
+        QCOMPARE(tonight["verdict"].toString(), darkClear ? QStringLiteral("likely")
+                                                : dark    ? QStringLiteral("possible")
+                                                          : QStringLiteral("unlikely"));
+
+        // A damaged answer: the verdict stands, the clouds unknown.
+        _server->route("/clouds/forecast",
+                       ScriptedHttpServer::Script::ok("{\"hourly\": {\"time\": [", "application/json"));
+        const Run damaged = now({"--fetch", "--json"});
+        QCOMPARE(damaged.exitCode, 0);
+        const QJsonObject after = damaged.json()["tonight"].toObject();
+        QCOMPARE(after["verdict"].toString(), tonight["verdict"].toString());
+        for (const QJsonValue &hour : after["hours"].toArray())
+            QVERIFY(hour.toObject()["cloudCover"].isNull());
+    }
+
     void waybarAndPlainForms()
     {
         QCOMPARE(now({"--fetch"}).exitCode, 0);
@@ -276,8 +370,8 @@ private Q_SLOTS:
                                     << "corvalet now: --json and --waybar cannot be used together";
         QTest::newRow("unknown option") << QStringList{"--jsn"} << "corvalet now: Unknown option 'jsn'.";
         QTest::newRow("positional") << QStringList{"kp"} << "corvalet now: unexpected argument \"kp\"";
-        QTest::newRow("empty resource folder") << QStringList{"--resource-dir="}
-                                               << "corvalet now: --resource-dir needs a value";
+        QTest::newRow("empty resource folder")
+            << QStringList{"--resource-dir="} << "corvalet now: --resource-dir needs a value";
     }
     void badArguments()
     {
@@ -291,15 +385,63 @@ private Q_SLOTS:
     }
 
 private:
+    void storePlace(const QString &latitude, const QString &longitude, bool clouds = false)
+    {
+        Settings stored(_home->configFile());
+        stored.setString(QStringLiteral("placeLatitude"), latitude);
+        stored.setString(QStringLiteral("placeLongitude"), longitude);
+        if (clouds)
+            stored.setString(QStringLiteral("fetchCloudForecast"), QStringLiteral("1"));
+        QVERIFY(stored.synchronize());
+    }
+
+    QList<QByteArray> cloudRequests() const
+    {
+        QList<QByteArray> paths;
+        for (const ScriptedHttpServer::Request &request : _server->requests()) {
+            if (request.path.startsWith("/clouds/"))
+                paths.append(request.path);
+        }
+        return paths;
+    }
+
+    // Every hour of three days from yesterday, at `cover` percent.
+    static QByteArray cloudBody(int cover)
+    {
+        QJsonArray times;
+        QJsonArray covers;
+        const QDateTime start(QDateTime::currentDateTimeUtc().date().addDays(-1), QTime(0, 0), Qt::UTC);
+        for (int hour = 0; hour < 96; ++hour) {
+            times.append(start.addSecs(hour * 3600).toString(QStringLiteral("yyyy-MM-ddTHH:mm")));
+            covers.append(cover);
+        }
+        return QJsonDocument(QJsonObject{{"hourly", QJsonObject{{"time", times}, {"cloud_cover", covers}}}}).toJson();
+    }
+
+    // Kp `kp` in every 3-hour bin from a day ago to three days ahead.
+    static QByteArray stormForecast(double kp)
+    {
+        QJsonArray rows;
+        const QDateTime start(QDateTime::currentDateTimeUtc().date().addDays(-1), QTime(0, 0), Qt::UTC);
+        for (int bin = 0; bin < 32; ++bin)
+            rows.append(QJsonObject{{"time_tag", start.addSecs(bin * 3 * 3600).toString("yyyy-MM-ddTHH:mm:ss")},
+                                    {"kp", kp},
+                                    {"observed", "predicted"},
+                                    {"noaa_scale", "G3"}});
+        return QJsonDocument(rows).toJson();
+    }
+
     void serve(const QString &fileName, const QByteArray &body)
     {
         _server->route("/feeds/" + fileName, ScriptedHttpServer::Script::ok(body, "application/json"));
     }
 
-    Run now(const QStringList &arguments, bool withResources = true)
+    Run now(const QStringList &arguments, bool withResources = true, const QHash<QString, QString> &extra = {})
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+            environment.insert(it.key(), it.value());
         environment.insert("HOME", _home->path());
         environment.insert("XDG_CONFIG_HOME", _home->path() + "/config");
         environment.insert("XDG_CACHE_HOME", _home->path() + "/cache");

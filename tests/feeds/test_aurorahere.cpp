@@ -114,14 +114,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<Sky::GeoPoint>("place");
         QTest::addColumn<int>("expected");
-        // The box reaches 62 N at 6; the view line finds 23 at 68 N.
-        QTest::newRow("Bergen, view line") << kBergen << 23;
+        // The box reaches 62 N at 6; the view line, seven cells up, 22 at 67 N.
+        QTest::newRow("Bergen, view line") << kBergen << 22;
         // The box reaches 66 N (19); the view line 69 N at 4 E (24).
         QTest::newRow("in the oval") << Sky::GeoPoint{64.0, 4.0} << 24;
         // 1.4 W is 359 E: its box runs across the seam into 0-2 E (13 at 64 N).
         QTest::newRow("west of Greenwich, across the seam") << Sky::GeoPoint{62.0, -1.4} << 13;
-        // Poleward is south: 8 at 70 S on 8 E, the box alone only 2.
-        QTest::newRow("southern hemisphere") << Sky::GeoPoint{-62.0, 8.0} << 8;
+        // Poleward is south: 7 at 69 S on 8 E, the box alone only 2.
+        QTest::newRow("southern hemisphere") << Sky::GeoPoint{-62.0, 8.0} << 7;
         QTest::newRow("far south of the oval") << Sky::GeoPoint{45.0, 5.0} << 0;
         // The copy holds no longitude there.
         QTest::newRow("outside the copy") << Sky::GeoPoint{64.0, 100.0} << 0;
@@ -144,8 +144,8 @@ private Q_SLOTS:
         QTest::newRow("oval far away") << 75 << 80 << Sky::GeoPoint{47.3, -100.2} << 0;
         QTest::newRow("far away in the south") << -80 << -75 << Sky::GeoPoint{-47.3, 170.0} << 0;
         QTest::newRow("two degrees north: in the box") << 49 << 49 << Sky::GeoPoint{47.0, 10.0} << 60;
-        QTest::newRow("eight degrees north: the view line") << 55 << 60 << Sky::GeoPoint{47.0, 10.0} << 60;
-        QTest::newRow("nine degrees north: out of sight") << 56 << 60 << Sky::GeoPoint{47.0, 10.0} << 0;
+        QTest::newRow("seven degrees north: the view line") << 54 << 60 << Sky::GeoPoint{47.0, 10.0} << 60;
+        QTest::newRow("eight degrees north: out of sight") << 55 << 60 << Sky::GeoPoint{47.0, 10.0} << 0;
         QTest::newRow("equatorward of the place is not looked at") << 37 << 40 << Sky::GeoPoint{47.0, 10.0} << 0;
         QTest::newRow("south: the view line looks south") << -55 << -50 << Sky::GeoPoint{-45.0, 147.0} << 60;
         QTest::newRow("south: not north") << -40 << -35 << Sky::GeoPoint{-45.0, 147.0} << 0;
@@ -195,14 +195,14 @@ private Q_SLOTS:
         QTest::addColumn<double>("kp");
         QTest::addColumn<int>("expected");
         const Sky::GeoPoint sixty{50.85, -72.76}; // 60 degrees geomagnetic
-        QTest::newRow("a degree outside the edge") << sixty << 2.5 << 21;
+        QTest::newRow("a degree outside the edge") << sixty << 2.5 << 20;
         QTest::newRow("four degrees inside") << sixty << 5.0 << 65;
         QTest::newRow("deep inside") << sixty << 8.0 << 86;
-        QTest::newRow("four degrees outside") << sixty << 1.0 << 9;
-        QTest::newRow("six degrees outside") << sixty << 0.0 << 4;
+        QTest::newRow("four degrees outside") << sixty << 1.0 << 7;
+        QTest::newRow("six degrees outside") << sixty << 0.0 << 2;
         QTest::newRow("out of sight") << Sky::GeoPoint{40.85, -72.76} << 0.0 << 0;
         QTest::newRow("polar cap") << Sky::GeoPoint{80.85, -72.76} << 0.0 << 8;
-        QTest::newRow("south, a degree outside") << Sky::GeoPoint{-50.85, 107.24} << 2.5 << 21;
+        QTest::newRow("south, a degree outside") << Sky::GeoPoint{-50.85, 107.24} << 2.5 << 20;
         QTest::newRow("equator in a great storm") << Sky::GeoPoint{9.15, 107.24} << 9.0 << 0;
         // A great storm brings the oval down to 48 degrees, at its brightest.
         QTest::newRow("great storm, mid latitudes") << Sky::GeoPoint{45.85, -72.76} << 9.0 << 90;
@@ -223,7 +223,7 @@ private Q_SLOTS:
         QVERIFY(here);
         QVERIFY(here->dark);
         QVERIFY(!here->estimated);
-        QCOMPARE(here->chance, 23);
+        QCOMPARE(here->chance, 22);
         QCOMPARE(here->time, kGridForecast);
         QVERIFY(here->darkUntil && *here->darkUntil > now);
         QVERIFY(!isDark(kBergen, here->darkUntil->addSecs(120)));
@@ -254,7 +254,7 @@ private Q_SLOTS:
         QVERIFY(here);
         QVERIFY(here->dark); // 21:00 in New England in January
         QVERIFY(here->estimated);
-        QCOMPARE(here->chance, 21);
+        QCOMPARE(here->chance, 20);
         QCOMPARE(here->time, kpTime);
 
         // Fifty-nine minutes old it still decides.
@@ -268,7 +268,8 @@ private Q_SLOTS:
         const QDateTime now = utc("2025-01-12T22:00:00Z");
         QVERIFY(!auroraHere(Conditions(), kBergen, now));
         // An old grid without a Kp is still the grid.
-        const std::optional<AuroraHere> oldGrid = auroraHere(withGrid(bandGrid(60, 62, 33, now.addDays(-2))), kBergen, now);
+        const std::optional<AuroraHere> oldGrid =
+            auroraHere(withGrid(bandGrid(60, 62, 33, now.addDays(-2))), kBergen, now);
         QVERIFY(oldGrid && !oldGrid->estimated);
         QCOMPARE(oldGrid->chance, 33);
         // A Kp without a grid is an estimate.
@@ -286,7 +287,7 @@ private Q_SLOTS:
         QVERIFY(auroraHereJson(Conditions(), kBergen, now).isNull());
         const QJsonObject object = auroraHereJson(conditions, kBergen, now).toObject();
         QCOMPARE(object.keys(), (QStringList{"chance", "dark", "estimated", "time"}));
-        QCOMPARE(object["chance"].toInt(), 23);
+        QCOMPARE(object["chance"].toInt(), 22);
         QCOMPARE(object["time"].toString(), QStringLiteral("2025-01-12T22:51:00Z"));
         QCOMPARE(object["dark"].toBool(), true);
         QCOMPARE(object["estimated"].toBool(), false);
@@ -300,7 +301,7 @@ private Q_SLOTS:
     {
         const QDateTime night = utc("2025-01-12T22:00:00Z");
         const ConditionItem fresh = auroraItem(withGrid(realGrid()), kBergen, night);
-        static const QRegularExpression darkUntil(QStringLiteral("^Aurora here: 23% \u00b7 dark until \\d\\d:\\d\\d$"));
+        static const QRegularExpression darkUntil(QStringLiteral("^Aurora here: 22% \u00b7 dark until \\d\\d:\\d\\d$"));
         QVERIFY2(darkUntil.match(fresh.text).hasMatch(), qPrintable(fresh.text));
         QCOMPARE(fresh.key, QStringLiteral("aurora"));
         QVERIFY(fresh.hasValue && !fresh.stale);
@@ -310,14 +311,16 @@ private Q_SLOTS:
         const QDateTime noon = utc("2025-01-12T12:00:00Z");
         const std::optional<AuroraHere> day = auroraHere(withGrid(realGrid()), kBergen, noon);
         QCOMPARE(auroraItem(withGrid(realGrid()), kBergen, noon).text,
-                 QStringLiteral("Aurora here: 0% \u00b7 dark from ") + day->darkFrom->toString(QStringLiteral("HH:mm")));
+                 QStringLiteral("Aurora here: 0% \u00b7 dark from ") +
+                     day->darkFrom->toString(QStringLiteral("HH:mm")));
 
         const QDateTime newEnglandNight = utc("2025-01-13T02:00:00Z");
-        const ConditionItem estimate = auroraItem(withKp(Conditions(), 2.5, newEnglandNight),
-                                                  Sky::GeoPoint{50.85, -72.76}, newEnglandNight);
-        QVERIFY2(estimate.text.startsWith(QStringLiteral("Aurora here: 21% (estimate) \u00b7 dark until ")),
+        const ConditionItem estimate =
+            auroraItem(withKp(Conditions(), 2.5, newEnglandNight), Sky::GeoPoint{50.85, -72.76}, newEnglandNight);
+        QVERIFY2(estimate.text.startsWith(QStringLiteral("Aurora here: 20% (estimate) \u00b7 dark until ")),
                  qPrintable(estimate.text));
-        QVERIFY(estimate.tooltip.startsWith(QStringLiteral("An estimate from Kp 2.50 at 60.0\u00b0 geomagnetic latitude")));
+        QVERIFY(
+            estimate.tooltip.startsWith(QStringLiteral("An estimate from Kp 2.50 at 60.0\u00b0 geomagnetic latitude")));
 
         // Midsummer at 78 N: no darkness in the next day and a half.
         const ConditionItem polarDay =

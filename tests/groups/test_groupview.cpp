@@ -575,7 +575,8 @@ void TestGroupView::shippedGroupsLoad()
     }
     for (const Node *node : view->allNodes()) {
         QVERIFY2(!node->filePath().isEmpty(), qPrintable(node->itemName()));
-        QVERIFY2(QUrl(node->sourceURL()).isValid(), qPrintable(node->itemName()));
+        QVERIFY2(node->isDrawn() ? node->sourceURL().isEmpty() : QUrl(node->sourceURL()).isValid(),
+                 qPrintable(node->itemName()));
         QCOMPARE(node->fileType(), 0);
     }
 }

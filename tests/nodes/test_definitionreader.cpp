@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 QString dataPath(const QString &name)
@@ -79,6 +81,8 @@ private Q_SLOTS:
     void controlCharactersInDestFileName();
     void plainFileNames_data();
     void plainFileNames();
+    void drawnItems_data();
+    void drawnItems();
     void unreadableFiles_data();
     void unreadableFiles();
     void groupFileIsRecognisedByDomainZero();
@@ -277,6 +281,48 @@ void TestDefinitionReader::plainFileNames()
     QCOMPARE(isPlainFileName(name), plain);
 }
 
+void TestDefinitionReader::drawnItems_data()
+{
+    QTest::addColumn<QVariantMap>("definition");
+    QTest::addColumn<QString>("problem");
+    const QVariantMap map{{"NodeName", "Aurora map, north"}, {"Drawn", "auroraMap"}, {"DestFileName", "Map.png"}};
+    QTest::newRow("aurora map") << map << QString();
+    QVariantMap tonight = map;
+    tonight["Drawn"] = "viewLineTonight";
+    QTest::newRow("tonight's view line") << tonight << QString();
+    tonight["Drawn"] = "viewLineTomorrow";
+    QTest::newRow("tomorrow's view line") << tonight << QString();
+    QVariantMap unknown = map;
+    unknown["Drawn"] = "weatherMap";
+    QTest::newRow("unknown kind") << unknown
+                                  << "\"Drawn\" is not one of auroraMap, viewLineTonight, viewLineTomorrow";
+    QVariantMap withAddress = map;
+    withAddress["URL"] = "https://example.org/";
+    QTest::newRow("drawn and fetched") << withAddress << "a drawn item has no \"URL\" or \"SourceFileName\"";
+    QVariantMap badName = map;
+    badName["DestFileName"] = "../Map.png";
+    QTest::newRow("name outside the folder") << badName << "\"DestFileName\" \"../Map.png\" is not a plain file name";
+    QVariantMap noName = map;
+    noName.remove("DestFileName");
+    QTest::newRow("no file name") << noName << "no \"DestFileName\" text";
+}
+
+void TestDefinitionReader::drawnItems()
+{
+    QFETCH(QVariantMap, definition);
+    QFETCH(QString, problem);
+    QVERIFY(isDrawnDefinition(definition));
+    QCOMPARE(nodeDefinitionProblem(definition), problem);
+    // In a section the usable ones are read, the others skipped and counted.
+    ConsoleCapture console;
+    int skipped = 0;
+    const QVariantMap root{{"Domain0", QVariantMap{{"DomainName", "North"}, {"Node0", definition}}}};
+    const QList<DomainDefinition> domains = groupDefinitionFromDictionary(root, "Test.plist", &skipped);
+    QCOMPARE(domains.size(), 1);
+    QCOMPARE(domains[0].nodes.size(), problem.isEmpty() ? 1 : 0);
+    QCOMPARE(skipped, problem.isEmpty() ? 0 : 1);
+}
+
 void TestDefinitionReader::unreadableFiles_data()
 {
     // The second console line names the file and says what is wrong with it.
@@ -369,10 +415,16 @@ void TestDefinitionReader::shippedDefinitionsLoadCleanly()
 
     static QSet<QString> destFileNames;
     for (const QVariantMap &node : nodes) {
-        for (const char *key : {"NodeName", "NodeTitle", "Description", "DataSource", "URL", "SourceFileName"})
+        for (const char *key : {"NodeName", "NodeTitle", "Description", "DataSource"})
             QVERIFY2(!node.value(QLatin1String(key)).toString().isEmpty(), key);
         QCOMPARE(node.value(QStringLiteral("FileType")).toInt(), fileType);
-        QVERIFY(node.value(QStringLiteral("URL")).toString().startsWith(QLatin1String("https://")));
+        // A drawn item has no address; every other item fetches over https.
+        if (isDrawnDefinition(node))
+            QVERIFY(!node.contains(QStringLiteral("URL")) && !node.contains(QStringLiteral("SourceFileName")));
+        else
+            QVERIFY2(node.value(QStringLiteral("URL")).toString().startsWith(QLatin1String("https://")) &&
+                         !node.value(QStringLiteral("SourceFileName")).toString().isEmpty(),
+                     qPrintable(node.value(QStringLiteral("NodeName")).toString()));
         // The provider's page opens in the browser, which takes only web and mail addresses.
         QVERIFY(node.value(QStringLiteral("DataSource")).toString().startsWith(QLatin1String("https://")));
         if (group) // shown as styled text
@@ -383,6 +435,17 @@ void TestDefinitionReader::shippedDefinitionsLoadCleanly()
         destFileNames.insert(dest);
     }
     if (file == QLatin1String("DataNow.plist")) {
+        // The cloud forecast, only when asked for, from Open-Meteo at the place.
+        const auto clouds = std::find_if(nodes.cbegin(), nodes.cend(), [](const QVariantMap &node) {
+            return node.value(QStringLiteral("EnabledBySetting")).toString() == QLatin1String("fetchCloudForecast");
+        });
+        QVERIFY(clouds != nodes.cend());
+        QCOMPARE(clouds->value(QStringLiteral("URL")).toString(), QStringLiteral("https://api.open-meteo.com/v1/"));
+        QCOMPARE(clouds->value(QStringLiteral("SourceFileName")).toString(),
+                 QStringLiteral("forecast?latitude={latitude}&longitude={longitude}&hourly=cloud_cover"
+                                "&forecast_days=2&timezone=UTC"));
+        QCOMPARE(clouds->value(QStringLiteral("UpdateMinutes")).toInt(), 60);
+        nodes.removeAt(clouds - nodes.cbegin());
         // Every feed once, stored under the name it is served by, asked for
         // compressed, fetched at start-up and every five minutes.
         QCOMPARE(nodes.size(), qsizetype(Feeds::kFeedCount));

@@ -1159,6 +1159,8 @@ private Q_SLOTS:
         QFETCH(QString, expectedSource);
         Thresholds thresholds;
         thresholds.auroraChance = threshold;
+        // The night's notice is tested on its own (test_tonightnotice).
+        thresholds.auroraTonight = QStringLiteral("off");
         EventEngine engine(thresholds);
         const Feeds::Conditions conditions = auroraConditions(now, percent, gridAgeMinutes, 4.67, kpAgeMinutes);
         const std::optional<Place> place = hasPlace ? std::optional<Place>(kTromso) : std::nullopt;
@@ -1186,7 +1188,9 @@ private Q_SLOTS:
     // kept across a restart, and daylight ends it three hours on.
     void auroraLifeCycle()
     {
-        EventEngine engine;
+        Thresholds thresholds;
+        thresholds.auroraTonight = QStringLiteral("off"); // told on its own, see test_tonightnotice
+        EventEngine engine(thresholds);
         QDateTime now = utc("2026-11-03T20:00:00Z");
         const QList<Notice> begun = engine.update(auroraConditions(now, 45, 5, 0, -1), now, kTromso);
         QCOMPARE(titles(begun), QStringList{"Aurora likely at Troms\u00f8: 45%"});
@@ -1199,7 +1203,7 @@ private Q_SLOTS:
         QCOMPARE(risen[0].key, begun[0].key);
         QVERIFY(begun[0].key.startsWith(QStringLiteral("aurora:")));
 
-        EventEngine restarted;
+        EventEngine restarted(thresholds);
         restarted.restore(*StateFile::fromBytes(engine.stateBytes(), now));
         QCOMPARE(restarted.recentEvents().size(), 1);
         QCOMPARE(eventTitle(restarted.recentEvents()[0]), QStringLiteral("Aurora likely at Troms\u00f8: 62%"));

@@ -426,6 +426,8 @@ private:
         PreferenceKeys::PlaceName.write(settings, QStringLiteral("Fairbanks"));
         PreferenceKeys::PlaceLatitude.write(settings, QString::number(point.latitude));
         PreferenceKeys::PlaceLongitude.write(settings, QString::number(point.longitude));
+        // The night's notice is counted on its own (test_tonightnotice).
+        NotificationKeys::AuroraTonight.write(settings, QStringLiteral("off"));
         settings.synchronize();
     }
 
