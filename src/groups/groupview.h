@@ -47,10 +47,11 @@ public:
     GroupView(Services &services, ActivityLogSink *log, QWidget *parent = nullptr);
     ~GroupView() override;
 
-    // Loading (once, at start-up) and the end of launching.
+    // Loading (once, at start-up), and the end of launching: the buttons and
+    // the description then show the selection.
     void loadDomainDataForGroup(const QString &groupName, int groupNumber, const QString &dictionaryFileName,
                                 const QString &dataFolderPath);
-    void applicationDidFinishLaunching();
+    void start();
     // Termination: sizes stored, nodes told to store their last update,
     // image windows closed.
     void cleanup();
@@ -59,7 +60,7 @@ public:
     DownloadQueue *downloadQueue() const { return _downloadNodeQueue.get(); }
     // Queues every node of the selected domain.
     void refreshSelectedDomainNodes();
-    // The queue's emptyGroupCache, and the buttons that need a file updated.
+    // The queue's emptyGroupCache; the buttons that need a file follow it.
     void emptyGroupCache();
 
     // What a click on a row does; `item` null for no row. Always answers true.
@@ -69,8 +70,9 @@ public:
     void zoomSelectedNodeData();
     void revealSelectedNodeData();
     void saveNodeImage();
-    // The end of the save dialog: `accepted` and the path chosen.
-    void savePanelDidEnd(bool accepted, const QString &filename);
+    // Copies the selected node's picture to `filename`, the path chosen in
+    // the save dialog (which has asked before replacing a file).
+    void saveNodeImageAs(const QString &filename);
     // The selected node's sheet, or the selected section's for all its items.
     void openScheduleWindowForNode();
     void openScheduleWindowForDomain(Domain *domain);
@@ -115,6 +117,8 @@ public:
 Q_SIGNALS:
     // The data-source link was clicked; `text` is the address it shows.
     void dataSourceLinkClicked(const QString &text);
+    // Another node is selected, or none (`node` null: a section or nothing).
+    void selectionChanged(Node *node);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -197,6 +201,6 @@ private:
     bool _wasShown = false;
     // The panes have the sizes stored at the last shutdown.
     bool _panesRestored = false;
-    // applicationDidFinishLaunching has run: the description shows the default.
+    // start() has run: the description shows the default.
     bool _launched = false;
 };

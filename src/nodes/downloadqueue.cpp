@@ -141,6 +141,7 @@ void DownloadQueue::emptyGroupCache()
             cancelAndRemove(node);
         node->emptyCache();
     }
+    Q_EMIT cacheEmptied();
 }
 
 void DownloadQueue::clear()

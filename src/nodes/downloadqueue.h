@@ -78,7 +78,7 @@ public:
     void cancelSelectedNodeDownload();
     void cancelAllDownloads();
     // Cancels and unqueues every queued node, and deletes every node's file;
-    // each node then shows itself as never fetched.
+    // each node then shows itself as never fetched. Ends with cacheEmptied().
     void emptyGroupCache();
     // Forgets every queued node without calling any (teardown); emits nothing.
     void clear();
@@ -103,6 +103,8 @@ Q_SIGNALS:
     // The last node has left the queue. Emitted from within the call that
     // took it off, which may go on to log the end of its download.
     void emptied();
+    // Every node's file is gone: what needs a file is to be brought up to date.
+    void cacheEmptied();
 
 private:
     // The node's signals.

@@ -1,7 +1,6 @@
 #include "notifications/notificationspage.h"
 
 #include "runtime/autostartentry.h"
-#include "runtime/preferencestore.h"
 #include "feeds/feedreaders.h"
 #include "notifications/eventengine.h"
 #include "notifications/notificationkeys.h"
@@ -148,14 +147,18 @@ QLabel *note(QWidget *parent, const QString &text = QString())
 
 } // namespace
 
-NotificationsPage::NotificationsPage(Settings &settings, PreferenceStore &preferences, QWidget *parent)
-    : QWidget(parent), _settings(settings), _preferences(preferences),
-      _programPath(QCoreApplication::applicationFilePath())
+NotificationsPage::NotificationsPage(Settings &settings, bool placeSet, QWidget *parent)
+    : QWidget(parent), _settings(settings), _placeSet(placeSet), _programPath(QCoreApplication::applicationFilePath())
 {
     buildFields();
     showSettings();
     connectFields();
-    connect(&_preferences, &PreferenceStore::placeChanged, this, &NotificationsPage::showEnabling);
+}
+
+void NotificationsPage::setPlaceSet(bool placeSet)
+{
+    _placeSet = placeSet;
+    showEnabling();
 }
 
 void NotificationsPage::buildFields()
@@ -329,7 +332,7 @@ void NotificationsPage::showEnabling()
     const bool quiet = enabled && _quietHoursButton->isChecked();
     _quietStartField->setEnabled(quiet);
     _quietEndField->setEnabled(quiet);
-    const bool hasPlace = _preferences.place().has_value();
+    const bool hasPlace = _placeSet;
     _auroraField->setEnabled(enabled && hasPlace);
     _auroraNote->setVisible(!hasPlace);
     _auroraNote->setText(tr("Needs your place: <a href=\"place\">set it on the General page</a>."));

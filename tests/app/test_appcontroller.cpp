@@ -1,8 +1,8 @@
 #include "app/appcontroller.h"
 #include "app/preferencespanel.h"
-#include "runtime/preferencestore.h"
 #include "notifications/eventengine.h"
 #include "platform/textvalue.h"
+#include "runtime/preferencestore.h"
 #include "support/startedcontroller.h"
 #include "support/testenvironment.h"
 
@@ -17,8 +17,8 @@
 #include "support/activitylog.h"
 
 #include <QBuffer>
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,7 +160,7 @@ private Q_SLOTS:
         TemporaryHome home;
         {
             auto controller = startedController();
-            controller->applicationWillTerminate();
+            controller->shutDown();
         }
         QSettings stored = storedSettings(home);
         const QHash<QString, QString> expected = {
@@ -207,7 +207,7 @@ private Q_SLOTS:
                 controller->preferences().setSouthernHemisphere(!southern);
                 controller->preferences().setSouthernHemisphere(southern);
                 QVERIFY(!controller->mainWindow()->findChild<MoonView *>());
-                controller->applicationWillTerminate();
+                controller->shutDown();
                 QCOMPARE(storedSettings(home).value("MoonViewSize").toString(), QStringLiteral("{512, 384}"));
                 controller->mainWindow()->setGroupView(MainWindow::MoonViewIndex);
             }
@@ -223,7 +223,7 @@ private Q_SLOTS:
                 QCoreApplication::processEvents();
                 const QString shownSize = QStringLiteral("{%1, %2}").arg(moon->width()).arg(moon->height());
                 QVERIFY(shownSize != QStringLiteral("{512, 384}"));
-                controller->applicationWillTerminate();
+                controller->shutDown();
                 QCOMPARE(storedSettings(home).value("MoonViewSize").toString(), shownSize);
             }
         }
@@ -417,7 +417,7 @@ private Q_SLOTS:
             QVERIFY(controller->preferences().isOnline());
             QCOMPARE(controller->preferences().timeoutSeconds(), 60.0f);
             QVERIFY(controller->preferences().beepOnErrors());
-            controller->applicationWillTerminate();
+            controller->shutDown();
         }
         QCOMPARE(storedSettings(home).value("somethingElse").toString(), QStringLiteral("kept"));
     }
@@ -437,7 +437,7 @@ private Q_SLOTS:
         {
             auto controller = startedController();
             QCOMPARE(controller->mainWindow()->selectedGroupView(), controller->groupView(MainWindow::SunView));
-            controller->applicationWillTerminate();
+            controller->shutDown();
         }
         QCOMPARE(storedSettings(home).value("lastView").toByteArray(), stored);
     }
@@ -480,7 +480,7 @@ private Q_SLOTS:
             QVERIFY(controller->preferences().logErrorsOnly());
             QVERIFY(!QFileInfo::exists(home.configFile()) ||
                     !storedSettings(home).contains(QStringLiteral("logErrorsOnly")));
-            controller->applicationWillTerminate();
+            controller->shutDown();
         }
         QSettings stored = storedSettings(home);
         QCOMPARE(stored.value("logErrorsOnly").toString(), QStringLiteral("1"));
@@ -555,8 +555,7 @@ private Q_SLOTS:
             return QByteArray("<key>") + key + "</key><dict><key>NodeName</key><string>" + name +
                    "</string><key>NodeTitle</key><string>" + name + "</string><key>URL</key><string>" + base +
                    "</string><key>SourceFileName</key><string>" + file + "</string><key>DestFileName</key><string>" +
-                   file + "</string><key>FileType</key><integer>" + QByteArray::number(fileType) +
-                   "</integer></dict>";
+                   file + "</string><key>FileType</key><integer>" + QByteArray::number(fileType) + "</integer></dict>";
         };
         const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>";
         writeFile(_resources->filePath("DataAlerts.plist"),
@@ -584,7 +583,7 @@ private Q_SLOTS:
         QTRY_VERIFY(QFile::exists(dataFolder + "sun.gif"));
         QTRY_VERIFY(controller->activityLog()->plainText().contains("Download of \"Sun\" Successful"));
 
-        controller->applicationWillTerminate();
+        controller->shutDown();
         QVERIFY(!alerts->widgetsMade());
         for (int index = MainWindow::SunView; index <= MainWindow::EarthView; ++index)
             QVERIFY(!controller->groupView(index)->widgetsMade());
@@ -738,16 +737,15 @@ private Q_SLOTS:
         writeFile(home.configFile(), panelIcon ? "[General]\nshowInPanel=1\n" : "[General]\nshowInPanel=0\n");
         const std::unique_ptr<TestServices> services = newServices();
         std::unique_ptr<AppController> controller = AppController::create(services->services());
-        controller->awakeFromNib();
-        controller->applicationDidFinishLaunching(hidden ? AppController::WindowStart::InPanel
-                                                         : AppController::WindowStart::Shown);
+        controller->loadState();
+        controller->start(hidden ? AppController::WindowStart::InPanel : AppController::WindowStart::Shown);
         QCOMPARE(controller->mainWindow()->panelIconShown(), panelIcon);
         QCOMPARE(controller->mainWindow()->isVisible(), windowShown);
         QVERIFY(controller->schedulerRunning());
         // The panel icon's menu item brings a hidden window up.
         Q_EMIT controller->mainWindow()->panelIcon()->showWindowRequested();
         QVERIFY(controller->mainWindow()->isVisible());
-        controller->applicationWillTerminate();
+        controller->shutDown();
     }
 
     // The notifications' page asks for the place on the General page.
@@ -803,7 +801,7 @@ private:
     static bool quitsAfter(AppController *app, const std::function<void()> &action)
     {
         const QMetaObject::Connection shutdown =
-            connect(qApp, &QCoreApplication::aboutToQuit, app, [app] { app->applicationWillTerminate(); });
+            connect(qApp, &QCoreApplication::aboutToQuit, app, [app] { app->shutDown(); });
         QTimer::singleShot(0, app, action);
         bool gaveUp = false;
         QTimer safety;

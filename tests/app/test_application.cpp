@@ -1,5 +1,4 @@
 #include "app/appcontroller.h"
-#include "runtime/preferencestore.h"
 #include "app/toolbar.h"
 #include "bulletins/bulletinview.h"
 #include "feeds/conditionsstrip.h"
@@ -8,6 +7,7 @@
 #include "nodes/node.h"
 #include "platform/clock.h"
 #include "platform/propertylist.h"
+#include "runtime/preferencestore.h"
 #include "scriptedhttpserver.h"
 #include "support/activitylog.h"
 #include "support/testenvironment.h"
@@ -155,7 +155,8 @@ private:
             if (!controller->groupView(index)->downloadQueue()->isEmpty())
                 return false;
         }
-        return controller->bulletinView()->downloadQueue()->isEmpty() && controller->feeds()->downloadQueue()->isEmpty();
+        return controller->bulletinView()->downloadQueue()->isEmpty() &&
+               controller->feeds()->downloadQueue()->isEmpty();
     }
 
     static QByteArray readFile(const QString &path)
@@ -195,8 +196,8 @@ private Q_SLOTS:
         services.clock().setNow(start);
 
         std::unique_ptr<AppController> controller = AppController::create(*services);
-        controller->awakeFromNib();
-        controller->applicationDidFinishLaunching();
+        controller->loadState();
+        controller->start();
         AppController *app = controller.get();
         QCOMPARE(downloadingNodes(app).size(), items.size());
 
@@ -261,7 +262,7 @@ private Q_SLOTS:
         QCOMPARE(app->preferences().lastView(), 5);
 
         // Shutdown writes every preference, frame, size and last update.
-        app->applicationWillTerminate();
+        app->shutDown();
         controller.reset();
         QSettings stored(home.configFile(), QSettings::IniFormat);
         const QHash<QString, QString> preferences = {
@@ -305,8 +306,8 @@ private Q_SLOTS:
         services.clock().setNow(start);
 
         std::unique_ptr<AppController> controller = AppController::create(*services);
-        controller->awakeFromNib();
-        controller->applicationDidFinishLaunching();
+        controller->loadState();
+        controller->start();
         AppController *app = controller.get();
 
         QTRY_VERIFY_WITH_TIMEOUT(everyQueueEmpty(app), 60000);
@@ -363,7 +364,7 @@ private Q_SLOTS:
         QVERIFY(!app->activityLog()->plainText().contains(QStringLiteral("Failed")));
 
         // The schedules came from the definitions: nothing of them was stored.
-        app->applicationWillTerminate();
+        app->shutDown();
         controller.reset();
         QSettings stored(home.configFile(), QSettings::IniFormat);
         for (const ServedItem &item : items) {

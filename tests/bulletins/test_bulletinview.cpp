@@ -813,8 +813,8 @@ private Q_SLOTS:
         env.writeData(QStringLiteral("RSGA.txt"), "one");
         env.writeData(QStringLiteral("3-day-forecast.txt"), "two");
         std::unique_ptr<AppController> controller = AppController::create(*env.services);
-        controller->awakeFromNib();
-        controller->applicationDidFinishLaunching();
+        controller->loadState();
+        controller->start();
         BulletinView *view = controller->bulletinView();
         QCOMPARE(view->nodes().size(), 2);
         QCOMPARE(view->dataFolderPath(), env.home.dataFolder());
@@ -844,7 +844,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(env.dataFile(QStringLiteral("RSGA.txt"))));
         QVERIFY(!QFile::exists(env.dataFile(QStringLiteral("3-day-forecast.txt"))));
 
-        controller->applicationWillTerminate();
+        controller->shutDown();
         QVERIFY(view->nodes().isEmpty());
         QVERIFY(env.stored().contains("lastUpdateForNodeRSGA.txt"));
     }

@@ -2,16 +2,16 @@
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "scriptedhttpserver.h"
+#include "support/programrun.h"
+#include "support/quietdayfeeds.h"
 #include "support/testencoding.h"
 #include "support/testenvironment.h"
-#include "support/quietdayfeeds.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -29,11 +29,9 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-struct Run
+// A run of `corvalet now`, with its JSON.
+struct Run : ProgramRun
 {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
     QJsonObject json() const { return QJsonDocument::fromJson(out).object(); }
 };
 
@@ -47,13 +45,15 @@ ScriptedHttpServer::Script gzipChunked(const QByteArray &encoded)
     }
     chunked += "0\r\n\r\n";
     return ScriptedHttpServer::Script()
-        .head(200, {{"Content-Type", "application/json"}, {"Content-Encoding", "gzip"}, {"Transfer-Encoding", "chunked"}})
+        .head(200,
+              {{"Content-Type", "application/json"}, {"Content-Encoding", "gzip"}, {"Transfer-Encoding", "chunked"}})
         .send(chunked);
 }
 
 qint64 secondsBetween(const QJsonValue &from, const QJsonValue &to)
 {
-    return QDateTime::fromString(from.toString(), Qt::ISODate).secsTo(QDateTime::fromString(to.toString(), Qt::ISODate));
+    return QDateTime::fromString(from.toString(), Qt::ISODate)
+        .secsTo(QDateTime::fromString(to.toString(), Qt::ISODate));
 }
 
 } // namespace
@@ -209,8 +209,8 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, 0);
         QVERIFY(_server->requests().isEmpty());
         const QJsonObject json = run.json();
-        for (const char *key : {"kp", "kpEstimate", "kpForecast", "scales", "solarWind", "magneticField", "xray", "flare",
-                                "alerts"})
+        for (const char *key :
+             {"kp", "kpEstimate", "kpForecast", "scales", "solarWind", "magneticField", "xray", "flare", "alerts"})
             QVERIFY2(json[key].isNull(), key);
         QVERIFY(json["time"].toString().endsWith('Z'));
     }
@@ -274,8 +274,8 @@ private Q_SLOTS:
                                     << "corvalet now: --json and --waybar cannot be used together";
         QTest::newRow("unknown option") << QStringList{"--jsn"} << "corvalet now: Unknown option 'jsn'.";
         QTest::newRow("positional") << QStringList{"kp"} << "corvalet now: unexpected argument \"kp\"";
-        QTest::newRow("empty resource folder") << QStringList{"--resource-dir="}
-                                               << "corvalet now: --resource-dir needs a value";
+        QTest::newRow("empty resource folder")
+            << QStringList{"--resource-dir="} << "corvalet now: --resource-dir needs a value";
     }
     void badArguments()
     {
@@ -296,29 +296,14 @@ private:
 
     Run now(const QStringList &arguments, bool withResources = true)
     {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", _home->path());
-        environment.insert("XDG_CONFIG_HOME", _home->path() + "/config");
-        environment.insert("XDG_CACHE_HOME", _home->path() + "/cache");
-        environment.remove("CORVALET_RESOURCE_DIR");
         // Without a display, as a status bar's script runs.
-        environment.remove("DISPLAY");
-        environment.remove("WAYLAND_DISPLAY");
-        environment.remove("QT_QPA_PLATFORM");
-        process.setProcessEnvironment(environment);
+        ProgramRunOptions options;
+        options.environment = environmentInHome(_home->path());
+        options.environment.remove("CORVALET_RESOURCE_DIR");
         QStringList words{"now"};
         if (withResources)
             words << "--resource-dir" << _resources;
-        QSignalSpy finished(&process, &QProcess::finished);
-        process.start(QStringLiteral(CORVALET_BINARY), words + arguments);
-        Run run;
-        if (!process.waitForStarted() || !finished.wait(60000))
-            return run;
-        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        run.out = process.readAllStandardOutput();
-        run.err = process.readAllStandardError();
-        return run;
+        return {runProgram(words + arguments, options)};
     }
 
     std::unique_ptr<TemporaryHome> _home;

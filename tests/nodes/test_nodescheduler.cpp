@@ -1,8 +1,8 @@
-#include "noderecorder.h"
 #include "nodes/node.h"
 #include "nodes/nodekeys.h"
 #include "nodes/nodescheduler.h"
 #include "platform/settings.h"
+#include "support/noderecorder.h"
 #include "support/testenvironment.h"
 
 #include <QCheckBox>
