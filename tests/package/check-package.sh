@@ -103,9 +103,12 @@ grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/
 
 # A package's program holds no path of the machine it was built on; a
 # development build's knows its source tree's resources, and so is no package.
+# Qt's string literals are UTF-16: the program's texts are read in both forms.
+program_texts="$work/program-texts"
+{ strings -a "$root/usr/bin/corvalet"; strings -a -el "$root/usr/bin/corvalet"; } >"$program_texts"
 if [ "$kind" = package ]; then
   for path in "$source_dir" "$build_dir"; do
-    if [ -n "$path" ] && grep -aqF "$path" "$root/usr/bin/corvalet"; then
+    if [ -n "$path" ] && grep -qF "$path" "$program_texts"; then
       fail "usr/bin/corvalet holds the path $path"
     fi
   done

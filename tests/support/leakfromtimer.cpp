@@ -1,10 +1,10 @@
-// Leaks on purpose from inside a Qt callback, a QTimer's slot, so that Qt's
-// frames are on the stack of the allocation, as they are for most of the
-// program's own. Run under LeakSanitizer with the project's suppressions, it
-// must end with LeakSanitizer's report: a suppression broad enough to hide
-// this leak would hide the program's own.
+// Leaks on purpose from inside a Qt callback, a QTimer's slot, so that the
+// event loop's frames (Qt's and GLib's) are on the stack of the allocation, as
+// they are for most of the program's own. Run under LeakSanitizer with the
+// project's suppressions, it must end with LeakSanitizer's report: a
+// suppression broad enough to hide this leak would hide the program's own.
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include <cstring>
@@ -27,7 +27,7 @@ void leakFromTimerSlot()
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
     QTimer::singleShot(0, &application, [&application] {
         leakFromTimerSlot();
         application.quit();
