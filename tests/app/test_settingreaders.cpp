@@ -1,3 +1,4 @@
+#include "app/mainwindow.h"
 #include "app/preferencespanel.h"
 #include "feeds/feedkeys.h"
 #include "history/historykeys.h"
@@ -5,10 +6,12 @@
 #include "nodes/nodekeys.h"
 #include "notifications/notificationkeys.h"
 #include "platform/resources.h"
+#include "platform/services.h"
 #include "platform/settings.h"
 #include "runtime/preferencedefaults.h"
 #include "runtime/preferencekeys.h"
 #include "runtime/preferencestore.h"
+#include "support/activitylog.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -106,6 +109,25 @@ Reader panelReader(std::function<QString(PreferencesPanel &)> answer)
             }};
 }
 
+// The main window, made on the stored settings as the program makes it.
+Reader windowReader(std::function<QString(MainWindow &)> answer)
+{
+    return {"main window", [answer](Settings &settings) {
+                if (!settings.synchronize())
+                    return QStringLiteral("settings not written");
+                Services services(std::make_unique<Settings>(settings.filePath()), ResourceFolder());
+                PreferenceStore store;
+                store.load(services.settings());
+                services.setPreferences(&store);
+                ActivityLog log(services);
+                MainWindow window(services, store, &log);
+                window.initToolbar();
+                const QString answered = answer(window);
+                services.setPreferences(nullptr);
+                return answered;
+            }};
+}
+
 // The general page's boxes, in their order on the page.
 enum Box { LogErrorsOnlyBox, BeepOnErrorsBox, MissingDataBox, HemisphereBox, ShowInPanelBox };
 
@@ -143,8 +165,10 @@ std::vector<KeyReaders> everyReadKey()
                   {storeReader([](const PreferenceStore &s) { return asText(s.southernHemisphere()); }),
                    panelBox(HemisphereBox)}),
         readersOf(LastView, {storeReader([](const PreferenceStore &s) { return asText(s.lastView()); })}),
-        readersOf(FeedKeys::ShowConditionsStrip),
-        readersOf(FeedKeys::ShowInPanel, {panelBox(ShowInPanelBox)}),
+        readersOf(FeedKeys::ShowConditionsStrip,
+                  {windowReader([](MainWindow &w) { return asText(w.conditionsStripShown()); })}),
+        readersOf(FeedKeys::ShowInPanel,
+                  {panelBox(ShowInPanelBox), windowReader([](MainWindow &w) { return asText(w.panelIconShown()); })}),
         readersOf(HistoryKeys::copiesPerItem,
                   {{"history", [](Settings &s) { return asText(PictureHistory::Limits::stored(s).copiesPerItem); }},
                    panelReader([](PreferencesPanel &p) { return asText(p.historyCopiesField()->value()); })}),
