@@ -11,6 +11,7 @@
 #include "groups/groupview.h"
 #include "history/picturehistory.h"
 #include "moon/moonview.h"
+#include "nodes/downloadqueue.h"
 #include "nodes/node.h"
 #include "platform/desktoplinks.h"
 #include "scriptedhttpserver.h"
@@ -533,6 +534,70 @@ private Q_SLOTS:
         writeFile(home.dataFolder(), "not a folder");
         QVERIFY(AppController::checkCreateFolder(AppController::dataFolderName()));
         QVERIFY(QFileInfo(home.dataFolder()).isFile());
+    }
+
+    // The commands on every view's downloads reach the queues in one order:
+    // the automatic ones (start-up, cancel) the groups Sun, Aurora, Graphs,
+    // Earth, Update All in view order; the bulletins after the groups.
+    void commandsReachTheQueuesInTheirOrder()
+    {
+        TemporaryHome home;
+        ScriptedHttpServer server;
+        QVERIFY(server.listen());
+        // Nothing ends while the order is watched.
+        for (const char *file : {"/sun", "/graphs", "/aurora", "/earth", "/alerts"})
+            server.route(file, ScriptedHttpServer::Script().stall());
+        const QByteArray base = server.url("/").toEncoded();
+        const auto definition = [&base](const QByteArray &file, bool group) {
+            const QByteArray node =
+                "<key>Node0</key><dict><key>NodeName</key><string>" + file + "</string><key>URL</key><string>" + base +
+                "</string><key>SourceFileName</key><string>" + file + "</string><key>DestFileName</key><string>" +
+                file + "</string><key>FileType</key><integer>1</integer></dict>";
+            const QByteArray body =
+                group ? "<key>Domain0</key><dict><key>DomainName</key><string>" + file + "</string>" + node + "</dict>"
+                      : node;
+            return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" + body +
+                   "</dict></plist>\n";
+        };
+        writeFile(_resources->filePath("DataSun.plist"), definition("sun", true));
+        writeFile(_resources->filePath("DataGraphs.plist"), definition("graphs", true));
+        writeFile(_resources->filePath("DataAurora.plist"), definition("aurora", true));
+        writeFile(_resources->filePath("DataEarth.plist"), definition("earth", true));
+        writeFile(_resources->filePath("DataAlerts.plist"), definition("alerts", false));
+        // The Moon on show, so that no selection fetches anything; every item
+        // fetched at start-up.
+        QByteArray settings = "[General]\nlastView=5\ndownloadMissingData=0\n";
+        for (const char *file : {"sun", "graphs", "aurora", "earth", "alerts"})
+            settings += QByteArray("downloadAtStartupNode") + file + "=1\n";
+        writeFile(home.configFile(), settings);
+
+        auto services = newServices();
+        auto controller = AppController::create(services->services());
+        controller->loadState();
+        QStringList reached;
+        const auto watch = [&reached](DownloadQueue *queue, const QString &name) {
+            QObject::connect(queue, &DownloadQueue::nodeChanged, queue, [&reached, name] {
+                if (reached.isEmpty() || reached.last() != name)
+                    reached << name;
+            });
+        };
+        watch(controller->groupView(MainWindow::SunView)->downloadQueue(), "Sun");
+        watch(controller->groupView(MainWindow::GraphsView)->downloadQueue(), "Graphs");
+        watch(controller->groupView(MainWindow::AuroraView)->downloadQueue(), "Aurora");
+        watch(controller->groupView(MainWindow::EarthView)->downloadQueue(), "Earth");
+        watch(controller->bulletinView()->downloadQueue(), "Alerts");
+
+        const QStringList automatic{"Sun", "Aurora", "Graphs", "Earth", "Alerts"};
+        controller->start();
+        QCOMPARE(reached, automatic);
+        reached.clear();
+        controller->cancelAllDownloads();
+        QCOMPARE(reached, automatic);
+        reached.clear();
+        controller->updateAllNodes();
+        QCOMPARE(reached, QStringList({"Sun", "Graphs", "Aurora", "Earth", "Alerts"}));
+        controller->cancelAllDownloads();
+        controller->shutDown();
     }
 
     // Views are made when first shown, yet every view answers the controller
