@@ -31,6 +31,37 @@
         <source>Space weather and the Moon on the desktop.</source>
         <translation>Weltraumwetter und Mond auf dem Desktop.</translation>
     </message>
+    <message>
+        <source>GNU General Public License</source>
+        <translation>GNU General Public License</translation>
+    </message>
+    <message>
+        <source>Licence text</source>
+        <translation>Lizenztext</translation>
+    </message>
+    <message>
+        <source>%1 is free software under the GNU General Public License, version 3 or later.</source>
+        <translation>%1 ist freie Software unter der GNU General Public License, Version 3 oder später.</translation>
+    </message>
+    <message>
+        <source>&amp;Licence</source>
+        <translation>&amp;Lizenz</translation>
+    </message>
+    <message>
+        <source>%1 icon</source>
+        <translation>Symbol von %1</translation>
+    </message>
+    <message>
+        <source>Shows the licence&apos;s text</source>
+        <translation>Zeigt den Text der Lizenz</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>More items</source>
+        <translation>Weitere Einträge</translation>
+    </message>
 </context>
 <context>
     <name>ActivityLog</name>
@@ -46,87 +77,9 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
-</context>
-<context>
-    <name>NotificationCenter</name>
     <message>
-        <source>Could not save the notifications&apos; state to &quot;%1&quot;</source>
-        <translation>Der Zustand der Benachrichtigungen konnte nicht in „%1“ gespeichert werden</translation>
-    </message>
-    <message>
-        <source>Notification: %1. %2</source>
-        <translation>Benachrichtigung: %1. %2</translation>
-    </message>
-</context>
-<context>
-    <name>BulletinView</name>
-    <message>
-        <source>Reload First Bulletin</source>
-        <translation>Erste Meldung neu laden</translation>
-    </message>
-    <message>
-        <source>Reload</source>
-        <translation>Neu laden</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Schedule…</source>
-        <translation>Zeitplan…</translation>
-    </message>
-    <message>
-        <source>Download this bulletin again</source>
-        <translation>Diese Meldung erneut herunterladen</translation>
-    </message>
-    <message>
-        <source>Stop downloading this bulletin</source>
-        <translation>Herunterladen dieser Meldung abbrechen</translation>
-    </message>
-    <message>
-        <source>When this bulletin is downloaded by itself</source>
-        <translation>Wann diese Meldung von selbst heruntergeladen wird</translation>
-    </message>
-    <message>
-        <source>Find in bulletin</source>
-        <translation>In der Meldung suchen</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
-        <source>Find:</source>
-        <translation>Suchen:</translation>
-    </message>
-    <message>
-        <source>Not found</source>
-        <translation>Nicht gefunden</translation>
-    </message>
-    <message>
-        <source>Reload &quot;%1&quot;</source>
-        <translation>„%1“ neu laden</translation>
-    </message>
-    <message>
-        <source>Find…</source>
-        <translation>Suchen…</translation>
-    </message>
-    <message>
-        <source>Age: %1 (stale)</source>
-        <translation>Alter: %1 (veraltet)</translation>
-    </message>
-    <message>
-        <source>Age: %1</source>
-        <translation>Alter: %1</translation>
-    </message>
-    <message>
-        <source>Data not loaded. Press &quot;Reload&quot; to download current data.</source>
-        <translation>Keine Daten geladen. Klicken Sie auf „Neu laden“, um die aktuellen Daten herunterzuladen.</translation>
-    </message>
-    <message>
-        <source>Downloading data, please wait...</source>
-        <translation>Daten werden heruntergeladen, bitte warten …</translation>
+        <source>Log entries</source>
+        <translation>Protokolleinträge</translation>
     </message>
 </context>
 <context>
@@ -201,6 +154,89 @@
     <message>
         <source>None while the Sun is less than 12° below the horizon</source>
         <translation>Keines, solange die Sonne weniger als 12° unter dem Horizont steht</translation>
+    </message>
+</context>
+<context>
+    <name>BulletinView</name>
+    <message>
+        <source>Reload First Bulletin</source>
+        <translation>Erste Meldung neu laden</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Schedule…</source>
+        <translation>Zeitplan…</translation>
+    </message>
+    <message>
+        <source>Download this bulletin again</source>
+        <translation>Diese Meldung erneut herunterladen</translation>
+    </message>
+    <message>
+        <source>Stop downloading this bulletin</source>
+        <translation>Herunterladen dieser Meldung abbrechen</translation>
+    </message>
+    <message>
+        <source>When this bulletin is downloaded by itself</source>
+        <translation>Wann diese Meldung von selbst heruntergeladen wird</translation>
+    </message>
+    <message>
+        <source>Find in bulletin</source>
+        <translation>In der Meldung suchen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Reload &quot;%1&quot;</source>
+        <translation>„%1“ neu laden</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Suchen…</translation>
+    </message>
+    <message>
+        <source>Age: %1 (stale)</source>
+        <translation>Alter: %1 (veraltet)</translation>
+    </message>
+    <message>
+        <source>Age: %1</source>
+        <translation>Alter: %1</translation>
+    </message>
+    <message>
+        <source>Data not loaded. Press &quot;Reload&quot; to download current data.</source>
+        <translation>Keine Daten geladen. Klicken Sie auf „Neu laden“, um die aktuellen Daten herunterzuladen.</translation>
+    </message>
+    <message>
+        <source>Downloading data, please wait...</source>
+        <translation>Daten werden heruntergeladen, bitte warten …</translation>
+    </message>
+    <message>
+        <source>Bulletin</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Bulletin text</source>
+        <translation>Text der Meldung</translation>
+    </message>
+    <message>
+        <source>Downloaded %1 ago</source>
+        <translation>Vor %1 heruntergeladen</translation>
     </message>
 </context>
 <context>
@@ -288,6 +324,10 @@
         <source>Recent events: the storms, flares and other events the notifications followed (also in Data &gt; Recent Events)</source>
         <translation>Letzte Ereignisse: die Stürme, Sonneneruptionen und anderen Ereignisse, die die Benachrichtigungen verfolgt haben (auch unter Daten &gt; Letzte Ereignisse)</translation>
     </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopApplication</name>
@@ -321,6 +361,10 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>Starts up, finishes launching, then shuts down and exits.</source>
         <translation>Startet, beendet den Start, fährt dann herunter und beendet sich.</translation>
     </message>
+    <message>
+        <source>Starts in the panel with the window hidden, when the panel icon is on (as at login); otherwise the window shows as usual.</source>
+        <translation>Startet im Panel mit verborgenem Fenster, wenn das Panelsymbol eingeschaltet ist (wie bei der Anmeldung); sonst erscheint das Fenster wie gewohnt.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopNotifier</name>
@@ -342,6 +386,21 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>Queued...</source>
         <translation>In der Warteschlange…</translation>
+    </message>
+</context>
+<context>
+    <name>FailedStatus</name>
+    <message>
+        <source>%1 &gt; %2 (%3)</source>
+        <translation>%1 &gt; %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Why: %1</source>
+        <translation>Grund: %1</translation>
+    </message>
+    <message>
+        <source>The details are in %1.</source>
+        <translation>Die Einzelheiten stehen unter %1.</translation>
     </message>
 </context>
 <context>
@@ -385,6 +444,10 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>No data held</source>
         <translation>Keine Daten vorhanden</translation>
+    </message>
+    <message>
+        <source>Last Updated: %1, Next Update: offline</source>
+        <translation>Zuletzt aktualisiert: %1, nächste Aktualisierung: offline</translation>
     </message>
 </context>
 <context>
@@ -504,6 +567,30 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>Please select an item from the list.</source>
         <translation>Bitte wählen Sie ein Element aus der Liste.</translation>
     </message>
+    <message>
+        <source>No item chosen</source>
+        <translation>Kein Eintrag gewählt</translation>
+    </message>
+    <message>
+        <source>%1: being downloaded</source>
+        <translation>%1: wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>%1: no picture held</source>
+        <translation>%1: kein Bild vorhanden</translation>
+    </message>
+    <message>
+        <source>%1, fetched %2 ago</source>
+        <translation>%1, vor %2 geholt</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>Einträge: %1</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
 </context>
 <context>
     <name>ImageController</name>
@@ -558,6 +645,10 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>The picture could not be saved as &quot;%1&quot;.</source>
         <translation>Das Bild konnte nicht als „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1, fetched %2</source>
+        <translation>%1, geholt %2</translation>
     </message>
 </context>
 <context>
@@ -773,14 +864,6 @@ Unterbefehle, die keine Anzeige brauchen:
         <translation>dddd, d. MMMM yyyy</translation>
     </message>
     <message>
-        <source>Phase Percent at noon: %1%</source>
-        <translation>Phase am Mittag: %1 %</translation>
-    </message>
-    <message>
-        <source>Illumination at noon: %1%</source>
-        <translation>Beleuchtung am Mittag: %1 %</translation>
-    </message>
-    <message>
         <source>%1 at %2</source>
         <translation>%1 um %2</translation>
     </message>
@@ -803,6 +886,14 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>Sunrise %1, sunset %2</source>
         <translation>Sonnenaufgang %1, Sonnenuntergang %2</translation>
+    </message>
+    <message>
+        <source>Phase Percent at noon: %1</source>
+        <translation>Phase am Mittag: %1</translation>
+    </message>
+    <message>
+        <source>Illumination at noon: %1</source>
+        <translation>Beleuchtung am Mittag: %1</translation>
     </message>
 </context>
 <context>
@@ -912,16 +1003,16 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>Full Moon near perigee %1: %2</source>
         <translation>Vollmond nahe dem Perigäum %1: %2</translation>
     </message>
+    <message>
+        <source>The Moon&apos;s phase on each day of %1</source>
+        <translation>Die Mondphase an jedem Tag im %1</translation>
+    </message>
 </context>
 <context>
     <name>MoonDisplay</name>
     <message>
         <source>Moon Phase for %1</source>
         <translation>Mondphase für %1</translation>
-    </message>
-    <message>
-        <source>Illumination: %1%</source>
-        <translation>Beleuchtung: %1 %</translation>
     </message>
     <message>
         <source>Distance: %1 km</source>
@@ -938,10 +1029,6 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>Next New Moon: %1</source>
         <translation>Nächster Neumond: %1</translation>
-    </message>
-    <message>
-        <source>Phase Percent: %1%</source>
-        <translation>Phase: %1 %</translation>
     </message>
     <message numerus="yes">
         <source>%n day</source>
@@ -989,6 +1076,14 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>%B %d, %Y %I:%M %p</source>
         <comment>strftime form of the Moon&apos;s dates: %B month, %d day, %Y year, %I hour of 12, %H hour of 24, %M minute, %p AM/PM</comment>
         <translation>%-d. %B %Y, %H:%M</translation>
+    </message>
+    <message>
+        <source>Illumination: %1</source>
+        <translation>Beleuchtung: %1</translation>
+    </message>
+    <message>
+        <source>Phase Percent: %1</source>
+        <translation>Phase: %1</translation>
     </message>
 </context>
 <context>
@@ -1045,6 +1140,22 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>Choose a city or type your coordinates in the preferences</source>
         <translation>Wählen Sie in den Einstellungen eine Stadt oder geben Sie Ihre Koordinaten ein</translation>
     </message>
+    <message>
+        <source>How far the Moon is through its cycle of phases: 0% at new Moon, 50% at full Moon, back toward 100% before the next new Moon.</source>
+        <translation>Wie weit der Mond in seinem Phasenzyklus ist: 0 % bei Neumond, 50 % bei Vollmond, gegen 100 % vor dem nächsten Neumond.</translation>
+    </message>
+    <message>
+        <source>How much of the Moon&apos;s disc is lit by the Sun as seen from the Earth: 0% at new Moon, 100% at full Moon, 50% at the quarters.</source>
+        <translation>Wie viel der Mondscheibe, von der Erde aus gesehen, von der Sonne beleuchtet ist: 0 % bei Neumond, 100 % bei Vollmond, 50 % bei den Vierteln.</translation>
+    </message>
+    <message>
+        <source>The height of the Moon&apos;s centre above the true horizon. The Moon rises and sets when its upper edge meets the horizon as the air&apos;s refraction lifts it, so its centre is still up to about 0.8° below the horizon when it rises and when it sets.</source>
+        <translation>Die Höhe der Mondmitte über dem wahren Horizont. Der Mond geht auf und unter, wenn sein oberer Rand, von der Brechung in der Luft angehoben, den Horizont berührt; seine Mitte steht dann noch bis zu etwa 0,8° unter dem Horizont.</translation>
+    </message>
+    <message>
+        <source>The Moon&apos;s phase: %1. %2</source>
+        <translation>Die Mondphase: %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>Node</name>
@@ -1075,6 +1186,58 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>%1% Complete...</source>
         <translation>%1 % geladen…</translation>
+    </message>
+    <message>
+        <source>not authorised (%1)</source>
+        <translation>nicht berechtigt (%1)</translation>
+    </message>
+    <message>
+        <source>forbidden (%1)</source>
+        <translation>verboten (%1)</translation>
+    </message>
+    <message>
+        <source>not found (%1)</source>
+        <translation>nicht gefunden (%1)</translation>
+    </message>
+    <message>
+        <source>gone (%1)</source>
+        <translation>entfernt (%1)</translation>
+    </message>
+    <message>
+        <source>too many requests (%1)</source>
+        <translation>zu viele Anfragen (%1)</translation>
+    </message>
+    <message>
+        <source>server error (%1)</source>
+        <translation>Serverfehler (%1)</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP-Status %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1 %2</source>
+        <translation>HTTP-Status %1 %2</translation>
+    </message>
+    <message>
+        <source>the download could not be started</source>
+        <translation>der Download konnte nicht beginnen</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>sent in an encoding this program cannot read</source>
+        <translation>in einer Kodierung gesendet, die dieses Programm nicht lesen kann</translation>
+    </message>
+    <message>
+        <source>nothing received</source>
+        <translation>nichts empfangen</translation>
+    </message>
+    <message>
+        <source>not the length the server announced</source>
+        <translation>nicht die vom Server angekündigte Länge</translation>
     </message>
 </context>
 <context>
@@ -1141,6 +1304,17 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>Scheduled Updating for &quot;%1&quot;</source>
         <translation>Geplante Aktualisierung für „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Could not save the notifications&apos; state to &quot;%1&quot;</source>
+        <translation>Der Zustand der Benachrichtigungen konnte nicht in „%1“ gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Notification: %1. %2</source>
+        <translation>Benachrichtigung: %1. %2</translation>
     </message>
 </context>
 <context>
@@ -1560,6 +1734,21 @@ Unterbefehle, die keine Anzeige brauchen:
     </message>
 </context>
 <context>
+    <name>Radio</name>
+    <message>
+        <source>HF: night side, no flare absorption</source>
+        <translation>KW: Nachtseite, keine Dämpfung durch Flares</translation>
+    </message>
+    <message>
+        <source>HF: no flare absorption here</source>
+        <translation>KW: hier keine Dämpfung durch Flares</translation>
+    </message>
+    <message>
+        <source>HF: absorption up to %1 MHz here%2</source>
+        <translation>KW: Dämpfung hier bis %1 MHz%2</translation>
+    </message>
+</context>
+<context>
     <name>RecentEventsWindow</name>
     <message>
         <source>Recent Events</source>
@@ -1740,6 +1929,41 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>%I:%M %p</source>
         <comment>strftime form of a time of day: %I hour of 12, %H hour of 24, %M minute, %p AM/PM</comment>
         <translation>%H:%M</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenStatus</name>
+    <message>
+        <source>Idle</source>
+        <translation>Untätig</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>Keine Daten</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>In der Warteschlange</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Verbindung wird aufgebaut</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>Herunterladen %1 %</translation>
     </message>
 </context>
 <context>
@@ -2029,6 +2253,18 @@ Ordner mit PNG-Einzelbildern.</translation>
     <message>
         <source>%1 (unreadable)</source>
         <translation>%1 (nicht lesbar)</translation>
+    </message>
+    <message>
+        <source>The animation was written to &quot;%1&quot;.</source>
+        <translation>Die Animation wurde nach „%1“ geschrieben.</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Im Dateimanager zeigen</translation>
+    </message>
+    <message>
+        <source>%1 (%2 UTC)</source>
+        <translation>%1 (%2 UTC)</translation>
     </message>
 </context>
 <context>

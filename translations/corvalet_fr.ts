@@ -31,6 +31,37 @@
         <source>Space weather and the Moon on the desktop.</source>
         <translation>La météo de l’espace et la Lune sur le bureau.</translation>
     </message>
+    <message>
+        <source>GNU General Public License</source>
+        <translation>Licence publique générale GNU</translation>
+    </message>
+    <message>
+        <source>Licence text</source>
+        <translation>Texte de la licence</translation>
+    </message>
+    <message>
+        <source>%1 is free software under the GNU General Public License, version 3 or later.</source>
+        <translation>%1 est un logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure.</translation>
+    </message>
+    <message>
+        <source>&amp;Licence</source>
+        <translation>&amp;Licence</translation>
+    </message>
+    <message>
+        <source>%1 icon</source>
+        <translation>Icône de %1</translation>
+    </message>
+    <message>
+        <source>Shows the licence&apos;s text</source>
+        <translation>Affiche le texte de la licence</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>More items</source>
+        <translation>Autres éléments</translation>
+    </message>
 </context>
 <context>
     <name>ActivityLog</name>
@@ -46,87 +77,9 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
-</context>
-<context>
-    <name>NotificationCenter</name>
     <message>
-        <source>Could not save the notifications&apos; state to &quot;%1&quot;</source>
-        <translation>Impossible d’enregistrer l’état des notifications dans « %1 »</translation>
-    </message>
-    <message>
-        <source>Notification: %1. %2</source>
-        <translation>Notification : %1. %2</translation>
-    </message>
-</context>
-<context>
-    <name>BulletinView</name>
-    <message>
-        <source>Reload First Bulletin</source>
-        <translation>Recharger le premier bulletin</translation>
-    </message>
-    <message>
-        <source>Reload</source>
-        <translation>Recharger</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Schedule…</source>
-        <translation>Planification…</translation>
-    </message>
-    <message>
-        <source>Download this bulletin again</source>
-        <translation>Télécharger de nouveau ce bulletin</translation>
-    </message>
-    <message>
-        <source>Stop downloading this bulletin</source>
-        <translation>Arrêter le téléchargement de ce bulletin</translation>
-    </message>
-    <message>
-        <source>When this bulletin is downloaded by itself</source>
-        <translation>Quand ce bulletin est téléchargé automatiquement</translation>
-    </message>
-    <message>
-        <source>Find in bulletin</source>
-        <translation>Rechercher dans le bulletin</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>Find:</source>
-        <translation>Rechercher :</translation>
-    </message>
-    <message>
-        <source>Not found</source>
-        <translation>Introuvable</translation>
-    </message>
-    <message>
-        <source>Reload &quot;%1&quot;</source>
-        <translation>Recharger « %1 »</translation>
-    </message>
-    <message>
-        <source>Find…</source>
-        <translation>Rechercher…</translation>
-    </message>
-    <message>
-        <source>Age: %1 (stale)</source>
-        <translation>Âge : %1 (périmé)</translation>
-    </message>
-    <message>
-        <source>Age: %1</source>
-        <translation>Âge : %1</translation>
-    </message>
-    <message>
-        <source>Data not loaded. Press &quot;Reload&quot; to download current data.</source>
-        <translation>Données non chargées. Cliquez sur « Recharger » pour télécharger les données actuelles.</translation>
-    </message>
-    <message>
-        <source>Downloading data, please wait...</source>
-        <translation>Téléchargement des données, veuillez patienter…</translation>
+        <source>Log entries</source>
+        <translation>Entrées du journal</translation>
     </message>
 </context>
 <context>
@@ -201,6 +154,89 @@
     <message>
         <source>None while the Sun is less than 12° below the horizon</source>
         <translation>Aucune tant que le Soleil est à moins de 12° sous l’horizon</translation>
+    </message>
+</context>
+<context>
+    <name>BulletinView</name>
+    <message>
+        <source>Reload First Bulletin</source>
+        <translation>Recharger le premier bulletin</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Schedule…</source>
+        <translation>Planification…</translation>
+    </message>
+    <message>
+        <source>Download this bulletin again</source>
+        <translation>Télécharger de nouveau ce bulletin</translation>
+    </message>
+    <message>
+        <source>Stop downloading this bulletin</source>
+        <translation>Arrêter le téléchargement de ce bulletin</translation>
+    </message>
+    <message>
+        <source>When this bulletin is downloaded by itself</source>
+        <translation>Quand ce bulletin est téléchargé automatiquement</translation>
+    </message>
+    <message>
+        <source>Find in bulletin</source>
+        <translation>Rechercher dans le bulletin</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>Reload &quot;%1&quot;</source>
+        <translation>Recharger « %1 »</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Rechercher…</translation>
+    </message>
+    <message>
+        <source>Age: %1 (stale)</source>
+        <translation>Âge : %1 (périmé)</translation>
+    </message>
+    <message>
+        <source>Age: %1</source>
+        <translation>Âge : %1</translation>
+    </message>
+    <message>
+        <source>Data not loaded. Press &quot;Reload&quot; to download current data.</source>
+        <translation>Données non chargées. Cliquez sur « Recharger » pour télécharger les données actuelles.</translation>
+    </message>
+    <message>
+        <source>Downloading data, please wait...</source>
+        <translation>Téléchargement des données, veuillez patienter…</translation>
+    </message>
+    <message>
+        <source>Bulletin</source>
+        <translation>Bulletin</translation>
+    </message>
+    <message>
+        <source>Bulletin text</source>
+        <translation>Texte du bulletin</translation>
+    </message>
+    <message>
+        <source>Downloaded %1 ago</source>
+        <translation>Téléchargé il y a %1</translation>
     </message>
 </context>
 <context>
@@ -288,6 +324,10 @@
         <source>Recent events: the storms, flares and other events the notifications followed (also in Data &gt; Recent Events)</source>
         <translation>Événements récents : les orages, éruptions et autres événements suivis par les notifications (aussi dans Données &gt; Événements récents)</translation>
     </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopApplication</name>
@@ -321,6 +361,10 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>Starts up, finishes launching, then shuts down and exits.</source>
         <translation>Démarre, termine le lancement, puis s’arrête et quitte.</translation>
     </message>
+    <message>
+        <source>Starts in the panel with the window hidden, when the panel icon is on (as at login); otherwise the window shows as usual.</source>
+        <translation>Démarre dans le panneau, fenêtre cachée, quand l’icône du panneau est active (comme à l’ouverture de session) ; sinon la fenêtre s’affiche comme d’habitude.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopNotifier</name>
@@ -342,6 +386,21 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Queued...</source>
         <translation>En attente…</translation>
+    </message>
+</context>
+<context>
+    <name>FailedStatus</name>
+    <message>
+        <source>%1 &gt; %2 (%3)</source>
+        <translation>%1 &gt; %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Why: %1</source>
+        <translation>Raison : %1</translation>
+    </message>
+    <message>
+        <source>The details are in %1.</source>
+        <translation>Les détails se trouvent dans %1.</translation>
     </message>
 </context>
 <context>
@@ -385,6 +444,10 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>No data held</source>
         <translation>Aucune donnée</translation>
+    </message>
+    <message>
+        <source>Last Updated: %1, Next Update: offline</source>
+        <translation>Dernière mise à jour : %1, prochaine mise à jour : hors ligne</translation>
     </message>
 </context>
 <context>
@@ -504,6 +567,30 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>Please select an item from the list.</source>
         <translation>Veuillez choisir un élément dans la liste.</translation>
     </message>
+    <message>
+        <source>No item chosen</source>
+        <translation>Aucun élément choisi</translation>
+    </message>
+    <message>
+        <source>%1: being downloaded</source>
+        <translation>%1 : en cours de téléchargement</translation>
+    </message>
+    <message>
+        <source>%1: no picture held</source>
+        <translation>%1 : aucune image disponible</translation>
+    </message>
+    <message>
+        <source>%1, fetched %2 ago</source>
+        <translation>%1, récupérée il y a %2</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>Éléments : %1</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
 </context>
 <context>
     <name>ImageController</name>
@@ -558,6 +645,10 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>The picture could not be saved as &quot;%1&quot;.</source>
         <translation>L’image n’a pas pu être enregistrée sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>%1, fetched %2</source>
+        <translation>%1, récupérée %2</translation>
     </message>
 </context>
 <context>
@@ -773,14 +864,6 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <translation>dddd d MMMM yyyy</translation>
     </message>
     <message>
-        <source>Phase Percent at noon: %1%</source>
-        <translation>Phase à midi : %1 %</translation>
-    </message>
-    <message>
-        <source>Illumination at noon: %1%</source>
-        <translation>Illumination à midi : %1 %</translation>
-    </message>
-    <message>
         <source>%1 at %2</source>
         <translation>%1 à %2</translation>
     </message>
@@ -803,6 +886,14 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Sunrise %1, sunset %2</source>
         <translation>Lever du Soleil %1, coucher %2</translation>
+    </message>
+    <message>
+        <source>Phase Percent at noon: %1</source>
+        <translation>Phase à midi : %1</translation>
+    </message>
+    <message>
+        <source>Illumination at noon: %1</source>
+        <translation>Illumination à midi : %1</translation>
     </message>
 </context>
 <context>
@@ -912,16 +1003,16 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>Full Moon near perigee %1: %2</source>
         <translation>Pleine lune proche du périgée %1 : %2</translation>
     </message>
+    <message>
+        <source>The Moon&apos;s phase on each day of %1</source>
+        <translation>La phase de la Lune chaque jour de %1</translation>
+    </message>
 </context>
 <context>
     <name>MoonDisplay</name>
     <message>
         <source>Moon Phase for %1</source>
         <translation>Phase de la Lune du %1</translation>
-    </message>
-    <message>
-        <source>Illumination: %1%</source>
-        <translation>Illumination : %1 %</translation>
     </message>
     <message>
         <source>Distance: %1 km</source>
@@ -938,10 +1029,6 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Next New Moon: %1</source>
         <translation>Prochaine nouvelle lune : %1</translation>
-    </message>
-    <message>
-        <source>Phase Percent: %1%</source>
-        <translation>Phase : %1 %</translation>
     </message>
     <message numerus="yes">
         <source>%n day</source>
@@ -989,6 +1076,14 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>%B %d, %Y %I:%M %p</source>
         <comment>strftime form of the Moon&apos;s dates: %B month, %d day, %Y year, %I hour of 12, %H hour of 24, %M minute, %p AM/PM</comment>
         <translation>%-d %B %Y à %H:%M</translation>
+    </message>
+    <message>
+        <source>Illumination: %1</source>
+        <translation>Illumination : %1</translation>
+    </message>
+    <message>
+        <source>Phase Percent: %1</source>
+        <translation>Phase : %1</translation>
     </message>
 </context>
 <context>
@@ -1045,6 +1140,22 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>Choose a city or type your coordinates in the preferences</source>
         <translation>Choisissez une ville ou saisissez vos coordonnées dans les préférences</translation>
     </message>
+    <message>
+        <source>How far the Moon is through its cycle of phases: 0% at new Moon, 50% at full Moon, back toward 100% before the next new Moon.</source>
+        <translation>Où en est la Lune dans son cycle de phases : 0 % à la nouvelle Lune, 50 % à la pleine Lune, vers 100 % avant la nouvelle Lune suivante.</translation>
+    </message>
+    <message>
+        <source>How much of the Moon&apos;s disc is lit by the Sun as seen from the Earth: 0% at new Moon, 100% at full Moon, 50% at the quarters.</source>
+        <translation>La part du disque lunaire éclairée par le Soleil, vue de la Terre : 0 % à la nouvelle Lune, 100 % à la pleine Lune, 50 % aux quartiers.</translation>
+    </message>
+    <message>
+        <source>The height of the Moon&apos;s centre above the true horizon. The Moon rises and sets when its upper edge meets the horizon as the air&apos;s refraction lifts it, so its centre is still up to about 0.8° below the horizon when it rises and when it sets.</source>
+        <translation>La hauteur du centre de la Lune au-dessus de l’horizon vrai. La Lune se lève et se couche quand son bord supérieur, relevé par la réfraction de l’air, touche l’horizon : son centre est alors encore jusqu’à environ 0,8° sous l’horizon.</translation>
+    </message>
+    <message>
+        <source>The Moon&apos;s phase: %1. %2</source>
+        <translation>La phase de la Lune : %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>Node</name>
@@ -1075,6 +1186,58 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>%1% Complete...</source>
         <translation>%1 % reçus…</translation>
+    </message>
+    <message>
+        <source>not authorised (%1)</source>
+        <translation>non autorisé (%1)</translation>
+    </message>
+    <message>
+        <source>forbidden (%1)</source>
+        <translation>interdit (%1)</translation>
+    </message>
+    <message>
+        <source>not found (%1)</source>
+        <translation>introuvable (%1)</translation>
+    </message>
+    <message>
+        <source>gone (%1)</source>
+        <translation>supprimé (%1)</translation>
+    </message>
+    <message>
+        <source>too many requests (%1)</source>
+        <translation>trop de requêtes (%1)</translation>
+    </message>
+    <message>
+        <source>server error (%1)</source>
+        <translation>erreur du serveur (%1)</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>statut HTTP %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1 %2</source>
+        <translation>statut HTTP %1 %2</translation>
+    </message>
+    <message>
+        <source>the download could not be started</source>
+        <translation>le téléchargement n’a pas pu commencer</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>plus de %1 Mo</translation>
+    </message>
+    <message>
+        <source>sent in an encoding this program cannot read</source>
+        <translation>envoyé dans un codage que ce programme ne sait pas lire</translation>
+    </message>
+    <message>
+        <source>nothing received</source>
+        <translation>rien reçu</translation>
+    </message>
+    <message>
+        <source>not the length the server announced</source>
+        <translation>pas la longueur annoncée par le serveur</translation>
     </message>
 </context>
 <context>
@@ -1141,6 +1304,17 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Scheduled Updating for &quot;%1&quot;</source>
         <translation>Actualisation planifiée de « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Could not save the notifications&apos; state to &quot;%1&quot;</source>
+        <translation>Impossible d’enregistrer l’état des notifications dans « %1 »</translation>
+    </message>
+    <message>
+        <source>Notification: %1. %2</source>
+        <translation>Notification : %1. %2</translation>
     </message>
 </context>
 <context>
@@ -1560,6 +1734,21 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     </message>
 </context>
 <context>
+    <name>Radio</name>
+    <message>
+        <source>HF: night side, no flare absorption</source>
+        <translation>HF : côté nuit, pas d’absorption par éruption</translation>
+    </message>
+    <message>
+        <source>HF: no flare absorption here</source>
+        <translation>HF : pas d’absorption par éruption ici</translation>
+    </message>
+    <message>
+        <source>HF: absorption up to %1 MHz here%2</source>
+        <translation>HF : absorption jusqu’à %1 MHz ici%2</translation>
+    </message>
+</context>
+<context>
     <name>RecentEventsWindow</name>
     <message>
         <source>Recent Events</source>
@@ -1740,6 +1929,41 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>%I:%M %p</source>
         <comment>strftime form of a time of day: %I hour of 12, %H hour of 24, %M minute, %p AM/PM</comment>
         <translation>%H:%M</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenStatus</name>
+    <message>
+        <source>Idle</source>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>À jour</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>Aucune donnée</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Connexion en cours</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>Téléchargement %1 %</translation>
     </message>
 </context>
 <context>
@@ -2029,6 +2253,18 @@ d’images PNG.</translation>
     <message>
         <source>%1 (unreadable)</source>
         <translation>%1 (illisible)</translation>
+    </message>
+    <message>
+        <source>The animation was written to &quot;%1&quot;.</source>
+        <translation>L’animation a été écrite dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>%1 (%2 UTC)</source>
+        <translation>%1 (%2 UTC)</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/appcontroller.h"
 
 #include "app/updateticker.h"
@@ -13,12 +15,14 @@
 #include "history/picturehistory.h"
 #include "moon/moonview.h"
 #include "nodes/downloadqueue.h"
+#include "nodes/unclaimedfiles.h"
 #include "notifications/desktopnotifier.h"
 #include "notifications/notificationcenter.h"
 #include "platform/appinfo.h"
 #include "platform/consolelog.h"
 #include "platform/httpconnection.h"
 #include "platform/services.h"
+#include "support/tooltiptext.h"
 #include "support/activitylog.h"
 #include "support/drawnsvg.h"
 #include "support/svgicon.h"
@@ -85,6 +89,8 @@ AppController::AppController(Services &services)
     // The application's icon, so that the log and the image windows, which have
     // no parent, carry it as the main window does.
     QApplication::setWindowIcon(SvgIcon::fromFile(_services.resources().imagePath(QStringLiteral("Corvalet"))));
+    // Every window's tooltips wrap and take the palette's tooltip colours.
+    qApp->installEventFilter(new ReadableToolTips(this));
     _log = std::make_unique<ActivityLog>(_services);
     _window = std::make_unique<MainWindow>(_services, *_preferences, _log.get());
     _feeds = std::make_unique<FeedSet>(_services, _log.get());
@@ -357,4 +363,9 @@ void AppController::emptyCache()
         PictureHistory::clearAll();
     for (DownloadQueue *queue : downloadQueues())
         queue->emptyGroupCache();
+    // The files of items the definitions no longer have go with the rest.
+    QList<Node *> nodes = bulletinView()->nodes() + _feeds->nodes();
+    for (GroupView *view : _window->groupViews())
+        nodes += view->allNodes();
+    UnclaimedFiles::remove(_dataFolderPath, nodes);
 }

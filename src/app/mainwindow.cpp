@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainwindow.h"
 
 #include "app/aboutbox.h"
@@ -20,6 +22,7 @@
 #include "platform/desktoplinks.h"
 #include "platform/services.h"
 #include "platform/settings.h"
+#include "support/accessibility.h"
 #include "support/activitylog.h"
 #include "support/windowframe.h"
 
@@ -260,6 +263,7 @@ void MainWindow::buildConditionsStrip()
     _conditionsBar = new QToolBar(tr("Conditions"), this);
     _conditionsBar->setObjectName(QStringLiteral("conditionsBar"));
     _conditionsBar->setMovable(false);
+    Accessibility::nameOverflowButton(_conditionsBar);
     _conditionsBar->setFloatable(false);
     _conditionsBar->addWidget(_conditionsStrip);
     addToolBar(_conditionsBar);
@@ -380,7 +384,7 @@ void MainWindow::showGraphsItem(const QString &fileName)
     setGroupView(GraphsView);
     for (Node *node : _graphView->allNodes()) {
         if (node->fileName() == fileName) {
-            _graphView->selectItem(node);
+            _graphView->showNodeInList(node);
             return;
         }
     }
@@ -417,6 +421,10 @@ void MainWindow::showOnlineState()
     }
     _onlineStatusField->setText(online ? tr("Online") : tr("Offline"));
     _onlineMenuItem->setText(online ? tr("Go &Offline") : tr("Go &Online"));
+    for (GroupView *view : groupViews())
+        view->showOnlineState();
+    if (_bulletinView)
+        _bulletinView->showOnlineState();
 }
 
 void MainWindow::showHemisphere()
@@ -481,6 +489,9 @@ MoonView *MainWindow::moonView()
             preferencesPanel()->focusPlace();
         });
         _moonPage->setWidget(_moonView);
+        // The page's room decides the view's size, not the size it was last
+        // stored with in another window: that made a smaller window scroll.
+        _moonView->resize(_moonPage->viewport()->size().expandedTo(_moonView->minimumSizeHint()));
     }
     return _moonView;
 }

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDialog>
 
 class NotificationsPage;
 class PreferenceStore;
+struct Place;
 class ResourceFolder;
 class QCheckBox;
 class QComboBox;
@@ -99,4 +102,6 @@ private:
 
     void buildPlaceGroup(QLayout *layout, const ResourceFolder &resources);
     void showPlaceMessage(const QString &text, bool problem);
+    // The row of the city list that is `place`, or 0 ("Choose a city…").
+    int cityIndex(const Place &place) const;
 };

@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bulletins/bulletinview.h"
 
 #include "bulletins/bulletinfile.h"
+#include "bulletins/bulletinissue.h"
 #include "bulletins/reformatting.h"
 #include "nodes/definitionreader.h"
+#include "nodes/failedstatus.h"
 #include "nodes/freshness.h"
 #include "nodes/node.h"
 #include "nodes/nodescheduler.h"
@@ -14,6 +18,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,11 +26,14 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <utility>
 
@@ -41,6 +49,53 @@ constexpr qreal kTextPointSize = 10.0;
 // as a whole, and a line of megabytes (a file that is no bulletin) would hold
 // the window for minutes.
 constexpr qsizetype kLongestShownLine = 4096;
+
+// Paragraphs wrapped to the window read badly once a line runs past about a
+// hundred characters (a maximised window gave nearly two hundred).
+constexpr int kLongestWrappedLine = 100;
+
+// The bulletin text view: paragraphs wrap at the view's width, but never past
+// kLongestWrappedLine characters; what lies to the right of that is margin in
+// the text's own background.
+class BulletinTextView : public QPlainTextEdit
+{
+public:
+    explicit BulletinTextView(QWidget *parent) : QPlainTextEdit(parent)
+    {
+        setBackgroundRole(QPalette::Base);
+        setAutoFillBackground(true);
+    }
+
+    void setWraps(bool wraps)
+    {
+        const LineWrapMode mode = wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap;
+        limitLineLength(mode);
+        // Lays the text out again, at the viewport's new width.
+        setLineWrapMode(mode);
+    }
+
+protected:
+    // The margin is set before the text edit lays its text out at the new size.
+    void resizeEvent(QResizeEvent *event) override
+    {
+        limitLineLength(lineWrapMode());
+        QPlainTextEdit::resizeEvent(event);
+    }
+
+private:
+    void limitLineLength(LineWrapMode mode)
+    {
+        int rightMargin = 0;
+        if (mode == QPlainTextEdit::WidgetWidth) {
+            const qreal characters = kLongestWrappedLine * QFontMetricsF(font()).horizontalAdvance(u'M');
+            const int longest = qCeil(characters + 2 * document()->documentMargin()) + cursorWidth();
+            const int scrollBar = verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0;
+            rightMargin = qMax(0, contentsRect().width() - scrollBar - longest);
+        }
+        if (viewportMargins().right() != rightMargin)
+            setViewportMargins(0, 0, rightMargin, 0);
+    }
+};
 
 // `text` with a line feed put into every line after each kLongestShownLine
 // characters; the same text when no line is that long.
@@ -80,7 +135,7 @@ struct BulletinView::Page
 {
     QComboBox *nodeListMenu = nullptr;
     QLabel *nodeLastUpdateField = nullptr;
-    QPlainTextEdit *nodeDataTextView = nullptr;
+    BulletinTextView *nodeDataTextView = nullptr;
     QLabel *nodeStatusField = nullptr;
     QLabel *nodeAgeField = nullptr;
     QPushButton *refreshNodeButton = nullptr;
@@ -158,6 +213,7 @@ void BulletinView::buildLayout()
     _page = std::make_unique<Page>();
     _page->nodeListMenu = new QComboBox(this);
     _page->nodeListMenu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    _page->nodeListMenu->setAccessibleName(tr("Bulletin"));
     _page->refreshNodeButton = new QPushButton(tr("Reload"), this);
     _page->cancelNodeDownloadButton = new QPushButton(tr("Cancel"), this);
     _page->scheduleNodeButton = new QPushButton(tr("Schedule…"), this);
@@ -168,7 +224,7 @@ void BulletinView::buildLayout()
     // Bulletins are column-aligned tables: a fixed-width face in the desktop's
     // text colours (black on white on a light desktop), selectable and copyable
     // but not editable.
-    _page->nodeDataTextView = new QPlainTextEdit(this);
+    _page->nodeDataTextView = new BulletinTextView(this);
     _page->nodeDataTextView->setReadOnly(true);
     _page->nodeDataTextView->setUndoRedoEnabled(false);
     _page->nodeDataTextView->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -176,6 +232,7 @@ void BulletinView::buildLayout()
     textFont.setPointSizeF(kTextPointSize);
     _page->nodeDataTextView->setFont(textFont);
     _page->nodeDataTextView->setContextMenuPolicy(Qt::CustomContextMenu);
+    _page->nodeDataTextView->setAccessibleName(tr("Bulletin text"));
 
     _page->nodeLastUpdateField = new QLabel(this);
     _page->nodeStatusField = new QLabel(this);
@@ -193,7 +250,9 @@ void BulletinView::buildLayout()
     findDone->setText(tr("Done"));
     auto *findLayout = new QHBoxLayout(_page->findBar);
     findLayout->setContentsMargins(0, 0, 0, 0);
-    findLayout->addWidget(new QLabel(tr("Find:"), _page->findBar));
+    auto *findLabel = new QLabel(tr("Find:"), _page->findBar);
+    findLabel->setBuddy(_page->findField);
+    findLayout->addWidget(findLabel);
     findLayout->addWidget(_page->findField, 1);
     findLayout->addWidget(_page->findStatus);
     findLayout->addWidget(findDone);
@@ -367,21 +426,30 @@ void BulletinView::selectNodeFromList()
 
 void BulletinView::setTextForSelectedNode(Node *node)
 {
+    _shownIssueTime.reset();
     if (!node) {
         clearTextViewText();
     } else if (node->fileDownloaded()) {
         // A file that cannot be read, or holds no text, counts as not loaded.
         const std::optional<QString> text = readBulletinFile(node->filePath());
-        if (!text || text->isEmpty())
+        if (!text || text->isEmpty()) {
             setTextViewText(notLoadedText());
-        else
-            setTextViewText(reformatBulletin(node->fileName(), *text), wrapsToWindow(node->fileName()));
+        } else {
+            _shownIssueTime = bulletinIssueTime(*text);
+            setTextViewText(bulletinAsShown(node->fileName(), *text), wrapsToWindow(node->fileName()));
+        }
     } else if (_downloadNodeQueue->fetchMissingData(node)) {
         setTextViewText(downloadingText());
     } else {
         setTextViewText(notLoadedText());
     }
     updateInterfaceForSelection();
+}
+
+QString BulletinView::bulletinAsShown(const QString &fileName, const QString &text)
+{
+    const QString reformatted = reformatBulletin(fileName, text);
+    return wrapsToWindow(fileName) ? separateIssueLineFromTitle(reformatted) : reformatted;
 }
 
 bool BulletinView::wrapsToWindow(const QString &fileName)
@@ -403,7 +471,7 @@ void BulletinView::showPendingText()
     if (!widgetsMade())
         return;
     _page->nodeDataTextView->clear();
-    _page->nodeDataTextView->setLineWrapMode(_pendingTextWraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    _page->nodeDataTextView->setWraps(_pendingTextWraps);
     _page->nodeDataTextView->setPlainText(_pendingText);
     // The text view holds it from now on.
     _pendingText.clear();
@@ -440,7 +508,7 @@ void BulletinView::updateInterfaceForSelection()
     }
     _page->nodeStatusField->setText(_selectedNode->longStatus());
     _page->nodeStatusField->setToolTip(statusToolTip(*_selectedNode));
-    _page->nodeLastUpdateField->setText(updateLineText(*_selectedNode));
+    _page->nodeLastUpdateField->setText(updateLineText(*_selectedNode, _services.preferences().isOnline()));
     showFreshness();
 }
 
@@ -548,7 +616,7 @@ QString BulletinView::statusToolTip(const Node &node)
 {
     if (!node.lastDownloadFailed())
         return node.longStatus();
-    return node.longStatus() + QLatin1Char('\n') + failedAttemptText(node);
+    return failedStatusToolTip(node);
 }
 
 void BulletinView::showNotLoadedWhenFileIsGone()
@@ -573,13 +641,21 @@ void BulletinView::showFreshness()
     }
     const QDateTime now = _services.clock().now();
     const Freshness freshness = nodeFreshness(*_selectedNode, now);
-    // Without data there is no age; the status says why.
+    // Without data there is no age; the status says why. A bulletin's own
+    // issue time tells its age better than the download's, which may be a
+    // minute old for a report of last month.
     QString age;
-    if (freshness.ageSeconds)
-        age = freshness.stale ? tr("Age: %1 (stale)").arg(formatAge(*freshness.ageSeconds))
-                              : tr("Age: %1").arg(formatAge(*freshness.ageSeconds));
+    QString tip = freshness.reason;
+    if (freshness.ageSeconds) {
+        const qint64 seconds = _shownIssueTime ? _shownIssueTime->secsTo(now) : *freshness.ageSeconds;
+        age = freshness.stale ? tr("Age: %1 (stale)").arg(formatAge(seconds)) : tr("Age: %1").arg(formatAge(seconds));
+        if (_shownIssueTime) {
+            const QString downloaded = tr("Downloaded %1 ago").arg(formatAge(*freshness.ageSeconds));
+            tip = tip.isEmpty() ? downloaded : downloaded + QLatin1Char('\n') + tip;
+        }
+    }
     _page->nodeAgeField->setText(age);
-    _page->nodeAgeField->setToolTip(freshness.reason);
+    _page->nodeAgeField->setToolTip(tip);
     _page->nodeAgeField->setEnabled(!freshness.stale);
     _page->nodeLastUpdateField->setToolTip(updateLineToolTip(*_selectedNode, now));
 }

@@ -1,13 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "nodes/downloadqueue.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ActivityLogSink;
@@ -50,14 +54,21 @@ public:
     // (column tables scroll sideways instead). A line of more than 4096
     // characters, which no bulletin has, is shown broken into pieces of 4096.
     void setTextViewText(const QString &text, bool wrapToWindow = true);
+    // A bulletin's text as the view shows it: reformatted, and for the weekly
+    // highlights with the issue line under the title.
+    static QString bulletinAsShown(const QString &fileName, const QString &text);
     // Whether a bulletin stored under `fileName` reads as paragraphs.
     static bool wrapsToWindow(const QString &fileName);
     // The text on show, or waiting to be shown until the widgets are made.
     QString shownText() const;
+    // Brings the update line up to date after going online or offline.
+    void showOnlineState() { updateInterfaceForSelection(); }
     // Fetches the first bulletin of the menu again.
     void refreshDailyWeatherNode();
     // The age beside the update line, greyed with its reason when stale, and
     // the update line's tooltip; a clock of the view's own runs it each minute.
+    // A bulletin with an issue line is as old as its issue; the download's age
+    // is then in the tooltip.
     void showFreshness();
 
     // Teardown at termination: the nodes store their last update, the view its
@@ -121,6 +132,8 @@ private:
     std::unique_ptr<DownloadQueue> _downloadNodeQueue;
     std::vector<std::unique_ptr<Node>> _nodes;
     Node *_selectedNode = nullptr;
+    // When the bulletin on show was issued, when it says.
+    std::optional<QDateTime> _shownIssueTime;
     // The text for a text view not made yet, shown when it is.
     QString _pendingText;
     bool _pendingTextWraps = true;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -19,6 +21,11 @@ QString munchDailySpaceWeatherReportFromString(const QString &text);
 QString munchSolarActivityHighlightsFromString(const QString &text);
 // Every other bulletin: header tags and comment marks stripped.
 QString munchOtherReportsFromString(const QString &text);
+
+// The weekly highlights as the bulletin view lays them out: the reformatting
+// above puts the issue line on the title's line ("… Forecasts Issued: …");
+// the view gives it a line of its own. The command line keeps the joined form.
+QString separateIssueLineFromTitle(const QString &highlights);
 
 // The reformatting chosen by the bulletin's file name, compared exactly.
 QString reformatBulletin(const QString &fileName, const QString &text);

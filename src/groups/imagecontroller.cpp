@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "groups/imagecontroller.h"
 
 #include "groups/imagescaling.h"
@@ -5,10 +7,11 @@
 #include "groups/namedpicture.h"
 #include "groups/picturedecoder.h"
 #include "groups/picturesaving.h"
-#include "history/picturehistory.h"
 #include "groups/timelapseplayer.h"
+#include "history/picturehistory.h"
 #include "nodes/node.h"
 #include "platform/consolelog.h"
+#include "support/accessibility.h"
 #include "support/warningbox.h"
 
 #include <QAction>
@@ -35,7 +38,7 @@ qreal imageDecodeScale()
 
 std::unique_ptr<ImageController> ImageController::create(const QString &path, const QString &name, const QString &url,
                                                          Node *node, const ImageWindowPlaceholders &placeholders,
-                                                         const std::optional<ScaledImage> &shown)
+                                                         const std::optional<ScaledImage> &shown, const QWidget *over)
 {
     // Whether the file is a picture to show is the decoder's to find out.
     if (!QFileInfo(path).isFile()) {
@@ -58,6 +61,7 @@ std::unique_ptr<ImageController> ImageController::create(const QString &path, co
     controller->attachTimelapse();
     // As large as the picture is shown, unless the screen is smaller.
     window->setContentSize(window->contentSizeFittingScreen(content));
+    controller->_openedOver = over;
     controller->setWindowFrameAttributes();
     controller->requestPicture();
     return controller;
@@ -69,6 +73,8 @@ ImageController::ImageController(const QString &path, const QString &name, const
       _imageWindow(std::make_unique<ImageWindow>())
 {
     _imageWindow->setWindowTitle(name);
+    Accessibility::markAsPicture(_imageWindow->imageView());
+    _imageWindow->imageView()->setAccessibleName(name);
     connect(_imageWindow.get(), &ImageWindow::closed, this, [this] { Q_EMIT windowClosed(this); });
     _decoder = new PictureDecoder(_imageWindow.get());
     _decoder->setObjectName(QStringLiteral("imageWindowDecoder"));
@@ -85,6 +91,8 @@ void ImageController::buildCommands()
         QString text;
         QKeySequence shortcut;
         void (ImageController::*run)();
+        // Minimising is the window manager's; it stays in the menu only.
+        bool inToolbar = true;
     };
     // zoomOut enlarges, so it takes the shortcut users know for "bigger". The
     // extremes are not Shift and the same key: on many layouts "+" is typed
@@ -95,7 +103,7 @@ void ImageController::buildCommands()
         {tr("Smallest"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down), &ImageController::viewAtMinSize},
         {tr("Largest"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up), &ImageController::viewAtMaxSize},
         {tr("Default Size"), QKeySequence(Qt::CTRL | Qt::Key_0), &ImageController::viewAtDefaultSize},
-        {tr("Minimize"), QKeySequence(Qt::CTRL | Qt::Key_M), &ImageController::miniaturizeWindow},
+        {tr("Minimize"), QKeySequence(Qt::CTRL | Qt::Key_M), &ImageController::miniaturizeWindow, false},
         {tr("Center"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &ImageController::centerWindow},
         {tr("Save a Copy..."), QKeySequence(QKeySequence::Save), &ImageController::saveDocument},
     };
@@ -103,8 +111,10 @@ void ImageController::buildCommands()
     QToolBar *toolbar = _imageWindow->addToolBar(tr("Image"));
     toolbar->setObjectName(QStringLiteral("imageToolbar"));
     toolbar->setMovable(false);
+    Accessibility::nameOverflowButton(toolbar);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     QMenu *viewMenu = _imageWindow->menuBar()->addMenu(tr("&View"));
+    QList<QAction *> toolbarCommands;
     for (const Command &command : table) {
         auto *action = new QAction(command.text, _imageWindow.get());
         action->setShortcut(command.shortcut);
@@ -113,14 +123,20 @@ void ImageController::buildCommands()
         connect(action, &QAction::triggered, this, command.run);
         viewMenu->addAction(action);
         _commands.append(action);
+        if (command.inToolbar)
+            toolbarCommands.append(action);
     }
     // Saving comes first in the toolbar: a small window hides the buttons
     // that do not fit from the right, and the zoom steps are on the keyboard.
-    toolbar->addAction(_commands.last());
-    toolbar->addActions(_commands.mid(0, _commands.size() - 1));
+    toolbar->addAction(toolbarCommands.takeLast());
+    toolbar->addActions(toolbarCommands);
     viewMenu->addSeparator();
     QAction *close =
         viewMenu->addAction(tr("Close"), QKeySequence(QKeySequence::Close), _imageWindow.get(), &QWidget::close);
+    // Escape closes it too, as a window that only shows something does.
+    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    closeKeys.append(QKeySequence(Qt::Key_Escape));
+    close->setShortcuts(closeKeys);
     _imageWindow->addAction(close);
 }
 
@@ -139,6 +155,8 @@ void ImageController::setWindowFrameAttributes()
 {
     fixFrameLimits();
     _imageWindow->show();
+    // Placed once shown, when the frame's size is known.
+    centerOverOpener();
     _imageWindow->raise();
     _imageWindow->activateWindow();
 }
@@ -176,6 +194,9 @@ void ImageController::showDecodedPicture(quint64 request, const std::optional<Sc
         return;
     }
     _imageWindow->imageView()->setImage(picture->image);
+    // What it shows and from when, for a screen reader.
+    if (_node && _node->lastSuccessDate().isValid())
+        _imageWindow->imageView()->setAccessibleName(tr("%1, fetched %2").arg(_name, _node->lastSuccess()));
     if (_sizedToPicture)
         return;
     // Opened at the placeholder's size: the picture's own is known now, and
@@ -184,6 +205,13 @@ void ImageController::showDecodedPicture(quint64 request, const std::optional<Sc
     _imageWindow->clearContentLimits();
     _imageWindow->setContentSize(_imageWindow->contentSizeFittingScreen(picture->size.toSizeF()));
     fixFrameLimits();
+    centerOverOpener();
+}
+
+void ImageController::centerOverOpener()
+{
+    if (_openedOver)
+        _imageWindow->centerOver(_openedOver);
 }
 
 void ImageController::updateWithOpen(bool open)

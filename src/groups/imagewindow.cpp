@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "groups/imagewindow.h"
 
 #include "support/windowframe.h"
@@ -167,6 +169,22 @@ void ImageWindow::center()
         return;
     QRect frame = frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void ImageWindow::centerOver(const QWidget *other)
+{
+    QScreen *screen = other->screen() ? other->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(other->frameGeometry().center());
+    // Within the screen; a window larger than the screen keeps its top-left corner on it.
+    frame.moveRight(std::min(frame.right(), available.right()));
+    frame.moveBottom(std::min(frame.bottom(), available.bottom()));
+    frame.moveLeft(std::max(frame.left(), available.left()));
+    frame.moveTop(std::max(frame.top(), available.top()));
     move(frame.topLeft());
 }
 

@@ -1,11 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "moon/moonview.h"
 
 #include "moon/mooncalendarview.h"
 #include "moon/moondisplay.h"
 #include "moon/moonkeys.h"
+#include "moon/moonphasedrawing.h"
 #include "moon/skytexts.h"
 #include "platform/geometrytext.h"
 #include "platform/services.h"
+#include "platform/translations.h"
+#include "support/accessibility.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -13,7 +18,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
-#include <QSvgRenderer>
 #include <QTimer>
 
 namespace {
@@ -35,8 +39,8 @@ QLabel *makeField(QWidget *parent, const char *name, qreal scale, QFont::Weight 
 
 } // namespace
 
-// The phase picture, drawn from its SVG at the widget's own size (and pixel
-// ratio) so that it stays sharp however large the view is made.
+// The Moon's face, drawn from its lit fraction at the widget's own size (and
+// pixel ratio) so that it stays sharp however large the view is made.
 class MoonPicture : public QWidget
 {
 public:
@@ -44,17 +48,17 @@ public:
     {
         setObjectName(QStringLiteral("imageView"));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        setMinimumSize(120, 120);
+        // Small, so that the figures fit a small window; it grows with the room.
+        setMinimumSize(64, 64);
     }
 
-    // Loads the picture only when it changes: the timer redraws every few seconds.
-    void setPicture(const QString &path, bool turned)
+    // Repaints only when the face changes: the timer redraws every few seconds.
+    void setFace(double illumination, bool waxing, bool turned)
     {
-        if (path == _path && turned == _turned)
+        if (illumination == _illumination && waxing == _waxing && turned == _turned)
             return;
-        if (path != _path)
-            _renderer.load(path);
-        _path = path;
+        _illumination = illumination;
+        _waxing = waxing;
         _turned = turned;
         update();
     }
@@ -64,25 +68,19 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        if (!_renderer.isValid())
-            return;
         const int side = qMin(width(), height());
         const QRectF square((width() - side) / 2.0, (height() - side) / 2.0, side, side);
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (_turned) {
-            painter.translate(square.center());
-            painter.rotate(180.0);
-            painter.translate(-square.center());
-        }
-        _renderer.render(&painter, square);
+        // A margin, as the pictures had, so that the disc never touches the frame.
+        const qreal margin = side * 0.04;
+        MoonPhaseDrawing::paint(painter, square.adjusted(margin, margin, -margin, -margin), _illumination, _waxing,
+                                _turned);
     }
 
 private:
-    QString _path;
+    double _illumination = -1.0;
+    bool _waxing = true;
     bool _turned = false;
-    QSvgRenderer _renderer;
 };
 
 MoonView::MoonView(Services &services, QWidget *parent)
@@ -103,6 +101,7 @@ MoonView::~MoonView() = default;
 void MoonView::buildLayout()
 {
     _imageView = new MoonPicture(this);
+    Accessibility::markAsPicture(_imageView);
 
     _dateField = makeField(this, "dateField", 1.35, QFont::DemiBold);
     // Wide enough for the longest month, so that stepping through the days
@@ -117,24 +116,42 @@ void MoonView::buildLayout()
     _ageField = makeField(this, "ageField", 1.1, QFont::Normal);
     _daysUntilFullField = makeField(this, "daysUntilFullField", 1.1, QFont::Normal);
     _daysUntilNewField = makeField(this, "daysUntilNewField", 1.1, QFont::Normal);
+    // The two percentages measure different things, which their names alone
+    // do not tell.
+    _phasePercentField->setToolTip(
+        tr("How far the Moon is through its cycle of phases: 0% at new Moon, 50% at full Moon, "
+           "back toward 100% before the next new Moon."));
+    _illuminationField->setToolTip(
+        tr("How much of the Moon's disc is lit by the Sun as seen from the Earth: 0% at new Moon, "
+           "100% at full Moon, 50% at the quarters."));
 
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(6);
+    // Tight enough that with a place's five lines the view fits the window's
+    // first size without a scroll bar.
+    texts->setSpacing(3);
     texts->addStretch(1);
     texts->addWidget(_dateField);
-    texts->addSpacing(14);
+    texts->addSpacing(8);
     for (QLabel *field : {_phasePercentField, _illuminationField, _distanceField, _ageField})
         texts->addWidget(field);
-    texts->addSpacing(14);
+    texts->addSpacing(8);
     texts->addWidget(_daysUntilFullField);
     texts->addWidget(_daysUntilNewField);
-    texts->addSpacing(14);
+    texts->addSpacing(8);
     for (const char *name : {"placeField", "moonRiseSetField", "moonPositionField", "sunField", "darknessField"}) {
         QLabel *field = makeField(this, name, 1.0, _skyFields.isEmpty() ? QFont::DemiBold : QFont::Normal);
         field->hide();
         _skyFields.append(field);
         texts->addWidget(field);
     }
+    // Moonrise and moonset are the moments the Moon's upper edge meets the
+    // horizon, lifted by refraction: the centre is then nearly a degree below
+    // it, which puzzles a reader who sees "below the horizon" minutes before
+    // the Moon sets.
+    _skyFields.at(2)->setToolTip(
+        tr("The height of the Moon's centre above the true horizon. The Moon rises and sets when "
+           "its upper edge meets the horizon as the air's refraction lifts it, so its centre is "
+           "still up to about 0.8° below the horizon when it rises and when it sets."));
     _noPlace = buildNoPlaceNote();
     texts->addWidget(_noPlace);
     texts->addStretch(1);
@@ -145,7 +162,7 @@ void MoonView::buildLayout()
 
     // Today's Moon on the left, picture over figures; its month beside it.
     auto *today = new QVBoxLayout;
-    today->setSpacing(12);
+    today->setSpacing(8);
     today->addWidget(_imageView, 1);
     today->addLayout(texts, 0);
 
@@ -189,8 +206,8 @@ void MoonView::buildLayout()
     controls->addStretch(1);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(28, 28, 28, 20);
-    layout->setSpacing(20);
+    layout->setContentsMargins(28, 10, 28, 8);
+    layout->setSpacing(12);
     layout->addLayout(body, 1);
     layout->addLayout(controls, 0);
 }
@@ -241,7 +258,7 @@ void MoonView::updateSkyDisplay()
         _sky = RiseSet::localDaySky(_place->point, day);
         _skyDay = day;
     }
-    const SkyTexts texts = ::skyTexts(*_place, *_sky, _moonCalc->date());
+    const SkyTexts texts = ::skyTexts(*_place, *_sky, _moonCalc->date(), windowLocale());
     // The Moon's rising and setting share a line: the column stays short
     // enough for the window's first size.
     const QStringList lines = {texts.place, texts.moonRiseSet, texts.moonPosition, texts.sun, texts.darkness};
@@ -364,7 +381,8 @@ void MoonView::updateMoonDate()
 void MoonView::updateDisplay()
 {
     // The window's dates name the months in the user's language.
-    const MoonDisplay display = moonDisplay(*_moonCalc, {}, QLocale(), QLocale());
+    const QLocale locale = windowLocale();
+    const MoonDisplay display = moonDisplay(*_moonCalc, {}, locale, locale);
     _dateField->setText(display.date);
     _phasePercentField->setText(display.phasePercent);
     _illuminationField->setText(display.illumination);
@@ -374,7 +392,10 @@ void MoonView::updateDisplay()
     _daysUntilNewField->setText(display.nextNewMoon);
     _pictureName = display.pictureName();
     _pictureTurned = display.turned;
-    _imageView->setPicture(_services.resources().imagePath(_pictureName), _pictureTurned);
+    _imageView->setFace(_moonCalc->moonIllumination(), MoonPhaseDrawing::isWaxing(_moonCalc->moonPhaseAsDouble()),
+                        _pictureTurned);
+    // What the picture shows, for a screen reader: the phase, and for when.
+    _imageView->setAccessibleName(tr("The Moon's phase: %1. %2").arg(display.phasePercent, display.date));
     updateSkyDisplay();
 
     // The calendar follows the shown date into its month when the day changes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "sky/place.h"
@@ -5,6 +7,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -26,8 +29,11 @@ struct SkyTexts
 };
 
 // The texts for the local day of `moment` at `place`, the Moon's position at
-// `moment` itself.
-SkyTexts skyTexts(const Place &place, const DaySky &sky, const QDateTime &moment);
+// `moment` itself. Figures are written as `numbers` writes them (the command
+// line's C locale by default); the coordinates keep their point, the form
+// in which they are also typed.
+SkyTexts skyTexts(const Place &place, const DaySky &sky, const QDateTime &moment,
+                  const QLocale &numbers = QLocale::c());
 
 // "NE": the nearest of the sixteen compass points to an azimuth in degrees.
 QString compassPoint(double azimuth);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDialog>
@@ -51,6 +53,8 @@ private:
     // The nodes a change goes to: the one node, or the section's.
     QList<Node *> targets() const;
     void showSchedule(const QString &title, const QList<Node *> &nodes);
+    // The heading naming `name`, whole on one line where it fits the sheet.
+    void showHeading(const QString &heading, const QString &name);
 
     Node *_myNode = nullptr;
     QList<Node *> _sectionNodes;

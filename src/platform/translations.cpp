@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/translations.h"
 
 #include <QCoreApplication>
@@ -10,6 +12,14 @@ namespace {
 const QString kProgramTranslations = QStringLiteral(":/i18n");
 
 } // namespace
+
+QLocale windowLocale()
+{
+    const QString language = QCoreApplication::translate(
+        "ResourceFolder", "en", "the code of this translation's language (de, fr), which the names of the texts "
+                                "and pictures written in it carry: DefaultDescription.de.txt");
+    return language == QLatin1String("en") ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale();
+}
 
 InstalledTranslations::InstalledTranslations()
 {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/appcontroller.h"
 #include "bulletins/bulletinview.h"
 #include "nodes/node.h"
@@ -19,7 +21,11 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTimeZone>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -436,7 +442,8 @@ private Q_SLOTS:
         QTRY_COMPARE(part<QLabel>(view, "nodeStatusField")->text(), kDownloadFailed);
         QCOMPARE(part<QLabel>(view, "nodeLastUpdateField")->text(), line);
         QCOMPARE(part<QLabel>(view, "nodeStatusField")->toolTip(),
-                 kDownloadFailed + QStringLiteral("\nLast attempt: Friday, Dec 18 2026 at 02:00 PM"));
+                 kDownloadFailed + QStringLiteral("\nWhy: not found (404)\nLast attempt: Friday, Dec 18 2026 at 02:00 PM"
+                                                  "\nThe details are in View > Activity Log (Ctrl+L)."));
         QCOMPARE(part<QLabel>(view, "nodeAgeField")->text(), age);
         QVERIFY(!part<QLabel>(view, "nodeAgeField")->isEnabled());
         QVERIFY(part<QLabel>(view, "nodeAgeField")->toolTip().startsWith(QStringLiteral("The last download failed")));
@@ -475,6 +482,48 @@ private Q_SLOTS:
         view->selectNodeFromList();
         QCOMPARE(part<QLabel>(view, "nodeAgeField")->text(), QString());
         QCOMPARE(part<QLabel>(view, "nodeLastUpdateField")->toolTip(), QStringLiteral("No data held"));
+    }
+
+    // A report issued 61 days ago and fetched a minute ago is 61 days old; the
+    // download's age is in the tooltip. One without an issue line keeps the
+    // download's age.
+    void ageOfABulletinIsItsIssue_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("age");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("dayLater");
+        QTest::newRow("issue line") << fixture(QStringLiteral("sgarf-2026-11-02.txt")) << "Age: 61 d"
+                                    << "Downloaded 1 min ago"
+                                    << "Age: 62 d";
+        QTest::newRow("issue line, time first")
+            << fixture(QStringLiteral("daily-geomagnetic-indices-2026-11-04.txt")) << "Age: 59 d"
+            << "Downloaded 1 min ago"
+            << "Age: 60 d";
+        QTest::newRow("no issue line") << QByteArray(":Product: Plain\ntext\n") << "Age: 1 min" << QString()
+                                       << "Age: 1 d";
+    }
+
+    void ageOfABulletinIsItsIssue()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, age);
+        QFETCH(QString, tip);
+        QFETCH(QString, dayLater);
+        TimeZoneScope zone("Europe/Berlin");
+        BulletinEnvironment env;
+        env.services.clock().setNow(QDateTime(QDate(2027, 1, 2), QTime(22, 1), QTimeZone::utc()));
+        env.writeDefinition({{0, "Daily Report", "Solar and Geophysical Activity Report", "stall", "RSGA.txt"}});
+        env.writeData(QStringLiteral("RSGA.txt"), text);
+        setModificationTime(env.home.dataFolder() + QStringLiteral("/RSGA.txt"),
+                            QDateTime(QDate(2027, 1, 2), QTime(22, 0), QTimeZone::utc()));
+        auto view = env.loadedView();
+        QCOMPARE(part<QLabel>(view, "nodeAgeField")->text(), age);
+        QCOMPARE(part<QLabel>(view, "nodeAgeField")->toolTip(), tip);
+        // The age moves on with the clock, from the same moment.
+        env.services.clock().advanceSeconds(24 * 3600);
+        view->showFreshness();
+        QCOMPARE(part<QLabel>(view, "nodeAgeField")->text(), dayLater);
     }
 
     void cancelButton()
@@ -534,7 +583,9 @@ private Q_SLOTS:
         QVERIFY(sheet->isVisible());
         QCOMPARE(sheet->myNode(), node);
 
-        QTest::mouseClick(sheet->autoUpdatesButton(), Qt::LeftButton);
+        // On the box's mark: the sheet may be wider than the box's text.
+        QCheckBox *updates = sheet->autoUpdatesButton();
+        QTest::mouseClick(updates, Qt::LeftButton, {}, QPoint(updates->height() / 2, updates->height() / 2));
         QVERIFY(node->autoUpdates());
         QCOMPARE(part<QLabel>(view, "nodeLastUpdateField")->text(),
                  QStringLiteral("Last Updated: Friday, Dec 18 2026 at 01:30 PM, Next Update: 12/18 at 02:05 PM"));
@@ -774,15 +825,62 @@ private Q_SLOTS:
             QCOMPARE(part<QComboBox>(view, "nodeListMenu")->itemText(i), title);
             part<QComboBox>(view, "nodeListMenu")->setCurrentIndex(i);
             Q_EMIT part<QComboBox>(view, "nodeListMenu")->activated(i);
-            const QString expected =
-                fixtureName.isEmpty()
-                    ? QStringLiteral("Daily Solar Data DSD.txt\n  Date  Radio Flux\n2026 11 04   111\n")
-                    : checkedOutput(fixtureName);
+            QString expected = fixtureName.isEmpty()
+                                   ? QStringLiteral("Daily Solar Data DSD.txt\n  Date  Radio Flux\n2026 11 04   111\n")
+                                   : checkedOutput(fixtureName);
+            // The command line joins the weekly title and its issue line; the view does not.
+            if (source == QLatin1String("weekly.txt"))
+                expected.replace(QStringLiteral("Forecasts Issued:"), QStringLiteral("Forecasts\nIssued:"));
             QCOMPARE(shownText(*view), expected);
             // Tables scroll sideways; only the highlights' paragraphs wrap.
             QCOMPARE(part<QPlainTextEdit>(view, "nodeDataTextView")->lineWrapMode(),
                      source == QLatin1String("weekly.txt") ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
         }
+    }
+
+    // The weekly highlights: the title on a line of its own, and paragraphs
+    // wrapped at the view's width but never past a hundred characters.
+    void weeklyReportLaidOutForReading_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("limitedByWidth");
+        QTest::newRow("maximised") << 2400 << false;
+        QTest::newRow("narrow") << 420 << true;
+    }
+    void weeklyReportLaidOutForReading()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, limitedByWidth);
+        BulletinEnvironment env;
+        env.writeDefinition({{0, "Weekly", "Weekly", "stall", "WKHF.txt"}});
+        env.writeData(QStringLiteral("WKHF.txt"), fixture(QStringLiteral("weekly-2026-11-02.txt")));
+        auto view = env.loadedView();
+        view->resize(width, 700);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+
+        const QStringList lines = shownText(*view).split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), QStringLiteral("Weekly Highlights and Forecasts"));
+        QCOMPARE(lines.value(1), QStringLiteral("Issued: 2026 Nov 02 0217 UTC"));
+
+        auto *text = part<QPlainTextEdit>(view, "nodeDataTextView");
+        qsizetype longest = 0;
+        for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                // A wrapped line keeps the space it broke at.
+                const QString shown = block.text().mid(line.textStart(), line.textLength());
+                longest = qMax(longest, shown.trimmed().size());
+            }
+        }
+        QVERIFY2(longest <= 100, qPrintable(QString::number(longest)));
+        // A paragraph of the copy runs to several hundred characters: at any
+        // width it fills its lines to near the limit that applies.
+        const qreal charWidth = QFontMetricsF(text->font()).horizontalAdvance(u'M');
+        const qsizetype limit = limitedByWidth ? qsizetype(text->viewport()->width() / charWidth) : 100;
+        QVERIFY2(longest >= limit - 15, qPrintable(QStringLiteral("%1 of %2").arg(longest).arg(limit)));
+        QVERIFY(!text->horizontalScrollBar()->isVisible());
     }
 
     void cleanupStoresAndForgetsNodes()

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bulletins/bulletinfile.h"
 #include "bulletins/reformatting.h"
 
@@ -229,6 +231,24 @@ private Q_SLOTS:
         for (const auto &step : steps)
             stepByStep = ::replaceAllLiteral(stepByStep, QString::fromLatin1(step[0]), QString::fromLatin1(step[1]));
         QCOMPARE(munchDailySpaceWeatherReportFromString(text), munchOtherReportsFromString(stepByStep));
+    }
+
+    void issueLineSeparatedFromTitle_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("title and issue line") << "Weekly Issued: 2026 Nov 02\nText"
+                                              << "Weekly\nIssued: 2026 Nov 02\nText";
+        QTest::newRow("only the title's line") << "Weekly\nText Issued: later"
+                                               << "Weekly\nText Issued: later";
+        QTest::newRow("no title before it") << " Issued: x" << " Issued: x";
+        QTest::newRow("one line, no line feed") << "A Issued: x" << "A\nIssued: x";
+    }
+    void issueLineSeparatedFromTitle()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(separateIssueLineFromTitle(text), expected);
     }
 
     void chosenByFileName_data()

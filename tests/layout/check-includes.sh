@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Corvalet authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails on every include of a header of another folder of src/ that the
 # table of allowed edges does not allow.
 #   check-includes.sh SOURCE_DIR TABLE

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "moon/mooncalendarview.h"
 #include "moon/moonview.h"
 #include "moonfigures.h"
@@ -7,6 +9,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QLineF>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
@@ -14,6 +17,9 @@
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
+#include <QScopeGuard>
+#include <QCoreApplication>
 #include <QtTest>
 
 namespace {
@@ -103,6 +109,39 @@ private Q_SLOTS:
         // The labels themselves carry the texts, in the layout's fields.
         QCOMPARE(view.findChild<QLabel *>("dateField")->text(), texts[0]);
         QCOMPARE(view.findChild<QLabel *>("daysUntilNewField")->text(), texts[6]);
+    }
+
+    // Numbers and dates in the window's language: German writes them all
+    // the German way; an English window keeps its fixed forms in any locale.
+    void figuresInTheWindowsLanguage_data()
+    {
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("German")
+            << "de"
+            << QStringList{"Phase: 82,56\u00a0%", "Beleuchtung: 27,14\u00a0%", "Entfernung: 398.596,29 km"};
+        QTest::newRow("English in a German locale")
+            << QString() << QStringList{"Phase Percent: 82.56%", "Illumination: 27.14%", "Distance: 398,596.29 km"};
+    }
+    void figuresInTheWindowsLanguage()
+    {
+        QFETCH(QString, translation);
+        QFETCH(QStringList, texts);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QTranslator translator;
+        if (!translation.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral(":/i18n/corvalet_") + translation));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto restore = qScopeGuard([&translator] {
+            QCoreApplication::removeTranslator(&translator);
+            QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        });
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
+        view.checkSetDateToToday(local(2000, 1, 1));
+        view.updateDisplay();
+        QCOMPARE(view.displayTexts().mid(1, 3), texts);
     }
 
     void hemisphereSwitchesBack()
@@ -362,6 +401,46 @@ private Q_SLOTS:
         QCOMPARE(calendar->title(), QStringLiteral("September 2023"));
         QVERIFY(calendar->caption().isEmpty());
         QCOMPARE(calendar->month().days.size(), 30);
+    }
+
+    // Each day's Moon is drawn as lit as it is: the share of bright pixels in
+    // its disc follows the day's illumination, so no two faces far apart in
+    // illumination look alike (eight pictures for thirty days made 12% and
+    // 36% the same crescent).
+    void calendarDrawsEachDaysFace()
+    {
+        _services->clock().setNow(local(2026, 12, 18, 15, 16));
+        MoonView view(**_services);
+        view.resize(1400, 900);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        MoonCalendarView *calendar = view.calendar();
+        QCOMPARE(calendar->title(), QStringLiteral("December 2026"));
+        const QImage image = calendar->grab().toImage();
+        for (const MoonCalendarDay &day : calendar->month().days) {
+            const QRect rect = calendar->pictureRect(day.day);
+            QVERIFY(rect.width() >= 24);
+            const QPointF centre = QRectF(rect).center();
+            // Inside the rim, which is drawn in a colour of its own.
+            const qreal radius = rect.width() / 2.0 - 2.0;
+            int inDisc = 0;
+            int lit = 0;
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                for (int x = rect.left(); x <= rect.right(); ++x) {
+                    if (QLineF(centre, QPointF(x + 0.5, y + 0.5)).length() > radius)
+                        continue;
+                    ++inDisc;
+                    if (qGray(image.pixel(x, y)) > 140)
+                        ++lit;
+                }
+            }
+            const double share = double(lit) / inDisc;
+            QVERIFY2(qAbs(share - day.illumination) < 0.06,
+                     qPrintable(QStringLiteral("%1: %2 lit, illumination %3")
+                                    .arg(day.day.toString(Qt::ISODate))
+                                    .arg(share)
+                                    .arg(day.illumination)));
+        }
     }
 
     // December 2026 has all four principal phases: at the view's smallest size
@@ -779,9 +858,9 @@ private Q_SLOTS:
         QVERIFY(calendar->apsidesCaption().contains(QStringLiteral("Apogee")));
     }
 
-    // A calendar too narrow for the apsides' line shows its start and an
-    // ellipsis, not a middle clipped at both ends; wide again, the whole line.
-    void apsidesLineCutAtItsEnd()
+    // A calendar too narrow for the apsides' line wraps it onto more lines,
+    // whole; wide again, one line.
+    void apsidesLineWrapsWhole()
     {
         _services->clock().setNow(local(2026, 12, 18, 15, 16));
         MoonView view(**_services);
@@ -790,12 +869,18 @@ private Q_SLOTS:
         QVERIFY(line);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        calendar->resize(300, calendar->height());
-        QVERIFY2(line->text().startsWith(QStringLiteral("Apogee Dec")) && line->text().endsWith(QChar(0x2026)),
-                 qPrintable(line->text()));
-        QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= line->contentsRect().width());
-        calendar->resize(1200, calendar->height());
-        QTRY_COMPARE(line->text(), calendar->apsidesCaption());
+        const int oneLine = line->fontMetrics().height();
+        view.resize(view.minimumSizeHint());
+        QTRY_VERIFY(calendar->width() < line->fontMetrics().horizontalAdvance(calendar->apsidesCaption()));
+        QTRY_VERIFY(line->height() >= 2 * oneLine);
+        QCOMPARE(line->text(), calendar->apsidesCaption());
+        // Every line it wraps to has room: the label is as tall as its text.
+        QVERIFY(line->height() >= line->fontMetrics()
+                                      .boundingRect(QRect(0, 0, line->width(), 10000), Qt::TextWordWrap, line->text())
+                                      .height());
+        view.resize(1600, 900);
+        QTRY_VERIFY(line->height() < 2 * oneLine);
+        QCOMPARE(line->text(), calendar->apsidesCaption());
     }
 
 private:

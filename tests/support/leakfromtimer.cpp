@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leaks on purpose from inside a Qt callback, a QTimer's slot, so that the
 // event loop's frames (Qt's and GLib's) are on the stack of the allocation, as
 // they are for most of the program's own. Run under LeakSanitizer with the
