@@ -36,8 +36,32 @@ inline constexpr BoolSetting AtLogin{"notifyAtLogin", "0"};
 inline constexpr IntegerSetting Aurora{"notifyAurora", "30", {1, 100}};
 
 inline constexpr std::array<SettingEntry, 15> kAll = {
-    Enabled,   Kp,         KpForecast, FlareClass, RadiationLevel, BzSouth,  BzMinutes,
-    WindSpeed, NoaaScaled, NoaaAll,    QuietHours, QuietStart,     QuietEnd, AtLogin, Aurora,
+    Enabled,    Kp,      KpForecast, FlareClass, RadiationLevel, BzSouth, BzMinutes, WindSpeed,
+    NoaaScaled, NoaaAll, QuietHours, QuietStart, QuietEnd,       AtLogin, Aurora,
 };
+
+// The values a number may take, as the Notifications page offers them; a
+// stored value outside reads as the key's default.
+struct Range
+{
+    double low;
+    double high;
+};
+inline constexpr Range kKpRange{Kp.range.minimum, Kp.range.maximum};
+inline constexpr Range kRadiationLevelRange{RadiationLevel.range.minimum, RadiationLevel.range.maximum};
+// A magnitude: Bz south of 1 to 100 nT, stored with either sign.
+inline constexpr Range kBzSouthRange{1, BzSouth.range.maximum};
+inline constexpr Range kBzMinutesRange{BzMinutes.range.minimum, BzMinutes.range.maximum};
+inline constexpr Range kWindSpeedRange{WindSpeed.range.minimum, WindSpeed.range.maximum};
+inline constexpr Range kAuroraRange{Aurora.range.minimum, Aurora.range.maximum};
+// "HH:mm", as the quiet hours are stored.
+inline constexpr const char *kTimeFormat = "HH:mm";
+
+// Registers the defaults above in `settings`, so that every reader of the
+// store sees them.
+inline void registerDefaults(Settings &settings)
+{
+    settings.registerDefaults(settingDefaults(kAll));
+}
 
 } // namespace NotificationKeys
