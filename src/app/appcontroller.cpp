@@ -22,10 +22,10 @@
 #include "platform/consolelog.h"
 #include "platform/httpconnection.h"
 #include "platform/services.h"
-#include "support/tooltiptext.h"
 #include "support/activitylog.h"
 #include "support/drawnsvg.h"
 #include "support/svgicon.h"
+#include "support/tooltiptext.h"
 
 #include <QApplication>
 #include <QDBusConnection>

@@ -108,10 +108,10 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, Settings &setti
     panelLayout->addWidget(_pages);
 
     // Tab follows the page from top to bottom, not the order the fields were made in.
-    const QList<QWidget *> order = {_logErrorsOnlyButton,  _beepOnErrorsButton,   _downloadMissingDataButton,
-                                    _southernHemisphereButton, _showInPanelButton, _timeoutValueField,
-                                    _historyCopiesField,   _historyBudgetField,   _cityList,
-                                    _placeNameField,       _placeCoordinatesField, _clearPlaceButton};
+    const QList<QWidget *> order = {_logErrorsOnlyButton,      _beepOnErrorsButton,    _downloadMissingDataButton,
+                                    _southernHemisphereButton, _showInPanelButton,     _timeoutValueField,
+                                    _historyCopiesField,       _historyBudgetField,    _cityList,
+                                    _placeNameField,           _placeCoordinatesField, _clearPlaceButton};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 }

@@ -28,11 +28,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QtTest>
 
 #include <functional>

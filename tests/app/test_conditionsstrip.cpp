@@ -15,27 +15,27 @@
 #include "support/quietdayfeeds.h"
 #include "support/testenvironment.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolBar>
-#include <QTreeView>
-#include <QHelpEvent>
-#include <QToolTip>
-#include <QScopeGuard>
-#include <QApplication>
-#include <QTranslator>
 #include <QToolButton>
-#include <QCoreApplication>
+#include <QToolTip>
+#include <QTranslator>
+#include <QTreeView>
 #include <QtTest>
 
 #include <cmath>
@@ -308,9 +308,10 @@ private Q_SLOTS:
                     text = c;
             }
         }
-        QVERIFY2(contrast(text, background) >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3")
-                                                                    .arg(text.name(), background.name())
-                                                                    .arg(contrast(text, background))));
+        QVERIFY2(
+            contrast(text, background) >= 4.5,
+            qPrintable(
+                QStringLiteral("%1 on %2: %3").arg(text.name(), background.name()).arg(contrast(text, background))));
         // Wrapped near sixty characters, on several lines.
         const int average = tip->fontMetrics().averageCharWidth();
         QVERIFY2(tip->width() <= 66 * average, qPrintable(QString::number(tip->width() / average)));

@@ -159,8 +159,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("phrase");
         QTest::newRow("de program") << QByteArray("de") << QStringList{"--help"} << "Aufruf: corvalet [Optionen]"
                                     << "Unterbefehle, die keine Anzeige brauchen:";
-        QTest::newRow("de program --hidden") << QByteArray("de") << QStringList{"--help"}
-                                             << "Aufruf: corvalet [Optionen]" << "Startet im Panel mit verborgenem";
+        QTest::newRow("de program --hidden")
+            << QByteArray("de") << QStringList{"--help"} << "Aufruf: corvalet [Optionen]"
+            << "Startet im Panel mit verborgenem";
         QTest::newRow("de moon") << QByteArray("de") << QStringList{"moon", "--help"}
                                  << "Aufruf: corvalet moon [Optionen]"
                                  << "Darstellung für die Südhalbkugel.";
@@ -177,8 +178,9 @@ private Q_SLOTS:
                                 << "Ein JSON-Objekt ausgeben.";
         QTest::newRow("fr program") << QByteArray("fr") << QStringList{"--help"} << "Utilisation : corvalet [options]"
                                     << "Sous-commandes qui n’ont pas besoin d’affichage :";
-        QTest::newRow("fr program --hidden") << QByteArray("fr") << QStringList{"--help"}
-                                             << "Utilisation : corvalet [options]" << "Démarre dans le panneau,";
+        QTest::newRow("fr program --hidden")
+            << QByteArray("fr") << QStringList{"--help"} << "Utilisation : corvalet [options]"
+            << "Démarre dans le panneau,";
         // Qt's own French lacks its help option's text: the program's gives it.
         QTest::newRow("fr moon") << QByteArray("fr") << QStringList{"moon", "--help"}
                                  << "Utilisation : corvalet moon [options]"

@@ -442,8 +442,9 @@ private Q_SLOTS:
         QTRY_COMPARE(part<QLabel>(view, "nodeStatusField")->text(), kDownloadFailed);
         QCOMPARE(part<QLabel>(view, "nodeLastUpdateField")->text(), line);
         QCOMPARE(part<QLabel>(view, "nodeStatusField")->toolTip(),
-                 kDownloadFailed + QStringLiteral("\nWhy: not found (404)\nLast attempt: Friday, Dec 18 2026 at 02:00 PM"
-                                                  "\nThe details are in View > Activity Log (Ctrl+L)."));
+                 kDownloadFailed +
+                     QStringLiteral("\nWhy: not found (404)\nLast attempt: Friday, Dec 18 2026 at 02:00 PM"
+                                    "\nThe details are in View > Activity Log (Ctrl+L)."));
         QCOMPARE(part<QLabel>(view, "nodeAgeField")->text(), age);
         QVERIFY(!part<QLabel>(view, "nodeAgeField")->isEnabled());
         QVERIFY(part<QLabel>(view, "nodeAgeField")->toolTip().startsWith(QStringLiteral("The last download failed")));
