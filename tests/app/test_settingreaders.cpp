@@ -183,7 +183,7 @@ std::vector<KeyReaders> everyReadKey()
     for (const KeyReaders &notification :
          {readersOf(Enabled), readersOf(Kp), readersOf(KpForecast), readersOf(RadiationLevel), readersOf(BzSouth),
           readersOf(BzMinutes), readersOf(WindSpeed), readersOf(NoaaScaled), readersOf(NoaaAll), readersOf(QuietHours),
-          readersOf(AtLogin), readersOf(Aurora)})
+          readersOf(AtLogin), readersOf(Aurora), readersOf(Eclipse)})
         keys.push_back(notification);
     return keys;
 }
