@@ -234,8 +234,8 @@ int main(int argc, char **argv)
     const QString resources = home.path() + "/resources";
     QDir().mkpath(resources + "/images");
     const ResourceFolder shipped;
-    for (const QString &picture : QDir(shipped.path(QStringLiteral("images"))).entryList(QDir::Files))
-        QFile::copy(shipped.path(QStringLiteral("images/") + picture), resources + "/images/" + picture);
+    for (const QString &image : QDir(shipped.path(QStringLiteral("images"))).entryList(QDir::Files))
+        QFile::copy(shipped.path(QStringLiteral("images/") + image), resources + "/images/" + image);
     QFile definition(resources + "/DataBench.plist");
     if (!definition.open(QIODevice::WriteOnly) || definition.write(groupDefinition("aia335.jpg")) < 0)
         return 2;
@@ -248,7 +248,7 @@ int main(int argc, char **argv)
     QuietLog log;
     GroupView view(services, &log);
     view.loadDomainDataForGroup(QStringLiteral("Sun"), 0, QStringLiteral("DataBench.plist"), dataFolder);
-    view.applicationDidFinishLaunching();
+    view.start();
     Domain *domain = view.domains().value(0);
     if (!domain)
         return 2;

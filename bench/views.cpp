@@ -18,9 +18,9 @@
 #include "nodes/domain.h"
 #include "nodes/downloadqueue.h"
 #include "nodes/node.h"
-#include "support/activitylog.h"
 #include "platform/heapuse.h"
 #include "platform/services.h"
+#include "support/activitylog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -111,8 +111,8 @@ int main(int argc, char **argv)
     Services services(std::make_unique<Settings>(Settings::standardFilePath()), ResourceFolder(resources));
     std::unique_ptr<AppController> app = AppController::create(services);
     MainWindow *window = app->mainWindow();
-    app->awakeFromNib();
-    app->applicationDidFinishLaunching();
+    app->loadState();
+    app->start();
     settle();
     const long residentAtStart = residentKilobytes();
 
@@ -133,9 +133,10 @@ int main(int argc, char **argv)
     std::printf("group items downloaded: %d of %d\n", downloaded, items);
 
     const char *names[] = {"Sun", "Graphs", "Aurora", "Earth", "Alerts", "Moon"};
-    const QList<int> views = alertsOnly ? QList<int>{MainWindow::BulletinViewIndex}
-                                        : QList<int>{MainWindow::SunView, MainWindow::GraphsView, MainWindow::AuroraView,
-                                                     MainWindow::EarthView, MainWindow::MoonViewIndex};
+    const QList<int> views = alertsOnly
+                                 ? QList<int>{MainWindow::BulletinViewIndex}
+                                 : QList<int>{MainWindow::SunView, MainWindow::GraphsView, MainWindow::AuroraView,
+                                              MainWindow::EarthView, MainWindow::MoonViewIndex};
     for (int index : views) {
         const double before = threadCpuMilliseconds();
         window->setGroupView(index);
@@ -204,6 +205,6 @@ int main(int argc, char **argv)
     for (long sample : samples)
         std::printf(" %ld", sample);
     std::printf("\n");
-    app->applicationWillTerminate();
+    app->shutDown();
     return 0;
 }

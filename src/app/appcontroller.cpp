@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/appcontroller.h"
 
+#include "app/updateticker.h"
 #include "runtime/datafolder.h"
 #include "runtime/preferencekeys.h"
 #include "runtime/preferencestore.h"
-#include "app/updateticker.h"
 
 #include "bulletins/bulletinview.h"
 #include "feeds/feedcatalog.h"
@@ -18,16 +18,16 @@
 #include "nodes/node.h"
 #include "nodes/unclaimedfiles.h"
 #include "notifications/eclipsereminder.h"
-#include "notifications/notificationcenter.h"
 #include "notifications/desktopnotifier.h"
+#include "notifications/notificationcenter.h"
 #include "platform/appinfo.h"
 #include "platform/consolelog.h"
 #include "platform/httpconnection.h"
 #include "platform/services.h"
-#include "support/tooltiptext.h"
 #include "support/activitylog.h"
 #include "support/drawnsvg.h"
 #include "support/svgicon.h"
+#include "support/tooltiptext.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -70,11 +70,22 @@ std::unique_ptr<AppController> AppController::create(Services &services)
     return std::unique_ptr<AppController>(new AppController(services));
 }
 
+AppController::PreferencesInForce::PreferencesInForce(Services &services, const PreferenceStore &preferences)
+    : _services(services)
+{
+    _services.setPreferences(&preferences);
+}
+
+AppController::PreferencesInForce::~PreferencesInForce()
+{
+    _services.setPreferences(nullptr);
+}
+
 AppController::AppController(Services &services)
-    : _services(services), _preferences(std::make_unique<PreferenceStore>()), _ticker(new UpdateTicker(this))
+    : _services(services), _preferences(std::make_unique<PreferenceStore>()),
+      _preferencesInForce(services, *_preferences), _ticker(new UpdateTicker(this))
 {
     liveController() = this;
-    _services.setPreferences(_preferences.get());
     // The group and toolbar pictures, drawn once per size and kept.
     DrawnSvg::setKeptFolder(pathFromApplicationSupportFolder(QStringLiteral("Corvalet")) + QStringLiteral("/pictures"));
     // The application's icon, so that the log and the image windows, which have
@@ -95,11 +106,7 @@ AppController::~AppController()
     stopScheduler();
     if (liveController() == this)
         liveController() = nullptr;
-    // The window (and its views), then the log, go while the preferences are
-    // still in force; the defaults are in force again once they have gone.
-    _window.reset();
-    _log.reset();
-    _services.setPreferences(nullptr);
+    // The parts go in the reverse order of their declaration.
 }
 
 void AppController::connectWindowCommands()
@@ -112,7 +119,7 @@ void AppController::connectWindowCommands()
     connect(_window.get(), &MainWindow::toggleOnlineRequested, this, &AppController::toggleOnlineStatus);
 }
 
-void AppController::awakeFromNib()
+void AppController::loadState()
 {
     if (_started)
         return;
@@ -122,7 +129,8 @@ void AppController::awakeFromNib()
     HttpConnection::holdRequests();
 
     _window->showVersion(AppInfo::applicationName(), AppInfo::applicationVersion());
-    _preferences->readDefaultDescription(_services.resources().pathInTextLanguage(QStringLiteral("DefaultDescription.txt")));
+    _preferences->readDefaultDescription(
+        _services.resources().pathInTextLanguage(QStringLiteral("DefaultDescription.txt")));
 
     const QString folderName = dataFolderName();
     _dataFolderPath = pathFromApplicationSupportFolder(folderName);
@@ -158,20 +166,20 @@ void AppController::loadFeeds()
     // A drawn item asked for is fetched as the data it is drawn from.
     connect(_window->groupView(MainWindow::AuroraView)->downloadQueue(), &DownloadQueue::drawnNodeRefreshRequested,
             this, [this] { _feeds->refreshDrawnSources(); });
-    auto *notifier = new DesktopNotifier(QDBusConnection::sessionBus(), this);
-    _alerts = new NotificationCenter(_services, _log.get(), notifier, this);
-    connect(_feeds.get(), &FeedSet::conditionsChanged, _alerts,
+    _notifier = std::make_unique<DesktopNotifier>(QDBusConnection::sessionBus());
+    _alerts = std::make_unique<NotificationCenter>(_services, _log.get(), _notifier.get());
+    connect(_feeds.get(), &FeedSet::conditionsChanged, _alerts.get(),
             [this] { _alerts->showConditions(_feeds->conditions(), _preferences->place()); });
-    connect(_alerts, &NotificationCenter::statusMessage, _window.get(),
+    connect(_alerts.get(), &NotificationCenter::statusMessage, _window.get(),
             [this](const QString &message) { _window->statusBar()->showMessage(message); });
-    connect(_alerts, &NotificationCenter::eventsUpdated, _window.get(),
+    connect(_alerts.get(), &NotificationCenter::eventsUpdated, _window.get(),
             [this] { _window->showRecentEvents(_alerts->engine().recentEvents()); });
     // The events of earlier runs, before the feeds have anything new.
     _window->showRecentEvents(_alerts->engine().recentEvents());
-    connect(notifier, &DesktopNotifier::activated, this,
+    connect(_notifier.get(), &DesktopNotifier::activated, this,
             [this](Notifications::View view) { showNotifiedView(int(view)); });
     auto *eclipses = new EclipseReminder(_services, [this] { return _preferences->place(); }, this);
-    connect(eclipses, &EclipseReminder::noticeDue, _alerts, &NotificationCenter::deliver);
+    connect(eclipses, &EclipseReminder::noticeDue, _alerts.get(), &NotificationCenter::deliver);
     eclipses->check();
 }
 
@@ -189,14 +197,14 @@ void AppController::showNotifiedView(int view)
     _window->activateWindow();
 }
 
-void AppController::applicationDidFinishLaunching(WindowStart start)
+void AppController::start(WindowStart windowStart)
 {
     _window->setGroupView(_preferences->lastView());
     runStartupDownloads();
     startScheduler();
     for (GroupView *group : _window->groupViews())
-        group->applicationDidFinishLaunching();
-    if (start == WindowStart::Shown || !_window->panelIconShown()) {
+        group->start();
+    if (windowStart == WindowStart::Shown || !_window->panelIconShown()) {
         _window->show();
         _window->raise();
         _window->activateWindow();
@@ -208,7 +216,7 @@ void AppController::applicationDidFinishLaunching(WindowStart start)
     QTimer::singleShot(0, _feeds.get(), &FeedSet::readStoredCopies);
 }
 
-void AppController::applicationWillTerminate()
+void AppController::shutDown()
 {
     if (!_started || _terminated)
         return;
@@ -312,44 +320,48 @@ void AppController::schedulerFired()
     runAllScheduledUpdates();
 }
 
-// The commands on every view's downloads. The image groups go Sun, Aurora,
-// Graphs, Earth for the automatic ones and in view order for update all; the
-// bulletins, then the feeds, come last.
+// The commands on every view's downloads.
+
+QList<DownloadQueue *> AppController::downloadQueues(QueueOrder order) const
+{
+    const std::array<int, 4> automatic = {MainWindow::SunView, MainWindow::AuroraView, MainWindow::GraphsView,
+                                          MainWindow::EarthView};
+    const std::array<int, 4> viewOrder = {MainWindow::SunView, MainWindow::GraphsView, MainWindow::AuroraView,
+                                          MainWindow::EarthView};
+    QList<DownloadQueue *> queues;
+    for (int index : order == QueueOrder::Automatic ? automatic : viewOrder)
+        queues.append(groupView(index)->downloadQueue());
+    queues.append(bulletinView()->downloadQueue());
+    queues.append(_feeds->downloadQueue());
+    return queues;
+}
 
 void AppController::runAllScheduledUpdates()
 {
     if (!_preferences->isOnline())
         return;
-    for (int index : {MainWindow::SunView, MainWindow::AuroraView, MainWindow::GraphsView, MainWindow::EarthView})
-        groupView(index)->downloadQueue()->runScheduledUpdates();
-    bulletinView()->downloadQueue()->runScheduledUpdates();
-    _feeds->downloadQueue()->runScheduledUpdates();
+    for (DownloadQueue *queue : downloadQueues())
+        queue->runScheduledUpdates();
 }
 
 void AppController::runStartupDownloads()
 {
     if (!_preferences->isOnline())
         return;
-    for (int index : {MainWindow::SunView, MainWindow::AuroraView, MainWindow::GraphsView, MainWindow::EarthView})
-        groupView(index)->downloadQueue()->runStartupDownloads();
-    bulletinView()->downloadQueue()->runStartupDownloads();
-    _feeds->downloadQueue()->runStartupDownloads();
+    for (DownloadQueue *queue : downloadQueues())
+        queue->runStartupDownloads();
 }
 
 void AppController::updateAllNodes()
 {
-    for (GroupView *group : _window->groupViews())
-        group->downloadQueue()->refreshAllNodeData();
-    bulletinView()->downloadQueue()->refreshAllNodeData();
-    _feeds->downloadQueue()->refreshAllNodeData();
+    for (DownloadQueue *queue : downloadQueues(QueueOrder::ViewOrder))
+        queue->refreshAllNodeData();
 }
 
 void AppController::cancelAllDownloads()
 {
-    for (int index : {MainWindow::SunView, MainWindow::AuroraView, MainWindow::GraphsView, MainWindow::EarthView})
-        groupView(index)->downloadQueue()->cancelAllDownloads();
-    bulletinView()->downloadQueue()->cancelAllDownloads();
-    _feeds->downloadQueue()->cancelAllDownloads();
+    for (DownloadQueue *queue : downloadQueues())
+        queue->cancelAllDownloads();
 }
 
 void AppController::emptyCache()
@@ -359,10 +371,8 @@ void AppController::emptyCache()
         return;
     if (choice == MainWindow::EmptyCacheChoice::CacheAndHistory)
         PictureHistory::clearAll();
-    for (int index : {MainWindow::SunView, MainWindow::AuroraView, MainWindow::GraphsView, MainWindow::EarthView})
-        groupView(index)->emptyGroupCache();
-    bulletinView()->downloadQueue()->emptyGroupCache();
-    _feeds->downloadQueue()->emptyGroupCache();
+    for (DownloadQueue *queue : downloadQueues())
+        queue->emptyGroupCache();
     // The files of items the definitions no longer have go with the rest.
     QList<Node *> nodes = bulletinView()->nodes() + _feeds->nodes();
     for (GroupView *view : _window->groupViews())

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "runtime/datafolder.h"
 #include "app/mainwindow.h"
+#include "runtime/datafolder.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -13,6 +14,8 @@
 class ActivityLog;
 class NotificationCenter;
 class BulletinView;
+class DesktopNotifier;
+class DownloadQueue;
 class FeedSet;
 class GroupView;
 class PreferenceStore;
@@ -35,14 +38,14 @@ public:
 
     // Start-up, once: title, default description, data folder, preferences,
     // toolbar, definition files, hemisphere.
-    void awakeFromNib();
+    void loadState();
     // How the window starts: on show, or waiting in the panel (--hidden), which
     // only a shown panel icon allows, as a hidden window could not be reached.
     enum class WindowStart { Shown, InPanel };
     // End of launching: the last view on show, start-up downloads, timer, window.
-    void applicationDidFinishLaunching(WindowStart start = WindowStart::Shown);
+    void start(WindowStart windowStart = WindowStart::Shown);
     // Shutdown, once: views clean up, timer stops, frames and preferences saved.
-    void applicationWillTerminate();
+    void shutDown();
     // Writes the preferences and window frames now, the application going on.
     void saveState();
 
@@ -83,22 +86,45 @@ public:
 private:
     explicit AppController(Services &services);
 
+    // The six download queues: the four image groups, the bulletins, the
+    // feeds. The automatic commands (start-up, schedule, cancel, empty) take
+    // the groups Sun, Aurora, Graphs, Earth; Update All in view order.
+    enum class QueueOrder { Automatic, ViewOrder };
+    QList<DownloadQueue *> downloadQueues(QueueOrder order = QueueOrder::Automatic) const;
+
     void connectWindowCommands();
     void loadDefinitions();
     void loadFeeds();
     // Raises the window on the view that shows what a notification told.
     void showNotifiedView(int view);
 
-    // Declared in the order they are made: the window's views write to the
-    // log and read the preferences, so the window goes first.
+    // Puts the controller's preferences in force in the services for its own
+    // life, and the built-in defaults back when it goes.
+    class PreferencesInForce
+    {
+    public:
+        PreferencesInForce(Services &services, const PreferenceStore &preferences);
+        ~PreferencesInForce();
+        PreferencesInForce(const PreferencesInForce &) = delete;
+        PreferencesInForce &operator=(const PreferencesInForce &) = delete;
+
+    private:
+        Services &_services;
+    };
+
+    // The parts, in the order they are made; they go in the reverse order, so
+    // that each goes before what it uses: the notifications and the feeds
+    // write to the log, the window's views write to the log and read the
+    // preferences, and the preferences stay in force until the log has gone.
     Services &_services;
     std::unique_ptr<PreferenceStore> _preferences;
+    PreferencesInForce _preferencesInForce;
     std::unique_ptr<ActivityLog> _log;
     std::unique_ptr<MainWindow> _window;
-    // Writes to the log, so it goes before it.
     std::unique_ptr<FeedSet> _feeds;
-    // Made with the feeds; a QObject child, gone with the controller.
-    NotificationCenter *_alerts = nullptr;
+    // Made with the feeds, when there are any: the notifier is the centre's.
+    std::unique_ptr<DesktopNotifier> _notifier;
+    std::unique_ptr<NotificationCenter> _alerts;
     UpdateTicker *_ticker;
     QString _dataFolderPath;
     bool _started = false;

@@ -3,11 +3,11 @@
 #include "app/desktopapplication.h"
 
 #include "app/appcontroller.h"
-#include "runtime/singleinstance.h"
 #include "platform/appinfo.h"
 #include "platform/heapuse.h"
 #include "platform/services.h"
 #include "platform/translations.h"
+#include "runtime/singleinstance.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -61,18 +61,17 @@ void installQuitSignals(QObject *owner)
 
 void describeOptions(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(
-        QCoreApplication::translate("DesktopApplication",
-                                    "Space weather and the Moon on the desktop.\n\n"
-                                    "Subcommands that need no display:\n"
-                                    "  corvalet moon [--help]      the Moon for now or a given date\n"
-                                    "  corvalet fetch [--help]     download every item once\n"
-                                    "  corvalet bulletin [--help]  a bulletin reformatted for reading\n"
-                                    "  corvalet timelapse [--help] an item's history as an animation\n"
-                                    "  corvalet now [--help]       the space-weather conditions now"));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "DesktopApplication", "Space weather and the Moon on the desktop.\n\n"
+                              "Subcommands that need no display:\n"
+                              "  corvalet moon [--help]      the Moon for now or a given date\n"
+                              "  corvalet fetch [--help]     download every item once\n"
+                              "  corvalet bulletin [--help]  a bulletin reformatted for reading\n"
+                              "  corvalet timelapse [--help] an item's history as an animation\n"
+                              "  corvalet now [--help]       the space-weather conditions now"));
     parser.addHelpOption();
-    parser.addOption(
-        {QStringLiteral("version"), QCoreApplication::translate("DesktopApplication", "Prints the version and exits.")});
+    parser.addOption({QStringLiteral("version"),
+                      QCoreApplication::translate("DesktopApplication", "Prints the version and exits.")});
     parser.addOption({QStringLiteral("resource-dir"),
                       QCoreApplication::translate("DesktopApplication", "Reads definitions and pictures from <dir>."),
                       QStringLiteral("dir")});
@@ -307,23 +306,22 @@ int runDesktopApplication(int argc, char **argv)
     AppController *app = controller.get();
     QObject::connect(&instance, &SingleInstance::activationRequested, app, [app] { bringToFront(app->mainWindow()); });
     installQuitSignals(&application);
-    QObject::connect(&application, &QCoreApplication::aboutToQuit, app, [app] { app->applicationWillTerminate(); });
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, app, [app] { app->shutDown(); });
     // The session manager asks for a save before logging out (and may ask
     // mid-session, too): write what can be written without shutting down. The
     // session's end itself quits, which runs the whole shutdown sequence.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, app,
                      [app](QSessionManager &) { app->saveState(); });
 
-    app->awakeFromNib();
+    app->loadState();
     QTimer::singleShot(0, app, [app, &parser] {
-        app->applicationDidFinishLaunching(parser.isSet(QStringLiteral("hidden"))
-                                               ? AppController::WindowStart::InPanel
-                                               : AppController::WindowStart::Shown);
+        app->start(parser.isSet(QStringLiteral("hidden")) ? AppController::WindowStart::InPanel
+                                                          : AppController::WindowStart::Shown);
         if (parser.isSet(QStringLiteral("quit-after-launch")))
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     });
     const int result = QApplication::exec();
-    app->applicationWillTerminate();
+    app->shutDown();
 #ifndef CORVALET_FULL_TEARDOWN
     leaveAtOnce(instance, result);
 #endif

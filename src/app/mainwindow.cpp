@@ -3,10 +3,10 @@
 #include "app/mainwindow.h"
 
 #include "app/aboutbox.h"
-#include "runtime/preferencekeys.h"
 #include "app/preferencespanel.h"
-#include "runtime/preferencestore.h"
 #include "app/toolbar.h"
+#include "runtime/preferencekeys.h"
+#include "runtime/preferencestore.h"
 
 #include "bulletins/bulletinview.h"
 #include "feeds/auroraheader.h"
@@ -21,6 +21,7 @@
 #include "notifications/recenteventswindow.h"
 #include "platform/desktoplinks.h"
 #include "platform/services.h"
+#include "platform/settings.h"
 #include "support/accessibility.h"
 #include "support/activitylog.h"
 #include "support/windowframe.h"
@@ -39,8 +40,8 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QToolBar>
 #include <QTimer>
+#include <QToolBar>
 
 #include <array>
 
@@ -122,17 +123,13 @@ MainWindow::MainWindow(Services &services, PreferenceStore &preferences, Activit
             _moonView->setPlace(_preferences.place());
         showPlace();
     });
-    // Shortcuts act on the enabling of the moment: it is worked out again
-    // before any key is matched against them.
-    if (qApp)
-        qApp->installEventFilter(this);
+    connect(&_services.settings(), &Settings::changed, this, &MainWindow::followSetting);
+    for (GroupView *group : groupViews())
+        connect(group, &GroupView::selectionChanged, this, &MainWindow::enableImageCommands);
+    enableImageCommands();
 }
 
-MainWindow::~MainWindow()
-{
-    if (qApp)
-        qApp->removeEventFilter(this);
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::buildViews(ActivityLog *log)
 {
@@ -159,14 +156,9 @@ void MainWindow::buildViews(ActivityLog *log)
 
 void MainWindow::buildMenus(ActivityLog *log)
 {
-    const auto tagged = [](QAction *item, int tag) {
-        item->setData(tag);
-        return item;
-    };
-
     QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
-    tagged(fileMenu->addAction(tr("&Save Image…"), QKeySequence::Save, this, &MainWindow::saveSelectedNodeData),
-           SaveMenuTag);
+    _saveMenuItem =
+        fileMenu->addAction(tr("&Save Image…"), QKeySequence::Save, this, &MainWindow::saveSelectedNodeData);
     fileMenu->addSeparator();
     // Quits even while the panel icon is on, where closing the window only hides it.
     fileMenu->addAction(tr("&Quit"), QKeySequence::Quit, this, &MainWindow::quitApplication);
@@ -181,17 +173,16 @@ void MainWindow::buildMenus(ActivityLog *log)
         QAction *item = viewMenu->addAction(tr(kViewTitles[index]));
         item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + index)));
         item->setCheckable(true);
-        tagged(item, index);
+        // The view index, which the view menu switches by.
+        item->setData(index);
         _viewMenuItems->addAction(item);
         connect(item, &QAction::triggered, this, [this, item] { setGroupViewFromMenu(item); });
     }
     viewMenu->addSeparator();
-    tagged(viewMenu->addAction(tr("&Zoom Image"), QKeySequence(Qt::CTRL | Qt::Key_I), this,
-                               &MainWindow::zoomSelectedNodeData),
-           ZoomMenuTag);
+    _zoomMenuItem = viewMenu->addAction(tr("&Zoom Image"), QKeySequence(Qt::CTRL | Qt::Key_I), this,
+                                        &MainWindow::zoomSelectedNodeData);
     viewMenu->addSeparator();
-    _conditionsStripMenuItem = viewMenu->addAction(tr("Conditions &Strip"), this,
-                                                   &MainWindow::setConditionsStripShown);
+    _conditionsStripMenuItem = viewMenu->addAction(tr("Conditions &Strip"), this, &MainWindow::setConditionsStripShown);
     _conditionsStripMenuItem->setCheckable(true);
     viewMenu->addAction(tr("Activity &Log"), QKeySequence(Qt::CTRL | Qt::Key_L), log, &ActivityLog::openLogWindow);
     viewMenu->addAction(tr("Customize &Toolbar…"), this, &MainWindow::runToolbarConfig);
@@ -209,9 +200,6 @@ void MainWindow::buildMenus(ActivityLog *log)
 
     QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
     helpMenu->addAction(tr("&About Corvalet"), this, &MainWindow::openAboutBox);
-
-    for (QMenu *menu : {fileMenu, editMenu, viewMenu, dataMenu, helpMenu})
-        connect(menu, &QMenu::aboutToShow, this, &MainWindow::validateMenuItems);
 }
 
 void MainWindow::showVersion(const QString &applicationName, const QString &version)
@@ -259,18 +247,13 @@ void MainWindow::buildConditionsStrip()
     _conditionsStrip = new ConditionsStrip(_services.clock(), this);
     connect(_conditionsStrip, &ConditionsStrip::itemClicked, this, [this](Feeds::ConditionItem::Target target) {
         switch (target) {
-        case Feeds::ConditionItem::Target::AuroraView:
-            setGroupView(AuroraView);
-            return;
+        case Feeds::ConditionItem::Target::AuroraView: setGroupView(AuroraView); return;
         case Feeds::ConditionItem::Target::PlaceSettings:
             openPreferencesPanel();
             preferencesPanel()->focusPlace();
             return;
-        case Feeds::ConditionItem::Target::KpGraph:
-            showGraphsItem(QStringLiteral("Planetary_K_Index.gif"));
-            return;
-        case Feeds::ConditionItem::Target::GraphsOverview:
-            break;
+        case Feeds::ConditionItem::Target::KpGraph: showGraphsItem(QStringLiteral("Planetary_K_Index.gif")); return;
+        case Feeds::ConditionItem::Target::GraphsOverview: break;
         }
         showGraphsItem(QStringLiteral("SWX_Overview.gif"));
     });
@@ -308,11 +291,20 @@ void MainWindow::buildConditionsStrip()
 void MainWindow::setPanelIconShown(bool shown)
 {
     FeedKeys::ShowInPanel.write(_services.settings(), shown);
-    _panelIconShown = shown;
-    if (_panelIcon)
-        _panelIcon->setShown(shown);
-    if (_preferencesPanel)
-        _preferencesPanel->setShowInPanel(shown);
+}
+
+void MainWindow::followSetting(const QString &key)
+{
+    if (FeedKeys::ShowInPanel.names(key)) {
+        _panelIconShown = FeedKeys::ShowInPanel.read(_services.settings());
+        if (_panelIcon)
+            _panelIcon->setShown(_panelIconShown);
+    } else if (FeedKeys::ShowConditionsStrip.names(key)) {
+        const bool shown = FeedKeys::ShowConditionsStrip.read(_services.settings());
+        _conditionsStripMenuItem->setChecked(shown);
+        if (_conditionsBar)
+            _conditionsBar->setVisible(shown);
+    }
 }
 
 bool MainWindow::panelIconShown() const
@@ -381,9 +373,8 @@ void MainWindow::openRecentEvents()
 void MainWindow::setConditionsStripShown(bool shown)
 {
     FeedKeys::ShowConditionsStrip.write(_services.settings(), shown);
+    // Stored already: the menu item, unchecked by the user, still shows it.
     _conditionsStripMenuItem->setChecked(shown);
-    if (_conditionsBar)
-        _conditionsBar->setVisible(shown);
 }
 
 bool MainWindow::conditionsStripShown() const
@@ -476,7 +467,7 @@ void MainWindow::setGroupView(int viewIndex)
     if (_toolbar)
         _toolbar->setSelectedItemIdentifier(toolbarIdentifier(shown));
     _viewMenuItems->actions().at(shown)->setChecked(true);
-    validateMenuItems();
+    enableImageCommands();
 }
 
 void MainWindow::setGroupViewFromMenu(QAction *menuItem)
@@ -535,27 +526,11 @@ QList<QAction *> MainWindow::menuItems() const
     return items;
 }
 
-bool MainWindow::validateMenuItem(QAction *menuItem) const
+void MainWindow::enableImageCommands()
 {
-    const int tag = menuItem->data().isValid() ? menuItem->data().toInt() : -1;
-    if (tag == ZoomMenuTag || tag == SaveMenuTag)
-        return _selectedGroupView && _selectedGroupView->hasSelectedNode();
-    return true;
-}
-
-void MainWindow::validateMenuItems()
-{
-    for (QAction *item : menuItems()) {
-        if (!item->isSeparator())
-            item->setEnabled(validateMenuItem(item));
-    }
-}
-
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::ShortcutOverride)
-        validateMenuItems();
-    return QMainWindow::eventFilter(watched, event);
+    const bool selected = _selectedGroupView && _selectedGroupView->hasSelectedNode();
+    _zoomMenuItem->setEnabled(selected);
+    _saveMenuItem->setEnabled(selected);
 }
 
 void MainWindow::zoomSelectedNodeData()
@@ -572,10 +547,10 @@ void MainWindow::saveSelectedNodeData()
 
 MainWindow::EmptyCacheChoice MainWindow::confirmEmptyCache()
 {
-    QMessageBox alert(QMessageBox::Warning, tr("Empty Cache"),
-                      tr("Do you really want to empty the Corvalet cache?"), QMessageBox::NoButton, this);
+    QMessageBox alert(QMessageBox::Warning, tr("Empty Cache"), tr("Do you really want to empty the Corvalet cache?"),
+                      QMessageBox::NoButton, this);
     alert.setInformativeText(tr("This will require all data to be reloaded before being viewed, and all "
-                                            "current downloads will be stopped."));
+                                "current downloads will be stopped."));
     // Off unless asked: the earlier copies cannot be fetched again.
     auto *history = new QCheckBox(tr("Also delete the pictures' history"), &alert);
     alert.setCheckBox(history);
@@ -592,8 +567,6 @@ PreferencesPanel *MainWindow::preferencesPanel()
 {
     if (!_preferencesPanel) {
         _preferencesPanel = new PreferencesPanel(_preferences, _services.settings(), _services.resources(), this);
-        _preferencesPanel->setShowInPanel(_panelIconShown);
-        connect(_preferencesPanel, &PreferencesPanel::showInPanelToggled, this, &MainWindow::setPanelIconShown);
         connect(_preferencesPanel, &PreferencesPanel::cloudForecastToggled, this, [this](bool on) {
             if (_auroraHeader)
                 _auroraHeader->setCloudsAsked(on);

@@ -47,8 +47,6 @@ class MainWindow : public QMainWindow
 
 public:
     enum ViewIndex { SunView = 0, GraphsView, AuroraView, EarthView, BulletinViewIndex, MoonViewIndex, ViewCount };
-    // The tags of the menu items that need a selected image.
-    enum MenuTag { ZoomMenuTag = 766, SaveMenuTag = 767 };
 
     // The views write to `log` and use `services`; both must outlive the window.
     MainWindow(Services &services, PreferenceStore &preferences, ActivityLog *log);
@@ -96,12 +94,12 @@ public:
     void setGroupViewFromMenu(QAction *menuItem);
     // The view becomes the window's content; the window keeps its frame.
     void attachView(QWidget *view, bool display, bool animate);
-    // Items tagged 766 and 767 need a selected image in the group view on show.
-    bool validateMenuItem(QAction *menuItem) const;
-    // Enables or disables every menu item as validateMenuItem says.
-    void validateMenuItems();
     // Every menu item, by menu.
     QList<QAction *> menuItems() const;
+    // Zoom Image and Save Image: enabled while the group view on show has an
+    // item selected.
+    QAction *zoomMenuItem() const { return _zoomMenuItem; }
+    QAction *saveMenuItem() const { return _saveMenuItem; }
 
     // File > Quit: the program ends, whether or not the panel icon is on.
     void quitApplication();
@@ -136,8 +134,6 @@ public:
     AboutBox *aboutBox();
     QString aboutBoxVersionText() const;
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 Q_SIGNALS:
     void updateAllRequested();
     void cancelAllRequested();
@@ -163,6 +159,10 @@ private:
     // The place the aurora's chance is for, in the strip and the Aurora view.
     void showPlace();
     void toolbarItemTriggered(const QString &itemIdentifier);
+    // The commands on the selected image follow the selection and the view.
+    void enableImageCommands();
+    // The window's own settings shown as stored, whoever stored them.
+    void followSetting(const QString &key);
 
     Services &_services;
     PreferenceStore &_preferences;
@@ -187,6 +187,8 @@ private:
     QLabel *_onlineStatusField = nullptr;
     QActionGroup *_viewMenuItems = nullptr;
     QAction *_onlineMenuItem = nullptr;
+    QAction *_zoomMenuItem = nullptr;
+    QAction *_saveMenuItem = nullptr;
     // The preferences panel and the about box are made when first opened.
     PreferencesPanel *_preferencesPanel = nullptr;
     AboutBox *_aboutBox = nullptr;

@@ -9,7 +9,9 @@
 #include "history/picturehistory.h"
 #include "notifications/notificationspage.h"
 #include "platform/resources.h"
+#include "platform/settings.h"
 #include "platform/textvalue.h"
+#include "runtime/preferencestore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,17 +37,19 @@ constexpr int kNameRole = Qt::UserRole + 2;
 
 PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, Settings &settings, const ResourceFolder &resources,
                                    QWidget *parent)
-    : QDialog(parent), _preferences(preferences), _settings(settings), _logErrorsOnlyButton(new QCheckBox(tr("&Log errors only"), this)),
+    : QDialog(parent), _preferences(preferences), _settings(settings),
+      _logErrorsOnlyButton(new QCheckBox(tr("&Log errors only"), this)),
       _beepOnErrorsButton(new QCheckBox(tr("&Beep on errors"), this)),
       _downloadMissingDataButton(new QCheckBox(tr("&Download missing data when shown"), this)),
       _southernHemisphereButton(new QCheckBox(tr("Show the Moon as seen from the &southern hemisphere"), this)),
-      _showInPanelButton(new QCheckBox(tr("Show in the &panel"), this)),
-      _timeoutValueField(new QLineEdit(this)), _cityList(new QComboBox(this)), _placeNameField(new QLineEdit(this)),
-      _placeCoordinatesField(new QLineEdit(this)), _placeMessage(new QLabel(this)),
-      _clearPlaceButton(new QPushButton(tr("Clea&r Place"), this)), _historyCopiesField(new QSpinBox(this)),
-      _historyBudgetField(new QSpinBox(this)), _pages(new QTabWidget(this)),
-      _notificationsPage(new NotificationsPage(settings, preferences, _pages))
+      _showInPanelButton(new QCheckBox(tr("Show in the &panel"), this)), _timeoutValueField(new QLineEdit(this)),
+      _cityList(new QComboBox(this)), _placeNameField(new QLineEdit(this)), _placeCoordinatesField(new QLineEdit(this)),
+      _placeMessage(new QLabel(this)), _clearPlaceButton(new QPushButton(tr("Clea&r Place"), this)),
+      _historyCopiesField(new QSpinBox(this)), _historyBudgetField(new QSpinBox(this)), _pages(new QTabWidget(this)),
+      _notificationsPage(new NotificationsPage(settings, preferences.place().has_value(), _pages))
 {
+    connect(&_preferences, &PreferenceStore::placeChanged, _notificationsPage,
+            [this] { _notificationsPage->setPlaceSet(_preferences.place().has_value()); });
     setWindowTitle(tr("Preferences"));
     _timeoutValueField->setMaximumWidth(80);
     showTimeout();
@@ -61,7 +65,15 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, Settings &setti
             [this](bool on) { _preferences.setDownloadMissingData(on); });
     connect(_southernHemisphereButton, &QCheckBox::toggled, this,
             [this](bool on) { _preferences.setSouthernHemisphere(on); });
-    connect(_showInPanelButton, &QCheckBox::toggled, this, &PreferencesPanel::showInPanelToggled);
+    showInPanel();
+    connect(_showInPanelButton, &QCheckBox::toggled, this,
+            [this](bool shown) { FeedKeys::ShowInPanel.write(_settings, shown); });
+    connect(&_settings, &Settings::changed, this, [this](const QString &key) {
+        if (FeedKeys::ShowInPanel.names(key))
+            showInPanel();
+        else if (HistoryKeys::copiesPerItem.names(key) || HistoryKeys::budgetMegabytes.names(key))
+            showHistoryLimits();
+    });
     connect(_timeoutValueField, &QLineEdit::editingFinished, this,
             [this] { setTimeoutValue(_timeoutValueField->text()); });
 
@@ -98,10 +110,10 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, Settings &setti
     panelLayout->addWidget(_pages);
 
     // Tab follows the page from top to bottom, not the order the fields were made in.
-    const QList<QWidget *> order = {_logErrorsOnlyButton,  _beepOnErrorsButton,   _downloadMissingDataButton,
-                                    _southernHemisphereButton, _showInPanelButton, _timeoutValueField,
-                                    _historyCopiesField,   _historyBudgetField,   _cityList,
-                                    _placeNameField,       _placeCoordinatesField, _clearPlaceButton};
+    const QList<QWidget *> order = {_logErrorsOnlyButton,      _beepOnErrorsButton,    _downloadMissingDataButton,
+                                    _southernHemisphereButton, _showInPanelButton,     _timeoutValueField,
+                                    _historyCopiesField,       _historyBudgetField,    _cityList,
+                                    _placeNameField,           _placeCoordinatesField, _clearPlaceButton};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 }
@@ -276,10 +288,10 @@ void PreferencesPanel::showCheckBoxes()
     _southernHemisphereButton->setChecked(_preferences.southernHemisphere());
 }
 
-void PreferencesPanel::setShowInPanel(bool shown)
+void PreferencesPanel::showInPanel()
 {
     const QSignalBlocker block(_showInPanelButton);
-    _showInPanelButton->setChecked(shown);
+    _showInPanelButton->setChecked(FeedKeys::ShowInPanel.read(_settings));
 }
 
 void PreferencesPanel::showTimeout()

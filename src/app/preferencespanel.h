@@ -20,9 +20,10 @@ class Settings;
 // The preferences panel, in two pages. General: four check boxes, the
 // download time-out, the user's place (a name and coordinates, typed or picked
 // from the list of cities), the limits of the pictures' history, and the box
-// that shows the panel icon. Each change goes to the preference store at once,
-// and the store reaches the settings at shutdown; the history's limits go to
-// the settings at once, as downloads read them there. Notifications: the
+// that shows the panel icon. A preference goes to the preference store at
+// once, and the store reaches the settings at shutdown; the history's limits
+// and the panel icon are settings, stored at once (downloads and the window
+// read them there), and the panel shows them as stored, whoever stored them. Notifications: the
 // thresholds of the desktop notifications (see NotificationsPage).
 class PreferencesPanel : public QDialog
 {
@@ -72,11 +73,11 @@ public:
     // What the place's coordinates are read as, or why they cannot be read.
     QString placeMessage() const;
     bool isPlaceMessageAProblem() const { return _placeProblem; }
-    // "Show in the panel" is the window's to keep (a setting, not a preference).
-    void setShowInPanel(bool shown);
+    // Shows the stored "Show in the panel" (a setting, not a preference: it
+    // is stored at once, and the window follows it).
+    void showInPanel();
 
 Q_SIGNALS:
-    void showInPanelToggled(bool shown);
     // The setting "fetchCloudForecast" has just been written.
     void cloudForecastToggled(bool on);
 

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bulletins/bulletinissue.h"
 
+#include <QLatin1String>
 #include <QStringList>
+
+#include <array>
 
 namespace {
 
@@ -12,9 +15,13 @@ constexpr int kHeaderLines = 12;
 // The English month abbreviations SWPC uses, whatever the user's language.
 int monthNumber(const QString &name)
 {
-    static const QStringList months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    return int(months.indexOf(name, 0)) + 1;
+    static const std::array<const char *, 12> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    for (size_t month = 0; month < months.size(); ++month) {
+        if (name == QLatin1String(months[month]))
+            return int(month) + 1;
+    }
+    return 0;
 }
 
 int number(const QString &text, int digits)

@@ -203,6 +203,10 @@ GroupView::GroupView(Services &services, ActivityLogSink *log, QWidget *parent)
             &GroupView::updateInterfaceForSelection, Qt::DirectConnection);
     connect(_downloadNodeQueue.get(), &DownloadQueue::selectedNodeLoaded, this, &GroupView::displayImageForNode,
             Qt::DirectConnection);
+    // The picture and the status stay as they were, but the commands that need
+    // the file must not offer themselves once it is gone.
+    connect(_downloadNodeQueue.get(), &DownloadQueue::cacheEmptied, this, &GroupView::updateInterfaceForSelection,
+            Qt::DirectConnection);
     _pictureDecoder = new PictureDecoder(this);
     _pictureDecoder->setObjectName(QStringLiteral("pictureDecoder"));
     connect(_pictureDecoder, &PictureDecoder::decoded, this, &GroupView::showDecodedPicture);
@@ -575,7 +579,7 @@ void GroupView::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-void GroupView::applicationDidFinishLaunching()
+void GroupView::start()
 {
     _launched = true;
     updateInterfaceForSelection();
@@ -625,9 +629,6 @@ void GroupView::refreshSelectedDomainNodes()
 void GroupView::emptyGroupCache()
 {
     _downloadNodeQueue->emptyGroupCache();
-    // The picture and the status stay as they were, but the commands that need
-    // the file must not offer themselves once it is gone.
-    updateInterfaceForSelection();
 }
 
 // The schedule sheet.
@@ -650,6 +651,7 @@ void GroupView::openScheduleWindowForNode()
 bool GroupView::selectItem(OutlineItem *item)
 {
     ensureWidgets();
+    Node *const before = _selectedNode;
     if (item && item->isNode()) {
         auto *node = static_cast<Node *>(item);
         _selectedDomain = nullptr;
@@ -667,6 +669,8 @@ bool GroupView::selectItem(OutlineItem *item)
         clearDescriptionField();
     }
     updateInterfaceForSelection();
+    if (_selectedNode != before)
+        Q_EMIT selectionChanged(_selectedNode);
     return true;
 }
 
@@ -675,11 +679,14 @@ void GroupView::selectionDidChange()
     ensureWidgets();
     if (_page->domainsList->selectionModel()->hasSelection())
         return;
+    Node *const before = _selectedNode;
     _selectedNode = nullptr;
     _selectedDomain = nullptr;
     showNamedImage(_images.splash);
     updateInterfaceForSelection();
     clearDescriptionField();
+    if (before)
+        Q_EMIT selectionChanged(nullptr);
 }
 
 void GroupView::setLastNodeViewed(const QString &name)
@@ -861,18 +868,17 @@ void GroupView::saveNodeImage()
     // A name typed without a suffix keeps the file's own, and the dialog asks
     // before that replaces a file.
     _savePanel->setDefaultSuffix(QFileInfo(_selectedNode->fileName()).suffix());
-    connect(_savePanel, &QDialog::finished, this, [this](int result) {
-        QFileDialog *panel = _savePanel;
+    connect(_savePanel, &QFileDialog::fileSelected, this, &GroupView::saveNodeImageAs);
+    connect(_savePanel, &QDialog::finished, this, [this] {
+        _savePanel->deleteLater();
         _savePanel = nullptr;
-        panel->deleteLater();
-        savePanelDidEnd(result == QDialog::Accepted, panel->selectedFiles().value(0));
     });
     _savePanel->open();
 }
 
-void GroupView::savePanelDidEnd(bool accepted, const QString &filename)
+void GroupView::saveNodeImageAs(const QString &filename)
 {
-    if (!accepted || filename.isEmpty() || !showsImageFile(_selectedNode))
+    if (filename.isEmpty() || !showsImageFile(_selectedNode))
         return;
     const QString source = _selectedNode->filePath();
     if (!QFile::exists(source))

@@ -58,10 +58,11 @@ public:
     GroupView(Services &services, ActivityLogSink *log, QWidget *parent = nullptr);
     ~GroupView() override;
 
-    // Loading (once, at start-up) and the end of launching.
+    // Loading (once, at start-up), and the end of launching: the buttons and
+    // the description then show the selection.
     void loadDomainDataForGroup(const QString &groupName, int groupNumber, const QString &dictionaryFileName,
                                 const QString &dataFolderPath);
-    void applicationDidFinishLaunching();
+    void start();
     // Termination: sizes stored, nodes told to store their last update,
     // image windows closed.
     void cleanup();
@@ -70,7 +71,7 @@ public:
     DownloadQueue *downloadQueue() const { return _downloadNodeQueue.get(); }
     // Queues every node of the selected domain.
     void refreshSelectedDomainNodes();
-    // The queue's emptyGroupCache, and the buttons that need a file updated.
+    // The queue's emptyGroupCache; the buttons that need a file follow it.
     void emptyGroupCache();
 
     // Brings the update line up to date after going online or offline.
@@ -86,8 +87,9 @@ public:
     void zoomSelectedNodeData();
     void revealSelectedNodeData();
     void saveNodeImage();
-    // The end of the save dialog: `accepted` and the path chosen.
-    void savePanelDidEnd(bool accepted, const QString &filename);
+    // Copies the selected node's picture to `filename`, the path chosen in
+    // the save dialog (which has asked before replacing a file).
+    void saveNodeImageAs(const QString &filename);
     // The selected node's sheet, or the selected section's for all its items.
     void openScheduleWindowForNode();
     void openScheduleWindowForDomain(Domain *domain);
@@ -143,6 +145,8 @@ Q_SIGNALS:
     void dataSourceLinkClicked(const QString &text);
     // The drawn items' pictures were written, after `milliseconds` of drawing.
     void itemsDrawn(qint64 milliseconds);
+    // Another node is selected, or none (`node` null: a section or nothing).
+    void selectionChanged(Node *node);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -231,6 +235,6 @@ private:
     bool _wasShown = false;
     // The panes have the sizes stored at the last shutdown.
     bool _panesRestored = false;
-    // applicationDidFinishLaunching has run: the description shows the default.
+    // start() has run: the description shows the default.
     bool _launched = false;
 };

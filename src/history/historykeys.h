@@ -8,8 +8,9 @@
 namespace HistoryKeys {
 
 // How many earlier copies of one picture are kept; 0 keeps none.
-inline constexpr SettingKey<qint64> copiesPerItem{"historyCopiesPerItem", "48"};
-// The room all kept copies together may take, in megabytes.
-inline constexpr SettingKey<qint64> budgetMegabytes{"historyBudgetMB", "500"};
+inline constexpr SettingKey<qint64> copiesPerItem{"historyCopiesPerItem", "48", {0}};
+// The room all kept copies together may take, in megabytes. A negative
+// number of either reads as the default.
+inline constexpr SettingKey<qint64> budgetMegabytes{"historyBudgetMB", "500", {0}};
 
 } // namespace HistoryKeys

@@ -156,6 +156,7 @@ void DownloadQueue::emptyGroupCache()
             cancelAndRemove(node);
         node->emptyCache();
     }
+    Q_EMIT cacheEmptied();
 }
 
 void DownloadQueue::clear()

@@ -80,7 +80,7 @@ public:
     void cancelSelectedNodeDownload();
     void cancelAllDownloads();
     // Cancels and unqueues every queued node, and deletes every node's file;
-    // each node then shows itself as never fetched.
+    // each node then shows itself as never fetched. Ends with cacheEmptied().
     void emptyGroupCache();
     // Forgets every queued node without calling any (teardown); emits nothing.
     void clear();
@@ -107,6 +107,8 @@ Q_SIGNALS:
     void emptied();
     // A drawn node was asked for: the data it is drawn from should be fetched.
     void drawnNodeRefreshRequested(Node *node);
+    // Every node's file is gone: what needs a file is to be brought up to date.
+    void cacheEmptied();
 
 private:
     // The node's signals.

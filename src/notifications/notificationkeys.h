@@ -12,17 +12,18 @@ namespace NotificationKeys {
 
 inline constexpr BoolSetting Enabled{"notifyEnabled", "1"};
 // The larger of the 3-hour Kp and the 1-minute estimate, at least this.
-inline constexpr FloatSetting Kp{"notifyKp", "5"};
+inline constexpr FloatSetting Kp{"notifyKp", "5", {0, 9}};
 inline constexpr BoolSetting KpForecast{"notifyKpForecast", "0"};
 // An X-ray class ("M5").
 inline constexpr StringSetting FlareClass{"notifyFlareClass", "M5"};
 // The S level, 1 to 5.
-inline constexpr IntegerSetting RadiationLevel{"notifyRadiationLevel", "1"};
-// Bz at or below minus this many nT, for this many minutes.
-inline constexpr FloatSetting BzSouth{"notifyBzSouth", "10"};
-inline constexpr IntegerSetting BzMinutes{"notifyBzMinutes", "15"};
+inline constexpr IntegerSetting RadiationLevel{"notifyRadiationLevel", "1", {1, 5}};
+// Bz at or below minus this many nT (either sign is read as south), for
+// this many minutes.
+inline constexpr FloatSetting BzSouth{"notifyBzSouth", "10", {-100, 100}};
+inline constexpr IntegerSetting BzMinutes{"notifyBzMinutes", "15", {0, 240}};
 // Solar wind speed in km/s.
-inline constexpr FloatSetting WindSpeed{"notifyWindSpeed", "600"};
+inline constexpr FloatSetting WindSpeed{"notifyWindSpeed", "600", {300, 2500}};
 // NOAA's messages whose scale reaches the levels above, or all of them.
 inline constexpr BoolSetting NoaaScaled{"notifyNoaaScaled", "1"};
 inline constexpr BoolSetting NoaaAll{"notifyNoaaAll", "0"};
@@ -32,7 +33,7 @@ inline constexpr StringSetting QuietStart{"notifyQuietStart", "22:00"};
 inline constexpr StringSetting QuietEnd{"notifyQuietEnd", "07:00"};
 inline constexpr BoolSetting AtLogin{"notifyAtLogin", "0"};
 // The chance of seeing an aurora at the user's place, percent; only while dark.
-inline constexpr IntegerSetting Aurora{"notifyAurora", "30"};
+inline constexpr IntegerSetting Aurora{"notifyAurora", "30", {1, 100}};
 // The evening before an eclipse the user's place will see.
 inline constexpr BoolSetting Eclipse{"notifyEclipse", "1"};
 // The greatest moment (UTC, ISO 8601) of the last eclipse told about.
@@ -53,12 +54,13 @@ struct Range
     double low;
     double high;
 };
-inline constexpr Range kKpRange{0, 9};
-inline constexpr Range kRadiationLevelRange{1, 5};
-inline constexpr Range kBzSouthRange{1, 100};
-inline constexpr Range kBzMinutesRange{0, 240};
-inline constexpr Range kWindSpeedRange{300, 2500};
-inline constexpr Range kAuroraRange{1, 100};
+inline constexpr Range kKpRange{Kp.range.minimum, Kp.range.maximum};
+inline constexpr Range kRadiationLevelRange{RadiationLevel.range.minimum, RadiationLevel.range.maximum};
+// A magnitude: Bz south of 1 to 100 nT, stored with either sign.
+inline constexpr Range kBzSouthRange{1, BzSouth.range.maximum};
+inline constexpr Range kBzMinutesRange{BzMinutes.range.minimum, BzMinutes.range.maximum};
+inline constexpr Range kWindSpeedRange{WindSpeed.range.minimum, WindSpeed.range.maximum};
+inline constexpr Range kAuroraRange{Aurora.range.minimum, Aurora.range.maximum};
 // "HH:mm", as the quiet hours are stored.
 inline constexpr const char *kTimeFormat = "HH:mm";
 

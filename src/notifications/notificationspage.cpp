@@ -7,7 +7,6 @@
 #include "notifications/thresholds.h"
 #include "platform/settings.h"
 #include "runtime/autostartentry.h"
-#include "runtime/preferencestore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -126,15 +125,19 @@ QLabel *note(QWidget *parent, const QString &text = QString())
 
 } // namespace
 
-NotificationsPage::NotificationsPage(Settings &settings, PreferenceStore &preferences, QWidget *parent)
-    : QWidget(parent), _settings(settings), _preferences(preferences),
-      _programPath(QCoreApplication::applicationFilePath())
+NotificationsPage::NotificationsPage(Settings &settings, bool placeSet, QWidget *parent)
+    : QWidget(parent), _settings(settings), _placeSet(placeSet), _programPath(QCoreApplication::applicationFilePath())
 {
     NotificationKeys::registerDefaults(_settings);
     buildFields();
     showSettings();
     connectFields();
-    connect(&_preferences, &PreferenceStore::placeChanged, this, &NotificationsPage::showEnabling);
+}
+
+void NotificationsPage::setPlaceSet(bool placeSet)
+{
+    _placeSet = placeSet;
+    showEnabling();
 }
 
 void NotificationsPage::buildFields()
@@ -331,7 +334,7 @@ void NotificationsPage::showEnabling()
     const bool quiet = enabled && _quietHoursButton->isChecked();
     _quietStartField->setEnabled(quiet);
     _quietEndField->setEnabled(quiet);
-    const bool hasPlace = _preferences.place().has_value();
+    const bool hasPlace = _placeSet;
     _auroraField->setEnabled(enabled && hasPlace);
     _auroraTonightField->setEnabled(enabled && hasPlace);
     _auroraNote->setVisible(!hasPlace);

@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-class PreferenceStore;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -22,14 +21,17 @@ class NotificationsPage : public QWidget
     Q_OBJECT
 
 public:
-    // `settings` and `preferences` (for the place) outlive the page.
-    NotificationsPage(Settings &settings, PreferenceStore &preferences, QWidget *parent = nullptr);
+    // `settings` outlives the page; `placeSet` says whether the user has
+    // given a place, which the aurora's threshold needs.
+    NotificationsPage(Settings &settings, bool placeSet, QWidget *parent = nullptr);
 
     // Shows what is stored (showing a setting does not write it).
     void showSettings();
     // The autostart entry is written or removed with the setting; the program
     // it starts is this one unless a test says otherwise.
     void setProgramPath(const QString &path) { _programPath = path; }
+    // The user has given a place, or taken it away.
+    void setPlaceSet(bool placeSet);
 
 Q_SIGNALS:
     // The user asked to set the place the aurora's chance is for.
@@ -44,7 +46,7 @@ private:
     void setStartAtLogin(bool on);
 
     Settings &_settings;
-    PreferenceStore &_preferences;
+    bool _placeSet;
     QString _programPath;
     QCheckBox *_enabledButton;
     QSpinBox *_kpField;

@@ -2,7 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/settingkey.h"
+
 #include <QString>
+
+// The stored names of the preferences below, each with its one default and
+// range; the rest of the shell's settings are in runtime/preferencekeys.h.
+namespace PreferenceKeys {
+inline constexpr BoolSetting IsOnline{"isOnline", "1"};
+inline constexpr BoolSetting LogErrorsOnly{"logErrorsOnly", "0"};
+inline constexpr BoolSetting BeepOnErrors{"beepOnErrors", "0"};
+inline constexpr BoolSetting DownloadMissingData{"downloadMissingData", "1"};
+// Any number is kept as it is: the panel shows it in whole seconds.
+inline constexpr FloatSetting TimeoutSeconds{"timeoutSeconds", "60"};
+} // namespace PreferenceKeys
 
 // The preferences as the rest of the application sees them. The preference
 // store answers them while the desktop program runs; the command line and
@@ -31,10 +44,10 @@ public:
     float timeoutSeconds() const override { return timeout; }
     const QString &defaultDescription() const override { return description; }
 
-    bool online = true;
-    bool errorsOnly = false;
-    bool beep = false;
-    bool missingData = true;
-    float timeout = 60.0f;
+    bool online = PreferenceKeys::IsOnline.defaultValue();
+    bool errorsOnly = PreferenceKeys::LogErrorsOnly.defaultValue();
+    bool beep = PreferenceKeys::BeepOnErrors.defaultValue();
+    bool missingData = PreferenceKeys::DownloadMissingData.defaultValue();
+    float timeout = PreferenceKeys::TimeoutSeconds.defaultValue();
     QString description;
 };

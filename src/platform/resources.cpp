@@ -32,9 +32,12 @@ QString ResourceFolder::located()
         if (isFolder(besideBinary))
             return QDir(besideBinary).absolutePath();
     }
+#ifdef CORVALET_SOURCE_RESOURCES
+    // Only a build for development knows the source tree it came from.
     const QString sourceTree = QStringLiteral(CORVALET_SOURCE_RESOURCES);
     if (isFolder(sourceTree))
         return sourceTree;
+#endif
     return QStringLiteral(CORVALET_INSTALLED_RESOURCES);
 }
 
@@ -45,9 +48,10 @@ QString ResourceFolder::path(const QString &name) const
 
 QString ResourceFolder::textLanguage()
 {
-    const QString language = QCoreApplication::translate(
-        "ResourceFolder", "en", "the code of this translation's language (de, fr), which the names of the texts "
-                                "and pictures written in it carry: DefaultDescription.de.txt");
+    const QString language =
+        QCoreApplication::translate("ResourceFolder", "en",
+                                    "the code of this translation's language (de, fr), which the names of the texts "
+                                    "and pictures written in it carry: DefaultDescription.de.txt");
     return language == QLatin1String("en") ? QString() : language;
 }
 

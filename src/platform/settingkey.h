@@ -4,13 +4,18 @@
 
 #include "platform/settings.h"
 
+#include <QVariant>
+
 #include <QByteArray>
 #include <QHash>
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
 #include <type_traits>
 
@@ -18,13 +23,30 @@
 // it goes through.
 enum class SettingType { Bool, Integer, Float, String, StringList, Data };
 
-// One setting as an entry of an area's table: its stored name, its type and
-// its registered default as text (nullptr: none, the reader's own zero).
+// The values a number may be stored as. One outside them was not written by
+// the program (or no longer makes sense to it) and reads as the default.
+struct SettingRange
+{
+    double minimum = -std::numeric_limits<double>::infinity();
+    double maximum = std::numeric_limits<double>::infinity();
+
+    constexpr bool contains(double value) const { return value >= minimum && value <= maximum; }
+    constexpr bool isBounded() const
+    {
+        return minimum != -std::numeric_limits<double>::infinity() ||
+               maximum != std::numeric_limits<double>::infinity();
+    }
+};
+
+// One setting as an entry of an area's table: its stored name, its type, its
+// registered default as text (nullptr: none, the reader's own zero) and, for
+// a number, its range.
 struct SettingEntry
 {
     const char *name;
     SettingType type;
     const char *defaultText;
+    SettingRange range = {};
 };
 
 namespace SettingKeyDetail {
@@ -46,14 +68,20 @@ template <typename T> constexpr SettingType typeOf()
 } // namespace SettingKeyDetail
 
 // A setting's stored name bound to the type its value is read and written as,
-// and what it reads as while nothing is stored (a text, as the store's
-// registered defaults are; nullptr: the type's zero). The name may hold "%1",
-// where the part that varies (a file, group or domain name) goes.
+// what it reads as while nothing is stored (a text, as the store's registered
+// defaults are; nullptr: the type's zero) and, for a number, the range it may
+// hold. The name may hold "%1", where the part that varies (a file, group or
+// domain name) goes.
 //
 // Each area declares its settings once, as constants of this type, and reads
 // and writes them only through them, in the store it was handed: a misspelt
 // setting does not compile and a value of the wrong type cannot be stored
 // under it. Booleans are stored as 0 and 1, whole numbers as integers.
+//
+// The key is its own fallback: a stored value that is damaged (a text where a
+// number belongs, an empty line, a number outside the range, a list where a
+// text belongs) reads as the key's default, whether or not the store has the
+// defaults registered, so that every reader of a key reads the same value.
 template <typename T> struct SettingKey
 {
     static_assert(std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, qint64> ||
@@ -63,6 +91,7 @@ template <typename T> struct SettingKey
 
     const char *pattern;
     const char *defaultText = nullptr;
+    SettingRange range = {};
 
     // The stored name, with `part` in place of "%1".
     QString name(const QString &part = QString()) const
@@ -75,8 +104,23 @@ template <typename T> struct SettingKey
     }
     // The name of a key without "%1".
     QString key() const { return name(); }
+    // Whether `storedName` (as Settings::changed gives it) is this key's, with
+    // any part in place of "%1".
+    bool names(const QString &storedName) const
+    {
+        const QString text = QLatin1String(pattern);
+        const qsizetype at = text.indexOf(QLatin1String("%1"));
+        if (at < 0)
+            return storedName == text;
+        const QString head = text.left(at);
+        const QString tail = text.mid(at + 2);
+        return storedName.size() >= head.size() + tail.size() && storedName.startsWith(head) &&
+               storedName.endsWith(tail);
+    }
 
-    constexpr operator SettingEntry() const { return {pattern, SettingKeyDetail::typeOf<T>(), defaultText}; }
+    constexpr operator SettingEntry() const { return {pattern, SettingKeyDetail::typeOf<T>(), defaultText, range}; }
+
+    static constexpr bool isNumber = std::is_same_v<T, int> || std::is_same_v<T, qint64> || std::is_same_v<T, float>;
 
     // The default text read as this key's type.
     T defaultValue() const
@@ -94,31 +138,55 @@ template <typename T> struct SettingKey
             return T();
     }
 
-    // The stored value, or the default when there is none. A stored whole
-    // number beyond int reads as -1 for an int key: no rate, index or state.
+    // The stored value; the default when there is none or it is damaged.
     T read(const Settings &settings, const QString &part = QString()) const
     {
         const QString key = name(part);
         if (!settings.hasStoredValue(key))
             return defaultValue();
+        return readStored(settings.storedValue(key)).value_or(defaultValue());
+    }
+
+    // What a stored value reads as; nothing when it is damaged. A whole number
+    // beyond int, for an int key without a range, reads as -1: no rate, index
+    // or state.
+    std::optional<T> readStored(const QVariant &stored) const
+    {
         if constexpr (std::is_same_v<T, bool>) {
-            return settings.boolForKey(key);
-        } else if constexpr (std::is_same_v<T, int>) {
-            const qint64 value = settings.integerForKey(key);
-            return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()
-                       ? static_cast<int>(value)
-                       : -1;
-        } else if constexpr (std::is_same_v<T, qint64>) {
-            return settings.integerForKey(key);
+            const std::optional<qint64> number = SettingsConversion::toInteger(stored);
+            if (!number)
+                return std::nullopt;
+            return *number != 0;
+        } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, qint64>) {
+            const std::optional<qint64> number = SettingsConversion::toInteger(stored);
+            if (!number || !range.contains(static_cast<double>(*number)))
+                return std::nullopt;
+            if constexpr (std::is_same_v<T, int>) {
+                if (*number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max())
+                    return -1;
+            }
+            return static_cast<T>(*number);
         } else if constexpr (std::is_same_v<T, float>) {
-            return settings.floatForKey(key);
+            const std::optional<double> number = SettingsConversion::toDouble(stored);
+            if (!number || std::fabs(*number) > std::numeric_limits<float>::max() || !range.contains(*number))
+                return std::nullopt;
+            return static_cast<float>(*number);
         } else if constexpr (std::is_same_v<T, QString>) {
-            return settings.stringForKey(key);
+            return SettingsConversion::toText(stored);
         } else if constexpr (std::is_same_v<T, QStringList>) {
-            return settings.stringListForKey(key);
+            return SettingsConversion::toTextList(stored);
         } else {
-            return settings.dataForKey(key);
+            if (stored.typeId() != QMetaType::QByteArray)
+                return std::nullopt;
+            return stored.toByteArray();
         }
+    }
+
+    // `value` held within the range: what a field that offers the range shows.
+    T bounded(T value) const requires isNumber
+    {
+        const double within = std::clamp(static_cast<double>(value), range.minimum, range.maximum);
+        return static_cast<T>(within);
     }
 
     void write(Settings &settings, const QString &part, const T &value) const

@@ -82,6 +82,31 @@ std::optional<qint64> toInteger(const QVariant &value)
     return static_cast<qint64>(std::trunc(*number));
 }
 
+std::optional<QString> toText(const QVariant &value)
+{
+    if (!scalarText(value))
+        return std::nullopt;
+    return value.toString();
+}
+
+std::optional<QStringList> toTextList(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList();
+    if (value.typeId() == QMetaType::QVariantList) {
+        QStringList texts;
+        for (const QVariant &item : value.toList()) {
+            if (!scalarText(item))
+                return std::nullopt;
+            texts.append(item.toString());
+        }
+        return texts;
+    }
+    if (value.typeId() == QMetaType::QString)
+        return QStringList{value.toString()};
+    return std::nullopt;
+}
+
 } // namespace SettingsConversion
 
 Settings::Settings(const QString &filePath) : _store(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
@@ -143,30 +168,12 @@ float Settings::floatForKey(const QString &key) const
 
 QString Settings::stringForKey(const QString &key) const
 {
-    const QVariant stored = storedValue(key);
-    if (scalarText(stored))
-        return stored.toString();
-    return registeredDefault(key);
+    return SettingsConversion::toText(storedValue(key)).value_or(registeredDefault(key));
 }
 
 QStringList Settings::stringListForKey(const QString &key) const
 {
-    const QVariant stored = storedValue(key);
-    if (stored.typeId() == QMetaType::QStringList)
-        return stored.toStringList();
-    if (stored.typeId() == QMetaType::QVariantList) {
-        QStringList texts;
-        for (const QVariant &item : stored.toList()) {
-            if (!scalarText(item))
-                return {};
-            texts.append(item.toString());
-        }
-        return texts;
-    }
-    // The INI format writes a one-element list as a plain text.
-    if (stored.typeId() == QMetaType::QString)
-        return {stored.toString()};
-    return {};
+    return SettingsConversion::toTextList(storedValue(key)).value_or(QStringList());
 }
 
 QByteArray Settings::dataForKey(const QString &key) const
@@ -214,14 +221,21 @@ void Settings::setData(const QString &key, const QByteArray &value)
 
 void Settings::removeObjectForKey(const QString &key)
 {
+    const bool stored = _store->contains(key);
     _store->remove(key);
     _unsavedChanges = true;
+    if (stored)
+        Q_EMIT changed(key);
 }
 
 void Settings::storeValue(const QString &key, const QVariant &value)
 {
+    const QVariant before = _store->value(key);
     _store->setValue(key, value);
     _unsavedChanges = true;
+    // What a field shows and writes back comes here again: said once.
+    if (before != value)
+        Q_EMIT changed(key);
 }
 
 bool Settings::synchronize()

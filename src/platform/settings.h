@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QObject>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -15,17 +16,21 @@
 // The per-user settings store: an INI file at
 // $XDG_CONFIG_HOME/Corvalet/Corvalet.conf.
 //
-// Defaults are registered as texts and read back with the typed readers. A key
-// that is absent, or whose stored value cannot be read as the type asked for,
-// reads as its registered default, and as 0 or nothing without one.
-class Settings
+// The program reads and writes it through typed keys (platform/settingkey.h),
+// each with its own default. The typed readers below, with registered default
+// texts, are the store's own: a key that is absent, or whose stored value
+// cannot be read as the type asked for, reads as its registered default, and
+// as 0 or nothing without one.
+//
+// Every write or removal that changes what is stored is announced by
+// changed(), so that what shows a setting follows it, whoever wrote it.
+class Settings : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit Settings(const QString &filePath);
-    ~Settings();
-
-    Settings(const Settings &) = delete;
-    Settings &operator=(const Settings &) = delete;
+    ~Settings() override;
 
     // $XDG_CONFIG_HOME (default ~/.config) + "Corvalet/Corvalet.conf".
     static QString standardFilePath();
@@ -42,6 +47,8 @@ public:
     QStringList stringListForKey(const QString &key) const;
     QByteArray dataForKey(const QString &key) const;
     bool hasStoredValue(const QString &key) const;
+    // What is stored under `key`, as the file holds it; invalid when nothing.
+    QVariant storedValue(const QString &key) const;
 
     void setInteger(const QString &key, qint64 value);
     void setFloat(const QString &key, float value);
@@ -56,9 +63,12 @@ public:
     // no failure of the write.
     bool synchronize();
 
+Q_SIGNALS:
+    // `key` (its stored name) holds another value, or none.
+    void changed(const QString &key);
+
 private:
     void storeValue(const QString &key, const QVariant &value);
-    QVariant storedValue(const QString &key) const;
     QString registeredDefault(const QString &key) const;
 
     std::unique_ptr<QSettings> _store;
@@ -72,4 +82,8 @@ namespace SettingsConversion {
 // A whole number, or a decimal truncated toward zero; "true"/"false" as 1/0.
 std::optional<qint64> toInteger(const QVariant &value);
 std::optional<double> toDouble(const QVariant &value);
+// A plain text (a number stored by hand counts as its text), not a list.
+std::optional<QString> toText(const QVariant &value);
+// A list of plain texts; the INI format writes a one-element list as a text.
+std::optional<QStringList> toTextList(const QVariant &value);
 } // namespace SettingsConversion

@@ -2,21 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/preferences.h"
 #include "platform/settingkey.h"
 
 #include <array>
 
 // The settings of the application shell: the preferences, the about box's
 // addresses, the main window's frame and the toolbar's arrangement. These are
-// the stored names; each is spelt here and nowhere else.
+// the stored names; each is spelt here and nowhere else, but for the five that
+// every run reads, which platform/preferences.h declares beside the interface
+// that answers them.
 namespace PreferenceKeys {
 
 inline constexpr IntegerSetting LastView{"lastView", "0"};
-inline constexpr BoolSetting IsOnline{"isOnline", "1"};
-inline constexpr BoolSetting LogErrorsOnly{"logErrorsOnly", "0"};
-inline constexpr BoolSetting BeepOnErrors{"beepOnErrors", "0"};
-inline constexpr BoolSetting DownloadMissingData{"downloadMissingData", "1"};
-inline constexpr FloatSetting TimeoutSeconds{"timeoutSeconds", "60"};
 inline constexpr BoolSetting SouthernHemisphere{"southernHemisphere", "0"};
 // The user's place: empty until one is given. The coordinates are decimal
 // degrees as text ("48.85", "-2.35"), north and east positive.

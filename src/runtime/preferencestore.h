@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "sky/place.h"
 #include "platform/preferences.h"
+#include "runtime/preferencekeys.h"
+#include "sky/place.h"
 
 #include <QObject>
 #include <QString>
@@ -64,12 +65,12 @@ Q_SIGNALS:
     void placeChanged();
 
 private:
-    bool _isOnline = true;
-    bool _logErrorsOnly = false;
-    bool _beepOnErrors = false;
-    bool _downloadMissingData = true;
-    bool _southernHemisphere = false;
-    float _timeoutSeconds = 60.0f;
+    bool _isOnline = PreferenceKeys::IsOnline.defaultValue();
+    bool _logErrorsOnly = PreferenceKeys::LogErrorsOnly.defaultValue();
+    bool _beepOnErrors = PreferenceKeys::BeepOnErrors.defaultValue();
+    bool _downloadMissingData = PreferenceKeys::DownloadMissingData.defaultValue();
+    bool _southernHemisphere = PreferenceKeys::SouthernHemisphere.defaultValue();
+    float _timeoutSeconds = PreferenceKeys::TimeoutSeconds.defaultValue();
     int _lastView = -1;
     std::optional<Place> _place;
     QString _defaultDescription;

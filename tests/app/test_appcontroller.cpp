@@ -3,9 +3,9 @@
 #include "app/appcontroller.h"
 #include "app/mainwindow.h"
 #include "app/preferencespanel.h"
-#include "runtime/preferencestore.h"
 #include "notifications/eventengine.h"
 #include "platform/textvalue.h"
+#include "runtime/preferencestore.h"
 #include "support/startedcontroller.h"
 #include "support/testenvironment.h"
 
@@ -14,24 +14,25 @@
 #include "groups/groupview.h"
 #include "history/picturehistory.h"
 #include "moon/moonview.h"
+#include "nodes/downloadqueue.h"
 #include "nodes/node.h"
 #include "platform/desktoplinks.h"
 #include "scriptedhttpserver.h"
 #include "support/activitylog.h"
 
 #include <QBuffer>
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QtTest>
 
 #include <functional>
@@ -165,7 +166,7 @@ private Q_SLOTS:
         TemporaryHome home;
         {
             auto controller = startedController();
-            controller->applicationWillTerminate();
+            controller->shutDown();
         }
         QSettings stored = storedSettings(home);
         const QHash<QString, QString> expected = {
@@ -212,7 +213,7 @@ private Q_SLOTS:
                 controller->preferences().setSouthernHemisphere(!southern);
                 controller->preferences().setSouthernHemisphere(southern);
                 QVERIFY(!controller->mainWindow()->findChild<MoonView *>());
-                controller->applicationWillTerminate();
+                controller->shutDown();
                 QCOMPARE(storedSettings(home).value("MoonViewSize").toString(), QStringLiteral("{512, 384}"));
                 controller->mainWindow()->setGroupView(MainWindow::MoonViewIndex);
             }
@@ -228,7 +229,7 @@ private Q_SLOTS:
                 QCoreApplication::processEvents();
                 const QString shownSize = QStringLiteral("{%1, %2}").arg(moon->width()).arg(moon->height());
                 QVERIFY(shownSize != QStringLiteral("{512, 384}"));
-                controller->applicationWillTerminate();
+                controller->shutDown();
                 QCOMPARE(storedSettings(home).value("MoonViewSize").toString(), shownSize);
             }
         }
@@ -457,7 +458,7 @@ private Q_SLOTS:
             QVERIFY(controller->preferences().isOnline());
             QCOMPARE(controller->preferences().timeoutSeconds(), 60.0f);
             QVERIFY(controller->preferences().beepOnErrors());
-            controller->applicationWillTerminate();
+            controller->shutDown();
         }
         QCOMPARE(storedSettings(home).value("somethingElse").toString(), QStringLiteral("kept"));
     }
@@ -477,7 +478,7 @@ private Q_SLOTS:
         {
             auto controller = startedController();
             QCOMPARE(controller->mainWindow()->selectedGroupView(), controller->groupView(MainWindow::SunView));
-            controller->applicationWillTerminate();
+            controller->shutDown();
         }
         QCOMPARE(storedSettings(home).value("lastView").toByteArray(), stored);
     }
@@ -520,7 +521,7 @@ private Q_SLOTS:
             QVERIFY(controller->preferences().logErrorsOnly());
             QVERIFY(!QFileInfo::exists(home.configFile()) ||
                     !storedSettings(home).contains(QStringLiteral("logErrorsOnly")));
-            controller->applicationWillTerminate();
+            controller->shutDown();
         }
         QSettings stored = storedSettings(home);
         QCOMPARE(stored.value("logErrorsOnly").toString(), QStringLiteral("1"));
@@ -575,6 +576,70 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(home.dataFolder()).isFile());
     }
 
+    // The commands on every view's downloads reach the queues in one order:
+    // the automatic ones (start-up, cancel) the groups Sun, Aurora, Graphs,
+    // Earth, Update All in view order; the bulletins after the groups.
+    void commandsReachTheQueuesInTheirOrder()
+    {
+        TemporaryHome home;
+        ScriptedHttpServer server;
+        QVERIFY(server.listen());
+        // Nothing ends while the order is watched.
+        for (const char *file : {"/sun", "/graphs", "/aurora", "/earth", "/alerts"})
+            server.route(file, ScriptedHttpServer::Script().stall());
+        const QByteArray base = server.url("/").toEncoded();
+        const auto definition = [&base](const QByteArray &file, bool group) {
+            const QByteArray node =
+                "<key>Node0</key><dict><key>NodeName</key><string>" + file + "</string><key>URL</key><string>" + base +
+                "</string><key>SourceFileName</key><string>" + file + "</string><key>DestFileName</key><string>" +
+                file + "</string><key>FileType</key><integer>1</integer></dict>";
+            const QByteArray body =
+                group ? "<key>Domain0</key><dict><key>DomainName</key><string>" + file + "</string>" + node + "</dict>"
+                      : node;
+            return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" + body +
+                   "</dict></plist>\n";
+        };
+        writeFile(_resources->filePath("DataSun.plist"), definition("sun", true));
+        writeFile(_resources->filePath("DataGraphs.plist"), definition("graphs", true));
+        writeFile(_resources->filePath("DataAurora.plist"), definition("aurora", true));
+        writeFile(_resources->filePath("DataEarth.plist"), definition("earth", true));
+        writeFile(_resources->filePath("DataAlerts.plist"), definition("alerts", false));
+        // The Moon on show, so that no selection fetches anything; every item
+        // fetched at start-up.
+        QByteArray settings = "[General]\nlastView=5\ndownloadMissingData=0\n";
+        for (const char *file : {"sun", "graphs", "aurora", "earth", "alerts"})
+            settings += QByteArray("downloadAtStartupNode") + file + "=1\n";
+        writeFile(home.configFile(), settings);
+
+        auto services = newServices();
+        auto controller = AppController::create(services->services());
+        controller->loadState();
+        QStringList reached;
+        const auto watch = [&reached](DownloadQueue *queue, const QString &name) {
+            QObject::connect(queue, &DownloadQueue::nodeChanged, queue, [&reached, name] {
+                if (reached.isEmpty() || reached.last() != name)
+                    reached << name;
+            });
+        };
+        watch(controller->groupView(MainWindow::SunView)->downloadQueue(), "Sun");
+        watch(controller->groupView(MainWindow::GraphsView)->downloadQueue(), "Graphs");
+        watch(controller->groupView(MainWindow::AuroraView)->downloadQueue(), "Aurora");
+        watch(controller->groupView(MainWindow::EarthView)->downloadQueue(), "Earth");
+        watch(controller->bulletinView()->downloadQueue(), "Alerts");
+
+        const QStringList automatic{"Sun", "Aurora", "Graphs", "Earth", "Alerts"};
+        controller->start();
+        QCOMPARE(reached, automatic);
+        reached.clear();
+        controller->cancelAllDownloads();
+        QCOMPARE(reached, automatic);
+        reached.clear();
+        controller->updateAllNodes();
+        QCOMPARE(reached, QStringList({"Sun", "Graphs", "Aurora", "Earth", "Alerts"}));
+        controller->cancelAllDownloads();
+        controller->shutDown();
+    }
+
     // Views are made when first shown, yet every view answers the controller
     // from launch: start-up downloads, update all and cleanup run in full with
     // no downloading view ever shown.
@@ -595,8 +660,7 @@ private Q_SLOTS:
             return QByteArray("<key>") + key + "</key><dict><key>NodeName</key><string>" + name +
                    "</string><key>NodeTitle</key><string>" + name + "</string><key>URL</key><string>" + base +
                    "</string><key>SourceFileName</key><string>" + file + "</string><key>DestFileName</key><string>" +
-                   file + "</string><key>FileType</key><integer>" + QByteArray::number(fileType) +
-                   "</integer></dict>";
+                   file + "</string><key>FileType</key><integer>" + QByteArray::number(fileType) + "</integer></dict>";
         };
         const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>";
         writeFile(_resources->filePath("DataAlerts.plist"),
@@ -624,7 +688,7 @@ private Q_SLOTS:
         QTRY_VERIFY(QFile::exists(dataFolder + "sun.gif"));
         QTRY_VERIFY(controller->activityLog()->plainText().contains("Download of \"Sun\" Successful"));
 
-        controller->applicationWillTerminate();
+        controller->shutDown();
         QVERIFY(!alerts->widgetsMade());
         for (int index = MainWindow::SunView; index <= MainWindow::EarthView; ++index)
             QVERIFY(!controller->groupView(index)->widgetsMade());
@@ -778,16 +842,15 @@ private Q_SLOTS:
         writeFile(home.configFile(), panelIcon ? "[General]\nshowInPanel=1\n" : "[General]\nshowInPanel=0\n");
         const std::unique_ptr<TestServices> services = newServices();
         std::unique_ptr<AppController> controller = AppController::create(services->services());
-        controller->awakeFromNib();
-        controller->applicationDidFinishLaunching(hidden ? AppController::WindowStart::InPanel
-                                                         : AppController::WindowStart::Shown);
+        controller->loadState();
+        controller->start(hidden ? AppController::WindowStart::InPanel : AppController::WindowStart::Shown);
         QCOMPARE(controller->mainWindow()->panelIconShown(), panelIcon);
         QCOMPARE(controller->mainWindow()->isVisible(), windowShown);
         QVERIFY(controller->schedulerRunning());
         // The panel icon's menu item brings a hidden window up.
         Q_EMIT controller->mainWindow()->panelIcon()->showWindowRequested();
         QVERIFY(controller->mainWindow()->isVisible());
-        controller->applicationWillTerminate();
+        controller->shutDown();
     }
 
     // The notifications' page asks for the place on the General page.
@@ -843,7 +906,7 @@ private:
     static bool quitsAfter(AppController *app, const std::function<void()> &action)
     {
         const QMetaObject::Connection shutdown =
-            connect(qApp, &QCoreApplication::aboutToQuit, app, [app] { app->applicationWillTerminate(); });
+            connect(qApp, &QCoreApplication::aboutToQuit, app, [app] { app->shutDown(); });
         QTimer::singleShot(0, app, action);
         bool gaveUp = false;
         QTimer safety;

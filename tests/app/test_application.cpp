@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Corvalet authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/appcontroller.h"
-#include "runtime/preferencestore.h"
 #include "app/toolbar.h"
 #include "bulletins/bulletinview.h"
 #include "feeds/conditionsstrip.h"
@@ -10,6 +9,7 @@
 #include "nodes/node.h"
 #include "platform/clock.h"
 #include "platform/propertylist.h"
+#include "runtime/preferencestore.h"
 #include "scriptedhttpserver.h"
 #include "support/activitylog.h"
 #include "support/testenvironment.h"
@@ -163,7 +163,8 @@ private:
             if (!controller->groupView(index)->downloadQueue()->isEmpty())
                 return false;
         }
-        return controller->bulletinView()->downloadQueue()->isEmpty() && controller->feeds()->downloadQueue()->isEmpty();
+        return controller->bulletinView()->downloadQueue()->isEmpty() &&
+               controller->feeds()->downloadQueue()->isEmpty();
     }
 
     static QByteArray readFile(const QString &path)
@@ -203,8 +204,8 @@ private Q_SLOTS:
         services.clock().setNow(start);
 
         std::unique_ptr<AppController> controller = AppController::create(*services);
-        controller->awakeFromNib();
-        controller->applicationDidFinishLaunching();
+        controller->loadState();
+        controller->start();
         AppController *app = controller.get();
         QCOMPARE(downloadingNodes(app).size(), items.size());
 
@@ -269,7 +270,7 @@ private Q_SLOTS:
         QCOMPARE(app->preferences().lastView(), 5);
 
         // Shutdown writes every preference, frame, size and last update.
-        app->applicationWillTerminate();
+        app->shutDown();
         controller.reset();
         QSettings stored(home.configFile(), QSettings::IniFormat);
         const QHash<QString, QString> preferences = {
@@ -313,8 +314,8 @@ private Q_SLOTS:
         services.clock().setNow(start);
 
         std::unique_ptr<AppController> controller = AppController::create(*services);
-        controller->awakeFromNib();
-        controller->applicationDidFinishLaunching();
+        controller->loadState();
+        controller->start();
         AppController *app = controller.get();
 
         QTRY_VERIFY_WITH_TIMEOUT(everyQueueEmpty(app), 60000);
@@ -371,7 +372,7 @@ private Q_SLOTS:
         QVERIFY(!app->activityLog()->plainText().contains(QStringLiteral("Failed")));
 
         // The schedules came from the definitions: nothing of them was stored.
-        app->applicationWillTerminate();
+        app->shutDown();
         controller.reset();
         QSettings stored(home.configFile(), QSettings::IniFormat);
         for (const ServedItem &item : items) {

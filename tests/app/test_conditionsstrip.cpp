@@ -1,41 +1,41 @@
 // SPDX-FileCopyrightText: 2026 The Corvalet authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/appcontroller.h"
+#include "app/preferencespanel.h"
 #include "feeds/auroraheader.h"
 #include "feeds/conditionsstrip.h"
 #include "feeds/feedset.h"
 #include "feeds/panelicon.h"
-#include "app/preferencespanel.h"
 #include "groups/groupview.h"
 #include "nodes/node.h"
 #include "platform/clock.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "support/activitylog.h"
-#include "support/testenvironment.h"
 #include "support/quietdayfeeds.h"
+#include "support/testenvironment.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QCheckBox>
+#include <QHelpEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSignalSpy>
-#include <QMenuBar>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolBar>
-#include <QTreeView>
-#include <QHelpEvent>
-#include <QToolTip>
-#include <QScopeGuard>
-#include <QApplication>
-#include <QTranslator>
 #include <QToolButton>
-#include <QCoreApplication>
+#include <QToolTip>
+#include <QTranslator>
+#include <QTreeView>
 #include <QtTest>
 
 #include <cmath>
@@ -309,9 +309,10 @@ private Q_SLOTS:
                     text = c;
             }
         }
-        QVERIFY2(contrast(text, background) >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3")
-                                                                    .arg(text.name(), background.name())
-                                                                    .arg(contrast(text, background))));
+        QVERIFY2(
+            contrast(text, background) >= 4.5,
+            qPrintable(
+                QStringLiteral("%1 on %2: %3").arg(text.name(), background.name()).arg(contrast(text, background))));
         // Wrapped near sixty characters, on several lines.
         const int average = tip->fontMetrics().averageCharWidth();
         QVERIFY2(tip->width() <= 66 * average, qPrintable(QString::number(tip->width() / average)));
@@ -327,9 +328,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("longitude");
         QTest::addColumn<QString>("expected");
         // 06:31 in Anchorage (15:31 UTC), before dawn, under the band.
-        QTest::newRow("dark") << "61.22" << "-149.90" << "^Aurora here: 35% \u00b7 dark until 1[56]:\\d\\d$";
+        QTest::newRow("dark") << "61.22"
+                              << "-149.90"
+                              << "^Aurora here: 35% \u00b7 dark until 1[56]:\\d\\d$";
         // Paris in the afternoon: daylight, and the band too far north anyway.
-        QTest::newRow("daylight") << "48.85" << "2.35" << "^Aurora here: 0% \u00b7 dark from 1[78]:\\d\\d$";
+        QTest::newRow("daylight") << "48.85"
+                                  << "2.35"
+                                  << "^Aurora here: 0% \u00b7 dark from 1[78]:\\d\\d$";
     }
     void auroraHere()
     {
@@ -403,7 +408,7 @@ private Q_SLOTS:
             item->trigger();
             QVERIFY(!item->isChecked());
             QVERIFY(!controller->mainWindow()->conditionsStripShown());
-            controller->applicationWillTerminate();
+            controller->shutDown();
         }
         QCOMPARE(QSettings(_home->configFile(), QSettings::IniFormat).value("showConditionsStrip").toString(),
                  QStringLiteral("0"));
@@ -416,9 +421,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("Kp") << "conditionsItem0" << "Planetary_K_Index.gif";
-        QTest::newRow("wind") << "conditionsItem2" << "SWX_Overview.gif";
-        QTest::newRow("flare") << "conditionsItem5" << "SWX_Overview.gif";
+        QTest::newRow("Kp") << "conditionsItem0"
+                            << "Planetary_K_Index.gif";
+        QTest::newRow("wind") << "conditionsItem2"
+                              << "SWX_Overview.gif";
+        QTest::newRow("flare") << "conditionsItem5"
+                               << "SWX_Overview.gif";
     }
     void aClickShowsTheGraphs()
     {
@@ -479,7 +487,7 @@ private Q_SLOTS:
             QVERIFY(window->isHidden());
             icon->menu()->actions()[0]->trigger();
             QVERIFY(window->isVisible());
-            controller->applicationWillTerminate();
+            controller->shutDown();
         }
         QCOMPARE(QSettings(_home->configFile(), QSettings::IniFormat).value("showInPanel").toString(),
                  QStringLiteral("1"));
@@ -534,8 +542,8 @@ private:
         if (now.isValid())
             run.services->clock().setNow(now);
         run.controller = AppController::create(run.services->services());
-        run->awakeFromNib();
-        run->applicationDidFinishLaunching();
+        run->loadState();
+        run->start();
         return run;
     }
 

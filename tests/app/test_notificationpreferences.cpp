@@ -79,7 +79,14 @@ class TestNotificationPreferences : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<NotificationsPage> page() { return std::make_unique<NotificationsPage>(*_settings, _store); }
+    // Told of the place as the preferences panel tells it.
+    std::unique_ptr<NotificationsPage> page()
+    {
+        auto shown = std::make_unique<NotificationsPage>(*_settings, _store.place().has_value());
+        connect(&_store, &PreferenceStore::placeChanged, shown.get(),
+                [this, page = shown.get()] { page->setPlaceSet(_store.place().has_value()); });
+        return shown;
+    }
 
     static QWidget *field(NotificationsPage &page, const QString &name)
     {
@@ -178,7 +185,7 @@ private Q_SLOTS:
             QCOMPARE(storedText(key), stored);
         }
         Settings reopened(_home->configFile());
-        NotificationsPage again(reopened, _store);
+        NotificationsPage again(reopened, _store.place().has_value());
         QCOMPARE(fieldText(field(again, name)), value);
     }
 

@@ -86,8 +86,8 @@ private Q_SLOTS:
         const QByteArray text = program.readAllStandardOutput();
         QVERIFY2(text.startsWith("Usage: " + QFileInfo(CORVALET_BINARY).fileName().toUtf8() + " [options]"),
                  text.constData());
-        for (const char *option : {"--version", "--resource-dir <dir>", "--hidden", "--quit-after-launch"})
-            QVERIFY2(text.contains(option), option);
+        for (const char *help : {"--version", "--resource-dir <dir>", "--hidden", "--quit-after-launch"})
+            QVERIFY2(text.contains(help), help);
     }
 
     // Qt's own options go to Qt: "-stylesheet" holds an "h" but is no -h.
@@ -111,7 +111,8 @@ private Q_SLOTS:
         qtOptions.replaceInStrings(QStringLiteral("%HOME"), home.path());
         QProcess program;
         program.setProcessEnvironment(environmentFor(home));
-        program.start(CORVALET_BINARY, QStringList{"-platform", "offscreen"} + qtOptions + QStringList{"--quit-after-launch"});
+        program.start(CORVALET_BINARY,
+                      QStringList{"-platform", "offscreen"} + qtOptions + QStringList{"--quit-after-launch"});
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);

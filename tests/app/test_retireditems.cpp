@@ -107,7 +107,7 @@ private Q_SLOTS:
 
         // Its settings are left as they were, and the next start reads them as
         // nothing.
-        controller->applicationWillTerminate();
+        controller->shutDown();
         QSettings stored(home.configFile(), QSettings::IniFormat);
         QCOMPARE(stored.value("autoUpdateNode" + kRetiredFile).toString(), QStringLiteral("1"));
         QCOMPARE(stored.value("lastUpdateForNode" + kRetiredFile).toString(),

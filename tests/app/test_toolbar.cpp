@@ -2,9 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/aboutbox.h"
 #include "app/appcontroller.h"
-#include "runtime/preferencekeys.h"
 #include "app/preferencespanel.h"
-#include "runtime/preferencestore.h"
 #include "app/toolbar.h"
 #include "app/toolbarcustomizer.h"
 #include "bulletins/bulletinview.h"
@@ -12,6 +10,8 @@
 #include "moon/moonview.h"
 #include "nodes/node.h"
 #include "platform/desktoplinks.h"
+#include "runtime/preferencekeys.h"
+#include "runtime/preferencestore.h"
 #include "support/startedcontroller.h"
 #include "support/testenvironment.h"
 
@@ -25,8 +25,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QSvgRenderer>
-#include <QToolButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QtTest>
 
 #include <functional>
@@ -381,7 +381,7 @@ private Q_SLOTS:
             QVERIFY(!offered("Update All Data"));
             QVERIFY(offered("Moon"));
             QVERIFY(offered("Separator"));
-            controller->applicationWillTerminate();
+            controller->shutDown();
         }
         {
             auto controller = startedController();
@@ -391,7 +391,7 @@ private Q_SLOTS:
                 qobject_cast<ToolbarCustomizer *>(controller->mainWindow()->toolbar()->customizationPalette());
             dialog->restoreDefault();
             QCOMPARE(controller->mainWindow()->toolbar()->itemIdentifiers(), kDefaultToolbar);
-            controller->applicationWillTerminate();
+            controller->shutDown();
         }
         auto controller = startedController();
         QCOMPARE(controller->mainWindow()->toolbar()->itemIdentifiers(), kDefaultToolbar);
@@ -419,7 +419,7 @@ private Q_SLOTS:
         {
             auto controller = startedController();
             controller->mainWindow()->toolbar()->setItemIdentifiers({});
-            controller->applicationWillTerminate();
+            controller->shutDown();
         }
         auto controller = startedController();
         QCOMPARE(controller->mainWindow()->toolbar()->itemIdentifiers(), QStringList());
@@ -476,10 +476,8 @@ private Q_SLOTS:
         controller->mainWindow()->setGroupView(viewIndex);
         QAction *zoom = menuItem(controller.get(), "Zoom Image");
         QAction *save = menuItem(controller.get(), "Save Image…");
-        QCOMPARE(zoom->data().toInt(), 766);
-        QCOMPARE(save->data().toInt(), 767);
-        QVERIFY(!controller->mainWindow()->validateMenuItem(zoom));
-        QVERIFY(!controller->mainWindow()->validateMenuItem(save));
+        QCOMPARE(zoom, controller->mainWindow()->zoomMenuItem());
+        QCOMPARE(save, controller->mainWindow()->saveMenuItem());
         QVERIFY(!zoom->isEnabled());
         QVERIFY(!save->isEnabled());
         // Every other item is enabled.
@@ -497,10 +495,14 @@ private Q_SLOTS:
         QAction *save = menuItem(controller.get(), "Save Image…");
         GroupView *sun = controller->groupView(MainWindow::SunView);
         QVERIFY(!sun->allNodes().isEmpty());
+        QVERIFY(!zoom->isEnabled());
+        // The selection enables them by itself: no menu needs to open first.
         QVERIFY(sun->selectItem(sun->allNodes().first()));
-        controller->mainWindow()->validateMenuItems();
         QVERIFY(zoom->isEnabled());
         QVERIFY(save->isEnabled());
+        QVERIFY(sun->selectItem(nullptr));
+        QVERIFY(!zoom->isEnabled());
+        QVERIFY(sun->selectItem(sun->allNodes().first()));
         // Another view on show: nothing to zoom or save there.
         controller->mainWindow()->setGroupView(MainWindow::MoonViewIndex);
         QVERIFY(!zoom->isEnabled());

@@ -1,17 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Corvalet authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/appcontroller.h"
-#include "runtime/preferencestore.h"
-#include "platform/resources.h"
-#include <QTextEdit>
-#include "groups/groupview.h"
 #include "app/mainwindow.h"
 #include "app/preferencespanel.h"
 #include "feeds/conditionsstrip.h"
+#include "groups/groupview.h"
 #include "notifications/eventengine.h"
+#include "platform/resources.h"
 #include "platform/translations.h"
+#include "runtime/preferencestore.h"
+#include "support/programrun.h"
 #include "support/startedcontroller.h"
 #include "support/testenvironment.h"
+#include <QTextEdit>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
@@ -32,6 +32,7 @@
 
 namespace {
 
+// What the program wrote, as text.
 struct HelpRun
 {
     int exitCode = -1;
@@ -42,17 +43,14 @@ struct HelpRun
 // is its only locale) with LANGUAGE naming the language wanted.
 HelpRun runInLanguage(const QByteArray &language, const QStringList &arguments)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("LANG"));
-    environment.remove(QStringLiteral("LC_MESSAGES"));
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    environment.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(language));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(CORVALET_BINARY), arguments);
-    if (!process.waitForFinished(30000))
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+    ProgramRunOptions options;
+    options.environment = QProcessEnvironment::systemEnvironment();
+    options.environment.remove(QStringLiteral("LANG"));
+    options.environment.remove(QStringLiteral("LC_MESSAGES"));
+    options.environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    options.environment.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(language));
+    const ProgramRun run = runProgram(arguments, options, QStringLiteral(CORVALET_BINARY));
+    return {run.exitCode, QString::fromUtf8(run.out)};
 }
 
 // The menu bar's titles, and each menu's item texts, of a window.
@@ -161,30 +159,38 @@ private Q_SLOTS:
         QTest::addColumn<QString>("phrase");
         QTest::newRow("de program") << QByteArray("de") << QStringList{"--help"} << "Aufruf: corvalet [Optionen]"
                                     << "Unterbefehle, die keine Anzeige brauchen:";
-        QTest::newRow("de program --hidden") << QByteArray("de") << QStringList{"--help"}
-                                             << "Aufruf: corvalet [Optionen]" << "Startet im Panel mit verborgenem";
+        QTest::newRow("de program --hidden")
+            << QByteArray("de") << QStringList{"--help"} << "Aufruf: corvalet [Optionen]"
+            << "Startet im Panel mit verborgenem";
         QTest::newRow("de moon") << QByteArray("de") << QStringList{"moon", "--help"}
-                                 << "Aufruf: corvalet moon [Optionen]" << "Darstellung für die Südhalbkugel.";
+                                 << "Aufruf: corvalet moon [Optionen]"
+                                 << "Darstellung für die Südhalbkugel.";
         QTest::newRow("de fetch") << QByteArray("de") << QStringList{"fetch", "--help"}
-                                  << "Aufruf: corvalet fetch [Optionen]" << "Zeigt Hilfe zu den Kommandozeilenoptionen an.";
+                                  << "Aufruf: corvalet fetch [Optionen]"
+                                  << "Zeigt Hilfe zu den Kommandozeilenoptionen an.";
         QTest::newRow("de bulletin") << QByteArray("de:fr") << QStringList{"bulletin", "--help"}
-                                     << "Aufruf: corvalet bulletin [Optionen] [FILE]" << "Bereitet eine Meldung zum Lesen auf";
+                                     << "Aufruf: corvalet bulletin [Optionen] [FILE]"
+                                     << "Bereitet eine Meldung zum Lesen auf";
         QTest::newRow("de timelapse") << QByteArray("de_DE") << QStringList{"timelapse", "--help"}
-                                      << "Aufruf: corvalet timelapse [Optionen]" << "Nur die neuesten N Bilder.";
+                                      << "Aufruf: corvalet timelapse [Optionen]"
+                                      << "Nur die neuesten N Bilder.";
         QTest::newRow("de now") << QByteArray("de") << QStringList{"now", "--help"} << "Aufruf: corvalet now [Optionen]"
                                 << "Ein JSON-Objekt ausgeben.";
         QTest::newRow("fr program") << QByteArray("fr") << QStringList{"--help"} << "Utilisation : corvalet [options]"
                                     << "Sous-commandes qui n’ont pas besoin d’affichage :";
-        QTest::newRow("fr program --hidden") << QByteArray("fr") << QStringList{"--help"}
-                                             << "Utilisation : corvalet [options]" << "Démarre dans le panneau,";
+        QTest::newRow("fr program --hidden")
+            << QByteArray("fr") << QStringList{"--help"} << "Utilisation : corvalet [options]"
+            << "Démarre dans le panneau,";
         // Qt's own French lacks its help option's text: the program's gives it.
         QTest::newRow("fr moon") << QByteArray("fr") << QStringList{"moon", "--help"}
                                  << "Utilisation : corvalet moon [options]"
                                  << "Afficher l’aide sur les options de la ligne de commande.";
         QTest::newRow("fr now") << QByteArray("fr_FR") << QStringList{"now", "--help"}
-                                << "Utilisation : corvalet now [options]" << "Afficher un objet JSON.";
-        QTest::newRow("untranslated language") << QByteArray("is") << QStringList{"moon", "--help"}
-                                               << "Usage: corvalet moon [options]" << "Southern-hemisphere display.";
+                                << "Utilisation : corvalet now [options]"
+                                << "Afficher un objet JSON.";
+        QTest::newRow("untranslated language")
+            << QByteArray("is") << QStringList{"moon", "--help"} << "Usage: corvalet moon [options]"
+            << "Southern-hemisphere display.";
     }
 
     void helpIsInTheUsersLanguage()
@@ -326,11 +332,15 @@ private Q_SLOTS:
         // The pictures with words in them, and the description before an
         // item is chosen, come from their German files where there are ones.
         const ResourceFolder resources;
-        QVERIFY2(resources.imagePathInTextLanguage(QStringLiteral("SplashSolar")).endsWith("/images/SplashSolar.de.svg"),
-                 qPrintable(resources.imagePathInTextLanguage(QStringLiteral("SplashSolar"))));
-        QCOMPARE(resources.imagePathInTextLanguage(QStringLiteral("MoonPhase3")), resources.imagePath(QStringLiteral("MoonPhase3")));
-        QVERIFY(resources.pathInTextLanguage(QStringLiteral("DefaultDescription.txt")).endsWith("/DefaultDescription.de.txt"));
-        QCOMPARE(resources.pathInTextLanguage(QStringLiteral("Cities.tsv")), resources.path(QStringLiteral("Cities.tsv")));
+        QVERIFY2(
+            resources.imagePathInTextLanguage(QStringLiteral("SplashSolar")).endsWith("/images/SplashSolar.de.svg"),
+            qPrintable(resources.imagePathInTextLanguage(QStringLiteral("SplashSolar"))));
+        QCOMPARE(resources.imagePathInTextLanguage(QStringLiteral("MoonPhase3")),
+                 resources.imagePath(QStringLiteral("MoonPhase3")));
+        QVERIFY(resources.pathInTextLanguage(QStringLiteral("DefaultDescription.txt"))
+                    .endsWith("/DefaultDescription.de.txt"));
+        QCOMPARE(resources.pathInTextLanguage(QStringLiteral("Cities.tsv")),
+                 resources.path(QStringLiteral("Cities.tsv")));
         // Its letters beyond ASCII are written as character references, so
         // that the description view's ASCII keeps them.
         GroupView *sun = controller->groupView(MainWindow::SunView);

@@ -1,39 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Corvalet authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/programrun.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
 // Runs `corvalet bulletin ...` without any display, feeding `input` on stdin.
-Run runBulletin(const QStringList &arguments, const QByteArray &input = QByteArray())
+ProgramRun runBulletin(const QStringList &arguments, const QByteArray &input = QByteArray())
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(CORVALET_BINARY), QStringList{QStringLiteral("bulletin")} + arguments);
-    Run run;
-    if (!process.waitForStarted())
-        return run;
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    ProgramRunOptions options;
+    options.input = input;
+    return runProgram(QStringList{QStringLiteral("bulletin")} + arguments, options);
 }
 
 QByteArray readBytes(const QString &path)
@@ -68,12 +48,12 @@ private Q_SLOTS:
         const QByteArray expected = readBytes(QStringLiteral(CORVALET_TEST_DATA "/expected/") + fixture);
         QVERIFY(!expected.isEmpty());
 
-        const Run fromFile = runBulletin({QStringLiteral("--file-name"), fileName, input});
+        const ProgramRun fromFile = runBulletin({QStringLiteral("--file-name"), fileName, input});
         QCOMPARE(fromFile.exitCode, 0);
         QCOMPARE(fromFile.err, QByteArray());
         QCOMPARE(fromFile.out, expected);
 
-        const Run fromInput = runBulletin({QStringLiteral("--file-name"), fileName}, readBytes(input));
+        const ProgramRun fromInput = runBulletin({QStringLiteral("--file-name"), fileName}, readBytes(input));
         QCOMPARE(fromInput.exitCode, 0);
         QCOMPARE(fromInput.out, expected);
     }
@@ -81,13 +61,13 @@ private Q_SLOTS:
     // Exactly the text, as UTF-8: no line end added, NUL kept, 0x96 read as ñ and made a hyphen.
     void writesExactUtf8()
     {
-        const Run run = runBulletin({QStringLiteral("--file-name"), QStringLiteral("x.txt")},
-                                    QByteArray(":Product: A\0\x96\xE9", 14));
+        const ProgramRun run = runBulletin({QStringLiteral("--file-name"), QStringLiteral("x.txt")},
+                                           QByteArray(":Product: A\0\x96\xE9", 14));
         QCOMPARE(run.exitCode, 0);
         // 0xE9 is \u00C8 in Mac OS Roman.
         QCOMPARE(run.out, QByteArray("A\0-\xC3\x88", 5));
 
-        const Run empty = runBulletin({QStringLiteral("--file-name"), QStringLiteral("RSGA.txt")});
+        const ProgramRun empty = runBulletin({QStringLiteral("--file-name"), QStringLiteral("RSGA.txt")});
         QCOMPARE(empty.exitCode, 0);
         QCOMPARE(empty.out, QByteArray());
     }
@@ -108,7 +88,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, reason);
         QTemporaryDir folder;
         const QString file = QDir::isAbsolutePath(path) ? path : folder.filePath(path);
-        const Run run = runBulletin({QStringLiteral("--file-name"), QStringLiteral("RSGA.txt"), file});
+        const ProgramRun run = runBulletin({QStringLiteral("--file-name"), QStringLiteral("RSGA.txt"), file});
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.out, QByteArray());
         QVERIFY2(run.err.contains(file.toUtf8()), run.err.constData());
@@ -125,7 +105,7 @@ private Q_SLOTS:
     void usageErrors()
     {
         QFETCH(QStringList, arguments);
-        const Run run = runBulletin(arguments);
+        const ProgramRun run = runBulletin(arguments);
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.out, QByteArray());
         QVERIFY(run.err.startsWith("corvalet bulletin: "));
@@ -133,7 +113,7 @@ private Q_SLOTS:
 
     void help()
     {
-        const Run run = runBulletin({QStringLiteral("--help")});
+        const ProgramRun run = runBulletin({QStringLiteral("--help")});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.out.startsWith("Usage: corvalet bulletin"), run.out.constData());
         QVERIFY(run.out.contains("--file-name <name>"));

@@ -442,8 +442,9 @@ private Q_SLOTS:
         QTRY_COMPARE(part<QLabel>(view, "nodeStatusField")->text(), kDownloadFailed);
         QCOMPARE(part<QLabel>(view, "nodeLastUpdateField")->text(), line);
         QCOMPARE(part<QLabel>(view, "nodeStatusField")->toolTip(),
-                 kDownloadFailed + QStringLiteral("\nWhy: not found (404)\nLast attempt: Friday, Dec 18 2026 at 02:00 PM"
-                                                  "\nThe details are in View > Activity Log (Ctrl+L)."));
+                 kDownloadFailed +
+                     QStringLiteral("\nWhy: not found (404)\nLast attempt: Friday, Dec 18 2026 at 02:00 PM"
+                                    "\nThe details are in View > Activity Log (Ctrl+L)."));
         QCOMPARE(part<QLabel>(view, "nodeAgeField")->text(), age);
         QVERIFY(!part<QLabel>(view, "nodeAgeField")->isEnabled());
         QVERIFY(part<QLabel>(view, "nodeAgeField")->toolTip().startsWith(QStringLiteral("The last download failed")));
@@ -911,8 +912,8 @@ private Q_SLOTS:
         env.writeData(QStringLiteral("RSGA.txt"), "one");
         env.writeData(QStringLiteral("3-day-forecast.txt"), "two");
         std::unique_ptr<AppController> controller = AppController::create(*env.services);
-        controller->awakeFromNib();
-        controller->applicationDidFinishLaunching();
+        controller->loadState();
+        controller->start();
         BulletinView *view = controller->bulletinView();
         QCOMPARE(view->nodes().size(), 2);
         QCOMPARE(view->dataFolderPath(), env.home.dataFolder());
@@ -942,7 +943,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(env.dataFile(QStringLiteral("RSGA.txt"))));
         QVERIFY(!QFile::exists(env.dataFile(QStringLiteral("3-day-forecast.txt"))));
 
-        controller->applicationWillTerminate();
+        controller->shutDown();
         QVERIFY(view->nodes().isEmpty());
         QVERIFY(env.stored().contains("lastUpdateForNodeRSGA.txt"));
     }

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Corvalet authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runtime/singleinstance.h"
 #include "platform/settings.h"
+#include "runtime/singleinstance.h"
 #include "scriptedhttpserver.h"
+#include "support/programrun.h"
 #include "support/testenvironment.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
@@ -71,6 +71,7 @@ QStringList logMessages(const QStringList &lines)
     return out;
 }
 
+// A run's exit status and its output, line by line.
 struct Run
 {
     int exitCode = -1;
@@ -127,24 +128,12 @@ void TestFetchCommand::cleanup()
 
 Run TestFetchCommand::runFetch(const QStringList &arguments)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", _home->path());
-    environment.insert("XDG_CONFIG_HOME", _home->path() + "/config");
-    environment.insert("XDG_CACHE_HOME", _home->path() + "/cache");
-    environment.insert("TZ", "UTC");
-    environment.remove("CORVALET_RESOURCE_DIR");
-    process.setProcessEnvironment(environment);
-    QSignalSpy finished(&process, &QProcess::finished);
-    process.start(QStringLiteral(CORVALET_BINARY), QStringList{"fetch"} + arguments);
-    // The server answers on this thread, so wait with the event loop running.
-    Run run;
-    if (!process.waitForStarted() || !finished.wait(60000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = lines(process.readAllStandardOutput());
-    run.err = lines(process.readAllStandardError());
-    return run;
+    ProgramRunOptions options;
+    options.environment = environmentInHome(_home->path());
+    options.environment.insert("TZ", "UTC");
+    options.environment.remove("CORVALET_RESOURCE_DIR");
+    const ProgramRun run = runProgram(QStringList{"fetch"} + arguments, options);
+    return {run.exitCode, lines(run.out), lines(run.err)};
 }
 
 void TestFetchCommand::exitStatus_data()

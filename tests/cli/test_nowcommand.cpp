@@ -4,6 +4,7 @@
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "scriptedhttpserver.h"
+#include "support/programrun.h"
 #include "support/quietdayfeeds.h"
 #include "support/testencoding.h"
 #include "support/testenvironment.h"
@@ -13,7 +14,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -31,11 +31,9 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-struct Run
+// A run of `corvalet now`, with its JSON.
+struct Run : ProgramRun
 {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
     QJsonObject json() const { return QJsonDocument::fromJson(out).object(); }
 };
 
@@ -438,31 +436,16 @@ private:
 
     Run now(const QStringList &arguments, bool withResources = true, const QHash<QString, QString> &extra = {})
     {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
-            environment.insert(it.key(), it.value());
-        environment.insert("HOME", _home->path());
-        environment.insert("XDG_CONFIG_HOME", _home->path() + "/config");
-        environment.insert("XDG_CACHE_HOME", _home->path() + "/cache");
-        environment.remove("CORVALET_RESOURCE_DIR");
         // Without a display, as a status bar's script runs.
-        environment.remove("DISPLAY");
-        environment.remove("WAYLAND_DISPLAY");
-        environment.remove("QT_QPA_PLATFORM");
-        process.setProcessEnvironment(environment);
+        ProgramRunOptions options;
+        options.environment = environmentInHome(_home->path());
+        options.environment.remove("CORVALET_RESOURCE_DIR");
+        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+            options.environment.insert(it.key(), it.value());
         QStringList words{"now"};
         if (withResources)
             words << "--resource-dir" << _resources;
-        QSignalSpy finished(&process, &QProcess::finished);
-        process.start(QStringLiteral(CORVALET_BINARY), words + arguments);
-        Run run;
-        if (!process.waitForStarted() || !finished.wait(60000))
-            return run;
-        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        run.out = process.readAllStandardOutput();
-        run.err = process.readAllStandardError();
-        return run;
+        return {runProgram(words + arguments, options)};
     }
 
     std::unique_ptr<TemporaryHome> _home;

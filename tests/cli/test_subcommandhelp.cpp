@@ -1,39 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Corvalet authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/programrun.h"
 #include "support/testenvironment.h"
 
-#include <QProcess>
 #include <QtTest>
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
 // Runs `corvalet <arguments>` without any display, in a private HOME.
-Run runProgram(const QStringList &arguments, const TemporaryHome &home)
+ProgramRun runInHome(const QStringList &arguments, const TemporaryHome &home)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(CORVALET_BINARY), arguments);
-    process.closeWriteChannel();
-    Run run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    ProgramRunOptions options;
+    options.environment = environmentInHome(home.path());
+    return runProgram(arguments, options);
 }
 
 } // namespace
@@ -71,7 +50,7 @@ private Q_SLOTS:
         QFETCH(QByteArrayList, options);
         const TemporaryHome home;
         for (const char *helpArgument : {"--help", "-h"}) {
-            const Run run = runProgram({subcommand, QString::fromLatin1(helpArgument)}, home);
+            const ProgramRun run = runInHome({subcommand, QString::fromLatin1(helpArgument)}, home);
             QCOMPARE(run.exitCode, 0);
             QCOMPARE(run.err, QByteArray());
             QVERIFY2(run.out.startsWith(usage), run.out.constData());
@@ -92,7 +71,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, subcommand);
         const TemporaryHome home;
-        const Run run = runProgram({subcommand, QStringLiteral("--help-all")}, home);
+        const ProgramRun run = runInHome({subcommand, QStringLiteral("--help-all")}, home);
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.out, QByteArray());
         QCOMPARE(run.err, "corvalet " + subcommand.toUtf8() + ": Unknown option 'help-all'.\n");

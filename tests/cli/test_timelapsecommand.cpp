@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Corvalet authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/picturehistory.h"
+#include "support/programrun.h"
 #include "support/testenvironment.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QtTest>
 
 #include <webp/demux.h>
@@ -19,13 +19,6 @@ class TestTimelapseCommand : public QObject
     Q_OBJECT
 
 private:
-    struct Run
-    {
-        int exitCode = -1;
-        QByteArray out;
-        QByteArray err;
-    };
-
     // What libwebp's own decoder finds in an animation.
     struct Animation
     {
@@ -97,27 +90,12 @@ private:
         writeFile(_home->dataFolder() + "/c2.jpg", picture(Qt::blue, 64, 48, "JPEG"));
     }
 
-    Run runTimelapse(const QStringList &arguments)
+    ProgramRun runTimelapse(const QStringList &arguments)
     {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", _home->path());
-        environment.insert("XDG_CONFIG_HOME", _home->path() + "/config");
-        environment.insert("XDG_CACHE_HOME", _home->path() + "/cache");
-        environment.insert("XDG_DATA_HOME", _home->path() + "/data");
         // No display at all.
-        environment.remove("DISPLAY");
-        environment.remove("WAYLAND_DISPLAY");
-        environment.remove("QT_QPA_PLATFORM");
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(CORVALET_BINARY), QStringList{"timelapse"} + arguments);
-        Run run;
-        if (!process.waitForFinished(60000))
-            return run;
-        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        run.out = process.readAllStandardOutput();
-        run.err = process.readAllStandardError();
-        return run;
+        ProgramRunOptions options;
+        options.environment = environmentInHome(_home->path());
+        return runProgram(QStringList{"timelapse"} + arguments, options);
     }
 
     std::unique_ptr<TemporaryHome> _home;
@@ -148,7 +126,7 @@ private Q_SLOTS:
         QFETCH(int, durationMs);
         makeHistory();
         const QString out = _home->path() + "/c2.webp";
-        const Run run = runTimelapse(QStringList{"--item", "c2.jpg", "--out", out} + options);
+        const ProgramRun run = runTimelapse(QStringList{"--item", "c2.jpg", "--out", out} + options);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.err, QByteArray());
         QVERIFY2(run.out.startsWith((out + ": " + QString::number(frames) + " frames").toUtf8()), run.out.constData());
@@ -167,7 +145,7 @@ private Q_SLOTS:
     {
         makeHistory();
         const QString out = _home->path() + "/frames";
-        const Run run = runTimelapse({"--item", "c2.jpg", "--out", out, "--width", "16"});
+        const ProgramRun run = runTimelapse({"--item", "c2.jpg", "--out", out, "--width", "16"});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(QDir(out).entryList(QDir::Files), QStringList({"frame-0001.png", "frame-0002.png", "frame-0003.png"}));
         const QImage first(out + "/frame-0001.png");
@@ -202,7 +180,7 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, error);
         makeHistory();
-        const Run run = runTimelapse(arguments);
+        const ProgramRun run = runTimelapse(arguments);
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.err, error);
         QCOMPARE(run.out, QByteArray());

@@ -158,7 +158,7 @@ public:
         view.reset();
         view = std::make_unique<GroupView>(*services, &log);
         view->loadDomainDataForGroup(groupName, groupNumber, fileName, home.dataFolder());
-        view->applicationDidFinishLaunching();
+        view->start();
         return view.get();
     }
 
@@ -185,10 +185,7 @@ public:
         part<QTreeView>(view, "domainsList")->setCurrentIndex(view->model()->indexForNode(node));
     }
     // Until the picture decoder has handed the pane its newest result.
-    void waitForPicture()
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(!part<PictureDecoder>(view, "pictureDecoder")->isBusy(), 20000);
-    }
+    void waitForPicture() { QTRY_VERIFY_WITH_TIMEOUT(!part<PictureDecoder>(view, "pictureDecoder")->isBusy(), 20000); }
     void select(Domain *domain)
     {
         part<QTreeView>(view, "domainsList")->setCurrentIndex(view->model()->indexForDomain(domain));

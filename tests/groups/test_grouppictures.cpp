@@ -223,7 +223,7 @@ private Q_SLOTS:
 
         const QString folder = fixture->home.path() + QStringLiteral("/saved");
         QVERIFY(QDir().mkpath(folder));
-        view->savePanelDidEnd(true, folder + QLatin1Char('/') + chosen);
+        view->saveNodeImageAs(folder + QLatin1Char('/') + chosen);
         QCOMPARE(openBox(view), nullptr);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{written});
         const QString path = folder + QLatin1Char('/') + written;
@@ -263,7 +263,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(fixture->home.path() + QStringLiteral("/saved")));
 
         ConsoleCapture console;
-        view->savePanelDidEnd(true, fixture->home.path() + QLatin1Char('/') + chosen);
+        view->saveNodeImageAs(fixture->home.path() + QLatin1Char('/') + chosen);
         QMessageBox *box = openBox(view);
         QVERIFY(box);
         QCOMPARE(box->windowTitle(), QStringLiteral("Save Image"));

@@ -20,6 +20,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
@@ -120,6 +121,7 @@ private Q_SLOTS:
     // Browser
     void selectingANodeShowsIt();
     void selectingADomainShowsTheSplash();
+    void selectionChangesAreSignalled();
     void pressingTheSelectedNodeOnlyRefreshes();
     void clearingTheSelectionShowsTheSplash();
     void buttonTable_data();
@@ -601,6 +603,27 @@ void TestGroupView::selectingANodeShowsIt()
     QCOMPARE(buttonStates(*view), QStringLiteral("0 1 1 1 1 0"));
 }
 
+// Another node chosen in the list, or none, is said once, with the node.
+void TestGroupView::selectionChangesAreSignalled()
+{
+    GroupView *view = fixture->load(twoDomains());
+    // The signal's header names Node without its definition: the spy is told.
+    qRegisterMetaType<Node *>();
+    QSignalSpy changed(view, &GroupView::selectionChanged);
+    Node *a = fixture->nodeNamed("a");
+    fixture->selectWithoutWaiting(a);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed[0][0].value<Node *>(), a);
+    QVERIFY(view->selectItem(a));
+    QCOMPARE(changed.size(), 1);
+    fixture->select(view->domains().at(1));
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(changed[1][0].value<Node *>(), nullptr);
+    // From a section to another section: still no node, nothing to say.
+    fixture->select(view->domains().at(0));
+    QCOMPARE(changed.size(), 2);
+}
+
 void TestGroupView::selectingADomainShowsTheSplash()
 {
     GroupFixture::writeFile(fixture->dataFile("a.png"), pngBytes(QSize(64, 48)));
@@ -891,14 +914,14 @@ void TestGroupView::saveCopiesTheFile()
     // Replacing a file the dialog asked about.
     const QString existing = fixture->home.path() + QStringLiteral("/old.png");
     GroupFixture::writeFile(existing, "older contents");
-    view->savePanelDidEnd(true, existing);
+    view->saveNodeImageAs(existing);
     QFile replaced(existing);
     QVERIFY(replaced.open(QIODevice::ReadOnly));
     QCOMPARE(replaced.readAll(), picture);
 
     // The file gone by the time the dialog ends: nothing is written.
     QFile::remove(fixture->dataFile("a.png"));
-    view->savePanelDidEnd(true, fixture->home.path() + QStringLiteral("/late.png"));
+    view->saveNodeImageAs(fixture->home.path() + QStringLiteral("/late.png"));
     QVERIFY(!QFile::exists(fixture->home.path() + QStringLiteral("/late.png")));
 }
 

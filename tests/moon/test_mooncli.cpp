@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Corvalet authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "moon/mooncalc.h"
+#include "support/programrun.h"
 #include "support/testenvironment.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -15,34 +15,15 @@
 
 namespace {
 
-struct Run
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
 // Runs `corvalet moon` in the zone (UTC unless told), an English locale and
 // no display.
-Run runMoon(const QStringList &arguments, const QString &zone = QStringLiteral("UTC"))
+ProgramRun runMoon(const QStringList &arguments, const QString &zone = QStringLiteral("UTC"))
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TZ", zone);
-    environment.insert("LC_ALL", "en_US.UTF-8");
-    environment.insert("LANG", "en_US.UTF-8");
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    environment.remove("QT_QPA_PLATFORM");
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(CORVALET_BINARY), QStringList{"moon"} + arguments);
-    Run run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.status = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    ProgramRunOptions options;
+    options.environment.insert("TZ", zone);
+    options.environment.insert("LC_ALL", "en_US.UTF-8");
+    options.environment.insert("LANG", "en_US.UTF-8");
+    return runProgram(QStringList{"moon"} + arguments, options);
 }
 
 QDateTime local(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
@@ -101,8 +82,8 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, lines);
 
-        const Run run = runMoon(arguments);
-        QCOMPARE(run.status, 0);
+        const ProgramRun run = runMoon(arguments);
+        QCOMPARE(run.exitCode, 0);
         QCOMPARE(QString::fromUtf8(run.out), lines.join('\n') + '\n');
         QVERIFY(run.err.isEmpty());
     }
@@ -111,8 +92,8 @@ private Q_SLOTS:
     // calculator holds for the same date.
     void jsonForOneDate()
     {
-        const Run run = runMoon({"--json", "--date", "2000-01-01 00:00"});
-        QCOMPARE(run.status, 0);
+        const ProgramRun run = runMoon({"--json", "--date", "2000-01-01 00:00"});
+        QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out.count('\n'), 1);
         QJsonParseError error;
         const QJsonObject json = QJsonDocument::fromJson(run.out, &error).object();
@@ -220,9 +201,9 @@ private Q_SLOTS:
 
     void southernJson()
     {
-        const Run north = runMoon({"--json", "--date", "2000-01-01 00:00"});
-        const Run south = runMoon({"--json", "--southern", "--date", "2000-01-01 00:00"});
-        QCOMPARE(south.status, 0);
+        const ProgramRun north = runMoon({"--json", "--date", "2000-01-01 00:00"});
+        const ProgramRun south = runMoon({"--json", "--southern", "--date", "2000-01-01 00:00"});
+        QCOMPARE(south.exitCode, 0);
         QJsonObject northJson = QJsonDocument::fromJson(north.out).object();
         QJsonObject southJson = QJsonDocument::fromJson(south.out).object();
         QCOMPARE(southJson["southernHemisphere"].toBool(false), true);
@@ -260,8 +241,8 @@ private Q_SLOTS:
         QFETCH(double, julianDateGMT);
         QFETCH(QString, nextFullMoon);
 
-        const Run run = runMoon({"--json", "--date", date}, zone);
-        QCOMPARE(run.status, 0);
+        const ProgramRun run = runMoon({"--json", "--date", date}, zone);
+        QCOMPARE(run.exitCode, 0);
         const QJsonObject json = QJsonDocument::fromJson(run.out).object();
         QVERIFY(qAbs(json["julianDateGMT"].toDouble() - julianDateGMT) < 1e-8);
         QCOMPARE(json["display"].toObject()["nextFullMoon"].toString(), nextFullMoon);
@@ -311,8 +292,8 @@ private Q_SLOTS:
         QFETCH(QString, nextFullMoon);
         QFETCH(QString, shown);
 
-        const Run run = runMoon({"--json", "--date", date}, zone);
-        QCOMPARE(run.status, 0);
+        const ProgramRun run = runMoon({"--json", "--date", date}, zone);
+        QCOMPARE(run.exitCode, 0);
         const QJsonObject json = QJsonDocument::fromJson(run.out).object();
         QCOMPARE(json["lastFullMoon"].toString(), lastFullMoon);
         QCOMPARE(json["nextFullMoon"].toString(), nextFullMoon);
@@ -321,8 +302,8 @@ private Q_SLOTS:
 
     void daylightSavingGapIsNamed()
     {
-        const Run run = runMoon({"--date", "2024-03-31 02:30"}, QStringLiteral("Europe/Paris"));
-        QCOMPARE(run.status, 2);
+        const ProgramRun run = runMoon({"--date", "2024-03-31 02:30"}, QStringLiteral("Europe/Paris"));
+        QCOMPARE(run.exitCode, 2);
         QVERIFY(run.out.isEmpty());
         QVERIFY2(run.err.contains("does not exist in the local time zone"), run.err.constData());
     }
@@ -335,8 +316,8 @@ private Q_SLOTS:
         file.write("\n2000-01-01 00:00\n\n   \r\n2000-01-21 04:41\n\n");
         file.close();
 
-        const Run run = runMoon({"--json", "--dates", file.fileName()});
-        QCOMPARE(run.status, 0);
+        const ProgramRun run = runMoon({"--json", "--dates", file.fileName()});
+        QCOMPARE(run.exitCode, 0);
         QVERIFY(run.err.isEmpty());
         const QList<QByteArray> lines = run.out.trimmed().split('\n');
         QCOMPARE(lines.size(), 2);
@@ -345,8 +326,8 @@ private Q_SLOTS:
 
     void monthCalendar()
     {
-        const Run run = runMoon({"--month", "2023-08"});
-        QCOMPARE(run.status, 0);
+        const ProgramRun run = runMoon({"--month", "2023-08"});
+        QCOMPARE(run.exitCode, 0);
         const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 32);
         QCOMPARE(lines[0], QStringLiteral("Moon Calendar for August 2023"));
@@ -356,7 +337,7 @@ private Q_SLOTS:
         QCOMPARE(lines[31], QStringLiteral("August 31, 2023  Phase Percent: 51.68%  Picture: MoonPhase4  "
                                            "Full Moon at 01:37 AM (Blue Moon)"));
 
-        const Run southern = runMoon({"--month", "2023-08", "--southern"});
+        const ProgramRun southern = runMoon({"--month", "2023-08", "--southern"});
         QVERIFY(southern.out.contains("August 02, 2023  Phase Percent: 52.88%  Picture: MoonPhase5 (turned 180 "
                                       "degrees)\n"));
     }
@@ -392,8 +373,8 @@ private Q_SLOTS:
         QFETCH(QStringList, phases);
         QFETCH(QString, blueMoon);
 
-        const Run run = runMoon({"--json", "--month", month}, zone);
-        QCOMPARE(run.status, 0);
+        const ProgramRun run = runMoon({"--json", "--month", month}, zone);
+        QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out.count('\n'), 1);
         QJsonParseError error;
         const QJsonObject json = QJsonDocument::fromJson(run.out, &error).object();
@@ -439,8 +420,8 @@ private Q_SLOTS:
     void unreadableMonth()
     {
         QFETCH(QStringList, arguments);
-        const Run run = runMoon(arguments);
-        QCOMPARE(run.status, 2);
+        const ProgramRun run = runMoon(arguments);
+        QCOMPARE(run.exitCode, 2);
         QVERIFY(run.out.isEmpty());
         QVERIFY(!run.err.isEmpty());
     }
@@ -454,8 +435,8 @@ private Q_SLOTS:
         file.write("2000-01-01 00:00\n2000-01-21 04:41\r\n1999-01-31 20:00:00\n");
         file.close();
 
-        const Run run = runMoon({"--json", "--dates", path});
-        QCOMPARE(run.status, 0);
+        const ProgramRun run = runMoon({"--json", "--dates", path});
+        QCOMPARE(run.exitCode, 0);
         const QList<QByteArray> lines = run.out.trimmed().split('\n');
         QCOMPARE(lines.size(), 3);
         const QJsonObject first = QJsonDocument::fromJson(lines[0]).object();
@@ -466,8 +447,8 @@ private Q_SLOTS:
         QCOMPARE(second["display"].toObject()["picture"].toString(), QStringLiteral("MoonPhase4"));
         QCOMPARE(third["isBlueMoon"].toBool(false), true);
 
-        const Run plain = runMoon({"--dates", path});
-        QCOMPARE(plain.status, 0);
+        const ProgramRun plain = runMoon({"--dates", path});
+        QCOMPARE(plain.exitCode, 0);
         QCOMPARE(plain.out.count('\n'), 24);
         QVERIFY(plain.out.startsWith(kNorthern2000.join('\n').toUtf8() + '\n'));
     }
@@ -475,8 +456,8 @@ private Q_SLOTS:
     void presentMomentWithoutDate()
     {
         const QDateTime before = QDateTime::currentDateTime();
-        const Run run = runMoon({"--json"});
-        QCOMPARE(run.status, 0);
+        const ProgramRun run = runMoon({"--json"});
+        QCOMPARE(run.exitCode, 0);
         const QJsonObject json = QJsonDocument::fromJson(run.out).object();
         const double jd = MoonCalc::julianDateForDate(before);
         // Within the run's few seconds of the moment it was started.
@@ -486,8 +467,8 @@ private Q_SLOTS:
 
     void helpNamesTheSubcommand()
     {
-        const Run run = runMoon({"--help"});
-        QCOMPARE(run.status, 0);
+        const ProgramRun run = runMoon({"--help"});
+        QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.out.startsWith("Usage: corvalet moon [options]"), run.out.constData());
         QVERIFY(run.out.contains("--dates <file>"));
     }
@@ -518,8 +499,8 @@ private Q_SLOTS:
             file.close();
             arguments << file.fileName();
         }
-        const Run run = runMoon(arguments);
-        QCOMPARE(run.status, 2);
+        const ProgramRun run = runMoon(arguments);
+        QCOMPARE(run.exitCode, 2);
         QVERIFY(!run.err.isEmpty());
         if (fileContents.isEmpty()) {
             QVERIFY(run.out.isEmpty());
@@ -538,8 +519,8 @@ private Q_SLOTS:
     {
         if (!QFileInfo::exists("/dev/zero"))
             QSKIP("no /dev/zero here");
-        const Run run = runMoon({"--dates", "/dev/zero"});
-        QCOMPARE(run.status, 2);
+        const ProgramRun run = runMoon({"--dates", "/dev/zero"});
+        QCOMPARE(run.exitCode, 2);
         QVERIFY(run.out.isEmpty());
         QVERIFY2(run.err.contains("cannot read \"/dev/zero\": larger than 64 MiB"), run.err.constData());
     }
@@ -552,8 +533,8 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("2000-01-01 00:00\r\n2000-01-01 00:00\r\n");
         file.close();
-        const Run run = runMoon({"--dates", file.fileName()});
-        QCOMPARE(run.status, 0);
+        const ProgramRun run = runMoon({"--dates", file.fileName()});
+        QCOMPARE(run.exitCode, 0);
         QCOMPARE(QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts), kNorthern2000 + kNorthern2000);
     }
 
@@ -564,8 +545,8 @@ private Q_SLOTS:
     // altitude and azimuth in degrees.
     void placeFieldsInJson()
     {
-        const Run run = runMoon({"--json", "--date", "2024-06-15 13:45:10", "--place", "48.85 N 2.35 E"});
-        QCOMPARE(run.status, 0);
+        const ProgramRun run = runMoon({"--json", "--date", "2024-06-15 13:45:10", "--place", "48.85 N 2.35 E"});
+        QCOMPARE(run.exitCode, 0);
         const QJsonObject json = QJsonDocument::fromJson(run.out).object();
         const QStringList keys = json.keys();
         struct Expected
@@ -595,8 +576,8 @@ private Q_SLOTS:
     // day without a moonrise null (plain: "none").
     void monthCalendarWithPlace()
     {
-        const Run run = runMoon({"--json", "--month", "2024-03", "--place", "51.51,-0.13"});
-        QCOMPARE(run.status, 0);
+        const ProgramRun run = runMoon({"--json", "--month", "2024-03", "--place", "51.51,-0.13"});
+        QCOMPARE(run.exitCode, 0);
         const QJsonArray days = QJsonDocument::fromJson(run.out).object().value("days").toArray();
         QCOMPARE(days.size(), 31);
         QStringList withoutMoonrise;
@@ -618,13 +599,13 @@ private Q_SLOTS:
         QVERIFY(fourteenth.value("moonset").isNull());
         QVERIFY(fourteenth.value("moonrise").toString().startsWith(QStringLiteral("2024-03-14T07:43:")));
 
-        const Run plain = runMoon({"--month", "2024-03", "--place", "51.51,-0.13"});
-        QCOMPARE(plain.status, 0);
+        const ProgramRun plain = runMoon({"--month", "2024-03", "--place", "51.51,-0.13"});
+        QCOMPARE(plain.exitCode, 0);
         QVERIFY2(plain.out.contains("Moonrise none"), plain.out.constData());
         QCOMPARE(plain.out.count("Moonrise "), 31);
 
         // Without a place, nothing of the sky.
-        const Run bare = runMoon({"--json", "--month", "2024-03"});
+        const ProgramRun bare = runMoon({"--json", "--month", "2024-03"});
         QVERIFY(!bare.out.contains("moonrise"));
     }
 
@@ -636,8 +617,8 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("2024-03-01 12:00\n2024-03-14 12:00\n");
         file.close();
-        const Run run = runMoon({"--json", "--dates", file.fileName(), "--place", "51.51,-0.13"});
-        QCOMPARE(run.status, 0);
+        const ProgramRun run = runMoon({"--json", "--dates", file.fileName(), "--place", "51.51,-0.13"});
+        QCOMPARE(run.exitCode, 0);
         const QList<QByteArray> lines = run.out.trimmed().split('\n');
         QCOMPARE(lines.size(), 2);
         const QJsonObject first = QJsonDocument::fromJson(lines[0]).object();
@@ -655,8 +636,8 @@ private Q_SLOTS:
     {
         const QStringList fields = {"moonrise", "moonset", "moonAltitude", "moonAzimuth",
                                     "sunrise",  "sunset",  "darkFrom",     "darkUntil"};
-        const Run plain = runMoon({"--json", "--date", "2024-06-15 13:45:10"});
-        QCOMPARE(plain.status, 0);
+        const ProgramRun plain = runMoon({"--json", "--date", "2024-06-15 13:45:10"});
+        QCOMPARE(plain.exitCode, 0);
         const QJsonObject without = QJsonDocument::fromJson(plain.out).object();
         for (const QString &field : fields)
             QVERIFY2(!without.contains(field), qPrintable(field));
@@ -666,23 +647,23 @@ private Q_SLOTS:
         stored.setString(QStringLiteral("placeLatitude"), QStringLiteral("48.85"));
         stored.setString(QStringLiteral("placeLongitude"), QStringLiteral("2.35"));
         QVERIFY(stored.synchronize());
-        const Run withStored = runMoon({"--json", "--date", "2024-06-15 13:45:10"});
-        const Run withOption = runMoon({"--json", "--date", "2024-06-15 13:45:10", "--place", "48.85, 2.35"});
-        QCOMPARE(withStored.status, 0);
+        const ProgramRun withStored = runMoon({"--json", "--date", "2024-06-15 13:45:10"});
+        const ProgramRun withOption = runMoon({"--json", "--date", "2024-06-15 13:45:10", "--place", "48.85, 2.35"});
+        QCOMPARE(withStored.exitCode, 0);
         const QJsonObject json = QJsonDocument::fromJson(withStored.out).object();
         for (const QString &field : fields)
             QVERIFY2(json.contains(field), qPrintable(field));
         QCOMPARE(withStored.out, withOption.out);
         // --place wins over the stored one.
-        const Run elsewhere = runMoon({"--json", "--date", "2024-06-15 13:45:10", "--place", "-33.87,151.21"});
+        const ProgramRun elsewhere = runMoon({"--json", "--date", "2024-06-15 13:45:10", "--place", "-33.87,151.21"});
         QVERIFY(elsewhere.out != withStored.out);
     }
 
     // The plain record ends with the sky in words.
     void placeInPlainOutput()
     {
-        const Run run = runMoon({"--date", "2024-06-15 13:45:10", "--place", "48.85,2.35"});
-        QCOMPARE(run.status, 0);
+        const ProgramRun run = runMoon({"--date", "2024-06-15 13:45:10", "--place", "48.85,2.35"});
+        QCOMPARE(run.exitCode, 0);
         const QStringList lines = QString::fromUtf8(run.out).trimmed().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 14);
         QCOMPARE(lines.mid(8), QStringList({"Sky at 48.85° N, 2.35° E", "Moonrise: 01:04 PM", "Moonset: 12:25 AM",
@@ -705,8 +686,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, place);
         QFETCH(QString, message);
-        const Run run = runMoon({"--json", "--place", place});
-        QCOMPARE(run.status, 2);
+        const ProgramRun run = runMoon({"--json", "--place", place});
+        QCOMPARE(run.exitCode, 2);
         QVERIFY(run.out.isEmpty());
         QVERIFY2(QString::fromUtf8(run.err).startsWith(message), run.err.constData());
     }

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Corvalet authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "noderecorder.h"
 #include "nodes/node.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "scriptedhttpserver.h"
+#include "support/nodefixture.h"
 #include "support/testencoding.h"
 #include "support/testenvironment.h"
 
@@ -55,8 +55,7 @@ private:
                                   {"DestFileName", fileName},
                                   {"NodeName", "AIA 335"},
                                   {"FileType", fileType}};
-        auto node = std::make_unique<Node>(**_services, dict, _folder->dataFolder(), false);
-        _recorder.watch(node.get());
+        auto node = _fixture->makeNode(dict, false);
         return node;
     }
 
@@ -66,46 +65,38 @@ private:
         return QTest::qWaitFor([&] { return !node->isDownloading(); }, 20000);
     }
 
-    QStringList dataFolderFiles() const { return QDir(_folder->dataFolder()).entryList(QDir::Files | QDir::Hidden); }
+    QStringList dataFolderFiles() const { return QDir(_fixture->dataFolder()).entryList(QDir::Files | QDir::Hidden); }
 
     // Runs one download of `script` for an item whose earlier file holds
     // "earlier file"; answers the failure message, empty on success.
     QString download(const Script &script, int fileType, const QString &fileName)
     {
         _server->route("/item", script);
-        _filePath = _folder->dataFolder() + "/" + fileName;
+        _filePath = _fixture->dataFolder() + "/" + fileName;
         writeFile(_filePath, "earlier file");
         auto node = makeNode("/item", fileType, fileName);
         if (!runToEnd(node.get()))
             return QStringLiteral("still downloading");
-        return _recorder.failures.value(0);
+        return _fixture->recorder.failures.value(0);
     }
 
-    std::unique_ptr<TemporaryDataFolder> _folder;
-    std::unique_ptr<TestServices> _services;
+    std::unique_ptr<NodeFixture> _fixture;
     std::unique_ptr<ScriptedHttpServer> _server;
-    FixedPreferences _preferences;
-    NodeRecorder _recorder;
     QString _filePath;
 
 private Q_SLOTS:
     void init()
     {
-        _folder = std::make_unique<TemporaryDataFolder>();
-        _services = std::make_unique<TestServices>();
-        _services->services().setPreferences(&_preferences);
-        QVERIFY(QDir().mkpath(_folder->dataFolder()));
+        _fixture = std::make_unique<NodeFixture>();
         _server = std::make_unique<ScriptedHttpServer>();
         QVERIFY(_server->listen());
-        _preferences.timeout = 10.0f;
-        _recorder = NodeRecorder();
+        _fixture->preferences.timeout = 10.0f;
     }
 
     void cleanup()
     {
         _server.reset();
-        _services.reset();
-        _folder.reset();
+        _fixture.reset();
     }
 
     void refused_data()
@@ -180,7 +171,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
 
         QCOMPARE(download(script, fileType, fileName), message);
-        QCOMPARE(_recorder.kinds().filter("loaded"), QStringList());
+        QCOMPARE(_fixture->recorder.kinds().filter("loaded"), QStringList());
         QCOMPARE(readFile(_filePath), QByteArray("earlier file"));
         QCOMPARE(dataFolderFiles(), QStringList({fileName}));
     }
@@ -238,7 +229,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, stored);
 
         QCOMPARE(download(script, fileType, fileName), QString());
-        QCOMPARE(_recorder.kinds().last(), QStringLiteral("loaded"));
+        QCOMPARE(_fixture->recorder.kinds().last(), QStringLiteral("loaded"));
         QCOMPARE(readFile(_filePath), stored);
         QCOMPARE(dataFolderFiles(), QStringList({fileName}));
     }
@@ -253,7 +244,7 @@ private Q_SLOTS:
     // What a body decodes to is held to the size limit, however small it came.
     void decodedBodyPastTheSizeLimit()
     {
-        _services->settings().setInteger("maximumDownloadMegabytes", 1);
+        _fixture->services.settings().setInteger("maximumDownloadMegabytes", 1);
         const QByteArray bomb = TestEncoding::gzip(QByteArray(3 * 1024 * 1024, '\0'));
         QVERIFY(bomb.size() < 64 * 1024);
         QCOMPARE(download(response(bomb, {{"Content-Encoding", "gzip"}}), 1, "bulletin.txt"),
@@ -314,12 +305,12 @@ private Q_SLOTS:
     {
         QFETCH(Script, script);
         QFETCH(QString, message);
-        _preferences.timeout = 0.4f;
+        _fixture->preferences.timeout = 0.4f;
 
         const QString failure = download(script.close(), 1, "bulletin.txt");
         if (message.isEmpty()) {
             QCOMPARE(failure, QString());
-            QCOMPARE(_recorder.kinds().last(), QStringLiteral("loaded"));
+            QCOMPARE(_fixture->recorder.kinds().last(), QStringLiteral("loaded"));
         } else {
             QVERIFY2(QRegularExpression(message).match(failure).hasMatch(), qPrintable(failure));
             QCOMPARE(readFile(_filePath), QByteArray("earlier file"));

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Corvalet authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "noderecorder.h"
 #include "nodes/node.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "scriptedhttpserver.h"
+#include "support/nodefixture.h"
 #include "support/testenvironment.h"
 
 #include <QFile>
@@ -45,15 +45,9 @@ private:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    std::unique_ptr<Node> watched(std::unique_ptr<Node> node)
-    {
-        _recorder.watch(node.get());
-        return node;
-    }
-
     std::unique_ptr<Node> makeNode(const QVariantMap &dict = definition(), bool overrideMismatch = false)
     {
-        return watched(std::make_unique<Node>(**_services, dict, _folder->dataFolder(), overrideMismatch));
+        return _fixture->makeNode(dict, overrideMismatch);
     }
 
     // A download that is under way against a server that never answers, so that
@@ -66,7 +60,7 @@ private:
         dict["FileType"] = 1;
         auto node = makeNode(dict, overrideMismatch);
         node->beginDownloadingData();
-        _recorder.clear();
+        _fixture->recorder.clear();
         return node;
     }
 
@@ -80,40 +74,29 @@ private:
         return r;
     }
 
-    std::unique_ptr<TemporaryDataFolder> _folder;
+    std::unique_ptr<NodeFixture> _fixture;
     std::unique_ptr<TimeZoneScope> _zone;
-    std::unique_ptr<TestServices> _services;
     std::unique_ptr<ScriptedHttpServer> _server;
-    FixedPreferences _preferences;
-    NodeRecorder _recorder;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        _zone = std::make_unique<TimeZoneScope>("EST5EDT,M3.2.0,M11.1.0");
-        _preferences.timeout = 0; // nothing may time out while a test drives the handlers
-    }
+    void initTestCase() { _zone = std::make_unique<TimeZoneScope>("EST5EDT,M3.2.0,M11.1.0"); }
 
     void cleanupTestCase() { _zone.reset(); }
 
     void init()
     {
-        _folder = std::make_unique<TemporaryDataFolder>();
-        QVERIFY(QDir().mkpath(_folder->dataFolder()));
-        _services = std::make_unique<TestServices>();
-        _services->clock().setNow(local(2009, 1, 5, 15, 4));
-        _services->services().setPreferences(&_preferences);
+        _fixture = std::make_unique<NodeFixture>();
+        _fixture->preferences.timeout = 0; // nothing may time out while a test drives the handlers
+        _fixture->services.clock().setNow(local(2009, 1, 5, 15, 4));
         _server = std::make_unique<ScriptedHttpServer>();
         QVERIFY(_server->listen());
         _server->route("/stall/latest.gif", ScriptedHttpServer::Script().stall());
-        _recorder = NodeRecorder();
     }
 
     void cleanup()
     {
         _server.reset();
-        _services.reset();
-        _folder.reset();
+        _fixture.reset();
     }
 
     // --- Record ---------------------------------------------------------------
@@ -153,7 +136,7 @@ private Q_SLOTS:
         QCOMPARE(node->URL(), QStringLiteral("http://127.0.0.1:1/data/"));
         QCOMPARE(node->sourceURL(), QStringLiteral("http://127.0.0.1:1/data/latest.gif"));
         QCOMPARE(node->fileName(), QStringLiteral("image.gif"));
-        QCOMPARE(node->filePath(), _folder->dataFolder() + "/image.gif");
+        QCOMPARE(node->filePath(), _fixture->dataFolder() + "/image.gif");
         QVERIFY(node->dataSource().isNull());
         QCOMPARE(node->dictionary().value("Extra").toString(), QStringLiteral("kept"));
         QCOMPARE(node->dictionary().value("NodeName").toString(), QStringLiteral("Sun Spots"));
@@ -168,10 +151,10 @@ private Q_SLOTS:
         QVariantMap dict = definition();
         dict["URL"] = "http://example.org/data";
         dict["DataSource"] = "http://example.org/about";
-        auto node = std::make_unique<Node>(**_services, dict, _folder->dataFolder() + "/", false);
+        auto node = std::make_unique<Node>(*_fixture->services, dict, _fixture->dataFolder() + "/", false);
         QCOMPARE(node->sourceURL(), QStringLiteral("http://example.org/datalatest.gif"));
         QCOMPARE(node->dataSource(), QStringLiteral("http://example.org/about"));
-        QCOMPARE(node->filePath(), _folder->dataFolder() + "/image.gif");
+        QCOMPARE(node->filePath(), _fixture->dataFolder() + "/image.gif");
     }
 
     void storedLastUpdate_data()
@@ -208,7 +191,7 @@ private Q_SLOTS:
         QFETCH(QString, shortLastUpdate);
         QFETCH(QDateTime, date);
         if (!stored.isNull())
-            _services->settings().setString("lastUpdateForNodeimage.gif", stored);
+            _fixture->services.settings().setString("lastUpdateForNodeimage.gif", stored);
         auto node = makeNode();
         QCOMPARE(node->lastUpdate(), lastUpdate);
         QCOMPARE(node->shortLastUpdate(), shortLastUpdate);
@@ -232,19 +215,19 @@ private Q_SLOTS:
         QFETCH(QString, shortStatus);
         QFETCH(QString, longStatus);
         if (filePresent)
-            writeFile(_folder->dataFolder() + "/image.gif", "GIF89a");
+            writeFile(_fixture->dataFolder() + "/image.gif", "GIF89a");
         auto node = makeNode();
         QCOMPARE(node->itemStatus(), shortStatus);
         QCOMPARE(node->longStatus(), longStatus);
         QCOMPARE(node->fileDownloaded(), filePresent);
-        QVERIFY(_recorder.events.isEmpty());
+        QVERIFY(_fixture->recorder.events.isEmpty());
     }
 
     void storedSchedule()
     {
-        _services->settings().setInteger("autoUpdateNodeimage.gif", 1);
-        _services->settings().setInteger("autoUpdateRateNodeimage.gif", 3);
-        _services->settings().setInteger("downloadAtStartupNodeimage.gif", 1);
+        _fixture->services.settings().setInteger("autoUpdateNodeimage.gif", 1);
+        _fixture->services.settings().setInteger("autoUpdateRateNodeimage.gif", 3);
+        _fixture->services.settings().setInteger("downloadAtStartupNodeimage.gif", 1);
         auto node = makeNode();
         QVERIFY(node->autoUpdates());
         QCOMPARE(node->autoUpdateRate(), 3);
@@ -262,8 +245,8 @@ private Q_SLOTS:
         {
             auto node = makeNode();
             node->cleanup();
-            QVERIFY(_services->settings().hasStoredValue("lastUpdateForNodeimage.gif"));
-            QCOMPARE(_services->settings().stringForKey("lastUpdateForNodeimage.gif"), QString());
+            QVERIFY(_fixture->services.settings().hasStoredValue("lastUpdateForNodeimage.gif"));
+            QCOMPARE(_fixture->services.settings().stringForKey("lastUpdateForNodeimage.gif"), QString());
         }
         QCOMPARE(makeNode()->lastUpdate(), QStringLiteral("Unknown"));
 
@@ -272,9 +255,9 @@ private Q_SLOTS:
             node->cancelDownloading(); // the last update becomes this moment
             node->cleanup();
         }
-        QCOMPARE(_services->settings().stringForKey("lastUpdateForNodeimage.gif"),
+        QCOMPARE(_fixture->services.settings().stringForKey("lastUpdateForNodeimage.gif"),
                  QStringLiteral("Monday, Jan 05 2009 at 03:04 PM"));
-        _services->clock().advanceSeconds(3600);
+        _fixture->services.clock().advanceSeconds(3600);
         auto again = makeNode();
         QCOMPARE(again->lastUpdateDate(), local(2009, 1, 5, 15, 4));
         QCOMPARE(again->shortLastUpdate(), QStringLiteral("01/05 @ 03:04PM"));
@@ -282,7 +265,7 @@ private Q_SLOTS:
 
     void removeDataFileAndSharedFile()
     {
-        const QString path = _folder->dataFolder() + "/image.gif";
+        const QString path = _fixture->dataFolder() + "/image.gif";
         writeFile(path, "GIF89a");
         auto first = makeNode();
         auto second = makeNode();
@@ -294,7 +277,7 @@ private Q_SLOTS:
         // The status texts still show what they showed.
         QCOMPARE(first->itemStatus(), QString(QChar(0x221A)));
         first->removeDataFile(); // nothing there: nothing happens
-        QVERIFY(_recorder.events.isEmpty());
+        QVERIFY(_fixture->recorder.events.isEmpty());
     }
 
     // Two definitions with one "DestFileName", as in two views: one file, one set of settings.
@@ -344,8 +327,8 @@ private Q_SLOTS:
         QVERIFY(!node->fileDownloaded());
         node->removeDataFile();
         node->beginDownloadingData();
-        QCOMPARE(_recorder.kinds(), QStringList({"failed", "message"}));
-        QCOMPARE(_recorder.failures.value(0),
+        QCOMPARE(_fixture->recorder.kinds(), QStringList({"failed", "message"}));
+        QCOMPARE(_fixture->recorder.failures.value(0),
                  QStringLiteral("Unable to allocate enough memory to download data for \"Sun Spots\""));
         QVERIFY(!node->isDownloading());
         QCOMPARE(_server->requests().size(), 0);
@@ -367,16 +350,16 @@ private Q_SLOTS:
         QFETCH(QString, url);
         QVariantMap dict = definition();
         dict["URL"] = url;
-        _services->settings().setString("lastUpdateForNodeimage.gif", "Monday, Jan 05 2009 at 03:04 PM");
+        _fixture->services.settings().setString("lastUpdateForNodeimage.gif", "Monday, Jan 05 2009 at 03:04 PM");
         auto node = makeNode(dict);
-        _services->clock().advanceSeconds(600);
+        _fixture->services.clock().advanceSeconds(600);
         node->beginDownloadingData();
-        QCOMPARE(_recorder.events,
+        QCOMPARE(_fixture->recorder.events,
                  QStringList({"failed", "message Err|Error, please see Activity Window for details"}));
-        QCOMPARE(_recorder.failures.value(0),
+        QCOMPARE(_fixture->recorder.failures.value(0),
                  QStringLiteral("Unable to allocate enough memory to download data for \"Sun Spots\""));
-        QVERIFY(!_recorder.downloadingDuringCallback);
-        QCOMPARE(_recorder.statusDuringFailure, QStringLiteral("!"));
+        QVERIFY(!_fixture->recorder.downloadingDuringCallback);
+        QCOMPARE(_fixture->recorder.statusDuringFailure, QStringLiteral("!"));
         QVERIFY(!node->isDownloading());
         QCOMPARE(node->lastUpdate(), QStringLiteral("Monday, Jan 05 2009 at 03:04 PM"));
     }
@@ -387,11 +370,11 @@ private Q_SLOTS:
         dict["URL"] = _server->url("/stall/").toString();
         auto node = makeNode(dict);
         node->beginDownloadingData();
-        QCOMPARE(_recorder.events, QStringList({"message .|Connecting..."}));
+        QCOMPARE(_fixture->recorder.events, QStringList({"message .|Connecting..."}));
         QVERIFY(node->isDownloading());
-        _recorder.clear();
+        _fixture->recorder.clear();
         node->beginDownloadingData();
-        QVERIFY(_recorder.events.isEmpty());
+        QVERIFY(_fixture->recorder.events.isEmpty());
         QVERIFY(node->isDownloading());
         QCOMPARE(node->itemStatus(), QStringLiteral("."));
         QTRY_COMPARE(_server->requestCount("/stall/latest.gif"), 1);
@@ -423,7 +406,7 @@ private Q_SLOTS:
                 QCOMPARE(node->longStatus(), QStringLiteral("%1 Complete...").arg(node->itemStatus()));
         }
         node->connectionDidFinishLoading();
-        QCOMPARE(_recorder.shortStatuses(), statuses);
+        QCOMPARE(_fixture->recorder.shortStatuses(), statuses);
         QVERIFY(!node->isDownloading());
         QCOMPARE(node->lastUpdate(), QStringLiteral("Monday, Jan 05 2009 at 03:04 PM"));
     }
@@ -440,23 +423,23 @@ private Q_SLOTS:
 
     void successfulDownload()
     {
-        const QString path = _folder->dataFolder() + "/image.gif";
+        const QString path = _fixture->dataFolder() + "/image.gif";
         writeFile(path, "old content");
         auto node = downloadingNode();
-        _services->clock().advanceSeconds(60);
+        _fixture->services.clock().advanceSeconds(60);
         node->connectionDidReceiveResponse(response(1000));
         node->connectionDidReceiveData(QByteArray(1000, 'n'));
         node->connectionDidFinishLoading();
-        QCOMPARE(_recorder.events, QStringList({"message ...|Connected...", "message 100%|100% Complete...",
-                                                "message " + QString(QChar(0x221A)) + "|", "loaded"}));
-        QVERIFY(_recorder.downloadingDuringCallback);
+        QCOMPARE(_fixture->recorder.events, QStringList({"message ...|Connected...", "message 100%|100% Complete...",
+                                                         "message " + QString(QChar(0x221A)) + "|", "loaded"}));
+        QVERIFY(_fixture->recorder.downloadingDuringCallback);
         QVERIFY(!node->isDownloading());
         QCOMPARE(readFile(path), QByteArray(1000, 'n'));
         QCOMPARE(node->lastUpdate(), QStringLiteral("Monday, Jan 05 2009 at 03:05 PM"));
         QCOMPARE(node->nextUpdateDate(), local(2009, 1, 5, 15, 10));
         QCOMPARE(node->bytesReceived(), qint64(0));
         QCOMPARE(node->expectedContentLength(), qint64(0));
-        QCOMPARE(QDir(_folder->dataFolder()).entryList(QDir::Files), QStringList({"image.gif"}));
+        QCOMPARE(QDir(_fixture->dataFolder()).entryList(QDir::Files), QStringList({"image.gif"}));
     }
 
     void failedBody_data()
@@ -485,45 +468,45 @@ private Q_SLOTS:
         QFETCH(int, sent);
         QFETCH(bool, overrideMismatch);
         QFETCH(QString, message);
-        const QString path = _folder->dataFolder() + "/image.gif";
+        const QString path = _fixture->dataFolder() + "/image.gif";
         writeFile(path, "old content");
         auto node = downloadingNode(overrideMismatch);
         node->connectionDidReceiveResponse(response(announced));
         if (sent > 0)
             node->connectionDidReceiveData(QByteArray(sent, 'n'));
-        _recorder.clear();
+        _fixture->recorder.clear();
         node->connectionDidFinishLoading();
         if (message.isEmpty()) {
-            QCOMPARE(_recorder.kinds(), QStringList({"message", "loaded"}));
+            QCOMPARE(_fixture->recorder.kinds(), QStringList({"message", "loaded"}));
             QCOMPARE(readFile(path), QByteArray(sent, 'n'));
         } else {
             // The status changes before the owner hears of the failure.
-            QCOMPARE(_recorder.events,
+            QCOMPARE(_fixture->recorder.events,
                      QStringList({"message Err|Error, please see Activity Window for details", "failed"}));
-            QCOMPARE(_recorder.failures, QStringList({message}));
-            QCOMPARE(_recorder.statusDuringFailure, QStringLiteral("Err"));
-            QVERIFY(_recorder.downloadingDuringCallback);
+            QCOMPARE(_fixture->recorder.failures, QStringList({message}));
+            QCOMPARE(_fixture->recorder.statusDuringFailure, QStringLiteral("Err"));
+            QVERIFY(_fixture->recorder.downloadingDuringCallback);
             QCOMPARE(readFile(path), QByteArrayLiteral("old content"));
         }
         QVERIFY(!node->isDownloading());
         QCOMPARE(node->lastUpdateDate(), local(2009, 1, 5, 15, 4));
-        QCOMPARE(QDir(_folder->dataFolder()).entryList(QDir::Files), QStringList({"image.gif"}));
+        QCOMPARE(QDir(_fixture->dataFolder()).entryList(QDir::Files), QStringList({"image.gif"}));
     }
 
     void unwritableFolder()
     {
         // A data folder path that is a plain file cannot hold anything, even for root.
-        const QString blocker = _folder->path() + "/not-a-folder";
+        const QString blocker = _fixture->folder.path() + "/not-a-folder";
         writeFile(blocker, "x");
         QVariantMap dict = definition();
         dict["URL"] = _server->url("/stall/").toString();
-        auto node = watched(std::make_unique<Node>(**_services, dict, blocker, false));
+        auto node = _fixture->makeNode(dict, false, blocker);
         node->beginDownloadingData();
         node->connectionDidReceiveResponse(response(4));
         node->connectionDidReceiveData("data");
-        _recorder.clear();
+        _fixture->recorder.clear();
         node->connectionDidFinishLoading();
-        QCOMPARE(_recorder.failures,
+        QCOMPARE(_fixture->recorder.failures,
                  QStringList({"Download of \"Sun Spots\" Failed: unable to write file (Not a directory)"}));
         QCOMPARE(node->itemStatus(), QStringLiteral("Err"));
         QCOMPARE(readFile(blocker), QByteArrayLiteral("x"));
@@ -531,22 +514,22 @@ private Q_SLOTS:
 
     void connectionFailure()
     {
-        const QString path = _folder->dataFolder() + "/image.gif";
+        const QString path = _fixture->dataFolder() + "/image.gif";
         writeFile(path, "old content");
         auto node = downloadingNode();
         node->connectionDidReceiveResponse(response(1000));
         node->connectionDidReceiveData(QByteArray(500, 'n'));
-        _recorder.clear();
-        _services->clock().advanceSeconds(120);
+        _fixture->recorder.clear();
+        _fixture->services.clock().advanceSeconds(120);
         node->connectionDidFailWithError({"Connection closed", "http://127.0.0.1:1/data/latest.gif"});
         // The owner hears first, while the node still downloads.
-        QCOMPARE(_recorder.events,
+        QCOMPARE(_fixture->recorder.events,
                  QStringList({"failed", "message Err|Error, please see Activity Window for details"}));
         QCOMPARE(
-            _recorder.failures.value(0),
+            _fixture->recorder.failures.value(0),
             QStringLiteral("Download of \"Sun Spots\" Failed: Connection closed http://127.0.0.1:1/data/latest.gif"));
-        QVERIFY(_recorder.downloadingDuringCallback);
-        QCOMPARE(_recorder.statusDuringFailure, QStringLiteral("50%"));
+        QVERIFY(_fixture->recorder.downloadingDuringCallback);
+        QCOMPARE(_fixture->recorder.statusDuringFailure, QStringLiteral("50%"));
         QVERIFY(!node->isDownloading());
         QCOMPARE(node->lastUpdateDate(), local(2009, 1, 5, 15, 6));
         QCOMPARE(node->nextUpdateDate(), local(2009, 1, 5, 15, 11));
@@ -557,7 +540,8 @@ private Q_SLOTS:
     {
         auto node = downloadingNode();
         node->connectionDidFailWithError({"Host not found", QString()});
-        QCOMPARE(_recorder.failures.value(0), "Download of \"Sun Spots\" Failed: Host not found " + node->sourceURL());
+        QCOMPARE(_fixture->recorder.failures.value(0),
+                 "Download of \"Sun Spots\" Failed: Host not found " + node->sourceURL());
     }
 
     void httpStatus_data()
@@ -584,13 +568,13 @@ private Q_SLOTS:
         auto node = downloadingNode();
         node->connectionDidReceiveResponse(response(12, status));
         if (message.isEmpty()) {
-            QCOMPARE(_recorder.events, QStringList({"message ...|Connected..."}));
+            QCOMPARE(_fixture->recorder.events, QStringList({"message ...|Connected..."}));
             QVERIFY(node->isDownloading());
             return;
         }
-        QCOMPARE(_recorder.events,
+        QCOMPARE(_fixture->recorder.events,
                  QStringList({"failed", "message Err|Error, please see Activity Window for details"}));
-        QCOMPARE(_recorder.failures, QStringList({message}));
+        QCOMPARE(_fixture->recorder.failures, QStringList({message}));
         QVERIFY(!node->isDownloading());
         QCOMPARE(node->lastUpdateDate(), local(2009, 1, 5, 15, 4));
     }
@@ -610,7 +594,7 @@ private Q_SLOTS:
         QFETCH(QString, setting);
         QFETCH(int, megabytes);
         if (!setting.isNull())
-            _services->settings().setString("maximumDownloadMegabytes", setting);
+            _fixture->services.settings().setString("maximumDownloadMegabytes", setting);
         auto node = downloadingNode();
         QCOMPARE(node->maximumDownloadMegabytes(), qint64(megabytes));
         node->connectionDidReceiveResponse(response(-1));
@@ -618,9 +602,9 @@ private Q_SLOTS:
         for (int i = 0; i < megabytes; ++i)
             node->connectionDidReceiveData(piece);
         QVERIFY(node->isDownloading());
-        QVERIFY(_recorder.failures.isEmpty());
+        QVERIFY(_fixture->recorder.failures.isEmpty());
         node->connectionDidReceiveData("y");
-        QCOMPARE(_recorder.failures,
+        QCOMPARE(_fixture->recorder.failures,
                  QStringList({QStringLiteral("Download of \"Sun Spots\" Failed: data exceeds %1 MB").arg(megabytes)}));
         QCOMPARE(node->itemStatus(), QStringLiteral("Err"));
         QVERIFY(!node->isDownloading());
@@ -643,19 +627,19 @@ private Q_SLOTS:
             node->connectionDidReceiveResponse(response(1000));
             node->connectionDidReceiveData(QByteArray(100, 'x'));
         }
-        _recorder.clear();
-        _services->clock().advanceSeconds(30 * 60);
+        _fixture->recorder.clear();
+        _fixture->services.clock().advanceSeconds(30 * 60);
         node->cancelDownloading();
-        QCOMPARE(_recorder.events, QStringList({"message |"}));
+        QCOMPARE(_fixture->recorder.events, QStringList({"message |"}));
         QVERIFY(!node->isDownloading());
         QCOMPARE(node->itemStatus(), QString());
         QCOMPARE(node->longStatus(), QString());
         QCOMPARE(node->lastUpdate(), QStringLiteral("Monday, Jan 05 2009 at 03:34 PM"));
         QCOMPARE(node->nextUpdateDate(), local(2009, 1, 5, 15, 39));
         // Nothing of the stopped connection arrives afterwards.
-        _recorder.clear();
+        _fixture->recorder.clear();
         QTest::qWait(50);
-        QVERIFY(_recorder.events.isEmpty());
+        QVERIFY(_fixture->recorder.events.isEmpty());
         QVERIFY(!node->fileDownloaded());
     }
 
@@ -668,7 +652,7 @@ private Q_SLOTS:
         QVERIFY(node->isDownloading());
         node->beginOrCancelDownload();
         QVERIFY(!node->isDownloading());
-        QCOMPARE(_recorder.shortStatuses(), QStringList({".", ""}));
+        QCOMPARE(_fixture->recorder.shortStatuses(), QStringList({".", ""}));
     }
 
     void neverCaches()
@@ -710,7 +694,7 @@ private Q_SLOTS:
         node->setAutoUpdateRate(rate);
         QCOMPARE(node->nextUpdateInMinutes(), minutes);
         QCOMPARE(Node::intervalMinutesForRate(rate), minutes);
-        QCOMPARE(_services->settings().integerForKey("autoUpdateRateNodeimage.gif"), qint64(rate));
+        QCOMPARE(_fixture->services.settings().integerForKey("autoUpdateRateNodeimage.gif"), qint64(rate));
         QCOMPARE(node->nextUpdateDate(), node->lastUpdateDate().addSecs(minutes * 60));
     }
 
@@ -736,7 +720,7 @@ private Q_SLOTS:
         QFETCH(int, rate);
         QFETCH(QString, nextUpdate);
         QFETCH(QString, shortNextUpdate);
-        _services->clock().setNow(last);
+        _fixture->services.clock().setNow(last);
         auto node = makeNode();
         node->setLastUpdateNow();
         node->setAutoUpdateRate(rate);
@@ -766,9 +750,9 @@ private Q_SLOTS:
         QFETCH(int, secondsAfterNext);
         QFETCH(bool, downloading);
         QFETCH(bool, due);
-        _services->settings().setInteger("autoUpdateNodeimage.gif", autoUpdates ? 1 : 0);
+        _fixture->services.settings().setInteger("autoUpdateNodeimage.gif", autoUpdates ? 1 : 0);
         std::unique_ptr<Node> node = downloading ? downloadingNode() : makeNode();
-        _services->clock().setNow(node->nextUpdateDate().addSecs(secondsAfterNext));
+        _fixture->services.clock().setNow(node->nextUpdateDate().addSecs(secondsAfterNext));
         QCOMPARE(node->checkAutoUpdate(), due);
     }
 
@@ -776,26 +760,26 @@ private Q_SLOTS:
     {
         auto node = makeNode();
         node->setDownloadsAtStartup(true);
-        QVERIFY(_recorder.events.isEmpty());
-        QCOMPARE(_services->settings().integerForKey("downloadAtStartupNodeimage.gif"), qint64(1));
+        QVERIFY(_fixture->recorder.events.isEmpty());
+        QCOMPARE(_fixture->services.settings().integerForKey("downloadAtStartupNodeimage.gif"), qint64(1));
         QVERIFY(node->downloadsAtStartup());
 
         node->setAutoUpdateRate(2);
         // Sent once, after the next update was recomputed (seen while off as hidden).
-        QCOMPARE(_recorder.events, QStringList({"settings Not Scheduled"}));
+        QCOMPARE(_fixture->recorder.events, QStringList({"settings Not Scheduled"}));
         node->setAutoUpdates(true);
-        QCOMPARE(_recorder.events, QStringList({"settings Not Scheduled", "settings 01/05 @ 03:34PM"}));
-        QCOMPARE(_services->settings().integerForKey("autoUpdateNodeimage.gif"), qint64(1));
+        QCOMPARE(_fixture->recorder.events, QStringList({"settings Not Scheduled", "settings 01/05 @ 03:34PM"}));
+        QCOMPARE(_fixture->services.settings().integerForKey("autoUpdateNodeimage.gif"), qint64(1));
 
         // Off and on again: the next update stays where it was.
         const QDateTime next = node->nextUpdateDate();
-        _services->clock().advanceSeconds(7200);
+        _fixture->services.clock().advanceSeconds(7200);
         node->setAutoUpdates(false);
         node->setAutoUpdates(true);
         QCOMPARE(node->nextUpdateDate(), next);
-        QCOMPARE(_services->settings().integerForKey("autoUpdateNodeimage.gif"), qint64(1));
+        QCOMPARE(_fixture->services.settings().integerForKey("autoUpdateNodeimage.gif"), qint64(1));
         node->setAutoUpdates(false);
-        QCOMPARE(_services->settings().integerForKey("autoUpdateNodeimage.gif"), qint64(0));
+        QCOMPARE(_fixture->services.settings().integerForKey("autoUpdateNodeimage.gif"), qint64(0));
     }
 };
 

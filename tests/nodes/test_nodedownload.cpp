@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Corvalet authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "localcertificate.h"
-#include "noderecorder.h"
 #include "nodes/node.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "scriptedhttpserver.h"
 #include "support/filesizelimit.h"
+#include "support/nodefixture.h"
 #include "support/testenvironment.h"
 
 #include <QFile>
@@ -56,15 +56,14 @@ private:
                                   {"NodeName", "Test Item"},
                                   // Not a picture: any bytes are a body of its kind.
                                   {"FileType", 1}};
-        auto node = std::make_unique<Node>(**_services, dict, folder.isEmpty() ? _folder->dataFolder() : folder, false);
-        _recorder.watch(node.get());
+        auto node = _fixture->makeNode(dict, false, folder);
         return node;
     }
 
-    QString filePath() const { return _folder->dataFolder() + "/data.bin"; }
+    QString filePath() const { return _fixture->dataFolder() + "/data.bin"; }
 
     // Every file of the data folder, the hidden temporary ones included.
-    QStringList dataFolderFiles() const { return QDir(_folder->dataFolder()).entryList(QDir::Files | QDir::Hidden); }
+    QStringList dataFolderFiles() const { return QDir(_fixture->dataFolder()).entryList(QDir::Files | QDir::Hidden); }
 
     // Runs one download to its end and answers whether it ended in time.
     bool runToEnd(Node *node)
@@ -73,30 +72,22 @@ private:
         return QTest::qWaitFor([&] { return !node->isDownloading(); }, 20000);
     }
 
-    std::unique_ptr<TemporaryDataFolder> _folder;
-    std::unique_ptr<TestServices> _services;
+    std::unique_ptr<NodeFixture> _fixture;
     std::unique_ptr<ScriptedHttpServer> _server;
-    FixedPreferences _preferences;
-    NodeRecorder _recorder;
 
 private Q_SLOTS:
     void init()
     {
-        _folder = std::make_unique<TemporaryDataFolder>();
-        _services = std::make_unique<TestServices>();
-        _services->services().setPreferences(&_preferences);
-        QVERIFY(QDir().mkpath(_folder->dataFolder()));
+        _fixture = std::make_unique<NodeFixture>();
         _server = std::make_unique<ScriptedHttpServer>();
         QVERIFY(_server->listen());
-        _preferences.timeout = 10.0f;
-        _recorder = NodeRecorder();
+        _fixture->preferences.timeout = 10.0f;
     }
 
     void cleanup()
     {
         _server.reset();
-        _services.reset();
-        _folder.reset();
+        _fixture.reset();
     }
 
     void quarters()
@@ -111,10 +102,10 @@ private Q_SLOTS:
 
         auto node = makeNode(_server->url("/sun/quarters.gif"));
         QVERIFY(runToEnd(node.get()));
-        QCOMPARE(_recorder.shortStatuses(),
+        QCOMPARE(_fixture->recorder.shortStatuses(),
                  QStringList({".", "...", "25%", "50%", "75%", "100%", QString(QChar(0x221A))}));
-        QVERIFY(_recorder.events.contains("message 50%|50% Complete..."));
-        QCOMPARE(_recorder.kinds().last(), QStringLiteral("loaded"));
+        QVERIFY(_fixture->recorder.events.contains("message 50%|50% Complete..."));
+        QCOMPARE(_fixture->recorder.kinds().last(), QStringLiteral("loaded"));
         QCOMPARE(readFile(filePath()), body);
         QCOMPARE(dataFolderFiles(), QStringList({"data.bin"}));
 
@@ -129,14 +120,14 @@ private Q_SLOTS:
     // pointed to is never written.
     void symbolicLinkIsReplacedNotFollowed()
     {
-        const QString outside = _folder->path() + "/outside.txt";
+        const QString outside = _fixture->folder.path() + "/outside.txt";
         writeFile(outside, "keep me");
         QVERIFY(QFile::link(outside, filePath()));
         _server->route("/a/data.bin", Script::ok(QByteArray(1000, 'n')));
 
         auto node = makeNode(_server->url("/a/data.bin"));
         QVERIFY(runToEnd(node.get()));
-        QCOMPARE(_recorder.kinds().last(), QStringLiteral("loaded"));
+        QCOMPARE(_fixture->recorder.kinds().last(), QStringLiteral("loaded"));
         QCOMPARE(readFile(outside), QByteArray("keep me"));
         QVERIFY(!QFileInfo(filePath()).isSymLink());
         QCOMPARE(readFile(filePath()), QByteArray(1000, 'n'));
@@ -167,15 +158,15 @@ private Q_SLOTS:
             url.setPort(probe.serverPort());
             probe.close();
         } else {
-            _preferences.timeout = 0.2f;
+            _fixture->preferences.timeout = 0.2f;
             _server->route(url.path(), Script().stall());
         }
         url.setUserInfo(QStringLiteral("reader:s3cret"));
 
         auto node = makeNode(url);
         QVERIFY(runToEnd(node.get()));
-        QCOMPARE(_recorder.failures.size(), 1);
-        const QString message = _recorder.failures.first();
+        QCOMPARE(_fixture->recorder.failures.size(), 1);
+        const QString message = _fixture->recorder.failures.first();
         QVERIFY2(!message.contains(QStringLiteral("s3cret")), qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral("reader@127.0.0.1")), qPrintable(message));
     }
@@ -198,7 +189,7 @@ private Q_SLOTS:
         QTRY_COMPARE(node->itemStatus(), QStringLiteral("..."));
         QCOMPARE(node->longStatus(), QStringLiteral("Connected..."));
         QCOMPARE(node->expectedContentLength(), qint64(1000));
-        QCOMPARE(_recorder.shortStatuses(), QStringList({".", "..."}));
+        QCOMPARE(_fixture->recorder.shortStatuses(), QStringList({".", "..."}));
         node->cancelDownloading();
     }
 
@@ -223,13 +214,13 @@ private Q_SLOTS:
         _server->route("/quarters", script.close());
         writeFile(filePath(), "earlier file");
         const QUrl url = _server->url("/quarters");
-        auto node = std::make_unique<Node>(**_services,
+        auto node = std::make_unique<Node>(*_fixture->services,
                                            QVariantMap{{"URL", url.toString(QUrl::RemoveFilename)},
                                                        {"SourceFileName", "quarters"},
                                                        {"DestFileName", "data.bin"},
                                                        {"NodeName", "Test Item"},
                                                        {"FileType", 1}},
-                                           _folder->dataFolder(), false);
+                                           _fixture->dataFolder(), false);
         // Recorded first, then cancelled from within the same emission.
         owner.watch(node.get());
         QObject::connect(node.get(), &Node::messageChanged, node.get(), [status](Node *sender) {
@@ -267,7 +258,7 @@ private Q_SLOTS:
         _server->route("/moved/new", Script::ok("moved body"));
         auto node = makeNode(_server->url("/old"));
         QVERIFY(runToEnd(node.get()));
-        QCOMPARE(_recorder.failures, QStringList());
+        QCOMPARE(_fixture->recorder.failures, QStringList());
         QCOMPARE(readFile(filePath()), QByteArrayLiteral("moved body"));
         QCOMPARE(_server->requestCount("/moved/new"), 1);
     }
@@ -351,7 +342,7 @@ private Q_SLOTS:
         QFETCH(QString, reason);
 
         QUrl url = _server->url("/f/" + fault);
-        QString folder = _folder->dataFolder();
+        QString folder = _fixture->dataFolder();
         const QByteArray body(1000, 'z');
         if (fault == "refused") {
             QTcpServer probe;
@@ -391,10 +382,10 @@ private Q_SLOTS:
                 fields.append({"X-Field-" + QByteArray::number(i), "v"});
             _server->route(url.path(), Script().head(200, fields).send(body).close());
         } else if (fault == "stall") {
-            _preferences.timeout = 0.3f;
+            _fixture->preferences.timeout = 0.3f;
             _server->route(url.path(), Script().head(200, {{"Content-Length", "1000"}}).send(body.left(10)).stall());
         } else if (fault == "flood") {
-            _services->settings().setInteger("maximumDownloadMegabytes", 1);
+            _fixture->services.settings().setInteger("maximumDownloadMegabytes", 1);
             _server->route(url.path(),
                            Script().head(200, {{"Connection", "close"}}).stream(QByteArray(64 * 1024, 'f')));
         } else if (fault == "diskFull") {
@@ -404,7 +395,7 @@ private Q_SLOTS:
                 script.pause(20).send(QByteArray(100000, 'w'));
             _server->route(url.path(), script.close());
         } else if (fault == "unwritable") {
-            folder = _folder->path() + "/not-a-folder";
+            folder = _fixture->folder.path() + "/not-a-folder";
             writeFile(folder, "x");
             _server->route(url.path(), Script::ok(body));
         }
@@ -420,10 +411,10 @@ private Q_SLOTS:
                 diskFull.emplace(150000);
             QVERIFY(runToEnd(node.get()));
         }
-        QCOMPARE(_recorder.failures.size(), 1);
-        QVERIFY2(QRegularExpression(message).match(_recorder.failures.value(0)).hasMatch(),
-                 qPrintable(_recorder.failures.value(0)));
-        QVERIFY(!_recorder.kinds().contains("loaded"));
+        QCOMPARE(_fixture->recorder.failures.size(), 1);
+        QVERIFY2(QRegularExpression(message).match(_fixture->recorder.failures.value(0)).hasMatch(),
+                 qPrintable(_fixture->recorder.failures.value(0)));
+        QVERIFY(!_fixture->recorder.kinds().contains("loaded"));
         QCOMPARE(node->itemStatus(), QStringLiteral("Err"));
         QCOMPARE(node->longStatus(), QStringLiteral("Error, please see Activity Window for details"));
         QVERIFY2(QRegularExpression(reason).match(node->lastFailureReason()).hasMatch(),
@@ -432,12 +423,12 @@ private Q_SLOTS:
         QCOMPARE(dataFolderFiles(), QStringList({"data.bin"}));
 
         // Nothing more arrives from the ended download, and the node can go again.
-        const int events = _recorder.events.size();
+        const int events = _fixture->recorder.events.size();
         QTest::qWait(100);
-        QCOMPARE(_recorder.events.size(), events);
+        QCOMPARE(_fixture->recorder.events.size(), events);
         if (fault != "refused" && fault != "unwritable") {
             _server->route(url.path(), Script::ok("second try"));
-            _preferences.timeout = 10.0f;
+            _fixture->preferences.timeout = 10.0f;
             QVERIFY(runToEnd(node.get()));
             QCOMPARE(readFile(filePath()), QByteArrayLiteral("second try"));
             QCOMPARE(node->lastFailureReason(), QString());
@@ -447,7 +438,7 @@ private Q_SLOTS:
     void httpsToHttpRedirectRefused()
     {
         // A certificate for 127.0.0.1 made for this run, trusted by this process only.
-        const LocalCertificate tls = makeLocalCertificate(_folder->path());
+        const LocalCertificate tls = makeLocalCertificate(_fixture->folder.path());
         if (!tls.skipReason.isEmpty())
             QSKIP(qPrintable(tls.skipReason));
         QVERIFY2(tls.error.isEmpty(), qPrintable(tls.error));
@@ -467,18 +458,18 @@ private Q_SLOTS:
         // The TLS path itself works...
         auto good = makeNode(secure.url("/secure-ok"));
         QVERIFY(runToEnd(good.get()));
-        QCOMPARE(_recorder.failures, QStringList());
+        QCOMPARE(_fixture->recorder.failures, QStringList());
         QCOMPARE(readFile(filePath()), QByteArrayLiteral("secure body"));
 
         // ...and a redirect from it to plain http is refused.
-        _recorder.clear();
+        _fixture->recorder.clear();
         auto node = makeNode(secure.url("/down"));
         QVERIFY(runToEnd(node.get()));
-        QCOMPARE(_recorder.failures.size(), 1);
+        QCOMPARE(_fixture->recorder.failures.size(), 1);
         // Named by where it pointed.
-        QVERIFY2(_recorder.failures.value(0).startsWith("Download of \"Test Item\" Failed: ") &&
-                     _recorder.failures.value(0).endsWith(" " + _server->url("/plain").toString()),
-                 qPrintable(_recorder.failures.value(0)));
+        QVERIFY2(_fixture->recorder.failures.value(0).startsWith("Download of \"Test Item\" Failed: ") &&
+                     _fixture->recorder.failures.value(0).endsWith(" " + _server->url("/plain").toString()),
+                 qPrintable(_fixture->recorder.failures.value(0)));
         QCOMPARE(node->itemStatus(), QStringLiteral("Err"));
         QCOMPARE(_server->requestCount("/plain"), 0);
         QCOMPARE(readFile(filePath()), QByteArrayLiteral("secure body"));
@@ -521,7 +512,7 @@ private Q_SLOTS:
         node->cancelDownloading();
         QTest::qWait(100);
         QCOMPARE(_server->requestCount("/never"), 0);
-        QCOMPARE(_recorder.shortStatuses(), QStringList({".", ""}));
+        QCOMPARE(_fixture->recorder.shortStatuses(), QStringList({".", ""}));
     }
 
     // Held requests wait, whatever the event loop does, until they are released.
@@ -561,14 +552,14 @@ private Q_SLOTS:
             QTRY_COMPARE(node->itemStatus(), QStringLiteral("10%"));
         else
             QTRY_COMPARE(_server->requestCount("/slow"), 1);
-        _recorder.clear();
+        _fixture->recorder.clear();
         node->cancelDownloading();
-        QCOMPARE(_recorder.events, QStringList({"message |"}));
+        QCOMPARE(_fixture->recorder.events, QStringList({"message |"}));
         QVERIFY(!node->isDownloading());
         // The server sees the connection go, and no handler runs afterwards.
         QTRY_COMPARE(_server->openConnections(), 0);
         QTest::qWait(100);
-        QCOMPARE(_recorder.events, QStringList({"message |"}));
+        QCOMPARE(_fixture->recorder.events, QStringList({"message |"}));
         QCOMPARE(readFile(filePath()), QByteArrayLiteral("earlier file"));
         QCOMPARE(dataFolderFiles(), QStringList({"data.bin"}));
     }
@@ -590,7 +581,7 @@ private Q_SLOTS:
 
     void pythonHttpServer()
     {
-        const QString root = _folder->path() + "/served";
+        const QString root = _fixture->folder.path() + "/served";
         QVERIFY(QDir().mkpath(root + "/images"));
         QByteArray body;
         for (int i = 0; i < 300000; ++i)
@@ -622,11 +613,11 @@ private Q_SLOTS:
 
         auto node = makeNode(QUrl(QStringLiteral("http://127.0.0.1:%1/images/sun.png").arg(port)));
         QVERIFY(runToEnd(node.get()));
-        QCOMPARE(_recorder.failures, QStringList());
-        QCOMPARE(_recorder.kinds().last(), QStringLiteral("loaded"));
+        QCOMPARE(_fixture->recorder.failures, QStringList());
+        QCOMPARE(_fixture->recorder.kinds().last(), QStringLiteral("loaded"));
         QCOMPARE(node->itemStatus(), QString(QChar(0x221A)));
         QCOMPARE(readFile(filePath()), body);
-        QVERIFY(_recorder.shortStatuses().contains("100%"));
+        QVERIFY(_fixture->recorder.shortStatuses().contains("100%"));
     }
 };
 

@@ -1,6 +1,5 @@
 // SPDX-FileCopyrightText: 2026 The Corvalet authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "noderecorder.h"
 #include "nodes/definitionschedule.h"
 #include "nodes/freshness.h"
 #include "nodes/node.h"
@@ -8,6 +7,7 @@
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "scriptedhttpserver.h"
+#include "support/nodefixture.h"
 #include "support/testenvironment.h"
 
 #include <QFile>
@@ -41,7 +41,7 @@ private:
         return QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::LocalTime);
     }
 
-    QString dataFile() const { return _folder->dataFolder() + "/image.gif"; }
+    QString dataFile() const { return _fixture->dataFolder() + "/image.gif"; }
 
     void writeDataFile(const QByteArray &bytes)
     {
@@ -52,8 +52,7 @@ private:
 
     std::unique_ptr<Node> makeNode(const QVariantMap &dict = definition())
     {
-        auto node = std::make_unique<Node>(**_services, dict, _folder->dataFolder(), false);
-        _recorder.watch(node.get());
+        auto node = _fixture->makeNode(dict, false);
         return node;
     }
 
@@ -68,7 +67,7 @@ private:
             dict["FileType"] = 1;
         auto node = makeNode(dict);
         node->beginDownloadingData();
-        _recorder.clear();
+        _fixture->recorder.clear();
         return node;
     }
 
@@ -88,40 +87,29 @@ private:
         node.connectionDidFailWithError({"Connection refused", "http://127.0.0.1:1/data/latest.gif"});
     }
 
-    std::unique_ptr<TemporaryDataFolder> _folder;
+    std::unique_ptr<NodeFixture> _fixture;
     std::unique_ptr<TimeZoneScope> _zone;
-    std::unique_ptr<TestServices> _services;
     std::unique_ptr<ScriptedHttpServer> _server;
-    FixedPreferences _preferences;
-    NodeRecorder _recorder;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        _zone = std::make_unique<TimeZoneScope>("EST5EDT,M3.2.0,M11.1.0");
-        _preferences.timeout = 0;
-    }
+    void initTestCase() { _zone = std::make_unique<TimeZoneScope>("EST5EDT,M3.2.0,M11.1.0"); }
 
     void cleanupTestCase() { _zone.reset(); }
 
     void init()
     {
-        _folder = std::make_unique<TemporaryDataFolder>();
-        QVERIFY(QDir().mkpath(_folder->dataFolder()));
-        _services = std::make_unique<TestServices>();
-        _services->clock().setNow(local(2009, 1, 5, 15, 4));
-        _services->services().setPreferences(&_preferences);
+        _fixture = std::make_unique<NodeFixture>();
+        _fixture->preferences.timeout = 0;
+        _fixture->services.clock().setNow(local(2009, 1, 5, 15, 4));
         _server = std::make_unique<ScriptedHttpServer>();
         QVERIFY(_server->listen());
         _server->route("/stall/latest.gif", ScriptedHttpServer::Script().stall());
-        _recorder = NodeRecorder();
     }
 
     void cleanup()
     {
         _server.reset();
-        _services.reset();
-        _folder.reset();
+        _fixture.reset();
     }
 
     // --- The schedule a definition proposes -------------------------------------
@@ -191,7 +179,7 @@ private Q_SLOTS:
         QCOMPARE(node->autoUpdates(), autoUpdates);
         QCOMPARE(node->autoUpdateRate(), rateCode);
         // Nothing is stored for a choice the user never made.
-        QVERIFY(!_services->settings().hasStoredValue(NodeKeys::autoUpdate.name("image.gif")));
+        QVERIFY(!_fixture->services.settings().hasStoredValue(NodeKeys::autoUpdate.name("image.gif")));
     }
 
     void proposedScheduleFallsDueByItself()
@@ -199,7 +187,7 @@ private Q_SLOTS:
         auto node = makeNode(definition({{"UpdateMinutes", qint64(30)}}));
         QCOMPARE(node->nextUpdate(), QStringLiteral("01/05 at 03:34 PM"));
         QVERIFY(!node->checkAutoUpdate());
-        _services->clock().advanceSeconds(30 * 60);
+        _fixture->services.clock().advanceSeconds(30 * 60);
         QVERIFY(node->checkAutoUpdate());
     }
 
@@ -224,7 +212,7 @@ private Q_SLOTS:
         QFETCH(bool, startup);
         QFETCH(bool, autoUpdates);
         QFETCH(int, rateCode);
-        _services->settings().setString(storedKey, storedValue);
+        _fixture->services.settings().setString(storedKey, storedValue);
         auto node = makeNode(definition({{"DownloadAtStartup", qint64(1)}, {"UpdateMinutes", qint64(120)}}));
         QCOMPARE(node->downloadsAtStartup(), startup);
         QCOMPARE(node->autoUpdates(), autoUpdates);
@@ -278,11 +266,12 @@ private Q_SLOTS:
         QFETCH(QString, lastSuccess);
         QFETCH(bool, failed);
         if (hadFile)
-            _services->settings().setString(NodeKeys::lastSuccess.name("image.gif"), "Monday, Jan 05 2009 at 03:04 PM");
+            _fixture->services.settings().setString(NodeKeys::lastSuccess.name("image.gif"),
+                                                    "Monday, Jan 05 2009 at 03:04 PM");
         if (hadFile)
             writeDataFile("old");
         auto node = downloadingNode();
-        _services->clock().advanceSeconds(10 * 60);
+        _fixture->services.clock().advanceSeconds(10 * 60);
         if (outcome == "success")
             succeed(*node);
         else if (outcome == "failure")
@@ -323,16 +312,16 @@ private Q_SLOTS:
     {
         {
             auto node = downloadingNode();
-            _services->clock().advanceSeconds(60);
+            _fixture->services.clock().advanceSeconds(60);
             succeed(*node);
-            _services->clock().advanceSeconds(60);
+            _fixture->services.clock().advanceSeconds(60);
             node->beginDownloadingData();
             fail(*node);
             node->cleanup();
         }
-        QCOMPARE(_services->settings().stringForKey(NodeKeys::lastSuccess.name("image.gif")),
+        QCOMPARE(_fixture->services.settings().stringForKey(NodeKeys::lastSuccess.name("image.gif")),
                  QStringLiteral("Monday, Jan 05 2009 at 03:05 PM"));
-        QCOMPARE(_services->settings().stringForKey(NodeKeys::lastUpdate.name("image.gif")),
+        QCOMPARE(_fixture->services.settings().stringForKey(NodeKeys::lastUpdate.name("image.gif")),
                  QStringLiteral("Monday, Jan 05 2009 at 03:06 PM"));
         auto again = makeNode();
         QCOMPARE(again->lastSuccessDate(), local(2009, 1, 5, 15, 5));
@@ -353,7 +342,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, stored);
         if (!stored.isNull())
-            _services->settings().setString(NodeKeys::lastSuccess.name("image.gif"), stored);
+            _fixture->services.settings().setString(NodeKeys::lastSuccess.name("image.gif"), stored);
         writeDataFile("old");
         const QDateTime modified = local(2008, 12, 24, 18, 30);
         {
@@ -368,11 +357,12 @@ private Q_SLOTS:
 
     void storedSuccessWithoutItsFileIsForgotten()
     {
-        _services->settings().setString(NodeKeys::lastSuccess.name("image.gif"), "Monday, Jan 05 2009 at 03:04 PM");
+        _fixture->services.settings().setString(NodeKeys::lastSuccess.name("image.gif"),
+                                                "Monday, Jan 05 2009 at 03:04 PM");
         auto node = makeNode();
         QCOMPARE(node->lastSuccess(), QStringLiteral("Unknown"));
         node->cleanup();
-        QCOMPARE(_services->settings().stringForKey(NodeKeys::lastSuccess.name("image.gif")), QString());
+        QCOMPARE(_fixture->services.settings().stringForKey(NodeKeys::lastSuccess.name("image.gif")), QString());
     }
 
     // --- Empty Cache ---------------------------------------------------------------
@@ -385,13 +375,13 @@ private Q_SLOTS:
         node->beginDownloadingData();
         fail(*node);
         node->cancelDownloading();
-        _recorder.clear();
+        _fixture->recorder.clear();
 
         node->emptyCache();
         QVERIFY(!QFile::exists(dataFile()));
         QCOMPARE(node->itemStatus(), QStringLiteral("!"));
         QCOMPARE(node->longStatus(), QStringLiteral("Press \"Reload\" to begin"));
-        QCOMPARE(_recorder.events, QStringList{"message !|Press \"Reload\" to begin"});
+        QCOMPARE(_fixture->recorder.events, QStringList{"message !|Press \"Reload\" to begin"});
         QCOMPARE(node->lastSuccess(), QStringLiteral("Unknown"));
         QVERIFY(!node->lastDownloadFailed());
         // The schedule keeps its pace.
@@ -405,7 +395,7 @@ private Q_SLOTS:
         node->emptyCache();
         QVERIFY(!QFile::exists(dataFile()));
         QCOMPARE(node->itemStatus(), QStringLiteral("."));
-        QVERIFY(_recorder.events.isEmpty());
+        QVERIFY(_fixture->recorder.events.isEmpty());
         succeed(*node);
         QVERIFY(node->fileDownloaded());
         QCOMPARE(node->lastSuccessDate(), local(2009, 1, 5, 15, 4));
@@ -473,10 +463,10 @@ private Q_SLOTS:
     {
         auto node = downloadingNode();
         succeed(*node);
-        _services->clock().advanceSeconds(90);
+        _fixture->services.clock().advanceSeconds(90);
         node->beginDownloadingData();
         fail(*node);
-        const Freshness freshness = nodeFreshness(*node, _services->clock().now());
+        const Freshness freshness = nodeFreshness(*node, _fixture->services.clock().now());
         QCOMPARE(freshness.ageSeconds, std::optional<qint64>(90));
         QVERIFY(freshness.stale);
         QVERIFY2(freshness.reason.contains(QStringLiteral("Monday, Jan 05 2009 at 03:05 PM")),
@@ -487,11 +477,11 @@ private Q_SLOTS:
     void noDataHasNoAge()
     {
         auto node = makeNode(definition({{"UpdateMinutes", qint64(5)}}));
-        _services->clock().advanceSeconds(24 * 3600);
-        const Freshness freshness = nodeFreshness(*node, _services->clock().now());
+        _fixture->services.clock().advanceSeconds(24 * 3600);
+        const Freshness freshness = nodeFreshness(*node, _fixture->services.clock().now());
         QVERIFY(!freshness.ageSeconds);
         QVERIFY(!freshness.stale);
-        QCOMPARE(updateLineToolTip(*node, _services->clock().now()), QStringLiteral("No data held"));
+        QCOMPARE(updateLineToolTip(*node, _fixture->services.clock().now()), QStringLiteral("No data held"));
     }
 
     void updateLine_data()
@@ -516,7 +506,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         auto node = downloadingNode();
         succeed(*node);
-        _services->clock().advanceSeconds(10 * 60);
+        _fixture->services.clock().advanceSeconds(10 * 60);
         node->beginDownloadingData();
         fail(*node);
         node->setAutoUpdates(autoUpdates);

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Corvalet authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "noderecorder.h"
 #include "nodes/node.h"
 #include "nodes/nodekeys.h"
 #include "nodes/nodescheduler.h"
 #include "platform/settings.h"
+#include "support/noderecorder.h"
 #include "support/testenvironment.h"
 
 #include <QCheckBox>

@@ -440,7 +440,7 @@ private:
     void stop()
     {
         if (_started.get())
-            _started->applicationWillTerminate();
+            _started->shutDown();
         // The controller goes before its services.
         _started.controller.reset();
         _started.services.reset();

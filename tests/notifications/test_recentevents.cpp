@@ -340,7 +340,7 @@ private Q_SLOTS:
         window->showRecentEvents({storm});
         QVERIFY(!events->isEmptyShown());
         QCOMPARE(events->list()->topLevelItem(0)->text(RecentEventsWindow::LevelColumn), QStringLiteral("G2"));
-        controller->applicationWillTerminate();
+        controller->shutDown();
     }
 };
 

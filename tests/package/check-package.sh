@@ -2,11 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The Corvalet authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of a build folder into a temporary folder and checks it.
-#   check-package.sh contents CPACK BUILD_DIR VERSION APP_ID
+#   check-package.sh contents CPACK BUILD_DIR VERSION APP_ID SOURCE_DIR KIND
 #     the control fields, the files and their modes, the compressed
 #     documentation, the manual page against the program's own help, and the
-#     program run from the package unpacked into a scratch root (dpkg -x)
-#   check-package.sh lintian CPACK BUILD_DIR VERSION APP_ID
+#     program run from the package unpacked into a scratch root (dpkg -x);
+#     for KIND "package" (a build without the source tree's resources), that
+#     the program holds no path of the source tree or the build folder
+#   check-package.sh lintian CPACK BUILD_DIR VERSION APP_ID SOURCE_DIR KIND
 #     lintian reports no error; exits 77 (skipped) when lintian is not installed
 set -euo pipefail
 mode="$1"
@@ -14,6 +16,8 @@ cpack_command="$2"
 build_dir="$3"
 version="$4"
 app_id="$5"
+source_dir="${6:-}"
+kind="${7:-development}"
 
 if [ "$mode" = lintian ] && ! command -v lintian >/dev/null; then
   echo "lintian is not installed (scripts/install-deps installs it): skipped"
@@ -99,6 +103,21 @@ zcat "$root/usr/share/doc/corvalet/changelog.Debian.gz" | head -n 1 | grep -q "^
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
   "$root/usr/share/doc/corvalet/copyright" || fail "copyright is not in the machine-readable format"
 
+# A package's program holds no path of the machine it was built on; a
+# development build's knows its source tree's resources, and so is no package.
+# Qt's string literals are UTF-16: the program's texts are read in both forms.
+program_texts="$work/program-texts"
+{ strings -a "$root/usr/bin/corvalet"; strings -a -el "$root/usr/bin/corvalet"; } >"$program_texts"
+if [ "$kind" = package ]; then
+  for path in "$source_dir" "$build_dir"; do
+    if [ -n "$path" ] && grep -qF "$path" "$program_texts"; then
+      fail "usr/bin/corvalet holds the path $path"
+    fi
+  done
+else
+  echo "a development build (the source tree's resources compiled in): its path is not checked"
+fi
+
 # The program runs from the scratch root, on its own resources, touching no
 # file of the user's.
 home="$work/home"
@@ -110,7 +129,7 @@ version_text="$(run_installed --version)" || fail "corvalet --version failed"
 [ "$version_text" = "Corvalet version $version" ] || fail "corvalet --version says \"$version_text\""
 
 moon_text="$(run_installed moon --date "2026-12-18 12:00")" || fail "corvalet moon failed"
-built_moon_text="$(env TZ=UTC "$build_dir/corvalet" moon --date "2026-12-18 12:00")"
+built_moon_text="$(env TZ=UTC CORVALET_RESOURCE_DIR="$source_dir/resources" "$build_dir/corvalet" moon --date "2026-12-18 12:00")"
 grep -qx 'Moon Phase for December 18, 2026 12:00 PM' <<<"$moon_text" || fail "corvalet moon answered: $moon_text"
 [ "$moon_text" = "$built_moon_text" ] || fail "the installed corvalet moon answers otherwise than the built one:
 $moon_text"

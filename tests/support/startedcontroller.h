@@ -23,8 +23,8 @@ struct StartedController
         if (now.isValid())
             started.services->clock().setNow(now);
         started.controller = AppController::create(started.services->services());
-        started->awakeFromNib();
-        started->applicationDidFinishLaunching();
+        started->loadState();
+        started->start();
         return started;
     }
 

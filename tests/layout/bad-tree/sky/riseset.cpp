@@ -1,0 +1,3 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/networkaccess.h"
