@@ -2,9 +2,9 @@
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "scriptedhttpserver.h"
+#include "support/quietdayfeeds.h"
 #include "support/testencoding.h"
 #include "support/testenvironment.h"
-#include "support/quietdayfeeds.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,13 +47,15 @@ ScriptedHttpServer::Script gzipChunked(const QByteArray &encoded)
     }
     chunked += "0\r\n\r\n";
     return ScriptedHttpServer::Script()
-        .head(200, {{"Content-Type", "application/json"}, {"Content-Encoding", "gzip"}, {"Transfer-Encoding", "chunked"}})
+        .head(200,
+              {{"Content-Type", "application/json"}, {"Content-Encoding", "gzip"}, {"Transfer-Encoding", "chunked"}})
         .send(chunked);
 }
 
 qint64 secondsBetween(const QJsonValue &from, const QJsonValue &to)
 {
-    return QDateTime::fromString(from.toString(), Qt::ISODate).secsTo(QDateTime::fromString(to.toString(), Qt::ISODate));
+    return QDateTime::fromString(from.toString(), Qt::ISODate)
+        .secsTo(QDateTime::fromString(to.toString(), Qt::ISODate));
 }
 
 } // namespace
@@ -133,6 +135,7 @@ private Q_SLOTS:
         _server->route("/feeds/rtsw_wind_1m.json", ScriptedHttpServer::Script::status(404, "Not Found"));
         serve("xrays-6-hour.json", "<!DOCTYPE html>\n<html><body><h1>Service Unavailable</h1></body></html>\n");
         serve("rtsw_mag_1m.json", fixture(kQuietDay["rtsw_mag_1m.json"]).replace("\"bt\":", "\"b_total\":"));
+        serve("alerts.json", "[]");
 
         const Run run = now({"--fetch", "--json"});
         QVERIFY2(run.exitCode == 0, run.err.constData());
@@ -157,13 +160,21 @@ private Q_SLOTS:
         QVERIFY(!json["xray"].toObject()["error"].toString().isEmpty());
         QCOMPARE(readFile(_home->dataFolder() + "/xrays-6-hour.json"), fixture(kQuietDay["xrays-6-hour.json"]));
 
-        // Well-formed but renamed: stored, and refused by its reader.
-        QCOMPARE(json["magneticField"].toObject(), (QJsonObject{{"error", "no field \"bt\""}}));
-        QVERIFY(run.err.contains("Could not read \"Magnetic field, 1 minute\": no field \"bt\""));
+        // Well-formed but not of the feed's form: refused by its reader, so
+        // the earlier copy and its values stay, as in the window.
+        const QJsonObject field = json["magneticField"].toObject();
+        QCOMPARE(field["bz"].toDouble(), 2.4);
+        QVERIFY2(field["error"].toString().endsWith("no field \"bt\""), qPrintable(field["error"].toString()));
+        QCOMPARE(readFile(_home->dataFolder() + "/rtsw_mag_1m.json"), fixture(kQuietDay["rtsw_mag_1m.json"]));
+        QVERIFY(run.err.contains("Download of \"Magnetic field, 1 minute\" Failed: the feed could not be read: no "
+                                 "field \"bt\""));
+        QCOMPARE(json["alerts"].toArray().size(), 14);
+        QCOMPARE(readFile(_home->dataFolder() + "/alerts.json"), fixture(kQuietDay["alerts.json"]));
 
         const QStringList failedFeeds = json["errors"].toObject().keys();
         QCOMPARE(QSet<QString>(failedFeeds.cbegin(), failedFeeds.cend()),
-                 (QSet<QString>{"Kp, 3-hour", "Solar wind, 1 minute", "X-rays, 6 hours", "Magnetic field, 1 minute"}));
+                 (QSet<QString>{"Kp, 3-hour", "Solar wind, 1 minute", "X-rays, 6 hours", "Magnetic field, 1 minute",
+                                "Alerts"}));
         // The other feeds go on.
         QCOMPARE(json["flare"].toObject()["maxClass"].toString(), QStringLiteral("C1.1"));
     }
@@ -209,8 +220,8 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, 0);
         QVERIFY(_server->requests().isEmpty());
         const QJsonObject json = run.json();
-        for (const char *key : {"kp", "kpEstimate", "kpForecast", "scales", "solarWind", "magneticField", "xray", "flare",
-                                "alerts"})
+        for (const char *key :
+             {"kp", "kpEstimate", "kpForecast", "scales", "solarWind", "magneticField", "xray", "flare", "alerts"})
             QVERIFY2(json[key].isNull(), key);
         QVERIFY(json["time"].toString().endsWith('Z'));
     }
@@ -274,8 +285,8 @@ private Q_SLOTS:
                                     << "corvalet now: --json and --waybar cannot be used together";
         QTest::newRow("unknown option") << QStringList{"--jsn"} << "corvalet now: Unknown option 'jsn'.";
         QTest::newRow("positional") << QStringList{"kp"} << "corvalet now: unexpected argument \"kp\"";
-        QTest::newRow("empty resource folder") << QStringList{"--resource-dir="}
-                                               << "corvalet now: --resource-dir needs a value";
+        QTest::newRow("empty resource folder")
+            << QStringList{"--resource-dir="} << "corvalet now: --resource-dir needs a value";
     }
     void badArguments()
     {

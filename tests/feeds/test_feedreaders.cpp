@@ -1,6 +1,7 @@
 #include "feeds/feedreaders.h"
 #include "swpcfixtures.h"
 
+#include <QJsonDocument>
 #include <QtTest>
 
 #include <functional>
@@ -27,11 +28,10 @@ const QByteArray kHtmlPage = "<!DOCTYPE html>\n<html><head><title>503 Service Un
 
 // Each reader behind one signature: the failure text, empty on success.
 using Reader = std::function<QString(const QByteArray &)>;
-template <typename T>
-Reader readerOf(Reading<T> (*read)(const QByteArray &))
+template <typename T> Reader readerOf(Reading<T> (*read)(QByteArrayView, const QDateTime &, ReadNotes *))
 {
     return [read](const QByteArray &body) {
-        const Reading<T> reading = read(body);
+        const Reading<T> reading = read(body, QDateTime(), nullptr);
         return value(reading) ? QString() : failure(reading);
     };
 }
@@ -39,6 +39,7 @@ Reader readerOf(Reading<T> (*read)(const QByteArray &))
 } // namespace
 
 Q_DECLARE_METATYPE(Reader)
+Q_DECLARE_METATYPE(Feeds::Feed)
 
 class TestFeedReaders : public QObject
 {
@@ -54,9 +55,9 @@ private Q_SLOTS:
         QTest::addColumn<QDateTime>("lastTime");
         QTest::addColumn<double>("lastKp");
 
-        QTest::newRow("objects, late 2026") << "noaa-planetary-k-index.new-object-format.2026-11-03.json" << 62
-                                            << utc("2026-10-27T00:00:00Z") << 1.67 << utc("2026-11-03T15:00:00Z")
-                                            << 1.33;
+        QTest::newRow("objects, late 2026")
+            << "noaa-planetary-k-index.new-object-format.2026-11-03.json" << 62 << utc("2026-10-27T00:00:00Z") << 1.67
+            << utc("2026-11-03T15:00:00Z") << 1.33;
         QTest::newRow("header-row strings, early 2026")
             << "noaa-planetary-k-index.old-array-format.2026-02-09.json" << 62 << utc("2026-02-02T00:00:00Z") << 2.33
             << utc("2026-02-09T15:00:00Z") << 2.00;
@@ -149,12 +150,12 @@ private Q_SLOTS:
         QTest::addColumn<QDateTime>("issued");
         QTest::addColumn<QString>("headline");
 
-        QTest::newRow("2026, mixed line ends")
-            << "alerts.2026-11-03.subset.json" << 14 << "ALTEF3" << "3765" << utc("2026-11-03T05:02:29.447Z")
-            << "CONTINUED ALERT: Electron 2MeV Integral Flux exceeded 1,000pfu";
-        QTest::newRow("2022, CRLF throughout") << "alerts.2022-09-27.json" << 119 << "WATA20" << "918"
-                                               << utc("2022-09-27T19:57:05.470Z")
-                                               << "WATCH: Geomagnetic Storm Category G1 Predicted";
+        QTest::newRow("2026, mixed line ends") << "alerts.2026-11-03.subset.json" << 14 << "ALTEF3"
+                                               << "3765" << utc("2026-11-03T05:02:29.447Z")
+                                               << "CONTINUED ALERT: Electron 2MeV Integral Flux exceeded 1,000pfu";
+        QTest::newRow("2022, CRLF throughout")
+            << "alerts.2022-09-27.json" << 119 << "WATA20"
+            << "918" << utc("2022-09-27T19:57:05.470Z") << "WATCH: Geomagnetic Storm Category G1 Predicted";
     }
     void alertsHeaderAndHeadline()
     {
@@ -212,8 +213,8 @@ private Q_SLOTS:
 
         QTest::newRow("2020 field set") << "xrays-6-hour.2020-07-15.truncated.json" << utc("2020-07-15T12:35:00Z")
                                         << 1.5063731595432728e-08 << "A1.5";
-        QTest::newRow("current field set") << "xrays-6-hour.2026-11-03.crafted.json" << utc("2026-11-03T15:29:00Z")
-                                           << 3.7e-7 << "B3.7";
+        QTest::newRow("current field set")
+            << "xrays-6-hour.2026-11-03.crafted.json" << utc("2026-11-03T15:29:00Z") << 3.7e-7 << "B3.7";
     }
     void xraysTheLongBandNewest()
     {
@@ -268,17 +269,18 @@ private Q_SLOTS:
         QTest::newRow("Kp empty") << kpReader << QByteArray("\n") << "an empty file";
         QTest::newRow("Kp no rows") << kpReader << QByteArray("[]") << "no rows";
         QTest::newRow("Kp an object") << kpReader << QByteArray(R"({"Kp":3})") << "not an array of rows";
-        QTest::newRow("Kp given the forecast") << kpReader << swpcFile("noaa-planetary-k-index-forecast.2026-11-03.crafted.json")
-                                               << "no field \"Kp\"";
+        QTest::newRow("Kp given the forecast")
+            << kpReader << swpcFile("noaa-planetary-k-index-forecast.2026-11-03.crafted.json") << "no field \"Kp\"";
         QTest::newRow("forecast given the Kp") << readerOf(readKpForecast) << kp << "no field \"kp\"";
         QTest::newRow("wind no active row")
             << readerOf(readSolarWind) << QByteArray(wind).replace("\"active\":true", "\"active\":false")
             << "no row from an active spacecraft";
-        QTest::newRow("wind old field names") << readerOf(readSolarWind) << renamed(wind, "proton_speed", "speed")
-                                              << "no field \"proton_speed\"";
+        QTest::newRow("wind old field names")
+            << readerOf(readSolarWind) << renamed(wind, "proton_speed", "speed") << "no field \"proton_speed\"";
         QTest::newRow("wind given the old plasma form")
             << readerOf(readSolarWind)
-            << QByteArray(R"([["time_tag","density","speed","temperature"],["2026-04-29 12:00:00.000","3","400","1e5"]])")
+            << QByteArray(
+                   R"([["time_tag","density","speed","temperature"],["2026-04-29 12:00:00.000","3","400","1e5"]])")
             << "no field \"active\"";
         QTest::newRow("mag given the wind") << readerOf(readMagneticField) << wind << "no field \"bt\"";
         QTest::newRow("xrays one band only")
@@ -288,14 +290,14 @@ private Q_SLOTS:
         QTest::newRow("scales no today") << readerOf(readScales) << QByteArray(R"({"-1":{}})")
                                          << "no entry for today (\"0\")";
         QTest::newRow("scales an array") << readerOf(readScales) << kp << "not an object of days";
-        QTest::newRow("alerts no message") << readerOf(readAlerts) << QByteArray(R"([{"issue_datetime":"x"}])")
-                                           << "no field \"message\"";
+        QTest::newRow("alerts no message")
+            << readerOf(readAlerts) << QByteArray(R"([{"issue_datetime":"x"}])") << "no field \"message\"";
         QTest::newRow("flare renamed") << readerOf(readLatestFlare)
                                        << renamed(swpcFile("xray-flares-latest.2026-11-03.crafted.json"), "max_class",
                                                   "maxClass")
                                        << "no field \"max_class\"";
-        QTest::newRow("aurora no coordinates") << readerOf(readAuroraGrid) << QByteArray(R"({"type":"MultiPoint"})")
-                                               << "no field \"coordinates\"";
+        QTest::newRow("aurora no coordinates")
+            << readerOf(readAuroraGrid) << QByteArray(R"({"type":"MultiPoint"})") << "no field \"coordinates\"";
         QTest::newRow("aurora point off the grid")
             << readerOf(readAuroraGrid) << QByteArray(R"({"coordinates":[[0,-90,4],[360,0,1]]})")
             << "a point outside the grid: [360, 0, 1]";
@@ -308,6 +310,74 @@ private Q_SLOTS:
         QFETCH(QString, reason);
         const QString problem = reader(body);
         QVERIFY2(problem.startsWith(reason), qPrintable(problem));
+    }
+
+    // Every feed's reader refuses JSON of another shape, so that such a body
+    // never replaces a good copy.
+    void everyReaderRefusesAnotherShape_data()
+    {
+        QTest::addColumn<Feed>("feed");
+        QTest::addColumn<QByteArray>("body");
+        for (const FeedInfo &info : allFeeds()) {
+            for (const QByteArray &body : {QByteArray(R"({"foo":1})"), QByteArray("[]")})
+                QTest::addRow("%s %s", info.name, body.constData()) << info.feed << body;
+        }
+    }
+    void everyReaderRefusesAnotherShape()
+    {
+        QFETCH(Feed, feed);
+        QFETCH(QByteArray, body);
+        const FeedReading reading = readFeed(feed, body, QDateTime());
+        QVERIFY(!reading.values);
+        QVERIFY(!reading.problem.isEmpty());
+    }
+
+    // The readers walk the body themselves: they refuse what Qt's parser
+    // refuses, and read what it reads.
+    void theWalkAgreesWithQt_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        const auto row = [](const QByteArray &kp) {
+            return "[{\"time_tag\":\"2026-11-03T15:00:00\",\"Kp\":" + kp + "}]";
+        };
+        QTest::newRow("a plain row") << row("2.33");
+        QTest::newRow("a number as text with escapes") << row("\"\\u0032.3\\u0033\"");
+        QTest::newRow("exponent") << row("2.33e0");
+        QTest::newRow("white space everywhere")
+            << QByteArray(" [ { \"time_tag\" : \"2026-11-03T15:00:00\" ,\n\t\"Kp\" : 2.33 } ] \n");
+        QTest::newRow("nested values in a row")
+            << QByteArray(R"([{"time_tag":"2026-11-03T15:00:00","x":[1,{"a":[]}],"Kp":2.33}])");
+        QTest::newRow("trailing comma in an array") << row("2.33").replace("}]", "},]");
+        QTest::newRow("trailing comma in an object") << row("2.33,");
+        QTest::newRow("leading zero") << row("02.33");
+        QTest::newRow("bare point") << row(".5");
+        QTest::newRow("plus sign") << row("+2");
+        QTest::newRow("missing colon") << QByteArray(R"([{"time_tag" "2026-11-03T15:00:00","Kp":2}])");
+        QTest::newRow("missing comma") << QByteArray(R"([{"time_tag":"2026-11-03T15:00:00" "Kp":2}])");
+        QTest::newRow("an unknown escape") << row("2,\"note\":\"a\\x\"");
+        QTest::newRow("unknown word") << row("nothing");
+        QTest::newRow("short unicode escape") << row("\"\\u12\"");
+        QTest::newRow("control character") << row("2,\"note\":\"a\tb\"");
+        QTest::newRow("unterminated string") << QByteArray("[{\"time_tag\":\"2026-11-03T15:00:00");
+        QTest::newRow("misspelt literal") << row("nul");
+        QTest::newRow("single quotes") << row("'2'");
+        QTest::newRow("unclosed array") << row("2").chopped(1);
+        QTest::newRow("mismatched brackets") << row("2").replace("}]", "]}");
+        QTest::newRow("two documents") << row("2") + row("3");
+        QTest::newRow("a key that is no string") << QByteArray(R"([{time_tag:"2026-11-03T15:00:00","Kp":2}])");
+    }
+    void theWalkAgreesWithQt()
+    {
+        QFETCH(QByteArray, body);
+        QJsonParseError error{};
+        QJsonDocument::fromJson(body, &error);
+        const Reading<QList<KpValue>> reading = readPlanetaryKIndex(body);
+        if (error.error == QJsonParseError::NoError) {
+            QVERIFY2(value(reading), qPrintable(failure(reading)));
+            QCOMPARE(value(reading)->size(), 1);
+        } else {
+            QVERIFY2(failure(reading).startsWith("not JSON ("), qPrintable(failure(reading)));
+        }
     }
 
     void feedTimes_data()
