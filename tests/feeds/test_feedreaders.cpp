@@ -36,6 +36,55 @@ template <typename T> Reader readerOf(Reading<T> (*read)(QByteArrayView, const Q
     };
 }
 
+// What a reading holds, in a few words, for the tables.
+QString summary(const FeedValues &values)
+{
+    struct Summary
+    {
+        QString operator()(const QList<KpValue> &kp) const
+        {
+            return QStringLiteral("Kp %1").arg(kp.constLast().kp, 0, 'f', 2);
+        }
+        QString operator()(const QList<KpForecastEntry> &entries) const
+        {
+            return QStringLiteral("%1 rows, last %2").arg(entries.size()).arg(entries.constLast().kp, 0, 'f', 2);
+        }
+        QString operator()(const KpEstimate &estimate) const
+        {
+            return QStringLiteral("Kp %1").arg(estimate.estimatedKp, 0, 'f', 2);
+        }
+        QString operator()(const Scales &scales) const
+        {
+            return QStringLiteral("G%1 S%2 R%3, %4 days")
+                .arg(scales.g)
+                .arg(scales.s)
+                .arg(scales.r)
+                .arg(scales.forecast.size());
+        }
+        QString operator()(const QList<NoaaMessage> &alerts) const
+        {
+            return QStringLiteral("%1 messages, %2").arg(alerts.size()).arg(alerts.constFirst().code);
+        }
+        QString operator()(const SolarWind &wind) const
+        {
+            return wind.speed ? QStringLiteral("%1 km/s").arg(*wind.speed, 0, 'f', 0) : QStringLiteral("unknown km/s");
+        }
+        QString operator()(const MagneticField &field) const
+        {
+            return field.bz ? QStringLiteral("Bz %1").arg(*field.bz, 0, 'f', 1) : QStringLiteral("Bz unknown");
+        }
+        QString operator()(const XRay &xray) const
+        {
+            return xray.hasReading()
+                       ? xray.flareClass
+                       : QStringLiteral("no usable reading, ") + xray.time.toString(QStringLiteral("HH:mm"));
+        }
+        QString operator()(const Flare &flare) const { return QStringLiteral("max ") + flare.maxClass; }
+        QString operator()(const AuroraGrid &grid) const { return QStringLiteral("%1 points").arg(grid.points); }
+    };
+    return std::visit(Summary(), values);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Reader)
@@ -380,6 +429,219 @@ private Q_SLOTS:
         }
     }
 
+    // A row that cannot be read is skipped and the feed read from the others:
+    // one without its value, one whose value no instrument gives, one dated
+    // ahead of the clock. Only a feed with no readable row is refused.
+    void rowsThatCannotBeRead_data()
+    {
+        QTest::addColumn<Feed>("feed");
+        QTest::addColumn<QByteArray>("body");
+        // What was read (see summary()), or the refusal.
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<int>("outOfRange");
+        QTest::addColumn<int>("ahead");
+        QTest::addColumn<int>("incomplete");
+
+        const auto kpRows = [](const QByteArray &rows) { return "[" + rows + "]"; };
+        const QByteArray goodKp = R"({"time_tag":"2026-11-03T12:00:00","Kp":2.33,"a_running":9})";
+        const auto kp = [&](const QByteArray &time, const QByteArray &value) {
+            return kpRows(goodKp + ",{\"time_tag\":\"" + time + "\",\"Kp\":" + value + "}");
+        };
+        QTest::newRow("Kp 99") << Feed::PlanetaryK << kp("2026-11-03T15:00:00", "99") << "Kp 2.33" << 1 << 0 << 0;
+        QTest::newRow("Kp 1e300") << Feed::PlanetaryK << kp("2026-11-03T15:00:00", "1e300") << "Kp 2.33" << 1 << 0 << 0;
+        QTest::newRow("Kp 1e999") << Feed::PlanetaryK << kp("2026-11-03T15:00:00", "1e999") << "Kp 2.33" << 1 << 0 << 0;
+        QTest::newRow("Kp -1") << Feed::PlanetaryK << kp("2026-11-03T15:00:00", "-1") << "Kp 2.33" << 1 << 0 << 0;
+        QTest::newRow("Kp 9 is the most")
+            << Feed::PlanetaryK << kp("2026-11-03T15:00:00", "9") << "Kp 9.00" << 0 << 0 << 0;
+        QTest::newRow("Kp A index 401") << Feed::PlanetaryK
+                                        << kpRows(goodKp +
+                                                  R"(,{"time_tag":"2026-11-03T15:00:00","Kp":3,"a_running":401})")
+                                        << "Kp 2.33" << 1 << 0 << 0;
+        QTest::newRow("Kp dated 2099") << Feed::PlanetaryK << kp("2099-01-01T00:00:00", "9") << "Kp 2.33" << 0 << 1
+                                       << 0;
+        QTest::newRow("Kp 11 minutes ahead")
+            << Feed::PlanetaryK << kp("2026-11-03T15:42:00", "5") << "Kp 2.33" << 0 << 1 << 0;
+        QTest::newRow("Kp 9 minutes ahead")
+            << Feed::PlanetaryK << kp("2026-11-03T15:40:00", "5") << "Kp 5.00" << 0 << 0 << 0;
+        QTest::newRow("Kp dated with an offset, 5 hours back")
+            << Feed::PlanetaryK << kp("2026-11-03T20:00:00+05:00", "5") << "Kp 5.00" << 0 << 0 << 0;
+        QTest::newRow("Kp null") << Feed::PlanetaryK << kp("2026-11-03T15:00:00", "null") << "Kp 2.33" << 0 << 0 << 1;
+        QTest::newRow("Kp every row out of range")
+            << Feed::PlanetaryK << kpRows(R"({"time_tag":"2026-11-03T12:00:00","Kp":99})")
+            << "no row with a time and a Kp value (1 skipped as unreadable)" << 1 << 0 << 0;
+        QTest::newRow("Kp header form, a row of another form")
+            << Feed::PlanetaryK << QByteArray(R"([["time_tag","Kp"],["2026-11-03 12:00:00.000","2.33"],{"Kp":4}])")
+            << "Kp 2.33" << 0 << 0 << 1;
+
+        const QByteArray forecastRow = R"({"time_tag":"2026-11-03T12:00:00","kp":2.33,"observed":"observed"})";
+        const auto forecast = [&](const QByteArray &row) { return "[" + row + "," + forecastRow + "]"; };
+        QTest::newRow("forecast: the first row without its value")
+            << Feed::KpForecast
+            << forecast(R"({"time_tag":"2026-11-03T09:00:00","observed":"observed","noaa_scale":null})")
+            << "1 rows, last 2.33" << 0 << 0 << 1;
+        QTest::newRow("forecast: kp 99") << Feed::KpForecast
+                                         << forecast(
+                                                R"({"time_tag":"2026-11-04T00:00:00","kp":99,"observed":"predicted"})")
+                                         << "1 rows, last 2.33" << 1 << 0 << 0;
+        QTest::newRow("forecast: scale G9")
+            << Feed::KpForecast
+            << forecast(R"({"time_tag":"2026-11-04T00:00:00","kp":5,"observed":"predicted","noaa_scale":"G9"})")
+            << "1 rows, last 2.33" << 1 << 0 << 0;
+        QTest::newRow("forecast: predicted 3 days ahead")
+            << Feed::KpForecast
+            << forecast(R"({"time_tag":"2026-11-06T12:00:00","kp":5,"observed":"predicted","noaa_scale":"G1"})")
+            << "2 rows, last 5.00" << 0 << 0 << 0;
+        QTest::newRow("forecast: predicted 5 days ahead")
+            << Feed::KpForecast << forecast(R"({"time_tag":"2026-11-08T12:00:00","kp":5,"observed":"predicted"})")
+            << "1 rows, last 2.33" << 0 << 1 << 0;
+        QTest::newRow("forecast: observed an hour ahead")
+            << Feed::KpForecast << forecast(R"({"time_tag":"2026-11-03T16:31:00","kp":5,"observed":"observed"})")
+            << "1 rows, last 2.33" << 0 << 1 << 0;
+        QTest::newRow("forecast: no row with a value")
+            << Feed::KpForecast << QByteArray(R"([{"time_tag":"2026-11-03T12:00:00","observed":"observed"}])")
+            << "no field \"kp\"" << 0 << 0 << 1;
+
+        const QByteArray estimate = R"({"time_tag":"2026-11-03T15:20:00","kp_index":2,"estimated_kp":2.33})";
+        QTest::newRow("estimate 10") << Feed::KpEstimate
+                                     << "[" + estimate + R"(,{"time_tag":"2026-11-03T15:29:00","estimated_kp":10}])"
+                                     << "Kp 2.33" << 1 << 0 << 0;
+        QTest::newRow("estimate dated ahead")
+            << Feed::KpEstimate << "[" + estimate + R"(,{"time_tag":"2026-11-03T18:29:00","estimated_kp":3}])"
+            << "Kp 2.33" << 0 << 1 << 0;
+
+        const QByteArray scales = swpcFile("noaa-scales.2026-11-03.crafted.json");
+        QTest::newRow("scales: today G 2147483648")
+            << Feed::Scales
+            << QByteArray(scales).replace(R"("G":{"Scale":"0","Text":"x"})", R"("G":{"Scale":"2147483648","Text":"x"})")
+            << "today's scales are out of range" << 1 << 0 << 0;
+        QTest::newRow("scales: as they are") << Feed::Scales << scales << "G0 S0 R0, 3 days" << 0 << 0 << 0;
+
+        const QByteArray wind =
+            R"({"time_tag":"2026-11-03T15:20:00","active":true,"proton_speed":412.3,"proton_density":3.1,"proton_temperature":80000})";
+        const auto windWith = [&](const QByteArray &fields) {
+            return "[" + wind + R"(,{"time_tag":"2026-11-03T15:29:00","active":true,)" + fields + "}]";
+        };
+        QTest::newRow("wind 1e300 km/s") << Feed::SolarWind
+                                         << windWith(
+                                                R"("proton_speed":1e300,"proton_density":3,"proton_temperature":80000)")
+                                         << "412 km/s" << 1 << 0 << 0;
+        QTest::newRow("wind density 5000")
+            << Feed::SolarWind << windWith(R"("proton_speed":500,"proton_density":5000,"proton_temperature":80000)")
+            << "412 km/s" << 1 << 0 << 0;
+        QTest::newRow("wind 1e9 K") << Feed::SolarWind
+                                    << windWith(R"("proton_speed":500,"proton_density":5,"proton_temperature":1e9)")
+                                    << "412 km/s" << 1 << 0 << 0;
+        QTest::newRow("wind nulls are unknown, not unreadable")
+            << Feed::SolarWind << windWith(R"("proton_speed":null,"proton_density":null,"proton_temperature":null)")
+            << "unknown km/s" << 0 << 0 << 0;
+        QTest::newRow("wind dated ahead")
+            << Feed::SolarWind
+            << QByteArray(
+                   "[" + wind +
+                   R"(,{"time_tag":"2026-11-03T16:29:00","active":true,"proton_speed":900,"proton_density":5,"proton_temperature":1e5}])")
+            << "412 km/s" << 0 << 1 << 0;
+
+        const QByteArray field = R"({"time_tag":"2026-11-03T15:20:00","active":true,"bt":5.2,"bz_gsm":2.4})";
+        QTest::newRow("field Bz -5000")
+            << Feed::MagneticField
+            << "[" + field + R"(,{"time_tag":"2026-11-03T15:29:00","active":true,"bt":5,"bz_gsm":-5000}])"
+            << "Bz 2.4" << 1 << 0 << 0;
+        QTest::newRow("field Bt 2000")
+            << Feed::MagneticField
+            << "[" + field + R"(,{"time_tag":"2026-11-03T15:29:00","active":true,"bt":2000,"bz_gsm":-5}])"
+            << "Bz 2.4" << 1 << 0 << 0;
+
+        const auto xray = [](const QByteArray &rows) {
+            return R"([{"time_tag":"2026-11-03T15:20:00Z","flux":3.7e-7,"energy":"0.1-0.8nm"},)" + rows + "]";
+        };
+        QTest::newRow("x-rays: a flux of 1 W/m2")
+            << Feed::XRays << xray(R"({"time_tag":"2026-11-03T15:29:00Z","flux":1,"energy":"0.1-0.8nm"})") << "B3.7"
+            << 1 << 0 << 0;
+        QTest::newRow("x-rays: the short band beyond its range")
+            << Feed::XRays << xray(R"({"time_tag":"2026-11-03T15:29:00Z","flux":0.5,"energy":"0.05-0.4nm"})") << "B3.7"
+            << 1 << 0 << 0;
+        QTest::newRow("x-rays: a flux of 0 is no reading")
+            << Feed::XRays << xray(R"({"time_tag":"2026-11-03T15:29:00Z","flux":0,"energy":"0.1-0.8nm"})") << "B3.7"
+            << 0 << 0 << 0;
+        QTest::newRow("x-rays: a negative or null flux is no reading")
+            << Feed::XRays
+            << xray(
+                   R"({"time_tag":"2026-11-03T15:28:00Z","flux":-1e-6,"energy":"0.1-0.8nm"},{"time_tag":"2026-11-03T15:29:00Z","flux":null,"energy":"0.1-0.8nm"})")
+            << "B3.7" << 0 << 0 << 0;
+        QTest::newRow("x-rays: no positive flux at all")
+            << Feed::XRays
+            << QByteArray(
+                   R"([{"time_tag":"2026-11-03T15:28:00Z","flux":0,"energy":"0.1-0.8nm"},{"time_tag":"2026-11-03T15:29:00Z","flux":"0","energy":"0.1-0.8nm"}])")
+            << "no usable reading, 15:29" << 0 << 0 << 0;
+        QTest::newRow("x-rays: dated ahead")
+            << Feed::XRays << xray(R"({"time_tag":"2026-11-03T17:29:00Z","flux":2e-5,"energy":"0.1-0.8nm"})") << "B3.7"
+            << 0 << 1 << 0;
+
+        const auto flare = [](const QByteArray &fields) {
+            return R"([{"time_tag":"2026-11-03T15:00:00Z","current_class":"B3.7",)" + fields + "}]";
+        };
+        QTest::newRow("flare: a class that is no class")
+            << Feed::Flare << flare(R"("max_class":"hello")") << "no flare (1 skipped as unreadable)" << 1 << 0 << 0;
+        QTest::newRow("flare: a class without its number")
+            << Feed::Flare << flare(R"("max_class":"M")") << "no flare (1 skipped as unreadable)" << 1 << 0 << 0;
+        QTest::newRow("flare: a class of zero")
+            << Feed::Flare << flare(R"("max_class":"C0")") << "no flare (1 skipped as unreadable)" << 1 << 0 << 0;
+        QTest::newRow("flare: an unknown class")
+            << Feed::Flare << flare(R"("max_class":null)") << "max " << 0 << 0 << 0;
+        QTest::newRow("flare: peak dated ahead")
+            << Feed::Flare << flare(R"("max_class":"X1.2","max_time":"2026-11-04T00:00:00Z")")
+            << "no flare (1 skipped as unreadable)" << 0 << 1 << 0;
+        QTest::newRow("flare: a class") << Feed::Flare << flare(R"("max_class":"M2.4")") << "max M2.4" << 0 << 0 << 0;
+
+        const QByteArray alert =
+            R"({"product_id":"K04A","issue_datetime":"2026-11-03 05:02:29.447","message":"Space Weather Message Code: ALTK04\r\nSerial Number: 1\r\nIssue Time: x\r\n\r\nALERT: K4"})";
+        QTest::newRow("alerts: one dated ahead")
+            << Feed::Alerts
+            << "[" + alert + R"(,{"product_id":"K07A","issue_datetime":"2099-01-01 00:00:00.000","message":"x"}])"
+            << "1 messages, ALTK04" << 0 << 1 << 0;
+        QTest::newRow("alerts: one without its message")
+            << Feed::Alerts << "[" + alert + R"(,{"product_id":"K07A","issue_datetime":"2026-11-03 06:00:00.000"}])"
+            << "1 messages, ALTK04" << 0 << 0 << 1;
+
+        const auto aurora = [](const QByteArray &forecastTime) {
+            return "{\"Observation Time\":\"2026-11-03T15:25:00Z\",\"Forecast Time\":\"" + forecastTime +
+                   "\",\"coordinates\":[[0,-90,4],[10,60,30]]}";
+        };
+        QTest::newRow("aurora: forecast 2 hours ahead")
+            << Feed::Aurora << aurora("2026-11-03T17:25:00Z") << "2 points" << 0 << 0 << 0;
+        QTest::newRow("aurora: forecast 4 hours ahead")
+            << Feed::Aurora << aurora("2026-11-03T19:25:00Z") << "dated ahead of the clock" << 0 << 1 << 0;
+    }
+    void rowsThatCannotBeRead()
+    {
+        QFETCH(Feed, feed);
+        QFETCH(QByteArray, body);
+        const FeedReading reading = readFeed(feed, body, utc("2026-11-03T15:31:00Z"));
+        QFETCH(QString, read);
+        QCOMPARE(reading.values ? summary(*reading.values) : reading.problem, read);
+        QTEST(reading.notes.outOfRange, "outOfRange");
+        QTEST(reading.notes.ahead, "ahead");
+        QTEST(reading.notes.incomplete, "incomplete");
+    }
+
+    // Every conversion to an integer is bounded, whatever the value.
+    void conversionsToIntegersAreBounded_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("rounded");
+        QTest::newRow("within") << 2.6 << 3;
+        QTest::newRow("1e300") << 1e300 << 100;
+        QTest::newRow("-1e300") << -1e300 << 0;
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 100;
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0;
+    }
+    void conversionsToIntegersAreBounded()
+    {
+        QFETCH(double, value);
+        QTEST(roundedWithin(value, 0, 100), "rounded");
+        QVERIFY(geomagneticLevel(value) >= 0 && geomagneticLevel(value) <= 5);
+    }
+
     void feedTimes_data()
     {
         QTest::addColumn<QString>("text");
@@ -389,6 +651,8 @@ private Q_SLOTS:
         QTest::newRow("space, milliseconds") << "2026-02-02 00:00:00.000" << utc("2026-02-02T00:00:00Z");
         QTest::newRow("Z") << "2026-08-06T01:28:00Z" << utc("2026-08-06T01:28:00Z");
         QTest::newRow("no seconds") << "2026-08-06T01:28Z" << utc("2026-08-06T01:28:00Z");
+        QTest::newRow("an offset east") << "2026-11-03T20:00:00+05:00" << utc("2026-11-03T15:00:00Z");
+        QTest::newRow("an offset west, milliseconds") << "2026-11-03 11:30:00.000-03:30" << utc("2026-11-03T15:00:00Z");
         QTest::newRow("Unk") << "Unk" << QDateTime();
         QTest::newRow("date only") << "2026-08-06" << QDateTime();
         QTest::newRow("empty") << "" << QDateTime();
