@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -64,6 +65,99 @@ QString shapeProblem(JsonCursor &cursor, ReadNotes &notes, const QString &expect
     cursor.skipValue();
     const QString problem = finishWalk(cursor, notes);
     return notes.moreAfterDocument ? problem : expected;
+}
+
+// The digits at `at`, `count` of them; -1 when they are not all digits.
+int digitsAt(QByteArrayView text, qsizetype at, qsizetype count)
+{
+    if (at + count > text.size())
+        return -1;
+    int value = 0;
+    for (qsizetype i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+bool isSpaceByte(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+QByteArrayView trimmedBytes(QByteArrayView text)
+{
+    while (!text.isEmpty() && isSpaceByte(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isSpaceByte(text.back()))
+        text.chop(1);
+    return text;
+}
+
+// "2026-10-27T00:00:00", "2026-02-02 00:00:00.000", "2026-08-06T01:28Z",
+// "2026-11-03T20:00:00+05:00": read by hand, since a feed holds thousands
+// and Qt's parser goes through the local time zone for each.
+QDateTime feedTimeOfBytes(QByteArrayView raw)
+{
+    const QByteArrayView text = trimmedBytes(raw);
+    if (text.size() < 16 || text[4] != '-' || text[7] != '-' || (text[10] != 'T' && text[10] != ' ') || text[13] != ':')
+        return QDateTime();
+    const int year = digitsAt(text, 0, 4);
+    const int month = digitsAt(text, 5, 2);
+    const int day = digitsAt(text, 8, 2);
+    const int hour = digitsAt(text, 11, 2);
+    const int minute = digitsAt(text, 14, 2);
+    int second = 0;
+    int millisecond = 0;
+    qsizetype at = 16;
+    if (at < text.size() && text[at] == ':') {
+        second = digitsAt(text, at + 1, 2);
+        at += 3;
+        if (at < text.size() && (text[at] == '.' || text[at] == ',')) {
+            const qsizetype start = ++at;
+            while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+                if (at - start < 3)
+                    millisecond = millisecond * 10 + (text[at] - '0');
+                ++at;
+            }
+            if (at == start)
+                return QDateTime();
+            for (qsizetype digits = at - start; digits < 3; ++digits)
+                millisecond *= 10;
+        }
+    }
+    int offsetSeconds = 0;
+    if (at < text.size() && text[at] == 'Z') {
+        ++at;
+    } else if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        const int sign = text[at] == '-' ? -1 : 1;
+        const int hours = digitsAt(text, at + 1, 2);
+        at += 3;
+        int minutes = 0;
+        if (at < text.size() && text[at] == ':')
+            ++at;
+        if (at < text.size()) {
+            minutes = digitsAt(text, at, 2);
+            at += 2;
+        }
+        if (hours < 0 || hours > 14 || minutes < 0 || minutes > 59)
+            return QDateTime();
+        offsetSeconds = sign * (hours * 3600 + minutes * 60);
+    }
+    if (at != text.size() || year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0)
+        return QDateTime();
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second, millisecond);
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
+}
+
+// A string's bytes as they stand, or its text in Latin-1 where it had escapes.
+QByteArray plainBytes(const JsonScalar &value)
+{
+    return value.escaped ? value.text().toLatin1() : value.raw.toByteArray();
 }
 
 // One row of a table feed: its keys and values where they lie in the body.
@@ -203,12 +297,20 @@ std::optional<double> number(const JsonScalar &value)
 {
     if (value.isNumber())
         return value.number;
-    if (value.isString()) {
-        bool ok = false;
-        const double parsed = value.text().trimmed().toDouble(&ok);
-        if (ok && !std::isnan(parsed))
-            return parsed;
+    if (!value.isString())
+        return std::nullopt;
+    // Most are plain decimals ("2.33"); anything else goes the long way.
+    if (!value.escaped) {
+        const QByteArrayView text = trimmedBytes(value.raw);
+        double parsed = 0;
+        const std::from_chars_result result = std::from_chars(text.data(), text.data() + text.size(), parsed);
+        if (!text.isEmpty() && result.ec == std::errc() && result.ptr == text.data() + text.size())
+            return std::isnan(parsed) ? std::nullopt : std::optional<double>(parsed);
     }
+    bool ok = false;
+    const double parsed = value.text().trimmed().toDouble(&ok);
+    if (ok && !std::isnan(parsed))
+        return parsed;
     return std::nullopt;
 }
 
@@ -223,9 +325,17 @@ bool outside(const std::optional<double> &value, double minimum, double maximum)
     return value && !within(*value, minimum, maximum);
 }
 
+// A time given as a string; invalid for anything else.
+QDateTime timeOf(const JsonScalar &value)
+{
+    if (!value.isString())
+        return QDateTime();
+    return value.escaped ? feedTimeOfBytes(plainBytes(value)) : feedTimeOfBytes(value.raw);
+}
+
 QDateTime timeOf(const Row &row)
 {
-    return feedTime(row.value(QLatin1StringView("time_tag")).text());
+    return timeOf(row.value(QLatin1StringView("time_tag")));
 }
 
 // `time` lies more than `seconds` after `now` (no check without a `now`).
@@ -426,21 +536,7 @@ std::optional<int> wholeNumber(const JsonScalar &value)
 
 QDateTime feedTime(const QString &text)
 {
-    QString iso = text.trimmed();
-    if (iso.size() > 10 && iso[10] == QLatin1Char(' '))
-        iso[10] = QLatin1Char('T');
-    if (iso.endsWith(QLatin1Char('Z')))
-        iso.chop(1);
-    // A date and a time, nothing less.
-    if (iso.size() < 16 || iso[10] != QLatin1Char('T'))
-        return QDateTime();
-    const QDateTime parsed = QDateTime::fromString(iso, Qt::ISODateWithMs);
-    if (!parsed.isValid())
-        return QDateTime();
-    // A time with its offset means that offset; one without is UTC.
-    if (parsed.timeSpec() == Qt::OffsetFromUTC || parsed.timeSpec() == Qt::UTC)
-        return parsed.toUTC();
-    return QDateTime(parsed.date(), parsed.time(), Qt::UTC);
+    return feedTimeOfBytes(text.toLatin1());
 }
 
 int roundedWithin(double value, int minimum, int maximum)
@@ -693,7 +789,7 @@ Reading<QList<NoaaMessage>> readAlerts(QByteArrayView body, const QDateTime &now
             return;
         }
         NoaaMessage alert;
-        alert.issued = feedTime(issued.text());
+        alert.issued = timeOf(issued);
         if (measuredAhead(alert.issued, now)) {
             ++notes->ahead;
             return;
@@ -817,7 +913,7 @@ Reading<Flare> readLatestFlare(QByteArrayView body, const QDateTime &now, ReadNo
         presence.note(row);
         if (flare)
             return;
-        const auto time = [&row](const char *field) { return feedTime(row.value(QLatin1StringView(field)).text()); };
+        const auto time = [&row](const char *field) { return timeOf(row.value(QLatin1StringView(field))); };
         const JsonScalar current = row.value(QLatin1StringView("current_class"));
         const JsonScalar maximum = row.value(QLatin1StringView("max_class"));
         if (!row.has(QLatin1StringView("time_tag")) || current.isAbsent() || maximum.isAbsent()) {
@@ -876,9 +972,9 @@ Reading<AuroraGrid> readAuroraGrid(QByteArrayView body, const QDateTime &now, Re
     JsonScalar key;
     while (cursor.nextMember(&key)) {
         if (key.is(QLatin1StringView("Observation Time"))) {
-            grid.observationTime = feedTime(cursor.readScalar().text());
+            grid.observationTime = timeOf(cursor.readScalar());
         } else if (key.is(QLatin1StringView("Forecast Time"))) {
-            grid.forecastTime = feedTime(cursor.readScalar().text());
+            grid.forecastTime = timeOf(cursor.readScalar());
         } else if (key.is(QLatin1StringView("coordinates")) && cursor.enterArray()) {
             hasCoordinates = true;
             grid.probability.fill(0, AuroraGrid::kLongitudes * AuroraGrid::kLatitudes);

@@ -219,15 +219,18 @@ private Q_SLOTS:
         QFETCH(qint64, bodyBytes);
         QFETCH(QString, refusal);
         NodeKeys::maximumDownloadMegabytes.write(_services->settings(), globalMegabytes);
-        if (maxBytes > 0) {
-            QString definition = QString::fromUtf8(readFile(_definition));
+        // The shipped items' own caps give way to the row's (none: the default).
+        QString definition = QString::fromUtf8(readFile(_definition));
+        static const QRegularExpression shipped(QStringLiteral("<key>MaxBytes</key>\\s*<integer>[0-9]+</integer>"));
+        QVERIFY(definition.contains(shipped));
+        definition.remove(shipped);
+        if (maxBytes > 0)
             definition.replace(
                 QStringLiteral("<key>DestFileName</key>"),
                 QStringLiteral("<key>MaxBytes</key><integer>%1</integer><key>DestFileName</key>").arg(maxBytes));
-            QVERIFY(writeFile(_definition, definition.toUtf8()));
-            _feeds = std::make_unique<FeedSet>(**_services, &_log);
-            QVERIFY(_feeds->load(_definition, _folder->dataFolder()));
-        }
+        QVERIFY(writeFile(_definition, definition.toUtf8()));
+        _feeds = std::make_unique<FeedSet>(**_services, &_log);
+        QVERIFY(_feeds->load(_definition, _folder->dataFolder()));
         // A readable body padded with white space, sent compressed as the
         // feeds are: the cap holds for what it decodes to.
         QByteArray body = R"([{"time_tag":"2026-11-03T15:00:00","Kp":2.33}])";
