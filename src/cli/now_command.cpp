@@ -199,7 +199,9 @@ int runNowCommand(int argc, char **argv)
             return BadInput;
         }
     } else {
-        Feeds::ConditionsReader reader([&log](const QString &message) { log.addErrorToLog(message); });
+        const Clock clock;
+        Feeds::ConditionsReader reader([&log](const QString &message) { log.addErrorToLog(message); },
+                                       [&clock] { return clock.now(); });
         reader.readFolder(dataFolder);
         conditions = reader.conditions();
     }

@@ -90,7 +90,7 @@ bool ConditionsReader::readBody(Feed feed, QByteArrayView body)
     return take(readFeed(feed, body, _now ? _now() : QDateTime()));
 }
 
-bool ConditionsReader::readFile(Feed feed, const QString &path)
+bool ConditionsReader::readFile(Feed feed, const QString &path, qint64 maximumBytes)
 {
     QFile file(path);
     if (!file.exists())
@@ -98,6 +98,11 @@ bool ConditionsReader::readFile(Feed feed, const QString &path)
     if (!file.open(QIODevice::ReadOnly)) {
         _conditions.status[size_t(feed)].tried = true;
         noteReadFailure(feed, file.errorString());
+        return false;
+    }
+    if (file.size() > maximumBytes) {
+        _conditions.status[size_t(feed)].tried = true;
+        noteReadFailure(feed, QStringLiteral("the stored copy is larger than its limit of %1 bytes").arg(maximumBytes));
         return false;
     }
     // Mapped rather than read: the reader walks the file's pages in place.

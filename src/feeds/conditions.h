@@ -45,6 +45,10 @@ struct Conditions
     bool hasValue(Feed feed) const;
 };
 
+// The cap on a feed's body where its item gives none ("MaxBytes"): several
+// times the largest NOAA serves (about 2.8 MB).
+inline constexpr qint64 kDefaultMaximumBytes = qint64(16) << 20;
+
 // Reads the feeds' bodies into Conditions. A body that cannot be read leaves
 // the feed's last good values in place; `log` hears once which feed and why,
 // and again only after the feed was read or failed differently. Rows a
@@ -66,7 +70,9 @@ public:
     // Answers whether the body was read.
     bool readBody(Feed feed, QByteArrayView body);
     // The feed's stored copy; a missing file leaves everything as it was.
-    bool readFile(Feed feed, const QString &path);
+    // A copy larger than `maximumBytes` (one kept from before its item had
+    // that cap) is refused unread.
+    bool readFile(Feed feed, const QString &path, qint64 maximumBytes = kDefaultMaximumBytes);
     // Every feed's copy in the data folder.
     void readFolder(const QString &folderPath);
 

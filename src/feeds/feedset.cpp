@@ -34,10 +34,6 @@ BodyKind::Check readerCheck(Feed feed)
     };
 }
 
-// The feeds' bodies are small (the largest NOAA serves is about 2.8 MB);
-// an item may set a cap of its own.
-constexpr qint64 kDefaultFeedMaxBytes = qint64(16) << 20;
-
 } // namespace
 
 FeedSet::FeedSet(Services &services, ActivityLogSink *log, QObject *parent)
@@ -64,7 +60,7 @@ bool FeedSet::load(const QString &definitionPath, const QString &dataFolderPath)
         return false;
     for (QVariantMap definition : *definitions) {
         if (!definition.contains(QStringLiteral("MaxBytes")))
-            definition.insert(QStringLiteral("MaxBytes"), kDefaultFeedMaxBytes);
+            definition.insert(QStringLiteral("MaxBytes"), kDefaultMaximumBytes);
         _nodes.push_back(std::make_unique<Node>(_services, definition, dataFolderPath, false));
         Node *node = _nodes.back().get();
         if (const std::optional<Feed> feed = feedOf(node); feed && node->fileType() == kJsonFileType)
@@ -81,7 +77,7 @@ void FeedSet::readStoredCopies()
     for (const std::unique_ptr<Node> &node : _nodes) {
         const std::optional<Feed> feed = feedOf(node.get());
         if (feed && !_loaded[size_t(*feed)])
-            _reader.readFile(*feed, node->filePath());
+            _reader.readFile(*feed, node->filePath(), node->maximumBodyBytes());
     }
     Q_EMIT conditionsChanged();
 }
@@ -112,7 +108,7 @@ void FeedSet::nodeLoaded(Node *node)
     if (const FeedReading *reading = std::any_cast<FeedReading>(&checked))
         _reader.take(*reading);
     else
-        _reader.readFile(*feed, node->filePath());
+        _reader.readFile(*feed, node->filePath(), node->maximumBodyBytes());
     Q_EMIT conditionsChanged();
 }
 

@@ -202,6 +202,21 @@ private Q_SLOTS:
         QVERIFY2(!solarWind["error"].toString().isEmpty(), cut.out.constData());
     }
 
+    // A stored row dated far ahead of the clock never wins over the real ones.
+    void theCachedReadSkipsRowsDatedAhead()
+    {
+        QVERIFY(QDir().mkpath(_home->dataFolder()));
+        QFile file(_home->dataFolder() + "/noaa-planetary-k-index.json");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[{\"time_tag\":\"2026-11-03T15:00:00\",\"Kp\":3.33},{\"time_tag\":\"2099-01-01T00:00:00\",\"Kp\":9}]");
+        file.close();
+        const Run run = now({"--json"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.json()["kp"].toObject()["value"].toDouble(), 3.33);
+        QVERIFY2(run.err.contains("Skipped 1 row of \"Kp, 3-hour\" as unreadable: 1 dated ahead of the clock"),
+                 run.err.constData());
+    }
+
     void theCachedReadMakesNoRequest()
     {
         QCOMPARE(now({"--fetch"}).exitCode, 0);

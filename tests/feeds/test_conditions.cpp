@@ -355,6 +355,20 @@ private Q_SLOTS:
         QVERIFY(conditionItems(conditions, kAfternoon)[2].text.startsWith(QStringLiteral("Wind 3000 km/s")));
     }
 
+    // A stored copy beyond its feed's cap (kept from before the cap) is not
+    // read at all.
+    void aStoredCopyBeyondItsCapIsRefused()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("noaa-planetary-k-index.json");
+        QVERIFY(QFile::copy(swpcPath("noaa-planetary-k-index.new-object-format.2026-11-03.json"), path));
+        ConditionsReader reader;
+        QVERIFY(!reader.readFile(Feed::PlanetaryK, path, QFileInfo(path).size() - 1));
+        QVERIFY(!reader.conditions().hasValue(Feed::PlanetaryK));
+        QVERIFY(reader.conditions().statusOf(Feed::PlanetaryK).error().startsWith("the stored copy is larger"));
+        QVERIFY(reader.readFile(Feed::PlanetaryK, path, QFileInfo(path).size()));
+    }
+
     void ages_data()
     {
         QTest::addColumn<qint64>("seconds");
