@@ -48,88 +48,6 @@
     </message>
 </context>
 <context>
-    <name>NotificationCenter</name>
-    <message>
-        <source>Could not save the notifications&apos; state to &quot;%1&quot;</source>
-        <translation>Der Zustand der Benachrichtigungen konnte nicht in „%1“ gespeichert werden</translation>
-    </message>
-    <message>
-        <source>Notification: %1. %2</source>
-        <translation>Benachrichtigung: %1. %2</translation>
-    </message>
-</context>
-<context>
-    <name>BulletinView</name>
-    <message>
-        <source>Reload First Bulletin</source>
-        <translation>Erste Meldung neu laden</translation>
-    </message>
-    <message>
-        <source>Reload</source>
-        <translation>Neu laden</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Schedule…</source>
-        <translation>Zeitplan…</translation>
-    </message>
-    <message>
-        <source>Download this bulletin again</source>
-        <translation>Diese Meldung erneut herunterladen</translation>
-    </message>
-    <message>
-        <source>Stop downloading this bulletin</source>
-        <translation>Herunterladen dieser Meldung abbrechen</translation>
-    </message>
-    <message>
-        <source>When this bulletin is downloaded by itself</source>
-        <translation>Wann diese Meldung von selbst heruntergeladen wird</translation>
-    </message>
-    <message>
-        <source>Find in bulletin</source>
-        <translation>In der Meldung suchen</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
-        <source>Find:</source>
-        <translation>Suchen:</translation>
-    </message>
-    <message>
-        <source>Not found</source>
-        <translation>Nicht gefunden</translation>
-    </message>
-    <message>
-        <source>Reload &quot;%1&quot;</source>
-        <translation>„%1“ neu laden</translation>
-    </message>
-    <message>
-        <source>Find…</source>
-        <translation>Suchen…</translation>
-    </message>
-    <message>
-        <source>Age: %1 (stale)</source>
-        <translation>Alter: %1 (veraltet)</translation>
-    </message>
-    <message>
-        <source>Age: %1</source>
-        <translation>Alter: %1</translation>
-    </message>
-    <message>
-        <source>Data not loaded. Press &quot;Reload&quot; to download current data.</source>
-        <translation>Keine Daten geladen. Klicken Sie auf „Neu laden“, um die aktuellen Daten herunterzuladen.</translation>
-    </message>
-    <message>
-        <source>Downloading data, please wait...</source>
-        <translation>Daten werden heruntergeladen, bitte warten …</translation>
-    </message>
-</context>
-<context>
     <name>AuroraHeader</name>
     <message>
         <source>Set P&amp;lace…</source>
@@ -201,6 +119,77 @@
     <message>
         <source>None while the Sun is less than 12° below the horizon</source>
         <translation>Keines, solange die Sonne weniger als 12° unter dem Horizont steht</translation>
+    </message>
+</context>
+<context>
+    <name>BulletinView</name>
+    <message>
+        <source>Reload First Bulletin</source>
+        <translation>Erste Meldung neu laden</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Schedule…</source>
+        <translation>Zeitplan…</translation>
+    </message>
+    <message>
+        <source>Download this bulletin again</source>
+        <translation>Diese Meldung erneut herunterladen</translation>
+    </message>
+    <message>
+        <source>Stop downloading this bulletin</source>
+        <translation>Herunterladen dieser Meldung abbrechen</translation>
+    </message>
+    <message>
+        <source>When this bulletin is downloaded by itself</source>
+        <translation>Wann diese Meldung von selbst heruntergeladen wird</translation>
+    </message>
+    <message>
+        <source>Find in bulletin</source>
+        <translation>In der Meldung suchen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Reload &quot;%1&quot;</source>
+        <translation>„%1“ neu laden</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Suchen…</translation>
+    </message>
+    <message>
+        <source>Age: %1 (stale)</source>
+        <translation>Alter: %1 (veraltet)</translation>
+    </message>
+    <message>
+        <source>Age: %1</source>
+        <translation>Alter: %1</translation>
+    </message>
+    <message>
+        <source>Data not loaded. Press &quot;Reload&quot; to download current data.</source>
+        <translation>Keine Daten geladen. Klicken Sie auf „Neu laden“, um die aktuellen Daten herunterzuladen.</translation>
+    </message>
+    <message>
+        <source>Downloading data, please wait...</source>
+        <translation>Daten werden heruntergeladen, bitte warten …</translation>
     </message>
 </context>
 <context>
@@ -295,6 +284,10 @@
     <message>
         <source>Recent events: the storms, flares and other events the notifications followed (also in Data &gt; Recent Events)</source>
         <translation>Letzte Ereignisse: die Stürme, Sonneneruptionen und anderen Ereignisse, die die Benachrichtigungen verfolgt haben (auch unter Daten &gt; Letzte Ereignisse)</translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
     </message>
 </context>
 <context>
@@ -393,6 +386,10 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>No data held</source>
         <translation>Keine Daten vorhanden</translation>
+    </message>
+    <message>
+        <source>Last Updated: %1, Next Update: offline</source>
+        <translation>Zuletzt aktualisiert: %1, nächste Aktualisierung: offline</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1050,18 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>Choose a city or type your coordinates in the preferences</source>
         <translation>Wählen Sie in den Einstellungen eine Stadt oder geben Sie Ihre Koordinaten ein</translation>
     </message>
+    <message>
+        <source>How far the Moon is through its cycle of phases: 0% at new Moon, 50% at full Moon, back toward 100% before the next new Moon.</source>
+        <translation>Wie weit der Mond in seinem Phasenzyklus ist: 0 % bei Neumond, 50 % bei Vollmond, gegen 100 % vor dem nächsten Neumond.</translation>
+    </message>
+    <message>
+        <source>How much of the Moon&apos;s disc is lit by the Sun as seen from the Earth: 0% at new Moon, 100% at full Moon, 50% at the quarters.</source>
+        <translation>Wie viel der Mondscheibe, von der Erde aus gesehen, von der Sonne beleuchtet ist: 0 % bei Neumond, 100 % bei Vollmond, 50 % bei den Vierteln.</translation>
+    </message>
+    <message>
+        <source>The height of the Moon&apos;s centre above the true horizon. The Moon rises and sets when its upper edge meets the horizon as the air&apos;s refraction lifts it, so its centre is still up to about 0.8° below the horizon when it rises and when it sets.</source>
+        <translation>Die Höhe der Mondmitte über dem wahren Horizont. Der Mond geht auf und unter, wenn sein oberer Rand, von der Brechung in der Luft angehoben, den Horizont berührt; seine Mitte steht dann noch bis zu etwa 0,8° unter dem Horizont.</translation>
+    </message>
 </context>
 <context>
     <name>Node</name>
@@ -1149,6 +1158,17 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>Scheduled Updating for &quot;%1&quot;</source>
         <translation>Geplante Aktualisierung für „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Could not save the notifications&apos; state to &quot;%1&quot;</source>
+        <translation>Der Zustand der Benachrichtigungen konnte nicht in „%1“ gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Notification: %1. %2</source>
+        <translation>Benachrichtigung: %1. %2</translation>
     </message>
 </context>
 <context>
@@ -2037,6 +2057,18 @@ Ordner mit PNG-Einzelbildern.</translation>
     <message>
         <source>%1 (unreadable)</source>
         <translation>%1 (nicht lesbar)</translation>
+    </message>
+    <message>
+        <source>The animation was written to &quot;%1&quot;.</source>
+        <translation>Die Animation wurde nach „%1“ geschrieben.</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Im Dateimanager zeigen</translation>
+    </message>
+    <message>
+        <source>%1 (%2 UTC)</source>
+        <translation>%1 (%2 UTC)</translation>
     </message>
 </context>
 <context>

@@ -48,88 +48,6 @@
     </message>
 </context>
 <context>
-    <name>NotificationCenter</name>
-    <message>
-        <source>Could not save the notifications&apos; state to &quot;%1&quot;</source>
-        <translation>Impossible d’enregistrer l’état des notifications dans « %1 »</translation>
-    </message>
-    <message>
-        <source>Notification: %1. %2</source>
-        <translation>Notification : %1. %2</translation>
-    </message>
-</context>
-<context>
-    <name>BulletinView</name>
-    <message>
-        <source>Reload First Bulletin</source>
-        <translation>Recharger le premier bulletin</translation>
-    </message>
-    <message>
-        <source>Reload</source>
-        <translation>Recharger</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Schedule…</source>
-        <translation>Planification…</translation>
-    </message>
-    <message>
-        <source>Download this bulletin again</source>
-        <translation>Télécharger de nouveau ce bulletin</translation>
-    </message>
-    <message>
-        <source>Stop downloading this bulletin</source>
-        <translation>Arrêter le téléchargement de ce bulletin</translation>
-    </message>
-    <message>
-        <source>When this bulletin is downloaded by itself</source>
-        <translation>Quand ce bulletin est téléchargé automatiquement</translation>
-    </message>
-    <message>
-        <source>Find in bulletin</source>
-        <translation>Rechercher dans le bulletin</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>Find:</source>
-        <translation>Rechercher :</translation>
-    </message>
-    <message>
-        <source>Not found</source>
-        <translation>Introuvable</translation>
-    </message>
-    <message>
-        <source>Reload &quot;%1&quot;</source>
-        <translation>Recharger « %1 »</translation>
-    </message>
-    <message>
-        <source>Find…</source>
-        <translation>Rechercher…</translation>
-    </message>
-    <message>
-        <source>Age: %1 (stale)</source>
-        <translation>Âge : %1 (périmé)</translation>
-    </message>
-    <message>
-        <source>Age: %1</source>
-        <translation>Âge : %1</translation>
-    </message>
-    <message>
-        <source>Data not loaded. Press &quot;Reload&quot; to download current data.</source>
-        <translation>Données non chargées. Cliquez sur « Recharger » pour télécharger les données actuelles.</translation>
-    </message>
-    <message>
-        <source>Downloading data, please wait...</source>
-        <translation>Téléchargement des données, veuillez patienter…</translation>
-    </message>
-</context>
-<context>
     <name>AuroraHeader</name>
     <message>
         <source>Set P&amp;lace…</source>
@@ -201,6 +119,77 @@
     <message>
         <source>None while the Sun is less than 12° below the horizon</source>
         <translation>Aucune tant que le Soleil est à moins de 12° sous l’horizon</translation>
+    </message>
+</context>
+<context>
+    <name>BulletinView</name>
+    <message>
+        <source>Reload First Bulletin</source>
+        <translation>Recharger le premier bulletin</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Schedule…</source>
+        <translation>Planification…</translation>
+    </message>
+    <message>
+        <source>Download this bulletin again</source>
+        <translation>Télécharger de nouveau ce bulletin</translation>
+    </message>
+    <message>
+        <source>Stop downloading this bulletin</source>
+        <translation>Arrêter le téléchargement de ce bulletin</translation>
+    </message>
+    <message>
+        <source>When this bulletin is downloaded by itself</source>
+        <translation>Quand ce bulletin est téléchargé automatiquement</translation>
+    </message>
+    <message>
+        <source>Find in bulletin</source>
+        <translation>Rechercher dans le bulletin</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>Reload &quot;%1&quot;</source>
+        <translation>Recharger « %1 »</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Rechercher…</translation>
+    </message>
+    <message>
+        <source>Age: %1 (stale)</source>
+        <translation>Âge : %1 (périmé)</translation>
+    </message>
+    <message>
+        <source>Age: %1</source>
+        <translation>Âge : %1</translation>
+    </message>
+    <message>
+        <source>Data not loaded. Press &quot;Reload&quot; to download current data.</source>
+        <translation>Données non chargées. Cliquez sur « Recharger » pour télécharger les données actuelles.</translation>
+    </message>
+    <message>
+        <source>Downloading data, please wait...</source>
+        <translation>Téléchargement des données, veuillez patienter…</translation>
     </message>
 </context>
 <context>
@@ -295,6 +284,10 @@
     <message>
         <source>Recent events: the storms, flares and other events the notifications followed (also in Data &gt; Recent Events)</source>
         <translation>Événements récents : les orages, éruptions et autres événements suivis par les notifications (aussi dans Données &gt; Événements récents)</translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
     </message>
 </context>
 <context>
@@ -393,6 +386,10 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>No data held</source>
         <translation>Aucune donnée</translation>
+    </message>
+    <message>
+        <source>Last Updated: %1, Next Update: offline</source>
+        <translation>Dernière mise à jour : %1, prochaine mise à jour : hors ligne</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1050,18 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>Choose a city or type your coordinates in the preferences</source>
         <translation>Choisissez une ville ou saisissez vos coordonnées dans les préférences</translation>
     </message>
+    <message>
+        <source>How far the Moon is through its cycle of phases: 0% at new Moon, 50% at full Moon, back toward 100% before the next new Moon.</source>
+        <translation>Où en est la Lune dans son cycle de phases : 0 % à la nouvelle Lune, 50 % à la pleine Lune, vers 100 % avant la nouvelle Lune suivante.</translation>
+    </message>
+    <message>
+        <source>How much of the Moon&apos;s disc is lit by the Sun as seen from the Earth: 0% at new Moon, 100% at full Moon, 50% at the quarters.</source>
+        <translation>La part du disque lunaire éclairée par le Soleil, vue de la Terre : 0 % à la nouvelle Lune, 100 % à la pleine Lune, 50 % aux quartiers.</translation>
+    </message>
+    <message>
+        <source>The height of the Moon&apos;s centre above the true horizon. The Moon rises and sets when its upper edge meets the horizon as the air&apos;s refraction lifts it, so its centre is still up to about 0.8° below the horizon when it rises and when it sets.</source>
+        <translation>La hauteur du centre de la Lune au-dessus de l’horizon vrai. La Lune se lève et se couche quand son bord supérieur, relevé par la réfraction de l’air, touche l’horizon : son centre est alors encore jusqu’à environ 0,8° sous l’horizon.</translation>
+    </message>
 </context>
 <context>
     <name>Node</name>
@@ -1149,6 +1158,17 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Scheduled Updating for &quot;%1&quot;</source>
         <translation>Actualisation planifiée de « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Could not save the notifications&apos; state to &quot;%1&quot;</source>
+        <translation>Impossible d’enregistrer l’état des notifications dans « %1 »</translation>
+    </message>
+    <message>
+        <source>Notification: %1. %2</source>
+        <translation>Notification : %1. %2</translation>
     </message>
 </context>
 <context>
@@ -2037,6 +2057,18 @@ d’images PNG.</translation>
     <message>
         <source>%1 (unreadable)</source>
         <translation>%1 (illisible)</translation>
+    </message>
+    <message>
+        <source>The animation was written to &quot;%1&quot;.</source>
+        <translation>L’animation a été écrite dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>%1 (%2 UTC)</source>
+        <translation>%1 (%2 UTC)</translation>
     </message>
 </context>
 <context>
