@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program bench/feed-memory runs: the time and the peak memory of
 // reading a feed's body at the largest size a feed item takes (16 MB), in
 // the worst forms a reader meets: the header-row Kp form (many small rows of

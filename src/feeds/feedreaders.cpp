@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "feeds/feedreaders.h"
 
 #include "feeds/jsoncursor.h"
@@ -254,6 +256,12 @@ template <typename Take> QString walkTable(QByteArrayView body, ReadNotes &notes
     return finishWalk(cursor, notes);
 }
 
+void sortByTime(QList<TimedValue> &series)
+{
+    std::stable_sort(series.begin(), series.end(),
+                     [](const TimedValue &a, const TimedValue &b) { return a.time < b.time; });
+}
+
 // Which of a reader's fields some row had, so that a body without any
 // readable row says which field it lacks.
 class Presence
@@ -382,13 +390,17 @@ template <size_t N> struct ActiveReading
 {
     QDateTime time;
     std::array<std::optional<double>, N> values;
+    // One field's readable rows from the active spacecraft, ascending.
+    QList<TimedValue> series = {};
 };
 
 template <size_t N>
 Reading<ActiveReading<N>> readActiveSpacecraft(QByteArrayView body, const QDateTime &now, ReadNotes &notes,
-                                               const std::array<FieldRange, N> &fields, Presence presence)
+                                               const std::array<FieldRange, N> &fields, Presence presence,
+                                               size_t seriesField)
 {
     std::optional<ActiveReading<N>> newest;
+    QList<TimedValue> series;
     const QString problem = walkTable(body, notes, QStringLiteral("not an array of rows"), [&](const Row &row) {
         presence.note(row);
         if (!isActive(row))
@@ -415,6 +427,7 @@ Reading<ActiveReading<N>> readActiveSpacecraft(QByteArrayView body, const QDateT
             ++notes.ahead;
             return;
         }
+        series.append({reading.time, reading.values[seriesField]});
         if (!newest || reading.time > newest->time)
             newest = reading;
     });
@@ -422,6 +435,8 @@ Reading<ActiveReading<N>> readActiveSpacecraft(QByteArrayView body, const QDateT
         return problem;
     if (!newest)
         return noReadableRow(presence, QStringLiteral("no row from an active spacecraft"), notes);
+    sortByTime(series);
+    newest->series = std::move(series);
     return *newest;
 }
 
@@ -684,6 +699,7 @@ Reading<KpEstimate> readKpEstimate(QByteArrayView body, const QDateTime &now, Re
     NotesFor notes(readNotes);
     Presence presence({"time_tag", "estimated_kp"});
     std::optional<KpEstimate> newest;
+    QList<TimedValue> series;
     const QString problem = walkTable(body, *notes, QStringLiteral("not an array of rows"), [&](const Row &row) {
         presence.note(row);
         const QDateTime time = timeOf(row);
@@ -695,14 +711,18 @@ Reading<KpEstimate> readKpEstimate(QByteArrayView body, const QDateTime &now, Re
             ++notes->outOfRange;
         } else if (measuredAhead(time, now)) {
             ++notes->ahead;
-        } else if (!newest || time > newest->time) {
-            newest = KpEstimate{time, *kp};
+        } else {
+            series.append({time, kp});
+            if (!newest || time > newest->time)
+                newest = KpEstimate{time, *kp};
         }
     });
     if (!problem.isEmpty())
         return problem;
     if (!newest)
         return noReadableRow(presence, QStringLiteral("no row with a time and an estimated_kp value"), *notes);
+    sortByTime(series);
+    newest->rows = std::move(series);
     return *newest;
 }
 
@@ -835,9 +855,10 @@ Reading<SolarWind> readSolarWind(QByteArrayView body, const QDateTime &now, Read
                                                {"proton_temperature", 0, Plausible::kMaximumTemperature}}};
     const auto read =
         readActiveSpacecraft(body, now, *notes, fields,
-                             Presence({"time_tag", "active", "proton_speed", "proton_density", "proton_temperature"}));
+                             Presence({"time_tag", "active", "proton_speed", "proton_density", "proton_temperature"}),
+                             0);
     if (const auto *row = std::get_if<ActiveReading<3>>(&read))
-        return SolarWind{row->time, row->values[0], row->values[1], row->values[2]};
+        return SolarWind{row->time, row->values[0], row->values[1], row->values[2], row->series};
     return std::get<QString>(read);
 }
 
@@ -846,9 +867,9 @@ Reading<MagneticField> readMagneticField(QByteArrayView body, const QDateTime &n
     NotesFor notes(readNotes);
     const std::array<FieldRange, 2> fields = {
         {{"bt", 0, Plausible::kMaximumField}, {"bz_gsm", -Plausible::kMaximumField, Plausible::kMaximumField}}};
-    const auto read = readActiveSpacecraft(body, now, *notes, fields, Presence({"time_tag", "active", "bt", "bz_gsm"}));
+    const auto read = readActiveSpacecraft(body, now, *notes, fields, Presence({"time_tag", "active", "bt", "bz_gsm"}), 1);
     if (const auto *row = std::get_if<ActiveReading<2>>(&read))
-        return MagneticField{row->time, row->values[0], row->values[1]};
+        return MagneticField{row->time, row->values[0], row->values[1], row->series};
     return std::get<QString>(read);
 }
 
@@ -857,6 +878,7 @@ Reading<XRay> readXRays(QByteArrayView body, const QDateTime &now, ReadNotes *re
     NotesFor notes(readNotes);
     Presence presence({"time_tag", "flux", "energy"});
     std::optional<XRay> newestUsable;
+    QList<TimedValue> series;
     // The newest row of the band without a positive flux, for a feed that
     // holds no usable one.
     QDateTime newestUnusable;
@@ -884,6 +906,8 @@ Reading<XRay> readXRays(QByteArrayView body, const QDateTime &now, ReadNotes *re
         }
         if (!longBand)
             return;
+        // A row without a positive flux is no reading.
+        series.append({time, positive ? flux : std::nullopt});
         if (!positive) {
             if (!newestUnusable.isValid() || time > newestUnusable)
                 newestUnusable = time;
@@ -893,12 +917,14 @@ Reading<XRay> readXRays(QByteArrayView body, const QDateTime &now, ReadNotes *re
     });
     if (!problem.isEmpty())
         return problem;
+    sortByTime(series);
     if (newestUsable) {
         newestUsable->flareClass = flareClassForFlux(newestUsable->flux);
+        newestUsable->fluxRows = std::move(series);
         return *newestUsable;
     }
     if (newestUnusable.isValid())
-        return XRay{newestUnusable, 0, QString()};
+        return XRay{newestUnusable, 0, QString(), std::move(series)};
     return noReadableRow(presence, QStringLiteral("no row of the 0.1-0.8nm band"), *notes);
 }
 

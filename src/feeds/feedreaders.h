@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "feeds/feedcatalog.h"
@@ -79,6 +81,14 @@ template <typename T> QString failure(const Reading<T> &reading)
     return reason ? *reason : QString();
 }
 
+// One row of a 1-minute series: its time and value (none where the row
+// holds null).
+struct TimedValue
+{
+    QDateTime time;
+    std::optional<double> value;
+};
+
 struct KpValue
 {
     QDateTime time;
@@ -100,6 +110,8 @@ struct KpEstimate
 {
     QDateTime time;
     double estimatedKp = 0;
+    // Every row, ascending, so that an event can be dated by its rows.
+    QList<TimedValue> rows = {};
 };
 
 struct ScaleDay
@@ -137,6 +149,8 @@ struct SolarWind
     std::optional<double> speed;
     std::optional<double> density;
     std::optional<double> temperature;
+    // The active spacecraft's speeds, ascending.
+    QList<TimedValue> speedRows = {};
 };
 
 struct MagneticField
@@ -145,6 +159,8 @@ struct MagneticField
     std::optional<double> bt;
     // GSM.
     std::optional<double> bz;
+    // The active spacecraft's Bz, ascending.
+    QList<TimedValue> bzRows = {};
 };
 
 struct XRay
@@ -154,6 +170,8 @@ struct XRay
     // (rows without a positive flux, as during a satellite switch).
     double flux = 0;
     QString flareClass;
+    // The band's rows, ascending.
+    QList<TimedValue> fluxRows = {};
 
     bool hasReading() const { return flux > 0; }
 };

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "nodes/node.h"
 
 #include "nodes/bodykind.h"
@@ -43,6 +45,23 @@ QString noFileLongStatus()
 QString errorLongStatus()
 {
     return Node::tr("Error, please see Activity Window for details");
+}
+
+// An HTTP status that is not a success, in a few words.
+QString httpFailureReason(int statusCode, const QString &reasonPhrase)
+{
+    switch (statusCode) {
+    case 401: return Node::tr("not authorised (%1)").arg(statusCode);
+    case 403: return Node::tr("forbidden (%1)").arg(statusCode);
+    case 404: return Node::tr("not found (%1)").arg(statusCode);
+    case 410: return Node::tr("gone (%1)").arg(statusCode);
+    case 429: return Node::tr("too many requests (%1)").arg(statusCode);
+    default: break;
+    }
+    if (statusCode >= 500 && statusCode <= 599)
+        return Node::tr("server error (%1)").arg(statusCode);
+    return reasonPhrase.isEmpty() ? Node::tr("HTTP status %1").arg(statusCode)
+                                  : Node::tr("HTTP status %1 %2").arg(statusCode).arg(reasonPhrase);
 }
 
 int integerValue(const QVariant &value)
@@ -153,6 +172,13 @@ QString Node::exceedsLimitMessage(qint64 bytes) const
     return QStringLiteral("Download of \"%1\" Failed: data exceeds %2").arg(_itemName, limit);
 }
 
+QString Node::exceedsLimitReason(qint64 bytes) const
+{
+    const QString megabytes = bytes % (1 << 20) == 0 ? QString::number(bytes >> 20)
+                                                     : QString::number(double(bytes) / double(1 << 20), 'g', 3);
+    return tr("larger than %1 MB").arg(megabytes);
+}
+
 int Node::intervalMinutesForRate(int rateCode)
 {
     if (rateCode < 0 || rateCode >= static_cast<int>(kRateMinutes.size()))
@@ -245,7 +271,7 @@ void Node::beginDownloadingData()
     _refetchDate = QDateTime();
 
     if (!_download) {
-        noteFailedDownload();
+        noteFailedDownload(tr("the download could not be started"));
         Q_EMIT downloadFailed(
             this, QStringLiteral("Unable to allocate enough memory to download data for \"%1\"").arg(_itemName));
         setStatusMessage(QStringLiteral("Err"), errorLongStatus());
@@ -318,7 +344,8 @@ void Node::connectionDidReceiveResponse(const HttpResponse &response)
         const QString description =
             QStringLiteral("HTTP status %1 %2").arg(response.statusCode).arg(response.reasonPhrase);
         const QString address = HttpConnection::displayString(response.url.isEmpty() ? QUrl(_sourceURL) : response.url);
-        failDownload(QStringLiteral("Download of \"%1\" Failed: %2 %3").arg(_itemName, description, address));
+        failDownload(QStringLiteral("Download of \"%1\" Failed: %2 %3").arg(_itemName, description, address),
+                     httpFailureReason(response.statusCode, response.reasonPhrase));
         return;
     }
 
@@ -336,7 +363,7 @@ void Node::connectionDidReceiveData(QByteArrayView piece)
     // (the body itself when it was sent as it is) to the item's own.
     const qint64 wireLimit = _decoder ? maximumDownloadMegabytes() << 20 : maximumBodyBytes();
     if (_receivedLength + piece.size() > wireLimit) {
-        failDownload(exceedsLimitMessage(wireLimit));
+        failDownload(exceedsLimitMessage(wireLimit), exceedsLimitReason(wireLimit));
         return;
     }
 
@@ -344,7 +371,7 @@ void Node::connectionDidReceiveData(QByteArrayView piece)
     // which ends the connection that `piece` belongs to.
     storePiece(piece);
     if (_decoder && _decoder->exceededLimit()) {
-        failDownload(exceedsLimitMessage(maximumBodyBytes()));
+        failDownload(exceedsLimitMessage(maximumBodyBytes()), exceedsLimitReason(maximumBodyBytes()));
         return;
     }
     if (_expectedContentLength > 0) {
@@ -386,7 +413,8 @@ bool Node::prepareDecoding(const QByteArray &contentEncoding)
     if (encoding == ContentDecoder::Encoding::Unsupported) {
         failDownload(QStringLiteral("Download of \"%1\" Failed: the server sent the data encoded as \"%2\", "
                                     "which this program cannot decode")
-                         .arg(_itemName, QString::fromLatin1(contentEncoding)));
+                         .arg(_itemName, QString::fromLatin1(contentEncoding)),
+                     tr("sent in an encoding this program cannot read"));
         return false;
     }
     // What it decodes to is held to the same limit as a body sent as it is.
@@ -426,7 +454,8 @@ void Node::connectionDidFinishLoading()
     if (_receivedLength == 0) {
         failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: data length is zero (the file may not be "
                                             "available at this time)")
-                                 .arg(_itemName));
+                                 .arg(_itemName),
+                             tr("nothing received"));
         return;
     }
     // A compressed body sent without a length is whole when it decodes to its
@@ -435,7 +464,8 @@ void Node::connectionDidFinishLoading()
     if (_receivedLength != _expectedContentLength && !_overrideDataMismatch && !decodedToItsEnd) {
         failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: data length does not match expected size "
                                             "(the file may not be available at this time)")
-                                 .arg(_itemName));
+                                 .arg(_itemName),
+                             tr("not the length the server announced"));
         return;
     }
 
@@ -446,13 +476,13 @@ void Node::connectionDidFinishLoading()
         // sooner than a minute a proxy may hand back the same body.
         if (verdict.moreAfterDocument && !_isRefetch) {
             _refetchDate = _services.clock().now().addSecs(kRefetchSeconds);
-            failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: served while being rewritten; fetched "
-                                                "again in %2 s")
-                                     .arg(_itemName)
-                                     .arg(kRefetchSeconds));
+            const QString reason =
+                QStringLiteral("served while being rewritten; fetched again in %1 s").arg(kRefetchSeconds);
+            failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: %2").arg(_itemName, reason), reason);
             return;
         }
-        failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: %2").arg(_itemName, verdict.problem));
+        failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: %2").arg(_itemName, verdict.problem),
+                             verdict.problem);
         return;
     }
 
@@ -464,7 +494,8 @@ void Node::connectionDidFinishLoading()
     // Written beside the target and renamed over it: an earlier file is
     // replaced in one step or not at all.
     if (!_receivedData->commit()) {
-        failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: %2").arg(_itemName, unableToWrite()));
+        failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: %2").arg(_itemName, unableToWrite()),
+                             unableToWrite());
         return;
     }
 
@@ -480,12 +511,13 @@ void Node::connectionDidFailWithError(const HttpError &error)
     const QString address =
         error.failingURLString.isEmpty() ? HttpConnection::displayString(QUrl(_sourceURL)) : error.failingURLString;
     failDownload(
-        QStringLiteral("Download of \"%1\" Failed: %2 %3").arg(_itemName, error.localizedDescription, address));
+        QStringLiteral("Download of \"%1\" Failed: %2 %3").arg(_itemName, error.localizedDescription, address),
+        error.localizedDescription);
 }
 
-void Node::failDownload(const QString &message)
+void Node::failDownload(const QString &message, const QString &reason)
 {
-    noteFailedDownload();
+    noteFailedDownload(reason);
     // Stop the transfer first (a connection that failed by itself is already
     // stopped), so that nothing more of it arrives while the owner handles it.
     cancelConnection();
@@ -499,9 +531,9 @@ void Node::failDownload(const QString &message)
     resetDownload();
 }
 
-void Node::failFinishedDownload(const QString &message)
+void Node::failFinishedDownload(const QString &message, const QString &reason)
 {
-    noteFailedDownload();
+    noteFailedDownload(reason);
     _receivedData.reset();
     setStatusMessage(QStringLiteral("Err"), errorLongStatus());
     Q_EMIT downloadFailed(this, message);
@@ -616,9 +648,10 @@ void Node::noteSuccessfulDownload()
     _lastDownloadFailed = false;
 }
 
-void Node::noteFailedDownload()
+void Node::noteFailedDownload(const QString &reason)
 {
     _lastDownloadFailed = true;
+    _lastFailureReason = reason;
 }
 
 void Node::emptyCache()

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "nodes/bodykind.h"
@@ -76,6 +78,8 @@ public:
     QString lastSuccess() const;
     // The last download of this run failed (it is not kept across runs).
     bool lastDownloadFailed() const { return _lastDownloadFailed; }
+    // Why it failed, in a few words ("not found (404)"); empty unless it did.
+    QString lastFailureReason() const { return _lastDownloadFailed ? _lastFailureReason : QString(); }
     bool fileDownloaded() const;
     bool isDownloading() const { return _isDownloading; }
     bool autoUpdates() const { return _autoUpdates; }
@@ -157,13 +161,15 @@ private:
     void loadLastSuccess();
     void storeLastSuccess() const;
     void noteSuccessfulDownload();
-    void noteFailedDownload();
+    // `reason` says why in a few words, for the status's tooltip.
+    void noteFailedDownload(const QString &reason);
 
     // Ends a running download with a failure found by the node itself (HTTP
     // status, size limit): the same order as a connection failure.
-    void failDownload(const QString &message);
+    // `message` goes to the log, `reason` to the status's tooltip.
+    void failDownload(const QString &message, const QString &reason);
     // Ends a download whose body was checked and found wanting.
-    void failFinishedDownload(const QString &message);
+    void failFinishedDownload(const QString &message, const QString &reason);
     void cancelConnection();
     // Stops the connection and lets it go once the event loop runs: this may
     // be called from within one of its signals.
@@ -182,6 +188,8 @@ private:
     BodyKind::Verdict finishedBodyVerdict();
     // "data exceeds 16 MB".
     QString exceedsLimitMessage(qint64 bytes) const;
+    // "larger than 16 MB", as a failure's reason.
+    QString exceedsLimitReason(qint64 bytes) const;
     // "unable to write file", with the system's reason where there is one.
     QString unableToWrite() const;
 
@@ -230,4 +238,5 @@ private:
     // The download under way is the one extra fetch of a rewritten body:
     // a second such body waits for the schedule.
     bool _isRefetch = false;
+    QString _lastFailureReason;
 };
