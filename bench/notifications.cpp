@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program bench/notifications runs: how long the notifications' state
 // takes to load and save with 200,000 remembered NOAA messages, all within
 // the 48 hours that are kept, as a state grown by a flood of messages would
