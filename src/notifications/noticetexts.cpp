@@ -46,7 +46,14 @@ QString geomagneticBody(const Event &event)
 
 QString hourText(const QDateTime &time)
 {
-    return time.toUTC().toString(QStringLiteral("HH:mm")) + QStringLiteral(" UTC");
+    // The user's clock: a notification has no tooltip to give UTC in.
+    return time.toLocalTime().toString(QStringLiteral("HH:mm"));
+}
+
+QString localDateTimeText(const QDateTime &time)
+{
+    return time.isValid() ? time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+                          : QCoreApplication::translate("Conditions", "time unknown");
 }
 
 QString kpText(double kp, bool estimated)
@@ -168,7 +175,7 @@ QString eventBody(const Event &event)
 QString messageBody(const Feeds::NoaaMessage &message)
 {
     return QCoreApplication::translate("Notifications", "NOAA %1, serial %2, issued %3")
-        .arg(message.code, message.serial, Feeds::utcText(message.issued));
+        .arg(message.code, message.serial, localDateTimeText(message.issued));
 }
 
 QString quietSummaryTitle(int count)

@@ -13,8 +13,10 @@
 // The notifications' texts in the user's language, around NOAA's codes.
 namespace Notifications {
 
-// "18:00 UTC".
+// "19:00": the time of day in the user's time zone.
 QString hourText(const QDateTime &time);
+// "2026-11-04 19:00" in the user's time zone.
+QString localDateTimeText(const QDateTime &time);
 // "Kp 6.33", or "estimated Kp 6.33" for the 1-minute estimate.
 QString kpText(double kp, bool estimated);
 // "G2 on 2026-11-04".

@@ -5,6 +5,7 @@
 #include "notifications/notificationkeys.h"
 #include "platform/clock.h"
 #include "platform/settings.h"
+#include "support/testenvironment.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -112,6 +113,9 @@ class TestEventEngine : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The texts' times are local: every test runs in UTC unless it says otherwise.
+    void initTestCase() { _utc = std::make_unique<TimeZoneScope>("UTC"); }
+    void cleanupTestCase() { _utc.reset(); }
     void init() { _clock.setNow(kEvening.addSecs(60)); }
 
     void firstReadings_data()
@@ -317,8 +321,11 @@ private Q_SLOTS:
         QVERIFY(engine.update(conditionsOf(readings, _clock.now()), _clock.now()).isEmpty());
     }
 
+    // Times in a notification are the user's own (Oslo: 18:00 UTC is 19:00),
+    // as notifications have no tooltip to give UTC in.
     void geomagneticTextsAndView()
     {
+        TimeZoneScope zone("Europe/Oslo");
         EventEngine engine;
         const QList<Notice> notices = engine.update(conditionsOf(
                                                         [] {
@@ -331,7 +338,7 @@ private Q_SLOTS:
                                                     kEvening);
         QCOMPARE(notices.size(), 1);
         QCOMPARE(notices[0].body,
-                 QStringLiteral("Estimated Kp reached 6.33 at 18:00 UTC; aurora may be seen down to about 55 "
+                 QStringLiteral("Estimated Kp reached 6.33 at 19:00; aurora may be seen down to about 55 "
                                 "degrees geomagnetic latitude"));
         QCOMPARE(notices[0].view, View::KpGraph);
         QCOMPARE(notices[0].kind, EventKind::Geomagnetic);
@@ -1123,10 +1130,10 @@ private Q_SLOTS:
         const QStringList none;
         const QStringList likely{QStringLiteral("Aurora likely at Troms\u00f8: 45%")};
         QTest::newRow("dark, oval overhead")
-            << true << night << 45 << 10 << -1 << 30 << likely << "(OVATION forecast for 20:20 UTC)";
+            << true << night << 45 << 10 << -1 << 30 << likely << "(OVATION forecast for 20:20)";
         QTest::newRow("dark, at the threshold")
             << true << night << 30 << 10 << -1 << 30 << QStringList{QStringLiteral("Aurora likely at Troms\u00f8: 30%")}
-            << "(OVATION forecast for 20:20 UTC)";
+            << "(OVATION forecast for 20:20)";
         QTest::newRow("dark, below the threshold") << true << night << 29 << 10 << -1 << 30 << none << "";
         QTest::newRow("dark, a higher threshold") << true << night << 45 << 10 << -1 << 50 << none << "";
         QTest::newRow("daylight") << true << day << 80 << 10 << -1 << 30 << none << "";
@@ -1135,7 +1142,7 @@ private Q_SLOTS:
         QTest::newRow("stale grid, fresh Kp: an estimate")
             << true << night << 80 << 90 << 2 << 30
             << QStringList{QStringLiteral("Aurora likely at Troms\u00f8: 56% (estimate)")}
-            << "(estimated from Kp 4.67 at 19:58 UTC, no fresh aurora grid)";
+            << "(estimated from Kp 4.67 at 19:58, no fresh aurora grid)";
         QTest::newRow("grid not downloaded yet, fresh Kp") << true << night << 80 << -1 << 2 << 30 << none << "";
         QTest::newRow("stale grid, stale Kp") << true << night << 80 << 90 << 30 << 30 << none << "";
     }
@@ -1218,6 +1225,7 @@ private Q_SLOTS:
 
 private:
     Clock _clock;
+    std::unique_ptr<TimeZoneScope> _utc;
 };
 
 QTEST_GUILESS_MAIN(TestEventEngine)

@@ -222,7 +222,7 @@ private Q_SLOTS:
         QCOMPARE(_notifications->callsOf(kAurora).size(), 1);
         const NotifyCall aurora = _notifications->callsOf(kAurora)[0];
         QCOMPARE(aurora.summary, QStringLiteral("Aurora likely at Fairbanks: 45%"));
-        QVERIFY2(aurora.body.contains(QStringLiteral("(OVATION forecast for 15:55 UTC); dark until 15:50")),
+        QVERIFY2(aurora.body.contains(QStringLiteral("(OVATION forecast for 15:55); dark until 15:50")),
                  qPrintable(aurora.body));
         QVERIFY(_notifications->callsOf(kNoaa).isEmpty());
         QVERIFY(activityLog().contains(QStringLiteral("Notification: Aurora likely at Fairbanks: 45%.")));
@@ -296,7 +296,7 @@ private Q_SLOTS:
         const NotifyCall named = _notifications->callsOf(kFlare)[1];
         QCOMPARE(named.summary, QStringLiteral("Solar flare M5.2 (R2)"));
         QCOMPARE(named.replacesId, begun.id);
-        QVERIFY2(named.body.startsWith(QStringLiteral("X-ray flux reached M5.2 at 15:30 UTC")), qPrintable(named.body));
+        QVERIFY2(named.body.startsWith(QStringLiteral("X-ray flux reached M5.2 at 15:30")), qPrintable(named.body));
     }
 
     // A watch issued since the last download: one notification, once, that
