@@ -16,6 +16,7 @@
 #include "moon/moonview.h"
 #include "nodes/downloadqueue.h"
 #include "nodes/unclaimedfiles.h"
+#include "notifications/eclipsereminder.h"
 #include "notifications/notificationcenter.h"
 #include "notifications/desktopnotifier.h"
 #include "platform/appinfo.h"
@@ -164,6 +165,9 @@ void AppController::loadFeeds()
     _window->showRecentEvents(_alerts->engine().recentEvents());
     connect(notifier, &DesktopNotifier::activated, this,
             [this](Notifications::View view) { showNotifiedView(int(view)); });
+    auto *eclipses = new EclipseReminder(_services, [this] { return _preferences->place(); }, this);
+    connect(eclipses, &EclipseReminder::noticeDue, _alerts, &NotificationCenter::deliver);
+    eclipses->check();
 }
 
 void AppController::showNotifiedView(int view)
@@ -173,6 +177,7 @@ void AppController::showNotifiedView(int view)
     case Notifications::View::GraphsOverview: _window->showGraphsItem(QStringLiteral("SWX_Overview.gif")); break;
     case Notifications::View::Bulletins: _window->setGroupView(MainWindow::BulletinViewIndex); break;
     case Notifications::View::AuroraGroup: _window->setGroupView(MainWindow::AuroraView); break;
+    case Notifications::View::Moon: _window->setGroupView(MainWindow::MoonViewIndex); break;
     }
     _window->show();
     _window->raise();
