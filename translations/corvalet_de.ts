@@ -316,6 +316,14 @@
         <translation>Röntgen %1</translation>
     </message>
     <message>
+        <source>X-ray: no usable reading</source>
+        <translation>Röntgen: kein verwertbarer Messwert</translation>
+    </message>
+    <message>
+        <source>No usable reading</source>
+        <translation>Kein verwertbarer Messwert</translation>
+    </message>
+    <message>
         <source>Flare</source>
         <translation>Eruption</translation>
     </message>

@@ -316,6 +316,14 @@
         <translation>Rayons X %1</translation>
     </message>
     <message>
+        <source>X-ray: no usable reading</source>
+        <translation>Rayons X : aucune mesure exploitable</translation>
+    </message>
+    <message>
+        <source>No usable reading</source>
+        <translation>Aucune mesure exploitable</translation>
+    </message>
+    <message>
         <source>Flare</source>
         <translation>Éruption</translation>
     </message>

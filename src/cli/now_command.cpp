@@ -213,7 +213,9 @@ int runNowCommand(int argc, char **argv)
             return BadInput;
         }
     } else {
-        Feeds::ConditionsReader reader([&log](const QString &message) { log.addErrorToLog(message); });
+        const Clock clock;
+        Feeds::ConditionsReader reader([&log](const QString &message) { log.addErrorToLog(message); },
+                                       [&clock] { return clock.now(); });
         reader.readFolder(dataFolder);
         const QString clouds = QDir(dataFolder).filePath(QLatin1String(Feeds::kCloudFileName));
         if (cloudsAsked() && QFileInfo::exists(clouds))

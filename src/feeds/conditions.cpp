@@ -9,15 +9,11 @@ namespace Feeds {
 
 namespace {
 
-// Stores the reading's value in `slot`, or answers why there is none.
-template <typename T>
-QString take(const Reading<T> &reading, std::optional<T> &slot)
+// Stores the values in `slot` when they are of its kind.
+template <typename T> void store(const FeedValues &values, std::optional<T> &slot)
 {
-    if (const T *read = value(reading)) {
+    if (const T *read = std::get_if<T>(&values))
         slot = *read;
-        return QString();
-    }
-    return failure(reading);
 }
 
 } // namespace
@@ -25,26 +21,16 @@ QString take(const Reading<T> &reading, std::optional<T> &slot)
 bool Conditions::hasValue(Feed feed) const
 {
     switch (feed) {
-    case Feed::PlanetaryK:
-        return planetaryK.has_value();
-    case Feed::KpForecast:
-        return kpForecast.has_value();
-    case Feed::KpEstimate:
-        return kpEstimate.has_value();
-    case Feed::Scales:
-        return scales.has_value();
-    case Feed::Alerts:
-        return alerts.has_value();
-    case Feed::SolarWind:
-        return solarWind.has_value();
-    case Feed::MagneticField:
-        return magneticField.has_value();
-    case Feed::XRays:
-        return xray.has_value();
-    case Feed::Flare:
-        return flare.has_value();
-    case Feed::Aurora:
-        return aurora.has_value();
+    case Feed::PlanetaryK: return planetaryK.has_value();
+    case Feed::KpForecast: return kpForecast.has_value();
+    case Feed::KpEstimate: return kpEstimate.has_value();
+    case Feed::Scales: return scales.has_value();
+    case Feed::Alerts: return alerts.has_value();
+    case Feed::SolarWind: return solarWind.has_value();
+    case Feed::MagneticField: return magneticField.has_value();
+    case Feed::XRays: return xray.has_value();
+    case Feed::Flare: return flare.has_value();
+    case Feed::Aurora: return aurora.has_value();
     }
     return false;
 }
@@ -54,55 +40,59 @@ QString readFailureMessage(Feed feed, const QString &reason)
     return QStringLiteral("Could not read \"%1\": %2").arg(feedName(feed), reason);
 }
 
-ConditionsReader::ConditionsReader(Log log) : _log(std::move(log)) {}
+QString skippedRowsMessage(Feed feed, const ReadNotes &notes)
+{
+    QStringList why;
+    if (notes.outOfRange > 0)
+        why.append(QStringLiteral("%1 out of range").arg(notes.outOfRange));
+    if (notes.ahead > 0)
+        why.append(QStringLiteral("%1 dated ahead of the clock").arg(notes.ahead));
+    if (notes.incomplete > 0)
+        why.append(QStringLiteral("%1 incomplete").arg(notes.incomplete));
+    return QStringLiteral("Skipped %1 %2 of \"%3\" as unreadable: %4")
+        .arg(notes.skipped())
+        .arg(notes.skipped() == 1 ? QStringLiteral("row") : QStringLiteral("rows"), feedName(feed),
+             why.join(QStringLiteral(", ")));
+}
 
-bool ConditionsReader::readBody(Feed feed, const QByteArray &body)
+ConditionsReader::ConditionsReader(Log log, Now now) : _log(std::move(log)), _now(std::move(now))
+{
+}
+
+bool ConditionsReader::take(const FeedReading &reading)
 {
     Conditions &c = _conditions;
-    QString problem;
-    switch (feed) {
-    case Feed::PlanetaryK:
-        problem = take(readPlanetaryKIndex(body), c.planetaryK);
-        break;
-    case Feed::KpForecast:
-        problem = take(readKpForecast(body), c.kpForecast);
-        break;
-    case Feed::KpEstimate:
-        problem = take(readKpEstimate(body), c.kpEstimate);
-        break;
-    case Feed::Scales:
-        problem = take(readScales(body), c.scales);
-        break;
-    case Feed::Alerts:
-        problem = take(readAlerts(body), c.alerts);
-        break;
-    case Feed::SolarWind:
-        problem = take(readSolarWind(body), c.solarWind);
-        break;
-    case Feed::MagneticField:
-        problem = take(readMagneticField(body), c.magneticField);
-        break;
-    case Feed::XRays:
-        problem = take(readXRays(body), c.xray);
-        break;
-    case Feed::Flare:
-        problem = take(readLatestFlare(body), c.flare);
-        break;
-    case Feed::Aurora:
-        problem = take(readAuroraGrid(body), c.aurora);
-        break;
-    }
+    const Feed feed = reading.feed;
     FeedStatus &status = c.status[size_t(feed)];
     status.tried = true;
-    if (!problem.isEmpty()) {
-        noteReadFailure(feed, problem);
+    if (!reading.values) {
+        noteReadFailure(feed, reading.problem.isEmpty() ? QStringLiteral("no values") : reading.problem);
         return false;
     }
+    const FeedValues &values = *reading.values;
+    switch (feed) {
+    case Feed::PlanetaryK: store(values, c.planetaryK); break;
+    case Feed::KpForecast: store(values, c.kpForecast); break;
+    case Feed::KpEstimate: store(values, c.kpEstimate); break;
+    case Feed::Scales: store(values, c.scales); break;
+    case Feed::Alerts: store(values, c.alerts); break;
+    case Feed::SolarWind: store(values, c.solarWind); break;
+    case Feed::MagneticField: store(values, c.magneticField); break;
+    case Feed::XRays: store(values, c.xray); break;
+    case Feed::Flare: store(values, c.flare); break;
+    case Feed::Aurora: store(values, c.aurora); break;
+    }
     status.readError.clear();
+    noteSkippedRows(feed, reading.notes);
     return true;
 }
 
-bool ConditionsReader::readFile(Feed feed, const QString &path)
+bool ConditionsReader::readBody(Feed feed, QByteArrayView body)
+{
+    return take(readFeed(feed, body, _now ? _now() : QDateTime()));
+}
+
+bool ConditionsReader::readFile(Feed feed, const QString &path, qint64 maximumBytes)
 {
     QFile file(path);
     if (!file.exists())
@@ -111,6 +101,17 @@ bool ConditionsReader::readFile(Feed feed, const QString &path)
         _conditions.status[size_t(feed)].tried = true;
         noteReadFailure(feed, file.errorString());
         return false;
+    }
+    if (file.size() > maximumBytes) {
+        _conditions.status[size_t(feed)].tried = true;
+        noteReadFailure(feed, QStringLiteral("the stored copy is larger than its limit of %1 bytes").arg(maximumBytes));
+        return false;
+    }
+    // Mapped rather than read: the reader walks the file's pages in place.
+    if (uchar *mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr) {
+        const bool read = readBody(feed, QByteArrayView(mapped, file.size()));
+        file.unmap(mapped);
+        return read;
     }
     return readBody(feed, file.readAll());
 }
@@ -145,6 +146,15 @@ void ConditionsReader::noteDownloadFailed(Feed feed, const QString &message)
 void ConditionsReader::noteDownloaded(Feed feed)
 {
     _conditions.status[size_t(feed)].downloadError.clear();
+}
+
+void ConditionsReader::noteSkippedRows(Feed feed, const ReadNotes &notes)
+{
+    if (notes.skipped() == 0 || _skipsTold[size_t(feed)])
+        return;
+    _skipsTold[size_t(feed)] = true;
+    if (_log)
+        _log(skippedRowsMessage(feed, notes));
 }
 
 void ConditionsReader::noteReadFailure(Feed feed, const QString &reason)

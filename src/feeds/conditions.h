@@ -51,20 +51,34 @@ struct Conditions
     bool hasValue(Feed feed) const;
 };
 
+// The cap on a feed's body where its item gives none ("MaxBytes"): several
+// times the largest NOAA serves (about 2.8 MB).
+inline constexpr qint64 kDefaultMaximumBytes = qint64(16) << 20;
+
 // Reads the feeds' bodies into Conditions. A body that cannot be read leaves
 // the feed's last good values in place; `log` hears once which feed and why,
-// and again only after the feed was read or failed differently.
+// and again only after the feed was read or failed differently. Rows a
+// reader skipped as unreadable are told once per feed in the reader's life,
+// with their count.
 class ConditionsReader
 {
 public:
     using Log = std::function<void(const QString &message)>;
+    using Now = std::function<QDateTime()>;
 
-    explicit ConditionsReader(Log log = {});
+    // `now` answers the moment that the readers date rows against (none:
+    // no row is too new).
+    explicit ConditionsReader(Log log = {}, Now now = {});
 
+    // Takes a body read already (by a download's check): its values, or its
+    // failure. Answers whether it held values.
+    bool take(const FeedReading &reading);
     // Answers whether the body was read.
-    bool readBody(Feed feed, const QByteArray &body);
+    bool readBody(Feed feed, QByteArrayView body);
     // The feed's stored copy; a missing file leaves everything as it was.
-    bool readFile(Feed feed, const QString &path);
+    // A copy larger than `maximumBytes` (one kept from before its item had
+    // that cap) is refused unread.
+    bool readFile(Feed feed, const QString &path, qint64 maximumBytes = kDefaultMaximumBytes);
     // Every feed's copy in the data folder.
     void readFolder(const QString &folderPath);
 
@@ -80,10 +94,17 @@ public:
 
 private:
     void noteReadFailure(Feed feed, const QString &reason);
+    void noteSkippedRows(Feed feed, const ReadNotes &notes);
 
     Log _log;
+    Now _now;
     Conditions _conditions;
+    std::array<bool, kFeedCount> _skipsTold{};
 };
+
+// "Skipped 3 rows of "Kp, 3-hour" as unreadable: 2 out of range, 1 dated
+// ahead of the clock".
+QString skippedRowsMessage(Feed feed, const ReadNotes &notes);
 
 // "Could not read "Solar wind, 1 minute": no row from an active spacecraft".
 QString readFailureMessage(Feed feed, const QString &reason);

@@ -189,7 +189,8 @@ ConditionItem windItem(const Conditions &conditions, const QDateTime &now)
     const SolarWind &wind = *conditions.solarWind;
     ConditionItem item;
     item.key = QStringLiteral("wind");
-    item.text = QCoreApplication::translate("Conditions", "Wind %1 km/s").arg(std::lround(*wind.speed));
+    item.text = QCoreApplication::translate("Conditions", "Wind %1 km/s")
+                    .arg(roundedWithin(*wind.speed, 0, int(Plausible::kMaximumSpeed)));
     QString extra;
     if (wind.density)
         extra += QCoreApplication::translate("Conditions", "Density %1 p/cm³").arg(*wind.density, 0, 'f', 1);
@@ -222,8 +223,15 @@ ConditionItem xrayItem(const Conditions &conditions, const QDateTime &now)
     const XRay &xray = *conditions.xray;
     ConditionItem item;
     item.key = QStringLiteral("xray");
-    item.text = QCoreApplication::translate("Conditions", "X-ray %1").arg(xray.flareClass);
     item.scale = 'R';
+    if (!xray.hasReading()) {
+        // The feed came, but none of its rows holds a flux (a satellite switch).
+        item.text = QCoreApplication::translate("Conditions", "X-ray: no usable reading");
+        finish(item, Feed::XRays, xray.time, now, QCoreApplication::translate("Conditions", "No usable reading"),
+               conditions);
+        return item;
+    }
+    item.text = QCoreApplication::translate("Conditions", "X-ray %1").arg(xray.flareClass);
     item.level = radioBlackoutLevel(xray.flux);
     finish(item, Feed::XRays, xray.time, now, QStringLiteral("%1 W/m\u00b2").arg(xray.flux, 0, 'e', 2), conditions);
     return item;
@@ -386,11 +394,18 @@ QJsonObject conditionsJson(const Conditions &c, const QDateTime &now)
                 }));
 
     const XRay xray = c.xray.value_or(XRay());
-    root.insert(QStringLiteral("xray"), feedObject(c, Feed::XRays, xray.time, now, [&] {
-                    return QJsonObject{{QStringLiteral("flux"), xray.flux},
-                                       {QStringLiteral("class"), textOrNull(xray.flareClass)},
-                                       {QStringLiteral("time"), isoTime(xray.time)}};
-                }));
+    QJsonValue xrayObject = feedObject(c, Feed::XRays, xray.time, now, [&] {
+        return QJsonObject{{QStringLiteral("flux"), xray.hasReading() ? QJsonValue(xray.flux) : QJsonValue()},
+                           {QStringLiteral("class"), textOrNull(xray.flareClass)},
+                           {QStringLiteral("time"), isoTime(xray.time)}};
+    });
+    // A feed without a usable row says so where a reading would be.
+    if (c.xray && !xray.hasReading() && xrayObject.isObject() && !xrayObject.toObject().contains(QLatin1String("error"))) {
+        QJsonObject object = xrayObject.toObject();
+        object.insert(QStringLiteral("error"), QStringLiteral("no usable reading"));
+        xrayObject = object;
+    }
+    root.insert(QStringLiteral("xray"), xrayObject);
 
     const Flare flare = c.flare.value_or(Flare());
     root.insert(QStringLiteral("flare"),
@@ -439,7 +454,7 @@ QJsonObject waybarJson(const Conditions &conditions, const QDateTime &now)
     return QJsonObject{{QStringLiteral("text"), text},
                        {QStringLiteral("tooltip"), tooltip},
                        {QStringLiteral("class"), waybarClass(kp->value)},
-                       {QStringLiteral("percentage"), int(std::lround(kp->value * 100.0 / 9.0))}};
+                       {QStringLiteral("percentage"), roundedWithin(kp->value * 100.0 / 9.0, 0, 100)}};
 }
 
 } // namespace Feeds

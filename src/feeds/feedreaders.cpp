@@ -2,211 +2,572 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "feeds/feedreaders.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
-#include <QJsonValue>
+#include "feeds/jsoncursor.h"
+
 #include <QRegularExpression>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace Feeds {
 
 namespace {
 
-using Rows = QList<QJsonObject>;
+using Kind = JsonCursor::Kind;
 
 QString missingField(const QString &name)
 {
     return QStringLiteral("no field \"%1\"").arg(name);
 }
 
-// The document, or why the body is none: an HTML page (what a proxy or an
-// outage answers with) is named as such.
-std::variant<QJsonDocument, QString> parseDocument(const QByteArray &body)
+QString notJson(const JsonCursor &cursor)
 {
-    const QByteArray start = body.trimmed().left(64).toLower();
+    return QStringLiteral("not JSON (%1)").arg(cursor.error());
+}
+
+// Why the body is no JSON before it is walked: nothing, or an HTML page
+// (what a proxy or an outage answers with).
+QString openingProblem(QByteArrayView body)
+{
+    qsizetype at = 0;
+    while (at < body.size() && QByteArrayView(" \t\r\n\f\v").contains(body[at]))
+        ++at;
+    if (at == body.size())
+        return QStringLiteral("an empty file");
+    const QByteArray start = body.sliced(at, std::min<qsizetype>(64, body.size() - at)).toByteArray().toLower();
     if (start.startsWith("<!doctype html") || start.startsWith("<html"))
         return QStringLiteral("an HTML page, not JSON");
-    if (start.isEmpty())
-        return QStringLiteral("an empty file");
-    QJsonParseError error;
-    QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError)
-        return QStringLiteral("not JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset);
-    return document;
-}
-
-// The rows of a table feed as objects, from either form: an array of
-// objects, or an array of arrays whose first row holds the keys.
-std::variant<Rows, QString> tableRows(const QByteArray &body)
-{
-    auto parsed = parseDocument(body);
-    if (const QString *problem = std::get_if<QString>(&parsed))
-        return *problem;
-    const QJsonDocument &document = std::get<QJsonDocument>(parsed);
-    if (!document.isArray())
-        return QStringLiteral("not an array of rows");
-    const QJsonArray array = document.array();
-    if (array.isEmpty())
-        return QStringLiteral("no rows");
-    Rows rows;
-    rows.reserve(array.size());
-    if (array.first().isArray()) {
-        QStringList keys;
-        for (const QJsonValue &key : array.first().toArray())
-            keys.append(key.toString());
-        for (qsizetype i = 1; i < array.size(); ++i) {
-            if (!array[i].isArray())
-                return QStringLiteral("row %1 is not an array like the header").arg(i);
-            const QJsonArray cells = array[i].toArray();
-            QJsonObject row;
-            for (qsizetype column = 0; column < keys.size() && column < cells.size(); ++column)
-                row.insert(keys[column], cells[column]);
-            rows.append(row);
-        }
-        if (rows.isEmpty())
-            return QStringLiteral("no rows below the header");
-        return rows;
-    }
-    for (const QJsonValue &value : array) {
-        if (!value.isObject())
-            return QStringLiteral("rows are neither objects nor arrays");
-        rows.append(value.toObject());
-    }
-    return rows;
-}
-
-// A number given as a number or as text; nothing for null or anything else.
-std::optional<double> number(const QJsonValue &value)
-{
-    if (value.isDouble())
-        return value.toDouble();
-    if (value.isString()) {
-        bool ok = false;
-        const double parsed = value.toString().trimmed().toDouble(&ok);
-        if (ok && std::isfinite(parsed))
-            return parsed;
-    }
-    return std::nullopt;
-}
-
-int wholeNumber(const QJsonValue &value)
-{
-    const std::optional<double> parsed = number(value);
-    return parsed ? int(std::lround(*parsed)) : 0;
-}
-
-QDateTime timeOf(const QJsonObject &row)
-{
-    return feedTime(row.value(QLatin1String("time_tag")).toString());
-}
-
-// The first row lacking one of `fields`, named; empty when every row has them.
-QString firstMissingField(const Rows &rows, std::initializer_list<const char *> fields)
-{
-    for (const char *field : fields) {
-        const QString name = QLatin1String(field);
-        if (!rows.constFirst().contains(name))
-            return missingField(name);
-    }
     return QString();
 }
 
-// The index of the newest row with a valid time among those `accept` takes,
-// -1 when there is none.
-template <typename Accept>
-qsizetype newestRow(const Rows &rows, Accept accept)
+// Where the walk of a body ended: why it is not JSON, or nothing. Notes
+// whether a whole document came with more bytes after it.
+QString finishWalk(JsonCursor &cursor, ReadNotes &notes)
 {
-    qsizetype newest = -1;
-    QDateTime newestTime;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (!accept(rows[i]))
-            continue;
-        const QDateTime time = timeOf(rows[i]);
-        if (time.isValid() && (newest < 0 || time > newestTime)) {
-            newest = i;
-            newestTime = time;
+    if (cursor.finish())
+        return QString();
+    notes.moreAfterDocument = cursor.moreAfterDocument();
+    return notJson(cursor);
+}
+
+// The refusal of a body that is not of the expected shape at its top: a
+// fault in the JSON itself is told as such.
+QString shapeProblem(JsonCursor &cursor, ReadNotes &notes, const QString &expected)
+{
+    if (cursor.peek() == Kind::None) {
+        cursor.readScalar();
+        return notJson(cursor);
+    }
+    // A document of another shape followed by more bytes is still a
+    // rewritten body.
+    cursor.skipValue();
+    const QString problem = finishWalk(cursor, notes);
+    return notes.moreAfterDocument ? problem : expected;
+}
+
+// The digits at `at`, `count` of them; -1 when they are not all digits.
+int digitsAt(QByteArrayView text, qsizetype at, qsizetype count)
+{
+    if (at + count > text.size())
+        return -1;
+    int value = 0;
+    for (qsizetype i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+bool isSpaceByte(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+QByteArrayView trimmedBytes(QByteArrayView text)
+{
+    while (!text.isEmpty() && isSpaceByte(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isSpaceByte(text.back()))
+        text.chop(1);
+    return text;
+}
+
+// "2026-10-27T00:00:00", "2026-02-02 00:00:00.000", "2026-08-06T01:28Z",
+// "2026-11-03T20:00:00+05:00": read by hand, since a feed holds thousands
+// and Qt's parser goes through the local time zone for each.
+QDateTime feedTimeOfBytes(QByteArrayView raw)
+{
+    const QByteArrayView text = trimmedBytes(raw);
+    if (text.size() < 16 || text[4] != '-' || text[7] != '-' || (text[10] != 'T' && text[10] != ' ') || text[13] != ':')
+        return QDateTime();
+    const int year = digitsAt(text, 0, 4);
+    const int month = digitsAt(text, 5, 2);
+    const int day = digitsAt(text, 8, 2);
+    const int hour = digitsAt(text, 11, 2);
+    const int minute = digitsAt(text, 14, 2);
+    int second = 0;
+    int millisecond = 0;
+    qsizetype at = 16;
+    if (at < text.size() && text[at] == ':') {
+        second = digitsAt(text, at + 1, 2);
+        at += 3;
+        if (at < text.size() && (text[at] == '.' || text[at] == ',')) {
+            const qsizetype start = ++at;
+            while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+                if (at - start < 3)
+                    millisecond = millisecond * 10 + (text[at] - '0');
+                ++at;
+            }
+            if (at == start)
+                return QDateTime();
+            for (qsizetype digits = at - start; digits < 3; ++digits)
+                millisecond *= 10;
         }
     }
-    return newest;
-}
-
-bool isActive(const QJsonObject &row)
-{
-    const QJsonValue active = row.value(QLatin1String("active"));
-    return active.toBool() || active.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-}
-
-// The rows `accept` takes that have a time, as `field`'s series, ascending.
-template <typename Accept> QList<TimedValue> seriesOf(const Rows &rows, const char *field, Accept accept)
-{
-    QList<TimedValue> series;
-    for (const QJsonObject &row : rows) {
-        const QDateTime time = timeOf(row);
-        if (time.isValid() && accept(row))
-            series.append({time, number(row.value(QLatin1String(field)))});
+    int offsetSeconds = 0;
+    if (at < text.size() && text[at] == 'Z') {
+        ++at;
+    } else if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        const int sign = text[at] == '-' ? -1 : 1;
+        const int hours = digitsAt(text, at + 1, 2);
+        at += 3;
+        int minutes = 0;
+        if (at < text.size() && text[at] == ':')
+            ++at;
+        if (at < text.size()) {
+            minutes = digitsAt(text, at, 2);
+            at += 2;
+        }
+        if (hours < 0 || hours > 14 || minutes < 0 || minutes > 59)
+            return QDateTime();
+        offsetSeconds = sign * (hours * 3600 + minutes * 60);
     }
-    std::stable_sort(series.begin(), series.end(),
-                     [](const TimedValue &a, const TimedValue &b) { return a.time < b.time; });
-    return series;
+    if (at != text.size() || year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0)
+        return QDateTime();
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second, millisecond);
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
 }
 
-// The rows of the two real-time solar-wind feeds and the newest from the
-// spacecraft marked active.
-struct ActiveRows
+// A string's bytes as they stand, or its text in Latin-1 where it had escapes.
+QByteArray plainBytes(const JsonScalar &value)
 {
-    Rows rows;
-    qsizetype newest = -1;
+    return value.escaped ? value.text().toLatin1() : value.raw.toByteArray();
+}
 
-    const QJsonObject &newestRow() const { return rows[newest]; }
+// One row of a table feed: its keys and values where they lie in the body.
+class Row
+{
+public:
+    void clear() { _fields.clear(); }
+    void add(const JsonScalar &key, const JsonScalar &value) { _fields.append({key, value}); }
+    // The last value under `key`, as a parsed object would keep; Absent
+    // when there is none.
+    JsonScalar value(QLatin1StringView key) const
+    {
+        for (qsizetype i = _fields.size(); i-- > 0;) {
+            if (_fields[i].key.is(key))
+                return _fields[i].value;
+        }
+        return JsonScalar();
+    }
+    bool has(QLatin1StringView key) const { return !value(key).isAbsent(); }
+
+private:
+    struct Field
+    {
+        JsonScalar key;
+        JsonScalar value;
+    };
+    QVarLengthArray<Field, 48> _fields;
 };
 
-std::variant<ActiveRows, QString> activeSpacecraftRows(const QByteArray &body,
-                                                       std::initializer_list<const char *> fields)
+// Reads the object at the cursor into `row`; false when it is none.
+bool readObjectRow(JsonCursor &cursor, Row &row)
 {
-    auto read = tableRows(body);
-    if (const QString *problem = std::get_if<QString>(&read))
-        return *problem;
-    ActiveRows active{std::move(std::get<Rows>(read))};
-    const Rows &rows = active.rows;
-    if (const QString missing = firstMissingField(rows, {"time_tag", "active"}); !missing.isEmpty())
-        return missing;
-    active.newest = newestRow(rows, isActive);
-    if (active.newest < 0)
-        return QStringLiteral("no row from an active spacecraft");
-    for (const char *field : fields) {
-        if (!active.newestRow().contains(QLatin1String(field)))
-            return missingField(QLatin1String(field));
+    if (!cursor.enterObject())
+        return false;
+    row.clear();
+    JsonScalar key;
+    while (cursor.nextMember(&key))
+        row.add(key, cursor.readScalar());
+    return !cursor.failed();
+}
+
+// Walks the rows of a table feed, handing each to `take`, from either form:
+// an array of objects, or an array of arrays whose first row holds the keys.
+// A row not of the table's form is skipped. Answers why the body is no
+// table at all.
+template <typename Take> QString walkTable(QByteArrayView body, ReadNotes &notes, const QString &notAnArray, Take take)
+{
+    if (const QString problem = openingProblem(body); !problem.isEmpty())
+        return problem;
+    JsonCursor cursor(body);
+    if (!cursor.enterArray())
+        return shapeProblem(cursor, notes, notAnArray);
+    if (!cursor.nextElement())
+        return cursor.failed() ? notJson(cursor) : QStringLiteral("no rows");
+    Row row;
+    const Kind form = cursor.peek();
+    if (form == Kind::Array) {
+        QList<JsonScalar> keys;
+        cursor.enterArray();
+        while (cursor.nextElement())
+            keys.append(cursor.readScalar());
+        qsizetype rows = 0;
+        while (cursor.nextElement()) {
+            ++rows;
+            if (!cursor.enterArray()) {
+                ++notes.incomplete;
+                cursor.skipValue();
+                continue;
+            }
+            row.clear();
+            for (qsizetype column = 0; cursor.nextElement(); ++column) {
+                const JsonScalar cell = cursor.readScalar();
+                if (column < keys.size())
+                    row.add(keys[column], cell);
+            }
+            if (!cursor.failed())
+                take(row);
+        }
+        if (const QString problem = finishWalk(cursor, notes); !problem.isEmpty())
+            return problem;
+        return rows == 0 ? QStringLiteral("no rows below the header") : QString();
     }
-    return active;
+    if (form != Kind::Object)
+        return shapeProblem(cursor, notes, QStringLiteral("rows are neither objects nor arrays"));
+    do {
+        if (cursor.peek() != Kind::Object) {
+            ++notes.incomplete;
+            cursor.skipValue();
+            continue;
+        }
+        if (readObjectRow(cursor, row))
+            take(row);
+    } while (cursor.nextElement());
+    return finishWalk(cursor, notes);
+}
+
+void sortByTime(QList<TimedValue> &series)
+{
+    std::stable_sort(series.begin(), series.end(),
+                     [](const TimedValue &a, const TimedValue &b) { return a.time < b.time; });
+}
+
+// Which of a reader's fields some row had, so that a body without any
+// readable row says which field it lacks.
+class Presence
+{
+public:
+    Presence(std::initializer_list<const char *> names) : _names(names), _seen(names.size(), false) {}
+    void note(const Row &row)
+    {
+        for (size_t i = 0; i < _names.size(); ++i) {
+            if (!_seen[i] && row.has(QLatin1StringView(_names[i])))
+                _seen[i] = true;
+        }
+    }
+    // "no field "Kp"" for the first field no row had; empty when all were.
+    QString missing() const
+    {
+        for (size_t i = 0; i < _names.size(); ++i) {
+            if (!_seen[i])
+                return missingField(QLatin1String(_names[i]));
+        }
+        return QString();
+    }
+
+private:
+    std::vector<const char *> _names;
+    std::vector<bool> _seen;
+};
+
+QString noReadableRow(const Presence &presence, const QString &text, const ReadNotes &notes)
+{
+    if (const QString missing = presence.missing(); !missing.isEmpty())
+        return missing;
+    if (notes.skipped() > 0)
+        return QStringLiteral("%1 (%2 skipped as unreadable)").arg(text).arg(notes.skipped());
+    return text;
+}
+
+// A number given as a number or as text; nothing for null, NaN or anything
+// else. An infinite one is kept for the range to refuse.
+std::optional<double> number(const JsonScalar &value)
+{
+    if (value.isNumber())
+        return value.number;
+    if (!value.isString())
+        return std::nullopt;
+    // Most are plain decimals ("2.33"); anything else goes the long way.
+    if (!value.escaped) {
+        const QByteArrayView text = trimmedBytes(value.raw);
+        double parsed = 0;
+        const std::from_chars_result result = std::from_chars(text.data(), text.data() + text.size(), parsed);
+        if (!text.isEmpty() && result.ec == std::errc() && result.ptr == text.data() + text.size())
+            return std::isnan(parsed) ? std::nullopt : std::optional<double>(parsed);
+    }
+    bool ok = false;
+    const double parsed = value.text().trimmed().toDouble(&ok);
+    if (ok && !std::isnan(parsed))
+        return parsed;
+    return std::nullopt;
+}
+
+bool within(double value, double minimum, double maximum)
+{
+    return value >= minimum && value <= maximum;
+}
+
+// An optional value outside its range; an unknown one is not.
+bool outside(const std::optional<double> &value, double minimum, double maximum)
+{
+    return value && !within(*value, minimum, maximum);
+}
+
+// A time given as a string; invalid for anything else.
+QDateTime timeOf(const JsonScalar &value)
+{
+    if (!value.isString())
+        return QDateTime();
+    return value.escaped ? feedTimeOfBytes(plainBytes(value)) : feedTimeOfBytes(value.raw);
+}
+
+QDateTime timeOf(const Row &row)
+{
+    return timeOf(row.value(QLatin1StringView("time_tag")));
+}
+
+// `time` lies more than `seconds` after `now` (no check without a `now`).
+bool aheadOf(const QDateTime &time, const QDateTime &now, qint64 seconds)
+{
+    return now.isValid() && time.isValid() && time > now.addSecs(seconds);
+}
+
+bool measuredAhead(const QDateTime &time, const QDateTime &now)
+{
+    return aheadOf(time, now, Plausible::kMeasuredAheadSeconds);
+}
+
+// The notes to write into: the caller's, or a scratch copy.
+class NotesFor
+{
+public:
+    explicit NotesFor(ReadNotes *notes) : _notes(notes ? notes : &_own) { *_notes = ReadNotes(); }
+    ReadNotes &operator*() { return *_notes; }
+    ReadNotes *operator->() { return _notes; }
+
+private:
+    ReadNotes _own;
+    ReadNotes *_notes;
+};
+
+bool isActive(const Row &row)
+{
+    const JsonScalar active = row.value(QLatin1StringView("active"));
+    return active.kind == JsonScalar::Kind::True ||
+           active.text().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+// The newest readable row from the spacecraft marked active, for the two
+// real-time solar-wind feeds: its time and its values in the order of
+// `fields`, each with its range.
+struct FieldRange
+{
+    const char *name;
+    double minimum;
+    double maximum;
+};
+template <size_t N> struct ActiveReading
+{
+    QDateTime time;
+    std::array<std::optional<double>, N> values;
+    // One field's readable rows from the active spacecraft, ascending.
+    QList<TimedValue> series = {};
+};
+
+template <size_t N>
+Reading<ActiveReading<N>> readActiveSpacecraft(QByteArrayView body, const QDateTime &now, ReadNotes &notes,
+                                               const std::array<FieldRange, N> &fields, Presence presence,
+                                               size_t seriesField)
+{
+    std::optional<ActiveReading<N>> newest;
+    QList<TimedValue> series;
+    const QString problem = walkTable(body, notes, QStringLiteral("not an array of rows"), [&](const Row &row) {
+        presence.note(row);
+        if (!isActive(row))
+            return;
+        ActiveReading<N> reading;
+        reading.time = timeOf(row);
+        if (!reading.time.isValid()) {
+            ++notes.incomplete;
+            return;
+        }
+        for (size_t i = 0; i < N; ++i) {
+            const JsonScalar value = row.value(QLatin1StringView(fields[i].name));
+            if (value.isAbsent()) {
+                ++notes.incomplete;
+                return;
+            }
+            reading.values[i] = number(value);
+            if (outside(reading.values[i], fields[i].minimum, fields[i].maximum)) {
+                ++notes.outOfRange;
+                return;
+            }
+        }
+        if (measuredAhead(reading.time, now)) {
+            ++notes.ahead;
+            return;
+        }
+        series.append({reading.time, reading.values[seriesField]});
+        if (!newest || reading.time > newest->time)
+            newest = reading;
+    });
+    if (!problem.isEmpty())
+        return problem;
+    if (!newest)
+        return noReadableRow(presence, QStringLiteral("no row from an active spacecraft"), notes);
+    sortByTime(series);
+    newest->series = std::move(series);
+    return *newest;
+}
+
+// A scale's level ("G2" as "2", or a number); null and absent are 0.
+std::optional<int> scaleLevel(const JsonScalar &value)
+{
+    if (value.isNull() || value.isAbsent())
+        return 0;
+    const std::optional<double> level = number(value);
+    if (!level || !within(*level, 0, Plausible::kMaximumScale))
+        return std::nullopt;
+    return roundedWithin(*level, 0, Plausible::kMaximumScale);
+}
+
+// A probability in percent; null and absent are 0.
+std::optional<int> percentage(const JsonScalar &value)
+{
+    if (value.isNull() || value.isAbsent())
+        return 0;
+    const std::optional<double> percent = number(value);
+    if (!percent || !within(*percent, 0, 100))
+        return std::nullopt;
+    return roundedWithin(*percent, 0, 100);
+}
+
+// One day of the scales: its stamps and its three scales' fields.
+struct ScaleFields
+{
+    bool present = false;
+    JsonScalar scale;
+    JsonScalar minorProb;
+    JsonScalar majorProb;
+    JsonScalar prob;
+};
+struct DayFields
+{
+    bool present = false;
+    QString dateStamp;
+    QString timeStamp;
+    ScaleFields g, s, r;
+};
+
+ScaleFields readScaleFields(JsonCursor &cursor)
+{
+    ScaleFields fields;
+    if (!cursor.enterObject()) {
+        cursor.skipValue();
+        return fields;
+    }
+    fields.present = true;
+    JsonScalar key;
+    while (cursor.nextMember(&key)) {
+        const JsonScalar value = cursor.readScalar();
+        if (key.is(QLatin1StringView("Scale")))
+            fields.scale = value;
+        else if (key.is(QLatin1StringView("MinorProb")))
+            fields.minorProb = value;
+        else if (key.is(QLatin1StringView("MajorProb")))
+            fields.majorProb = value;
+        else if (key.is(QLatin1StringView("Prob")))
+            fields.prob = value;
+    }
+    return fields;
+}
+
+DayFields readDayFields(JsonCursor &cursor)
+{
+    DayFields day;
+    if (!cursor.enterObject()) {
+        cursor.skipValue();
+        return day;
+    }
+    day.present = true;
+    JsonScalar key;
+    while (cursor.nextMember(&key)) {
+        if (key.is(QLatin1StringView("G")))
+            day.g = readScaleFields(cursor);
+        else if (key.is(QLatin1StringView("S")))
+            day.s = readScaleFields(cursor);
+        else if (key.is(QLatin1StringView("R")))
+            day.r = readScaleFields(cursor);
+        else if (key.is(QLatin1StringView("DateStamp")))
+            day.dateStamp = cursor.readScalar().text();
+        else if (key.is(QLatin1StringView("TimeStamp")))
+            day.timeStamp = cursor.readScalar().text();
+        else
+            cursor.skipValue();
+    }
+    return day;
+}
+
+// A flare class field: empty while unknown (null or empty), else a class.
+std::optional<QString> flareClassField(const JsonScalar &value)
+{
+    const QString text = value.text().trimmed();
+    if (text.isEmpty() && (value.isNull() || value.isString()))
+        return QString();
+    if (!isFlareClass(text))
+        return std::nullopt;
+    return text;
+}
+
+// An integer given as a whole number; nothing for anything else.
+std::optional<int> wholeNumber(const JsonScalar &value)
+{
+    if (!value.isNumber() || !within(value.number, -1e9, 1e9) || std::floor(value.number) != value.number)
+        return std::nullopt;
+    return int(value.number);
 }
 
 } // namespace
 
 QDateTime feedTime(const QString &text)
 {
-    QString iso = text.trimmed();
-    if (iso.size() > 10 && iso[10] == QLatin1Char(' '))
-        iso[10] = QLatin1Char('T');
-    if (iso.endsWith(QLatin1Char('Z')))
-        iso.chop(1);
-    // A date and a time, nothing less.
-    if (iso.size() < 16 || iso[10] != QLatin1Char('T'))
-        return QDateTime();
-    const QDateTime parsed = QDateTime::fromString(iso, Qt::ISODateWithMs);
-    if (!parsed.isValid())
-        return QDateTime();
-    return QDateTime(parsed.date(), parsed.time(), Qt::UTC);
+    return feedTimeOfBytes(text.toLatin1());
+}
+
+int roundedWithin(double value, int minimum, int maximum)
+{
+    if (std::isnan(value))
+        return minimum;
+    return int(std::round(std::clamp(value, double(minimum), double(maximum))));
 }
 
 int geomagneticLevel(double kp)
 {
+    if (!(kp >= 0))
+        return 0;
     // Kp comes in thirds; 4.67 (5-) already counts as G1.
-    const int rounded = int(std::floor(kp + 1.0 / 3.0 + 0.01));
-    return std::clamp(rounded - 4, 0, 5);
+    const double rounded = std::floor(std::min(kp, 100.0) + 1.0 / 3.0 + 0.01);
+    return roundedWithin(rounded - 4, 0, 5);
 }
 
 QString flareClassForFlux(double flux)
@@ -230,6 +591,13 @@ QString flareClassForFlux(double flux)
     return QLatin1Char(kClasses[index].letter) + QString::number(mantissa, 'f', 1);
 }
 
+bool isFlareClass(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^[ABCMX][0-9]+(\\.[0-9]+)?$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return form.match(text).hasMatch() && text.mid(1).toDouble() > 0;
+}
+
 double fluxForFlareClass(const QString &flareClass)
 {
     static const QString letters = QStringLiteral("ABCMX");
@@ -237,7 +605,7 @@ double fluxForFlareClass(const QString &flareClass)
     const qsizetype decade = text.isEmpty() ? -1 : letters.indexOf(text.front());
     bool ok = false;
     const double mantissa = text.mid(1).toDouble(&ok);
-    if (decade < 0 || !ok || mantissa < 0)
+    if (decade < 0 || !ok || !(mantissa >= 0) || !std::isfinite(mantissa))
         return 0;
     return mantissa * std::pow(10.0, double(decade) - 8.0);
 }
@@ -260,130 +628,194 @@ int AuroraGrid::at(int longitude, int latitude) const
     return probability[longitude * kLatitudes + latitude + 90];
 }
 
-Reading<QList<KpValue>> readPlanetaryKIndex(const QByteArray &body)
+Reading<QList<KpValue>> readPlanetaryKIndex(QByteArrayView body, const QDateTime &now, ReadNotes *readNotes)
 {
-    auto read = tableRows(body);
-    if (const QString *problem = std::get_if<QString>(&read))
-        return *problem;
-    const Rows &rows = std::get<Rows>(read);
-    if (const QString missing = firstMissingField(rows, {"time_tag", "Kp"}); !missing.isEmpty())
-        return missing;
+    NotesFor notes(readNotes);
+    Presence presence({"time_tag", "Kp"});
     QList<KpValue> values;
-    for (const QJsonObject &row : rows) {
+    const QString problem = walkTable(body, *notes, QStringLiteral("not an array of rows"), [&](const Row &row) {
+        presence.note(row);
         const QDateTime time = timeOf(row);
-        const std::optional<double> kp = number(row.value(QLatin1String("Kp")));
-        if (time.isValid() && kp)
+        const std::optional<double> kp = number(row.value(QLatin1StringView("Kp")));
+        if (!time.isValid() || !kp) {
+            ++notes->incomplete;
+        } else if (!within(*kp, 0, Plausible::kMaximumKp) ||
+                   outside(number(row.value(QLatin1StringView("a_running"))), 0, Plausible::kMaximumAIndex)) {
+            ++notes->outOfRange;
+        } else if (measuredAhead(time, now)) {
+            ++notes->ahead;
+        } else {
             values.append({time, *kp});
-    }
+        }
+    });
+    if (!problem.isEmpty())
+        return problem;
     if (values.isEmpty())
-        return QStringLiteral("no row with a time and a Kp value");
-    std::stable_sort(values.begin(), values.end(),
-                     [](const KpValue &a, const KpValue &b) { return a.time < b.time; });
+        return noReadableRow(presence, QStringLiteral("no row with a time and a Kp value"), *notes);
+    std::stable_sort(values.begin(), values.end(), [](const KpValue &a, const KpValue &b) { return a.time < b.time; });
     return values;
 }
 
-Reading<QList<KpForecastEntry>> readKpForecast(const QByteArray &body)
+Reading<QList<KpForecastEntry>> readKpForecast(QByteArrayView body, const QDateTime &now, ReadNotes *readNotes)
 {
-    auto read = tableRows(body);
-    if (const QString *problem = std::get_if<QString>(&read))
-        return *problem;
-    const Rows &rows = std::get<Rows>(read);
-    if (const QString missing = firstMissingField(rows, {"time_tag", "kp", "observed"}); !missing.isEmpty())
-        return missing;
+    NotesFor notes(readNotes);
+    Presence presence({"time_tag", "kp", "observed"});
     QList<KpForecastEntry> entries;
-    for (const QJsonObject &row : rows) {
+    const QString problem = walkTable(body, *notes, QStringLiteral("not an array of rows"), [&](const Row &row) {
+        presence.note(row);
         const QDateTime time = timeOf(row);
-        const std::optional<double> kp = number(row.value(QLatin1String("kp")));
-        if (!time.isValid() || !kp)
-            continue;
-        entries.append({time, *kp, row.value(QLatin1String("observed")).toString(),
-                        row.value(QLatin1String("noaa_scale")).toString()});
-    }
+        const std::optional<double> kp = number(row.value(QLatin1StringView("kp")));
+        const JsonScalar observed = row.value(QLatin1StringView("observed"));
+        if (!time.isValid() || !kp || !observed.isString()) {
+            ++notes->incomplete;
+            return;
+        }
+        QString scale = row.value(QLatin1StringView("noaa_scale")).text().trimmed();
+        static const QRegularExpression scaleForm(QStringLiteral("^G[0-5]$"));
+        if (!within(*kp, 0, Plausible::kMaximumKp) || (!scale.isEmpty() && !scaleForm.match(scale).hasMatch())) {
+            ++notes->outOfRange;
+            return;
+        }
+        const bool predicted = observed.is(QLatin1StringView("predicted"));
+        if (aheadOf(time, now, predicted ? Plausible::kKpForecastAheadSeconds : Plausible::kMeasuredAheadSeconds)) {
+            ++notes->ahead;
+            return;
+        }
+        if (scale == QLatin1String("G0"))
+            scale.clear();
+        entries.append({time, *kp, observed.text(), scale});
+    });
+    if (!problem.isEmpty())
+        return problem;
     if (entries.isEmpty())
-        return QStringLiteral("no row with a time and a kp value");
+        return noReadableRow(presence, QStringLiteral("no row with a time and a kp value"), *notes);
     std::stable_sort(entries.begin(), entries.end(),
                      [](const KpForecastEntry &a, const KpForecastEntry &b) { return a.time < b.time; });
     return entries;
 }
 
-Reading<KpEstimate> readKpEstimate(const QByteArray &body)
+Reading<KpEstimate> readKpEstimate(QByteArrayView body, const QDateTime &now, ReadNotes *readNotes)
 {
-    auto read = tableRows(body);
-    if (const QString *problem = std::get_if<QString>(&read))
-        return *problem;
-    const Rows &rows = std::get<Rows>(read);
-    if (const QString missing = firstMissingField(rows, {"time_tag", "estimated_kp"}); !missing.isEmpty())
-        return missing;
-    const qsizetype newest = newestRow(
-        rows, [](const QJsonObject &row) { return number(row.value(QLatin1String("estimated_kp"))).has_value(); });
-    if (newest < 0)
-        return QStringLiteral("no row with a time and an estimated_kp value");
-    return KpEstimate{timeOf(rows[newest]), *number(rows[newest].value(QLatin1String("estimated_kp"))),
-                      seriesOf(rows, "estimated_kp", [](const QJsonObject &) { return true; })};
+    NotesFor notes(readNotes);
+    Presence presence({"time_tag", "estimated_kp"});
+    std::optional<KpEstimate> newest;
+    QList<TimedValue> series;
+    const QString problem = walkTable(body, *notes, QStringLiteral("not an array of rows"), [&](const Row &row) {
+        presence.note(row);
+        const QDateTime time = timeOf(row);
+        const std::optional<double> kp = number(row.value(QLatin1StringView("estimated_kp")));
+        if (!time.isValid() || !kp) {
+            ++notes->incomplete;
+        } else if (!within(*kp, 0, Plausible::kMaximumKp) ||
+                   outside(number(row.value(QLatin1StringView("kp_index"))), 0, Plausible::kMaximumKp)) {
+            ++notes->outOfRange;
+        } else if (measuredAhead(time, now)) {
+            ++notes->ahead;
+        } else {
+            series.append({time, kp});
+            if (!newest || time > newest->time)
+                newest = KpEstimate{time, *kp};
+        }
+    });
+    if (!problem.isEmpty())
+        return problem;
+    if (!newest)
+        return noReadableRow(presence, QStringLiteral("no row with a time and an estimated_kp value"), *notes);
+    sortByTime(series);
+    newest->rows = std::move(series);
+    return *newest;
 }
 
-Reading<Scales> readScales(const QByteArray &body)
+Reading<Scales> readScales(QByteArrayView body, const QDateTime &now, ReadNotes *readNotes)
 {
-    auto parsed = parseDocument(body);
-    if (const QString *problem = std::get_if<QString>(&parsed))
-        return *problem;
-    const QJsonDocument &document = std::get<QJsonDocument>(parsed);
-    if (!document.isObject())
-        return QStringLiteral("not an object of days");
-    const QJsonObject days = document.object();
-    if (!days.value(QLatin1String("0")).isObject())
-        return QStringLiteral("no entry for today (\"0\")");
-    const QJsonObject today = days.value(QLatin1String("0")).toObject();
-    for (const char *scale : {"G", "S", "R"}) {
-        if (!today.value(QLatin1String(scale)).isObject())
-            return missingField(QLatin1String(scale));
+    NotesFor notes(readNotes);
+    if (const QString problem = openingProblem(body); !problem.isEmpty())
+        return problem;
+    JsonCursor cursor(body);
+    if (!cursor.enterObject())
+        return shapeProblem(cursor, *notes, QStringLiteral("not an object of days"));
+    static const char *const kDays[] = {"-1", "0", "1", "2", "3"};
+    std::array<DayFields, 5> days;
+    JsonScalar key;
+    while (cursor.nextMember(&key)) {
+        const auto day = std::find_if(std::begin(kDays), std::end(kDays),
+                                      [&key](const char *name) { return key.is(QLatin1StringView(name)); });
+        if (day == std::end(kDays))
+            cursor.skipValue();
+        else
+            days[size_t(day - std::begin(kDays))] = readDayFields(cursor);
     }
-    const auto level = [](const QJsonObject &day, const char *scale) {
-        return wholeNumber(day.value(QLatin1String(scale)).toObject().value(QLatin1String("Scale")));
-    };
-    const auto probability = [](const QJsonObject &day, const char *scale, const char *field) {
-        return wholeNumber(day.value(QLatin1String(scale)).toObject().value(QLatin1String(field)));
-    };
+    if (const QString problem = finishWalk(cursor, *notes); !problem.isEmpty())
+        return problem;
+
+    const DayFields &today = days[1];
+    if (!today.present)
+        return QStringLiteral("no entry for today (\"0\")");
+    const std::array<std::pair<const char *, const ScaleFields *>, 3> todays = {
+        {{"G", &today.g}, {"S", &today.s}, {"R", &today.r}}};
+    for (const auto &[name, fields] : todays) {
+        if (!fields->present)
+            return missingField(QLatin1String(name));
+    }
+    const std::optional<int> g = scaleLevel(today.g.scale);
+    const std::optional<int> s = scaleLevel(today.s.scale);
+    const std::optional<int> r = scaleLevel(today.r.scale);
+    if (!g || !s || !r) {
+        ++notes->outOfRange;
+        return QStringLiteral("today's scales are out of range");
+    }
     Scales scales;
-    scales.time = feedTime(today.value(QLatin1String("DateStamp")).toString() + QLatin1Char('T') +
-                           today.value(QLatin1String("TimeStamp")).toString());
-    scales.g = level(today, "G");
-    scales.s = level(today, "S");
-    scales.r = level(today, "R");
-    for (const char *key : {"1", "2", "3"}) {
-        const QJsonObject day = days.value(QLatin1String(key)).toObject();
-        const QDate date = QDate::fromString(day.value(QLatin1String("DateStamp")).toString(), Qt::ISODate);
-        if (!date.isValid())
+    scales.time = feedTime(today.dateStamp + QLatin1Char('T') + today.timeStamp);
+    if (measuredAhead(scales.time, now)) {
+        ++notes->ahead;
+        return QStringLiteral("today's entry is dated ahead of the clock");
+    }
+    scales.g = *g;
+    scales.s = *s;
+    scales.r = *r;
+    for (size_t index = 2; index < days.size(); ++index) {
+        const DayFields &day = days[index];
+        const QDate date = QDate::fromString(day.dateStamp, Qt::ISODate);
+        if (!day.present || !date.isValid())
             continue;
-        scales.forecast.append(
-            {date, probability(day, "R", "MinorProb"), probability(day, "R", "MajorProb"), probability(day, "S", "Prob"),
-             level(day, "G")});
+        const std::optional<int> r1 = percentage(day.r.minorProb);
+        const std::optional<int> r3 = percentage(day.r.majorProb);
+        const std::optional<int> s1 = percentage(day.s.prob);
+        const std::optional<int> level = scaleLevel(day.g.scale);
+        if (!r1 || !r3 || !s1 || !level) {
+            ++notes->outOfRange;
+            continue;
+        }
+        scales.forecast.append({date, *r1, *r3, *s1, *level});
     }
     return scales;
 }
 
-Reading<QList<NoaaMessage>> readAlerts(const QByteArray &body)
+Reading<QList<NoaaMessage>> readAlerts(QByteArrayView body, const QDateTime &now, ReadNotes *readNotes)
 {
-    auto parsed = parseDocument(body);
-    if (const QString *problem = std::get_if<QString>(&parsed))
-        return *problem;
-    const QJsonDocument &document = std::get<QJsonDocument>(parsed);
-    if (!document.isArray())
-        return QStringLiteral("not an array of messages");
+    NotesFor notes(readNotes);
     static const QRegularExpression lineBreak(QStringLiteral("\\r?\\n"));
     static const QRegularExpression header(QStringLiteral("^\\s*(space weather message code|serial number|issue time)"
                                                           "\\s*:\\s*(.*?)\\s*$"),
                                            QRegularExpression::CaseInsensitiveOption);
+    Presence presence({"message", "issue_datetime"});
     QList<NoaaMessage> alerts;
-    for (const QJsonValue &value : document.array()) {
-        const QJsonObject row = value.toObject();
-        if (!row.contains(QLatin1String("message")) || !row.contains(QLatin1String("issue_datetime")))
-            return missingField(row.contains(QLatin1String("message")) ? QStringLiteral("issue_datetime")
-                                                                       : QStringLiteral("message"));
+    const QString problem = walkTable(body, *notes, QStringLiteral("not an array of messages"), [&](const Row &row) {
+        presence.note(row);
+        const JsonScalar message = row.value(QLatin1StringView("message"));
+        const JsonScalar issued = row.value(QLatin1StringView("issue_datetime"));
+        if (!message.isString() || issued.isAbsent()) {
+            ++notes->incomplete;
+            return;
+        }
         NoaaMessage alert;
-        alert.issued = feedTime(row.value(QLatin1String("issue_datetime")).toString());
+        alert.issued = timeOf(issued);
+        if (measuredAhead(alert.issued, now)) {
+            ++notes->ahead;
+            return;
+        }
         bool headerDone = false;
-        for (const QString &line : row.value(QLatin1String("message")).toString().split(lineBreak)) {
+        for (const QString &line : message.text().split(lineBreak)) {
             const QRegularExpressionMatch match = header.match(line);
             if (!headerDone && match.hasMatch()) {
                 const QString key = match.captured(1).toLower();
@@ -403,112 +835,253 @@ Reading<QList<NoaaMessage>> readAlerts(const QByteArray &body)
             }
         }
         if (alert.code.isEmpty())
-            alert.code = row.value(QLatin1String("product_id")).toString();
+            alert.code = row.value(QLatin1StringView("product_id")).text();
         alerts.append(alert);
-    }
-    std::stable_sort(alerts.begin(), alerts.end(), [](const NoaaMessage &a, const NoaaMessage &b) { return a.issued > b.issued; });
+    });
+    if (!problem.isEmpty())
+        return problem;
+    if (alerts.isEmpty())
+        return noReadableRow(presence, QStringLiteral("no message"), *notes);
+    std::stable_sort(alerts.begin(), alerts.end(),
+                     [](const NoaaMessage &a, const NoaaMessage &b) { return a.issued > b.issued; });
     return alerts;
 }
 
-Reading<SolarWind> readSolarWind(const QByteArray &body)
+Reading<SolarWind> readSolarWind(QByteArrayView body, const QDateTime &now, ReadNotes *readNotes)
 {
-    auto read = activeSpacecraftRows(body, {"proton_speed", "proton_density", "proton_temperature"});
-    if (const QString *problem = std::get_if<QString>(&read))
-        return *problem;
-    const ActiveRows &active = std::get<ActiveRows>(read);
-    const QJsonObject &row = active.newestRow();
-    return SolarWind{timeOf(row), number(row.value(QLatin1String("proton_speed"))),
-                     number(row.value(QLatin1String("proton_density"))),
-                     number(row.value(QLatin1String("proton_temperature"))),
-                     seriesOf(active.rows, "proton_speed", isActive)};
+    NotesFor notes(readNotes);
+    const std::array<FieldRange, 3> fields = {{{"proton_speed", 0, Plausible::kMaximumSpeed},
+                                               {"proton_density", 0, Plausible::kMaximumDensity},
+                                               {"proton_temperature", 0, Plausible::kMaximumTemperature}}};
+    const auto read =
+        readActiveSpacecraft(body, now, *notes, fields,
+                             Presence({"time_tag", "active", "proton_speed", "proton_density", "proton_temperature"}),
+                             0);
+    if (const auto *row = std::get_if<ActiveReading<3>>(&read))
+        return SolarWind{row->time, row->values[0], row->values[1], row->values[2], row->series};
+    return std::get<QString>(read);
 }
 
-Reading<MagneticField> readMagneticField(const QByteArray &body)
+Reading<MagneticField> readMagneticField(QByteArrayView body, const QDateTime &now, ReadNotes *readNotes)
 {
-    auto read = activeSpacecraftRows(body, {"bt", "bz_gsm"});
-    if (const QString *problem = std::get_if<QString>(&read))
-        return *problem;
-    const ActiveRows &active = std::get<ActiveRows>(read);
-    const QJsonObject &row = active.newestRow();
-    return MagneticField{timeOf(row), number(row.value(QLatin1String("bt"))),
-                         number(row.value(QLatin1String("bz_gsm"))), seriesOf(active.rows, "bz_gsm", isActive)};
+    NotesFor notes(readNotes);
+    const std::array<FieldRange, 2> fields = {
+        {{"bt", 0, Plausible::kMaximumField}, {"bz_gsm", -Plausible::kMaximumField, Plausible::kMaximumField}}};
+    const auto read = readActiveSpacecraft(body, now, *notes, fields, Presence({"time_tag", "active", "bt", "bz_gsm"}), 1);
+    if (const auto *row = std::get_if<ActiveReading<2>>(&read))
+        return MagneticField{row->time, row->values[0], row->values[1], row->series};
+    return std::get<QString>(read);
 }
 
-Reading<XRay> readXRays(const QByteArray &body)
+Reading<XRay> readXRays(QByteArrayView body, const QDateTime &now, ReadNotes *readNotes)
 {
-    auto read = tableRows(body);
-    if (const QString *problem = std::get_if<QString>(&read))
-        return *problem;
-    const Rows &rows = std::get<Rows>(read);
-    if (const QString missing = firstMissingField(rows, {"time_tag", "flux", "energy"}); !missing.isEmpty())
-        return missing;
-    const auto longBand = [](const QJsonObject &row) {
-        return row.value(QLatin1String("energy")).toString() == QLatin1String("0.1-0.8nm");
-    };
-    const qsizetype newest = newestRow(rows, [&](const QJsonObject &row) {
-        return longBand(row) && number(row.value(QLatin1String("flux"))).has_value();
+    NotesFor notes(readNotes);
+    Presence presence({"time_tag", "flux", "energy"});
+    std::optional<XRay> newestUsable;
+    QList<TimedValue> series;
+    // The newest row of the band without a positive flux, for a feed that
+    // holds no usable one.
+    QDateTime newestUnusable;
+    const QString problem = walkTable(body, *notes, QStringLiteral("not an array of rows"), [&](const Row &row) {
+        presence.note(row);
+        const JsonScalar energy = row.value(QLatin1StringView("energy"));
+        const bool longBand = energy.is(QLatin1StringView("0.1-0.8nm"));
+        if (!longBand && !energy.is(QLatin1StringView("0.05-0.4nm")))
+            return;
+        const QDateTime time = timeOf(row);
+        const std::optional<double> flux = number(row.value(QLatin1StringView("flux")));
+        if (!time.isValid()) {
+            ++notes->incomplete;
+            return;
+        }
+        if (measuredAhead(time, now)) {
+            ++notes->ahead;
+            return;
+        }
+        const bool positive = flux && *flux > 0;
+        const auto &range = longBand ? Plausible::kLongBandFlux : Plausible::kShortBandFlux;
+        if (positive && !within(*flux, range[0], range[1])) {
+            ++notes->outOfRange;
+            return;
+        }
+        if (!longBand)
+            return;
+        // A row without a positive flux is no reading.
+        series.append({time, positive ? flux : std::nullopt});
+        if (!positive) {
+            if (!newestUnusable.isValid() || time > newestUnusable)
+                newestUnusable = time;
+        } else if (!newestUsable || time > newestUsable->time) {
+            newestUsable = XRay{time, *flux, QString()};
+        }
     });
-    if (newest < 0)
-        return QStringLiteral("no row of the 0.1-0.8nm band");
-    const double flux = *number(rows[newest].value(QLatin1String("flux")));
-    return XRay{timeOf(rows[newest]), flux, flareClassForFlux(flux), seriesOf(rows, "flux", longBand)};
-}
-
-Reading<Flare> readLatestFlare(const QByteArray &body)
-{
-    auto parsed = parseDocument(body);
-    if (const QString *problem = std::get_if<QString>(&parsed))
-        return *problem;
-    const QJsonDocument &document = std::get<QJsonDocument>(parsed);
-    QJsonObject row;
-    if (document.isArray() && !document.array().isEmpty() && document.array().first().isObject())
-        row = document.array().first().toObject();
-    else if (document.isObject())
-        row = document.object();
-    else
-        return QStringLiteral("not an array holding one flare");
-    for (const char *field : {"time_tag", "current_class", "max_class"}) {
-        if (!row.contains(QLatin1String(field)))
-            return missingField(QLatin1String(field));
+    if (!problem.isEmpty())
+        return problem;
+    sortByTime(series);
+    if (newestUsable) {
+        newestUsable->flareClass = flareClassForFlux(newestUsable->flux);
+        newestUsable->fluxRows = std::move(series);
+        return *newestUsable;
     }
-    const auto time = [&row](const char *field) { return feedTime(row.value(QLatin1String(field)).toString()); };
-    return Flare{time("time_tag"),    row.value(QLatin1String("current_class")).toString(),
-                 row.value(QLatin1String("max_class")).toString(), time("max_time"), time("begin_time"),
-                 time("end_time")};
+    if (newestUnusable.isValid())
+        return XRay{newestUnusable, 0, QString(), std::move(series)};
+    return noReadableRow(presence, QStringLiteral("no row of the 0.1-0.8nm band"), *notes);
 }
 
-Reading<AuroraGrid> readAuroraGrid(const QByteArray &body)
+Reading<Flare> readLatestFlare(QByteArrayView body, const QDateTime &now, ReadNotes *readNotes)
 {
-    auto parsed = parseDocument(body);
-    if (const QString *problem = std::get_if<QString>(&parsed))
-        return *problem;
-    const QJsonDocument &document = std::get<QJsonDocument>(parsed);
-    if (!document.isObject())
-        return QStringLiteral("not an object");
-    const QJsonObject root = document.object();
-    if (!root.value(QLatin1String("coordinates")).isArray())
-        return missingField(QStringLiteral("coordinates"));
-    const QJsonArray points = root.value(QLatin1String("coordinates")).toArray();
-    if (points.isEmpty())
-        return QStringLiteral("no points");
+    NotesFor notes(readNotes);
+    if (const QString problem = openingProblem(body); !problem.isEmpty())
+        return problem;
+    Presence presence({"time_tag", "current_class", "max_class"});
+    std::optional<Flare> flare;
+    const auto consider = [&](const Row &row) {
+        presence.note(row);
+        if (flare)
+            return;
+        const auto time = [&row](const char *field) { return timeOf(row.value(QLatin1StringView(field))); };
+        const JsonScalar current = row.value(QLatin1StringView("current_class"));
+        const JsonScalar maximum = row.value(QLatin1StringView("max_class"));
+        if (!row.has(QLatin1StringView("time_tag")) || current.isAbsent() || maximum.isAbsent()) {
+            ++notes->incomplete;
+            return;
+        }
+        const std::optional<QString> currentClass = flareClassField(current);
+        const std::optional<QString> maxClass = flareClassField(maximum);
+        if (!currentClass || !maxClass) {
+            ++notes->outOfRange;
+            return;
+        }
+        Flare read{time("time_tag"), *currentClass, *maxClass, time("max_time"), time("begin_time"), time("end_time")};
+        for (const QDateTime &moment : {read.time, read.maxTime, read.beginTime, read.endTime}) {
+            if (measuredAhead(moment, now)) {
+                ++notes->ahead;
+                return;
+            }
+        }
+        flare = read;
+    };
+    JsonCursor cursor(body);
+    Row row;
+    if (cursor.peek() == Kind::Object) {
+        if (readObjectRow(cursor, row))
+            consider(row);
+    } else if (cursor.enterArray()) {
+        while (cursor.nextElement()) {
+            if (readObjectRow(cursor, row)) {
+                consider(row);
+            } else {
+                ++notes->incomplete;
+                cursor.skipValue();
+            }
+        }
+    } else {
+        return shapeProblem(cursor, *notes, QStringLiteral("not an array holding one flare"));
+    }
+    if (const QString problem = finishWalk(cursor, *notes); !problem.isEmpty())
+        return problem;
+    if (!flare)
+        return noReadableRow(presence, QStringLiteral("no flare"), *notes);
+    return *flare;
+}
+
+Reading<AuroraGrid> readAuroraGrid(QByteArrayView body, const QDateTime &now, ReadNotes *readNotes)
+{
+    NotesFor notes(readNotes);
+    if (const QString problem = openingProblem(body); !problem.isEmpty())
+        return problem;
+    JsonCursor cursor(body);
+    if (!cursor.enterObject())
+        return shapeProblem(cursor, *notes, QStringLiteral("not an object"));
     AuroraGrid grid;
-    grid.observationTime = feedTime(root.value(QLatin1String("Observation Time")).toString());
-    grid.forecastTime = feedTime(root.value(QLatin1String("Forecast Time")).toString());
-    grid.probability.fill(0, AuroraGrid::kLongitudes * AuroraGrid::kLatitudes);
-    for (const QJsonValue &value : points) {
-        const QJsonArray point = value.toArray();
-        if (point.size() != 3)
-            return QStringLiteral("a point is not [longitude, latitude, aurora]");
-        const int longitude = point[0].toInt(-1);
-        const int latitude = point[1].toInt(-999);
-        const int aurora = point[2].toInt(-1);
-        if (longitude < 0 || longitude >= AuroraGrid::kLongitudes || latitude < -90 || latitude > 90 || aurora < 0 ||
-            aurora > 100)
-            return QStringLiteral("a point outside the grid: [%1, %2, %3]").arg(longitude).arg(latitude).arg(aurora);
-        grid.probability[longitude * AuroraGrid::kLatitudes + latitude + 90] = quint8(aurora);
+    bool hasCoordinates = false;
+    JsonScalar key;
+    while (cursor.nextMember(&key)) {
+        if (key.is(QLatin1StringView("Observation Time"))) {
+            grid.observationTime = timeOf(cursor.readScalar());
+        } else if (key.is(QLatin1StringView("Forecast Time"))) {
+            grid.forecastTime = timeOf(cursor.readScalar());
+        } else if (key.is(QLatin1StringView("coordinates")) && cursor.enterArray()) {
+            hasCoordinates = true;
+            grid.probability.fill(0, AuroraGrid::kLongitudes * AuroraGrid::kLatitudes);
+            while (cursor.nextElement()) {
+                std::array<std::optional<int>, 3> point;
+                int count = 0;
+                if (cursor.enterArray()) {
+                    for (; cursor.nextElement(); ++count) {
+                        const JsonScalar value = cursor.readScalar();
+                        if (count < 3)
+                            point[size_t(count)] = wholeNumber(value);
+                    }
+                } else {
+                    cursor.skipValue();
+                }
+                if (cursor.failed())
+                    break;
+                if (count != 3)
+                    return QStringLiteral("a point is not [longitude, latitude, aurora]");
+                const int longitude = point[0].value_or(-1);
+                const int latitude = point[1].value_or(-999);
+                const int aurora = point[2].value_or(-1);
+                if (longitude < 0 || longitude >= AuroraGrid::kLongitudes || latitude < -90 || latitude > 90 ||
+                    aurora < 0 || aurora > 100)
+                    return QStringLiteral("a point outside the grid: [%1, %2, %3]")
+                        .arg(longitude)
+                        .arg(latitude)
+                        .arg(aurora);
+                grid.probability[longitude * AuroraGrid::kLatitudes + latitude + 90] = quint8(aurora);
+                ++grid.points;
+            }
+        } else {
+            cursor.skipValue();
+        }
     }
-    grid.points = points.size();
+    if (const QString problem = finishWalk(cursor, *notes); !problem.isEmpty())
+        return problem;
+    if (!hasCoordinates)
+        return missingField(QStringLiteral("coordinates"));
+    if (grid.points == 0)
+        return QStringLiteral("no points");
+    if (measuredAhead(grid.observationTime, now) ||
+        aheadOf(grid.forecastTime, now, Plausible::kAuroraForecastAheadSeconds)) {
+        ++notes->ahead;
+        return QStringLiteral("dated ahead of the clock");
+    }
     return grid;
+}
+
+namespace {
+
+template <typename T> FeedReading feedReading(Feed feed, Reading<T> &&reading, const ReadNotes &notes)
+{
+    FeedReading result;
+    result.feed = feed;
+    result.notes = notes;
+    if (T *read = std::get_if<T>(&reading))
+        result.values = FeedValues(std::move(*read));
+    else
+        result.problem = std::get<QString>(reading);
+    return result;
+}
+
+} // namespace
+
+FeedReading readFeed(Feed feed, QByteArrayView body, const QDateTime &now)
+{
+    ReadNotes notes;
+    switch (feed) {
+    case Feed::PlanetaryK: return feedReading(feed, readPlanetaryKIndex(body, now, &notes), notes);
+    case Feed::KpForecast: return feedReading(feed, readKpForecast(body, now, &notes), notes);
+    case Feed::KpEstimate: return feedReading(feed, readKpEstimate(body, now, &notes), notes);
+    case Feed::Scales: return feedReading(feed, readScales(body, now, &notes), notes);
+    case Feed::Alerts: return feedReading(feed, readAlerts(body, now, &notes), notes);
+    case Feed::SolarWind: return feedReading(feed, readSolarWind(body, now, &notes), notes);
+    case Feed::MagneticField: return feedReading(feed, readMagneticField(body, now, &notes), notes);
+    case Feed::XRays: return feedReading(feed, readXRays(body, now, &notes), notes);
+    case Feed::Flare: return feedReading(feed, readLatestFlare(body, now, &notes), notes);
+    case Feed::Aurora: return feedReading(feed, readAuroraGrid(body, now, &notes), notes);
+    }
+    return FeedReading();
 }
 
 } // namespace Feeds

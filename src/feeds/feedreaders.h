@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "feeds/feedcatalog.h"
+
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -19,19 +22,60 @@
 // knows (the Kp products as header-row string arrays and as arrays of
 // objects; numbers as numbers or as text; rows newest-first or ascending) and
 // refuses anything else with a short reason, never with partial values.
+//
+// A row that cannot be read is skipped and the others are read: one without
+// its value, one whose value no instrument gives (outside the series'
+// plausible range below), or a measurement dated more than ten minutes ahead
+// of `now` (forecast rows are kept within their horizons). Only a body with
+// no readable row is refused. An invalid `now` checks no dates.
+//
+// The readers are pure functions of the body and the moment: they share
+// nothing, so they may run on any thread.
 namespace Feeds {
 
-// A reader's answer: the value, or the reason it could not be read.
-template <typename T>
-using Reading = std::variant<T, QString>;
+// The ranges an instrument can give; a value outside is unreadable.
+namespace Plausible {
+inline constexpr double kMaximumKp = 9;
+inline constexpr int kMaximumScale = 5;
+inline constexpr double kMaximumSpeed = 3000;      // km/s
+inline constexpr double kMaximumDensity = 1000;    // p/cm3
+inline constexpr double kMaximumTemperature = 1e8; // K
+inline constexpr double kMaximumField = 1000;      // nT, either sign
+inline constexpr double kMaximumAIndex = 400;
+inline constexpr double kLongBandFlux[] = {1e-9, 1e-2};   // W/m2, 0.1-0.8 nm
+inline constexpr double kShortBandFlux[] = {1e-10, 1e-2}; // W/m2, 0.05-0.4 nm
+// How far ahead of the clock a measurement may be dated (clocks differ).
+inline constexpr qint64 kMeasuredAheadSeconds = 10 * 60;
+// The horizons of the forecasts.
+inline constexpr qint64 kKpForecastAheadSeconds = 4 * 86400;
+inline constexpr qint64 kAuroraForecastAheadSeconds = 3 * 3600;
+} // namespace Plausible
 
-template <typename T>
-const T *value(const Reading<T> &reading)
+// What a reader met besides the values.
+struct ReadNotes
+{
+    // Rows skipped for a value outside its range (or a text that is no
+    // flare class).
+    int outOfRange = 0;
+    // Measured rows dated ahead of the clock, forecast rows beyond their
+    // horizon.
+    int ahead = 0;
+    // Rows without a value the reader needs, or not of the feed's form.
+    int incomplete = 0;
+    // The body held a whole JSON document followed by more bytes.
+    bool moreAfterDocument = false;
+
+    int skipped() const { return outOfRange + ahead + incomplete; }
+};
+
+// A reader's answer: the value, or the reason it could not be read.
+template <typename T> using Reading = std::variant<T, QString>;
+
+template <typename T> const T *value(const Reading<T> &reading)
 {
     return std::get_if<T>(&reading);
 }
-template <typename T>
-QString failure(const Reading<T> &reading)
+template <typename T> QString failure(const Reading<T> &reading)
 {
     const QString *reason = std::get_if<QString>(&reading);
     return reason ? *reason : QString();
@@ -122,11 +166,14 @@ struct MagneticField
 struct XRay
 {
     QDateTime time;
-    // W/m2 in the 0.1-0.8 nm band.
+    // W/m2 in the 0.1-0.8 nm band; 0 when the feed holds no usable reading
+    // (rows without a positive flux, as during a satellite switch).
     double flux = 0;
     QString flareClass;
     // The band's rows, ascending.
     QList<TimedValue> fluxRows = {};
+
+    bool hasReading() const { return flux > 0; }
 };
 
 struct Flare
@@ -155,32 +202,55 @@ struct AuroraGrid
 };
 
 // Both forms of the 3-hour Kp, ascending by time.
-Reading<QList<KpValue>> readPlanetaryKIndex(const QByteArray &body);
-Reading<QList<KpForecastEntry>> readKpForecast(const QByteArray &body);
+Reading<QList<KpValue>> readPlanetaryKIndex(QByteArrayView body, const QDateTime &now = {}, ReadNotes *notes = nullptr);
+Reading<QList<KpForecastEntry>> readKpForecast(QByteArrayView body, const QDateTime &now = {},
+                                               ReadNotes *notes = nullptr);
 // The newest row of the 1-minute product.
-Reading<KpEstimate> readKpEstimate(const QByteArray &body);
-Reading<Scales> readScales(const QByteArray &body);
+Reading<KpEstimate> readKpEstimate(QByteArrayView body, const QDateTime &now = {}, ReadNotes *notes = nullptr);
+Reading<Scales> readScales(QByteArrayView body, const QDateTime &now = {}, ReadNotes *notes = nullptr);
 // Newest first.
-Reading<QList<NoaaMessage>> readAlerts(const QByteArray &body);
+Reading<QList<NoaaMessage>> readAlerts(QByteArrayView body, const QDateTime &now = {}, ReadNotes *notes = nullptr);
 // The newest row from the active spacecraft.
-Reading<SolarWind> readSolarWind(const QByteArray &body);
-Reading<MagneticField> readMagneticField(const QByteArray &body);
-// The newest row of the 0.1-0.8 nm band.
-Reading<XRay> readXRays(const QByteArray &body);
-Reading<Flare> readLatestFlare(const QByteArray &body);
-Reading<AuroraGrid> readAuroraGrid(const QByteArray &body);
+Reading<SolarWind> readSolarWind(QByteArrayView body, const QDateTime &now = {}, ReadNotes *notes = nullptr);
+Reading<MagneticField> readMagneticField(QByteArrayView body, const QDateTime &now = {}, ReadNotes *notes = nullptr);
+// The newest usable row of the 0.1-0.8 nm band (see XRay::flux).
+Reading<XRay> readXRays(QByteArrayView body, const QDateTime &now = {}, ReadNotes *notes = nullptr);
+Reading<Flare> readLatestFlare(QByteArrayView body, const QDateTime &now = {}, ReadNotes *notes = nullptr);
+Reading<AuroraGrid> readAuroraGrid(QByteArrayView body, const QDateTime &now = {}, ReadNotes *notes = nullptr);
+
+// Any feed's values.
+using FeedValues = std::variant<QList<KpValue>, QList<KpForecastEntry>, KpEstimate, Scales, QList<NoaaMessage>,
+                                SolarWind, MagneticField, XRay, Flare, AuroraGrid>;
+
+// A feed's body read once: the values, or why there are none.
+struct FeedReading
+{
+    Feed feed = Feed::PlanetaryK;
+    std::optional<FeedValues> values;
+    QString problem;
+    ReadNotes notes;
+};
+// The reader of `feed` on `body`.
+FeedReading readFeed(Feed feed, QByteArrayView body, const QDateTime &now);
 
 // "A3.2", "M1.0", "X12": the class letter and the flux over its decade; an
 // empty text for a flux of zero or less.
 QString flareClassForFlux(double flux);
 // The flux a class stands for ("M2.4": 2.4e-5 W/m2); 0 for no class.
 double fluxForFlareClass(const QString &flareClass);
+// One of A, B, C, M, X followed by a positive number ("M2.4", "X12").
+bool isFlareClass(const QString &text);
+// `value` rounded to the nearest integer within [minimum, maximum]; NaN is
+// `minimum`. Every conversion of a feed's number to an integer goes through
+// it: a cast of a value beyond the integer's range is undefined.
+int roundedWithin(double value, int minimum, int maximum);
 // The radio blackout level of a flux: R1 from M1, R2 M5, R3 X1, R4 X10, R5 X20.
 int radioBlackoutLevel(double flux);
 // 0 below Kp 4.67 (Kp 5-), then 1 to 5.
 int geomagneticLevel(double kp);
 // A feed's time: "2026-10-27T00:00:00", "2026-02-02 00:00:00.000",
-// "2026-08-06T01:28:00Z", all UTC. Invalid for anything else ("Unk").
+// "2026-08-06T01:28:00Z", UTC unless an offset is given ("+05:00", read with
+// it); the answer is in UTC. Invalid for anything else ("Unk").
 QDateTime feedTime(const QString &text);
 
 } // namespace Feeds

@@ -7,6 +7,7 @@
 #include "nodes/downloadqueue.h"
 #include "nodes/node.h"
 #include "platform/filecontents.h"
+#include "platform/clock.h"
 #include "platform/services.h"
 #include "support/activitylogsink.h"
 
@@ -14,19 +15,38 @@ using namespace Feeds;
 
 namespace {
 
+constexpr int kJsonFileType = 2;
+
 // A node is a feed by its file name.
 std::optional<Feed> feedOf(const Node *node)
 {
     return feedForFileName(node->fileName());
 }
 
+// A feed's body is of its kind when its own reader can read it; what the
+// reader found goes back with the verdict, so the body is read once.
+BodyKind::Check readerCheck(Feed feed)
+{
+    return [feed](QByteArrayView body, const QDateTime &now) {
+        FeedReading reading = readFeed(feed, body, now);
+        BodyKind::Verdict verdict;
+        if (!reading.values)
+            verdict.problem = QStringLiteral("the feed could not be read: %1").arg(reading.problem);
+        verdict.moreAfterDocument = reading.notes.moreAfterDocument;
+        verdict.values = std::move(reading);
+        return verdict;
+    };
+}
+
 } // namespace
 
 FeedSet::FeedSet(Services &services, ActivityLogSink *log, QObject *parent)
-    : QObject(parent), _services(services), _log(log), _reader([this](const QString &message) {
-          if (_log)
-              _log->addErrorToLog(message);
-      })
+    : QObject(parent), _services(services), _log(log), _reader(
+                                                           [this](const QString &message) {
+                                                               if (_log)
+                                                                   _log->addErrorToLog(message);
+                                                           },
+                                                           [this] { return _services.clock().now(); })
 {
     _queue = std::make_unique<DownloadQueue>(
         services, DownloadQueue::bulletinQueuedStatus(), [this] { return nodes(); }, nullptr, log);
@@ -42,9 +62,13 @@ bool FeedSet::load(const QString &definitionPath, const QString &dataFolderPath)
     const std::optional<QList<QVariantMap>> definitions = readBulletinDefinition(definitionPath);
     if (!definitions)
         return false;
-    for (const QVariantMap &definition : *definitions) {
+    for (QVariantMap definition : *definitions) {
+        if (!definition.contains(QStringLiteral("MaxBytes")))
+            definition.insert(QStringLiteral("MaxBytes"), kDefaultMaximumBytes);
         _nodes.push_back(std::make_unique<Node>(_services, definition, dataFolderPath, false));
         Node *node = _nodes.back().get();
+        if (const std::optional<Feed> feed = feedOf(node); feed && node->fileType() == kJsonFileType)
+            node->setBodyCheck(readerCheck(*feed));
         _queue->watchNode(node);
         connect(node, &Node::fileLoaded, this, &FeedSet::nodeLoaded);
         connect(node, &Node::downloadFailed, this, &FeedSet::nodeFailed);
@@ -57,7 +81,7 @@ void FeedSet::readStoredCopies()
     for (const std::unique_ptr<Node> &node : _nodes) {
         const std::optional<Feed> feed = feedOf(node.get());
         if (feed && !_loaded[size_t(*feed)])
-            _reader.readFile(*feed, node->filePath());
+            _reader.readFile(*feed, node->filePath(), node->maximumBodyBytes());
         else if (isCloudNode(node.get()) && cloudsAsked() && !_cloudsTried)
             readCloudFile(node.get());
     }
@@ -135,7 +159,11 @@ void FeedSet::nodeLoaded(Node *node)
         return;
     _loaded[size_t(*feed)] = true;
     _reader.noteDownloaded(*feed);
-    _reader.readFile(*feed, node->filePath());
+    const std::any checked = node->takeCheckedValues();
+    if (const FeedReading *reading = std::any_cast<FeedReading>(&checked))
+        _reader.take(*reading);
+    else
+        _reader.readFile(*feed, node->filePath(), node->maximumBodyBytes());
     Q_EMIT conditionsChanged();
 }
 

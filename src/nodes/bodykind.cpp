@@ -95,24 +95,34 @@ QString pictureProblem(const QString &path, QByteArrayView head)
     return QString();
 }
 
-QString jsonProblem(const QString &path)
+// Runs `check` over the file's bytes where they lie: mapped rather than
+// read, so that the body is not copied.
+BodyKind::Verdict checkMapped(const QString &path, const BodyKind::Check &check, const QDateTime &now)
 {
+    BodyKind::Verdict unreadable{QStringLiteral("the data could not be read back"), false, {}};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("the data could not be read back");
-    // Mapped rather than read: the parser reads the file's pages in place.
+        return unreadable;
     const qint64 size = file.size();
-    uchar *mapped = file.map(0, size);
+    uchar *mapped = size > 0 ? file.map(0, size) : nullptr;
     if (!mapped)
-        return QStringLiteral("the data could not be read back");
-    QJsonParseError error{};
-    QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(size)), &error);
+        return unreadable;
+    BodyKind::Verdict verdict = check(QByteArrayView(mapped, qsizetype(size)), now);
     file.unmap(mapped);
-    if (error.error != QJsonParseError::NoError)
-        return QStringLiteral("the server sent data that is not a JSON document (%1 at byte %2)")
-            .arg(error.errorString())
-            .arg(error.offset);
-    return QString();
+    return verdict;
+}
+
+BodyKind::Verdict parsesAsJson(QByteArrayView body, const QDateTime &)
+{
+    QJsonParseError error{};
+    QJsonDocument::fromJson(QByteArray::fromRawData(body.data(), body.size()), &error);
+    if (error.error == QJsonParseError::NoError)
+        return {};
+    return {QStringLiteral("the server sent data that is not a JSON document (%1 at byte %2)")
+                .arg(error.errorString())
+                .arg(error.offset),
+            error.error == QJsonParseError::GarbageAtEnd,
+            {}};
 }
 
 } // namespace
@@ -125,13 +135,21 @@ bool BodyKind::startsLikeHtml(QByteArrayView head)
 
 QString BodyKind::problem(const QString &path, int fileType, const QString &fileName)
 {
+    return verdict(path, fileType, fileName, Check(), QDateTime()).problem;
+}
+
+BodyKind::Verdict BodyKind::verdict(const QString &path, int fileType, const QString &fileName, const Check &check,
+                                    const QDateTime &now)
+{
     const QByteArray head = readHead(path);
     if (fileType == kPictureType)
-        return pictureProblem(path, head);
+        return {pictureProblem(path, head), false, {}};
     if (startsLikeHtml(head) && !isHtmlFileName(fileName))
-        return fileType == kJsonType ? QStringLiteral("the server sent an HTML page, not a JSON document")
-                                     : QStringLiteral("the server sent an HTML page, not the document asked for");
+        return {fileType == kJsonType ? QStringLiteral("the server sent an HTML page, not a JSON document")
+                                      : QStringLiteral("the server sent an HTML page, not the document asked for"),
+                false,
+                {}};
     if (fileType == kJsonType)
-        return jsonProblem(path);
-    return QString();
+        return checkMapped(path, check ? check : Check(parsesAsJson), now);
+    return {};
 }

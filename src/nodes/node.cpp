@@ -18,8 +18,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -167,6 +169,28 @@ qint64 Node::maximumDownloadMegabytes() const
     return value;
 }
 
+qint64 Node::maximumBodyBytes() const
+{
+    const qint64 global = maximumDownloadMegabytes() << 20;
+    bool ok = false;
+    const qint64 own = _dict.value(QStringLiteral("MaxBytes")).toLongLong(&ok);
+    return ok && own > 0 ? std::min(own, global) : global;
+}
+
+QString Node::exceedsLimitMessage(qint64 bytes) const
+{
+    const QString limit = bytes % (1 << 20) == 0 ? QStringLiteral("%1 MB").arg(bytes >> 20)
+                                                 : QStringLiteral("%1 bytes").arg(bytes);
+    return QStringLiteral("Download of \"%1\" Failed: data exceeds %2").arg(_itemName, limit);
+}
+
+QString Node::exceedsLimitReason(qint64 bytes) const
+{
+    const QString megabytes = bytes % (1 << 20) == 0 ? QString::number(bytes >> 20)
+                                                     : QString::number(double(bytes) / double(1 << 20), 'g', 3);
+    return tr("larger than %1 MB").arg(megabytes);
+}
+
 int Node::intervalMinutesForRate(int rateCode)
 {
     if (rateCode < 0 || rateCode >= static_cast<int>(kRateMinutes.size()))
@@ -274,6 +298,9 @@ void Node::beginDownloadingData()
         _download->setAcceptEncoding(_dict.value(QStringLiteral("AcceptEncoding")).toString().toLatin1());
     _receivedData.reset();
     _receivedLength = 0;
+    _checkedValues.reset();
+    _isRefetch = _refetchDate.isValid();
+    _refetchDate = QDateTime();
 
     if (!_download) {
         noteFailedDownload(tr("the download could not be started"));
@@ -297,6 +324,7 @@ void Node::beginDownloadingData()
 
 void Node::cancelDownloading()
 {
+    _refetchDate = QDateTime();
     cancelConnection();
     setLastUpdateNow();
     calculateNextUpdate();
@@ -363,10 +391,11 @@ void Node::connectionDidReceiveResponse(const HttpResponse &response)
 
 void Node::connectionDidReceiveData(QByteArrayView piece)
 {
-    const qint64 megabytes = maximumDownloadMegabytes();
-    if (_receivedLength + piece.size() > (megabytes << 20)) {
-        failDownload(QStringLiteral("Download of \"%1\" Failed: data exceeds %2 MB").arg(_itemName).arg(megabytes),
-                     tr("larger than %1 MB").arg(megabytes));
+    // What came over the wire is held to the global cap, what it decodes to
+    // (the body itself when it was sent as it is) to the item's own.
+    const qint64 wireLimit = _decoder ? maximumDownloadMegabytes() << 20 : maximumBodyBytes();
+    if (_receivedLength + piece.size() > wireLimit) {
+        failDownload(exceedsLimitMessage(wireLimit), exceedsLimitReason(wireLimit));
         return;
     }
 
@@ -374,14 +403,15 @@ void Node::connectionDidReceiveData(QByteArrayView piece)
     // which ends the connection that `piece` belongs to.
     storePiece(piece);
     if (_decoder && _decoder->exceededLimit()) {
-        failDownload(QStringLiteral("Download of \"%1\" Failed: data exceeds %2 MB").arg(_itemName).arg(megabytes),
-                     tr("larger than %1 MB").arg(megabytes));
+        failDownload(exceedsLimitMessage(maximumBodyBytes()), exceedsLimitReason(maximumBodyBytes()));
         return;
     }
     if (_expectedContentLength > 0) {
         _bytesReceived += piece.size();
-        const int percent =
-            static_cast<int>(static_cast<double>(_bytesReceived) / static_cast<double>(_expectedContentLength) * 100.0);
+        // A server may send more than it announced: the share is bounded
+        // before it becomes an integer.
+        const double share = static_cast<double>(_bytesReceived) / static_cast<double>(_expectedContentLength);
+        const int percent = static_cast<int>(std::clamp(share * 100.0, 0.0, 100000.0));
         setStatusMessage(QStringLiteral("%1%").arg(percent), tr("%1% Complete...").arg(percent));
     }
 }
@@ -420,7 +450,7 @@ bool Node::prepareDecoding(const QByteArray &contentEncoding)
         return false;
     }
     // What it decodes to is held to the same limit as a body sent as it is.
-    _decoder = std::make_unique<ContentDecoder>(encoding, maximumDownloadMegabytes() << 20,
+    _decoder = std::make_unique<ContentDecoder>(encoding, maximumBodyBytes(),
                                                 [this](QByteArrayView decoded) {
                                                     writeToFile(decoded);
                                                     return true;
@@ -434,17 +464,18 @@ QString Node::unableToWrite() const
         .arg(_receivedData ? QStringLiteral(" (") + _receivedData->errorString() + QLatin1Char(')') : QString());
 }
 
-QString Node::finishedBodyProblem()
+BodyKind::Verdict Node::finishedBodyVerdict()
 {
     if (_decoder) {
         if (!_decoder->finish())
-            return QStringLiteral("the server sent damaged compressed data");
+            return {QStringLiteral("the server sent damaged compressed data"), false, {}};
         if (_decoder->decodedLength() == 0)
-            return QStringLiteral("data length is zero (the file may not be available at this time)");
+            return {QStringLiteral("data length is zero (the file may not be available at this time)"), false, {}};
     }
     if (!_receivedData || !_receivedData->flush())
-        return unableToWrite();
-    return BodyKind::problem(_receivedData->temporaryPath(), _fileType, _destFileName);
+        return {unableToWrite(), false, {}};
+    return BodyKind::verdict(_receivedData->temporaryPath(), _fileType, _destFileName, _bodyCheck,
+                             _services.clock().now());
 }
 
 void Node::connectionDidFinishLoading()
@@ -471,9 +502,19 @@ void Node::connectionDidFinishLoading()
     }
 
     // Checked where it was written, before it can replace the earlier file.
-    const QString problem = finishedBodyProblem();
-    if (!problem.isEmpty()) {
-        failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: %2").arg(_itemName, problem), problem);
+    BodyKind::Verdict verdict = finishedBodyVerdict();
+    if (!verdict.problem.isEmpty()) {
+        // Caught mid-rewrite, the server has the whole file a moment later;
+        // sooner than a minute a proxy may hand back the same body.
+        if (verdict.moreAfterDocument && !_isRefetch) {
+            _refetchDate = _services.clock().now().addSecs(kRefetchSeconds);
+            const QString reason =
+                QStringLiteral("served while being rewritten; fetched again in %1 s").arg(kRefetchSeconds);
+            failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: %2").arg(_itemName, reason), reason);
+            return;
+        }
+        failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: %2").arg(_itemName, verdict.problem),
+                             verdict.problem);
         return;
     }
 
@@ -491,6 +532,7 @@ void Node::connectionDidFinishLoading()
     }
 
     noteSuccessfulDownload();
+    _checkedValues = std::move(verdict.values);
     setStatusMessage(checkMark(), QString());
     Q_EMIT fileLoaded(this);
     resetDownload();
@@ -577,11 +619,15 @@ void Node::setLastUpdateNow()
 
 bool Node::checkAutoUpdate() const
 {
-    if (!_autoUpdates || isDrawn())
+    if (isDrawn())
         return false;
     if (isDownloading())
         return false;
     const QDateTime now = _services.clock().now();
+    if (_refetchDate.isValid() && now >= _refetchDate)
+        return true;
+    if (!_autoUpdates)
+        return false;
     if (!_nextUpdateDate.isValid())
         return true;
     if (_nextUpdateDate == now)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "nodes/bodykind.h"
 #include "nodes/outlineitem.h"
 #include "platform/httpconnection.h"
 
@@ -10,7 +11,9 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <any>
 #include <memory>
+#include <utility>
 
 class AtomicFileWriter;
 class ContentDecoder;
@@ -43,6 +46,9 @@ public:
     // The cap on a body's size in force (the stored value, or 256 when that is
     // no usable number).
     qint64 maximumDownloadMegabytes() const;
+    // The cap on a body's size in bytes once decoded: the definition's
+    // "MaxBytes" where it gives a smaller one than the global cap.
+    qint64 maximumBodyBytes() const;
     // The interval of a rate code in minutes (5 for any code outside 0 to 7).
     static int intervalMinutesForRate(int rateCode);
 
@@ -107,6 +113,19 @@ public:
     bool expandable() const override { return false; }
     OutlineItem *childAtIndex(int index) const override;
     int childrenCount() const override { return 0; }
+
+    // The check a JSON body passes before it may replace the file, in place
+    // of the plain JSON parse: the owner's reader, whose values come back
+    // through takeCheckedValues.
+    void setBodyCheck(BodyKind::Check check) { _bodyCheck = std::move(check); }
+    // What the check read from the body now in the file (empty before a
+    // checked download); handed over once.
+    std::any takeCheckedValues() { return std::exchange(_checkedValues, std::any()); }
+    // A JSON body was a whole document followed by more bytes, as a file
+    // served while it is being rewritten is: the node is fetched once more
+    // at this moment (invalid when no such fetch is due).
+    QDateTime refetchDate() const { return _refetchDate; }
+    static constexpr int kRefetchSeconds = 60;
 
     // The one way the status texts change; emits messageChanged afterwards.
     void setStatusMessage(const QString &shortStatus, const QString &longStatus);
@@ -180,9 +199,13 @@ private:
     // (and the download failed) for an encoding the node cannot decode.
     bool prepareDecoding(const QByteArray &contentEncoding);
     // Why the body that has fully arrived may not replace the earlier file:
-    // damaged encoding, nothing to write, or not of the item's kind. Empty
-    // when it may.
-    QString finishedBodyProblem();
+    // damaged encoding, nothing to write, or not of the item's kind (the
+    // problem is empty when it may), with what its check read.
+    BodyKind::Verdict finishedBodyVerdict();
+    // "data exceeds 16 MB".
+    QString exceedsLimitMessage(qint64 bytes) const;
+    // "larger than 16 MB", as a failure's reason.
+    QString exceedsLimitReason(qint64 bytes) const;
     // "unable to write file", with the system's reason where there is one.
     QString unableToWrite() const;
 
@@ -226,5 +249,11 @@ private:
     qint64 _expectedContentLength = 0;
     QDateTime _lastSuccessDate;
     bool _lastDownloadFailed = false;
+    BodyKind::Check _bodyCheck;
+    std::any _checkedValues;
+    QDateTime _refetchDate;
+    // The download under way is the one extra fetch of a rewritten body:
+    // a second such body waits for the schedule.
+    bool _isRefetch = false;
     QString _lastFailureReason;
 };

@@ -137,6 +137,7 @@ private Q_SLOTS:
         _server->route("/feeds/rtsw_wind_1m.json", ScriptedHttpServer::Script::status(404, "Not Found"));
         serve("xrays-6-hour.json", "<!DOCTYPE html>\n<html><body><h1>Service Unavailable</h1></body></html>\n");
         serve("rtsw_mag_1m.json", fixture(kQuietDay["rtsw_mag_1m.json"]).replace("\"bt\":", "\"b_total\":"));
+        serve("alerts.json", "[]");
 
         const Run run = now({"--fetch", "--json"});
         QVERIFY2(run.exitCode == 0, run.err.constData());
@@ -161,13 +162,21 @@ private Q_SLOTS:
         QVERIFY(!json["xray"].toObject()["error"].toString().isEmpty());
         QCOMPARE(readFile(_home->dataFolder() + "/xrays-6-hour.json"), fixture(kQuietDay["xrays-6-hour.json"]));
 
-        // Well-formed but renamed: stored, and refused by its reader.
-        QCOMPARE(json["magneticField"].toObject(), (QJsonObject{{"error", "no field \"bt\""}}));
-        QVERIFY(run.err.contains("Could not read \"Magnetic field, 1 minute\": no field \"bt\""));
+        // Well-formed but not of the feed's form: refused by its reader, so
+        // the earlier copy and its values stay, as in the window.
+        const QJsonObject field = json["magneticField"].toObject();
+        QCOMPARE(field["bz"].toDouble(), 2.4);
+        QVERIFY2(field["error"].toString().endsWith("no field \"bt\""), qPrintable(field["error"].toString()));
+        QCOMPARE(readFile(_home->dataFolder() + "/rtsw_mag_1m.json"), fixture(kQuietDay["rtsw_mag_1m.json"]));
+        QVERIFY(run.err.contains("Download of \"Magnetic field, 1 minute\" Failed: the feed could not be read: no "
+                                 "field \"bt\""));
+        QCOMPARE(json["alerts"].toArray().size(), 14);
+        QCOMPARE(readFile(_home->dataFolder() + "/alerts.json"), fixture(kQuietDay["alerts.json"]));
 
         const QStringList failedFeeds = json["errors"].toObject().keys();
         QCOMPARE(QSet<QString>(failedFeeds.cbegin(), failedFeeds.cend()),
-                 (QSet<QString>{"Kp, 3-hour", "Solar wind, 1 minute", "X-rays, 6 hours", "Magnetic field, 1 minute"}));
+                 (QSet<QString>{"Kp, 3-hour", "Solar wind, 1 minute", "X-rays, 6 hours", "Magnetic field, 1 minute",
+                                "Alerts"}));
         // The other feeds go on.
         QCOMPARE(json["flare"].toObject()["maxClass"].toString(), QStringLiteral("C1.1"));
     }
@@ -193,6 +202,21 @@ private Q_SLOTS:
         const QJsonObject solarWind = cut.json()["solarWind"].toObject();
         QCOMPARE(solarWind["speed"].toDouble(), 412.3);
         QVERIFY2(!solarWind["error"].toString().isEmpty(), cut.out.constData());
+    }
+
+    // A stored row dated far ahead of the clock never wins over the real ones.
+    void theCachedReadSkipsRowsDatedAhead()
+    {
+        QVERIFY(QDir().mkpath(_home->dataFolder()));
+        QFile file(_home->dataFolder() + "/noaa-planetary-k-index.json");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[{\"time_tag\":\"2026-11-03T15:00:00\",\"Kp\":3.33},{\"time_tag\":\"2099-01-01T00:00:00\",\"Kp\":9}]");
+        file.close();
+        const Run run = now({"--json"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.json()["kp"].toObject()["value"].toDouble(), 3.33);
+        QVERIFY2(run.err.contains("Skipped 1 row of \"Kp, 3-hour\" as unreadable: 1 dated ahead of the clock"),
+                 run.err.constData());
     }
 
     void theCachedReadMakesNoRequest()

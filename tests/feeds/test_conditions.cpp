@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -69,8 +70,8 @@ private Q_SLOTS:
         QStringList log;
         ConditionsReader reader = quietDay(&log);
         QVERIFY(log.isEmpty());
-        const QByteArray broken = swpcFile("rtsw_wind_1m.2026-11-03.crafted.json").replace("\"active\":true",
-                                                                                         "\"active\":false");
+        const QByteArray broken =
+            swpcFile("rtsw_wind_1m.2026-11-03.crafted.json").replace("\"active\":true", "\"active\":false");
         QVERIFY(!reader.readBody(Feed::SolarWind, broken));
         QVERIFY(!reader.readBody(Feed::SolarWind, broken));
         QCOMPARE(log, QStringList{"Could not read \"Solar wind, 1 minute\": no row from an active spacecraft"});
@@ -196,20 +197,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("cssClass");
         QTest::addColumn<int>("percentage");
 
-        QTest::newRow("quiet") << 1.67 << "Kp 1.7" << "quiet" << 19;
-        QTest::newRow("active") << 4.0 << "Kp 4.0" << "active" << 44;
-        QTest::newRow("4.33 active") << 4.33 << "Kp 4.3" << "active" << 48;
-        QTest::newRow("5- is G1") << 4.67 << "Kp 4.7 G1" << "g1" << 52;
-        QTest::newRow("G2") << 6.33 << "Kp 6.3 G2" << "g2" << 70;
-        QTest::newRow("G5") << 9.0 << "Kp 9.0 G5" << "g5" << 100;
+        QTest::newRow("quiet") << 1.67 << "Kp 1.7"
+                               << "quiet" << 19;
+        QTest::newRow("active") << 4.0 << "Kp 4.0"
+                                << "active" << 44;
+        QTest::newRow("4.33 active") << 4.33 << "Kp 4.3"
+                                     << "active" << 48;
+        QTest::newRow("5- is G1") << 4.67 << "Kp 4.7 G1"
+                                  << "g1" << 52;
+        QTest::newRow("G2") << 6.33 << "Kp 6.3 G2"
+                            << "g2" << 70;
+        QTest::newRow("G5") << 9.0 << "Kp 9.0 G5"
+                            << "g5" << 100;
     }
     void waybar()
     {
         QFETCH(double, kp);
         ConditionsReader reader;
-        reader.readBody(Feed::KpEstimate, QStringLiteral(R"([{"time_tag":"2026-11-03T15:29:00","estimated_kp":%1}])")
-                                              .arg(kp)
-                                              .toUtf8());
+        reader.readBody(Feed::KpEstimate,
+                        QStringLiteral(R"([{"time_tag":"2026-11-03T15:29:00","estimated_kp":%1}])").arg(kp).toUtf8());
         const QJsonObject json = waybarJson(reader.conditions(), kAfternoon);
         QCOMPARE(json.keys(), (QStringList{"class", "percentage", "text", "tooltip"}));
         QTEST(json["text"].toString(), "text");
@@ -252,7 +258,8 @@ private Q_SLOTS:
         // The failed feed keeps its value, shown stale with the reason.
         QCOMPARE(items[3].text, QStringLiteral("Bz 2.4 nT \u00b7 2 min"));
         QVERIFY(items[3].stale);
-        QCOMPARE(items[3].staleReason, QStringLiteral("Could not read \"Magnetic field, 1 minute\": an HTML page, not JSON"));
+        QCOMPARE(items[3].staleReason,
+                 QStringLiteral("Could not read \"Magnetic field, 1 minute\": an HTML page, not JSON"));
         QVERIFY(items[1].tooltip.contains(QStringLiteral("2026-11-04: G0, R1-R2 15 %")));
 
         // Twenty minutes on, the 1-minute values are older than twice their rate.
@@ -341,6 +348,85 @@ private Q_SLOTS:
         // Kp leads to its graph even before there is a value.
         QCOMPARE(conditionItems(reader.conditions(), kAfternoon)[0].target, ConditionItem::Target::KpGraph);
         QCOMPARE(lines[2], QStringLiteral("Wind \u2013 (stale: Could not read \"Solar wind, 1 minute\": timed out)"));
+    }
+
+    // A feed whose rows hold no positive flux says so wherever the X-ray
+    // value shows, never with an empty class.
+    void xraysWithoutAUsableReading()
+    {
+        ConditionsReader reader = quietDay();
+        QVERIFY(reader.readBody(Feed::XRays,
+                                "[{\"time_tag\":\"2026-11-03T15:29:00Z\",\"flux\":0,\"energy\":\"0.1-0.8nm\"},"
+                                "{\"time_tag\":\"2026-11-03T15:29:00Z\",\"flux\":2e-7,\"energy\":\"0.05-0.4nm\"}]"));
+        const ConditionItem xray = conditionItems(reader.conditions(), kAfternoon)[4];
+        QCOMPARE(xray.text, QStringLiteral("X-ray: no usable reading \u00b7 2 min"));
+        QCOMPARE(xray.level, 0);
+        QVERIFY2(xray.tooltip.contains(QStringLiteral("No usable reading")), qPrintable(xray.tooltip));
+        QCOMPARE(plainLines(reader.conditions(), kAfternoon)[4], xray.text);
+        const QJsonObject json = conditionsJson(reader.conditions(), kAfternoon)["xray"].toObject();
+        QCOMPARE(json["error"].toString(), QStringLiteral("no usable reading"));
+        QVERIFY(json["class"].isNull());
+        QVERIFY(json["flux"].isNull());
+        QCOMPARE(json["time"].toString(), QStringLiteral("2026-11-03T15:29:00Z"));
+    }
+
+    // Rows skipped as unreadable are told once per feed and run, with their
+    // count; the values come from the rows that could be read.
+    void skippedRowsAreToldOncePerFeed()
+    {
+        QStringList log;
+        ConditionsReader reader([&log](const QString &message) { log.append(message); }, [] { return kAfternoon; });
+        const QByteArray storm =
+            R"([{"time_tag":"2026-11-03T12:00:00","Kp":99},{"time_tag":"2026-11-03T13:00:00","Kp":1e300},)"
+            R"({"time_tag":"2099-01-01T00:00:00","Kp":9},{"time_tag":"2026-11-03T15:00:00","Kp":3.33}])";
+        QVERIFY(reader.readBody(Feed::PlanetaryK, storm));
+        QVERIFY(reader.readBody(Feed::PlanetaryK, storm));
+        QCOMPARE(
+            log,
+            QStringList{"Skipped 3 rows of \"Kp, 3-hour\" as unreadable: 2 out of range, 1 dated ahead of the clock"});
+        QCOMPARE(reader.conditions().planetaryK->size(), 1);
+        QCOMPARE(reader.conditions().planetaryK->constLast().kp, 3.33);
+        QVERIFY(reader.conditions().statusOf(Feed::PlanetaryK).error().isEmpty());
+        // Another feed is told of its own.
+        QVERIFY(reader.readBody(Feed::KpEstimate, R"([{"time_tag":"2026-11-03T15:29:00","estimated_kp":12},)"
+                                                  R"({"time_tag":"2026-11-03T15:28:00","estimated_kp":3}])"));
+        QCOMPARE(log.size(), 2);
+        QCOMPARE(log.last(), QStringLiteral("Skipped 1 row of \"Kp, 1 minute\" as unreadable: 1 out of range"));
+    }
+
+    // A reader dates rows against the clock it is handed.
+    void rowsAheadOfTheReadersClockAreSkipped()
+    {
+        ConditionsReader reader({}, [] { return kAfternoon; });
+        QVERIFY(reader.readBody(Feed::PlanetaryK, R"([{"time_tag":"2099-01-01T00:00:00","Kp":9},)"
+                                                  R"({"time_tag":"2026-11-03T15:00:00","Kp":3.33}])"));
+        QCOMPARE(kpNow(reader.conditions())->value, 3.33);
+    }
+
+    // What bypasses the readers is still bounded where it becomes an integer.
+    void figuresBeyondAnyRangeStayBounded()
+    {
+        Conditions conditions;
+        conditions.planetaryK = QList<KpValue>{{kAfternoon, 1e300}};
+        conditions.solarWind = SolarWind{kAfternoon, 1e300, std::nullopt, std::nullopt};
+        QCOMPARE(waybarJson(conditions, kAfternoon)["percentage"].toInt(), 100);
+        conditions.planetaryK = QList<KpValue>{{kAfternoon, -1}};
+        QCOMPARE(waybarJson(conditions, kAfternoon)["percentage"].toInt(), 0);
+        QVERIFY(conditionItems(conditions, kAfternoon)[2].text.startsWith(QStringLiteral("Wind 3000 km/s")));
+    }
+
+    // A stored copy beyond its feed's cap (kept from before the cap) is not
+    // read at all.
+    void aStoredCopyBeyondItsCapIsRefused()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("noaa-planetary-k-index.json");
+        QVERIFY(QFile::copy(swpcPath("noaa-planetary-k-index.new-object-format.2026-11-03.json"), path));
+        ConditionsReader reader;
+        QVERIFY(!reader.readFile(Feed::PlanetaryK, path, QFileInfo(path).size() - 1));
+        QVERIFY(!reader.conditions().hasValue(Feed::PlanetaryK));
+        QVERIFY(reader.conditions().statusOf(Feed::PlanetaryK).error().startsWith("the stored copy is larger"));
+        QVERIFY(reader.readFile(Feed::PlanetaryK, path, QFileInfo(path).size()));
     }
 
     void ages_data()
