@@ -9,10 +9,12 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <optional>
 
 class AtomicFileWriter;
 class ContentDecoder;
 class Services;
+template <typename T> struct SettingKey;
 
 // One downloadable item: its definition, its persisted schedule settings, its
 // download and its update schedule.
@@ -136,6 +138,10 @@ private:
     // The three schedule settings: the stored ones, else the definition's.
     void loadSchedule();
     void loadLastSuccess();
+    // The moment stored under `instantKey`, else the local-time text under
+    // `textKey`; none when neither can be read.
+    std::optional<QDateTime> storedInstant(const SettingKey<QString> &instantKey,
+                                           const SettingKey<QString> &textKey) const;
     void storeLastSuccess() const;
     void noteSuccessfulDownload();
     void noteFailedDownload();
