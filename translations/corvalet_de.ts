@@ -48,88 +48,6 @@
     </message>
 </context>
 <context>
-    <name>NotificationCenter</name>
-    <message>
-        <source>Could not save the notifications&apos; state to &quot;%1&quot;</source>
-        <translation>Der Zustand der Benachrichtigungen konnte nicht in „%1“ gespeichert werden</translation>
-    </message>
-    <message>
-        <source>Notification: %1. %2</source>
-        <translation>Benachrichtigung: %1. %2</translation>
-    </message>
-</context>
-<context>
-    <name>BulletinView</name>
-    <message>
-        <source>Reload First Bulletin</source>
-        <translation>Erste Meldung neu laden</translation>
-    </message>
-    <message>
-        <source>Reload</source>
-        <translation>Neu laden</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Schedule…</source>
-        <translation>Zeitplan…</translation>
-    </message>
-    <message>
-        <source>Download this bulletin again</source>
-        <translation>Diese Meldung erneut herunterladen</translation>
-    </message>
-    <message>
-        <source>Stop downloading this bulletin</source>
-        <translation>Herunterladen dieser Meldung abbrechen</translation>
-    </message>
-    <message>
-        <source>When this bulletin is downloaded by itself</source>
-        <translation>Wann diese Meldung von selbst heruntergeladen wird</translation>
-    </message>
-    <message>
-        <source>Find in bulletin</source>
-        <translation>In der Meldung suchen</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
-        <source>Find:</source>
-        <translation>Suchen:</translation>
-    </message>
-    <message>
-        <source>Not found</source>
-        <translation>Nicht gefunden</translation>
-    </message>
-    <message>
-        <source>Reload &quot;%1&quot;</source>
-        <translation>„%1“ neu laden</translation>
-    </message>
-    <message>
-        <source>Find…</source>
-        <translation>Suchen…</translation>
-    </message>
-    <message>
-        <source>Age: %1 (stale)</source>
-        <translation>Alter: %1 (veraltet)</translation>
-    </message>
-    <message>
-        <source>Age: %1</source>
-        <translation>Alter: %1</translation>
-    </message>
-    <message>
-        <source>Data not loaded. Press &quot;Reload&quot; to download current data.</source>
-        <translation>Keine Daten geladen. Klicken Sie auf „Neu laden“, um die aktuellen Daten herunterzuladen.</translation>
-    </message>
-    <message>
-        <source>Downloading data, please wait...</source>
-        <translation>Daten werden heruntergeladen, bitte warten …</translation>
-    </message>
-</context>
-<context>
     <name>AuroraHeader</name>
     <message>
         <source>Set P&amp;lace…</source>
@@ -201,6 +119,77 @@
     <message>
         <source>None while the Sun is less than 12° below the horizon</source>
         <translation>Keines, solange die Sonne weniger als 12° unter dem Horizont steht</translation>
+    </message>
+</context>
+<context>
+    <name>BulletinView</name>
+    <message>
+        <source>Reload First Bulletin</source>
+        <translation>Erste Meldung neu laden</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Schedule…</source>
+        <translation>Zeitplan…</translation>
+    </message>
+    <message>
+        <source>Download this bulletin again</source>
+        <translation>Diese Meldung erneut herunterladen</translation>
+    </message>
+    <message>
+        <source>Stop downloading this bulletin</source>
+        <translation>Herunterladen dieser Meldung abbrechen</translation>
+    </message>
+    <message>
+        <source>When this bulletin is downloaded by itself</source>
+        <translation>Wann diese Meldung von selbst heruntergeladen wird</translation>
+    </message>
+    <message>
+        <source>Find in bulletin</source>
+        <translation>In der Meldung suchen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Reload &quot;%1&quot;</source>
+        <translation>„%1“ neu laden</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Suchen…</translation>
+    </message>
+    <message>
+        <source>Age: %1 (stale)</source>
+        <translation>Alter: %1 (veraltet)</translation>
+    </message>
+    <message>
+        <source>Age: %1</source>
+        <translation>Alter: %1</translation>
+    </message>
+    <message>
+        <source>Data not loaded. Press &quot;Reload&quot; to download current data.</source>
+        <translation>Keine Daten geladen. Klicken Sie auf „Neu laden“, um die aktuellen Daten herunterzuladen.</translation>
+    </message>
+    <message>
+        <source>Downloading data, please wait...</source>
+        <translation>Daten werden heruntergeladen, bitte warten …</translation>
     </message>
 </context>
 <context>
@@ -1144,6 +1133,17 @@ Unterbefehle, die keine Anzeige brauchen:
     </message>
 </context>
 <context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Could not save the notifications&apos; state to &quot;%1&quot;</source>
+        <translation>Der Zustand der Benachrichtigungen konnte nicht in „%1“ gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Notification: %1. %2</source>
+        <translation>Benachrichtigung: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>Notifications</name>
     <message>
         <source>estimated from Kp %1 at %2, no fresh aurora grid</source>
@@ -1932,12 +1932,44 @@ Ordner mit PNG-Einzelbildern.</translation>
         <translation>der Ordner %1 lässt sich nicht anlegen</translation>
     </message>
     <message>
-        <source>cannot write into %1</source>
-        <translation>in %1 lässt sich nicht schreiben</translation>
+        <source>%1 is a link; name the folder itself</source>
+        <translation>%1 ist eine Verknüpfung; bitte den Ordner selbst angeben</translation>
     </message>
     <message>
-        <source>cannot write %1</source>
-        <translation>%1 lässt sich nicht schreiben</translation>
+        <source>%1 exists and is not a folder</source>
+        <translation>%1 existiert und ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>cannot make a folder beside %1: %2</source>
+        <translation>neben %1 kann kein Ordner angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot encode frame %1</source>
+        <translation>Bild %1 kann nicht kodiert werden</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot move the frames into %1: %2</source>
+        <translation>die Bilder können nicht nach %1 verschoben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot remove the earlier frame %1</source>
+        <translation>das frühere Bild %1 kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>removed an earlier frame from %1</source>
+        <translation>ein früheres Bild aus %1 entfernt</translation>
+    </message>
+    <message>
+        <source>removed %1 earlier frames from %2</source>
+        <translation>%1 frühere Bilder aus %2 entfernt</translation>
+    </message>
+    <message>
+        <source>a width of %1 is more than the frames may take: lowered to %2</source>
+        <translation>eine Breite von %1 ist mehr, als die Bilder haben dürfen: auf %2 verringert</translation>
     </message>
 </context>
 <context>

@@ -48,88 +48,6 @@
     </message>
 </context>
 <context>
-    <name>NotificationCenter</name>
-    <message>
-        <source>Could not save the notifications&apos; state to &quot;%1&quot;</source>
-        <translation>Impossible d’enregistrer l’état des notifications dans « %1 »</translation>
-    </message>
-    <message>
-        <source>Notification: %1. %2</source>
-        <translation>Notification : %1. %2</translation>
-    </message>
-</context>
-<context>
-    <name>BulletinView</name>
-    <message>
-        <source>Reload First Bulletin</source>
-        <translation>Recharger le premier bulletin</translation>
-    </message>
-    <message>
-        <source>Reload</source>
-        <translation>Recharger</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Schedule…</source>
-        <translation>Planification…</translation>
-    </message>
-    <message>
-        <source>Download this bulletin again</source>
-        <translation>Télécharger de nouveau ce bulletin</translation>
-    </message>
-    <message>
-        <source>Stop downloading this bulletin</source>
-        <translation>Arrêter le téléchargement de ce bulletin</translation>
-    </message>
-    <message>
-        <source>When this bulletin is downloaded by itself</source>
-        <translation>Quand ce bulletin est téléchargé automatiquement</translation>
-    </message>
-    <message>
-        <source>Find in bulletin</source>
-        <translation>Rechercher dans le bulletin</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>Find:</source>
-        <translation>Rechercher :</translation>
-    </message>
-    <message>
-        <source>Not found</source>
-        <translation>Introuvable</translation>
-    </message>
-    <message>
-        <source>Reload &quot;%1&quot;</source>
-        <translation>Recharger « %1 »</translation>
-    </message>
-    <message>
-        <source>Find…</source>
-        <translation>Rechercher…</translation>
-    </message>
-    <message>
-        <source>Age: %1 (stale)</source>
-        <translation>Âge : %1 (périmé)</translation>
-    </message>
-    <message>
-        <source>Age: %1</source>
-        <translation>Âge : %1</translation>
-    </message>
-    <message>
-        <source>Data not loaded. Press &quot;Reload&quot; to download current data.</source>
-        <translation>Données non chargées. Cliquez sur « Recharger » pour télécharger les données actuelles.</translation>
-    </message>
-    <message>
-        <source>Downloading data, please wait...</source>
-        <translation>Téléchargement des données, veuillez patienter…</translation>
-    </message>
-</context>
-<context>
     <name>AuroraHeader</name>
     <message>
         <source>Set P&amp;lace…</source>
@@ -201,6 +119,77 @@
     <message>
         <source>None while the Sun is less than 12° below the horizon</source>
         <translation>Aucune tant que le Soleil est à moins de 12° sous l’horizon</translation>
+    </message>
+</context>
+<context>
+    <name>BulletinView</name>
+    <message>
+        <source>Reload First Bulletin</source>
+        <translation>Recharger le premier bulletin</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Schedule…</source>
+        <translation>Planification…</translation>
+    </message>
+    <message>
+        <source>Download this bulletin again</source>
+        <translation>Télécharger de nouveau ce bulletin</translation>
+    </message>
+    <message>
+        <source>Stop downloading this bulletin</source>
+        <translation>Arrêter le téléchargement de ce bulletin</translation>
+    </message>
+    <message>
+        <source>When this bulletin is downloaded by itself</source>
+        <translation>Quand ce bulletin est téléchargé automatiquement</translation>
+    </message>
+    <message>
+        <source>Find in bulletin</source>
+        <translation>Rechercher dans le bulletin</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>Reload &quot;%1&quot;</source>
+        <translation>Recharger « %1 »</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Rechercher…</translation>
+    </message>
+    <message>
+        <source>Age: %1 (stale)</source>
+        <translation>Âge : %1 (périmé)</translation>
+    </message>
+    <message>
+        <source>Age: %1</source>
+        <translation>Âge : %1</translation>
+    </message>
+    <message>
+        <source>Data not loaded. Press &quot;Reload&quot; to download current data.</source>
+        <translation>Données non chargées. Cliquez sur « Recharger » pour télécharger les données actuelles.</translation>
+    </message>
+    <message>
+        <source>Downloading data, please wait...</source>
+        <translation>Téléchargement des données, veuillez patienter…</translation>
     </message>
 </context>
 <context>
@@ -1144,6 +1133,17 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     </message>
 </context>
 <context>
+    <name>NotificationCenter</name>
+    <message>
+        <source>Could not save the notifications&apos; state to &quot;%1&quot;</source>
+        <translation>Impossible d’enregistrer l’état des notifications dans « %1 »</translation>
+    </message>
+    <message>
+        <source>Notification: %1. %2</source>
+        <translation>Notification : %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>Notifications</name>
     <message>
         <source>estimated from Kp %1 at %2, no fresh aurora grid</source>
@@ -1932,12 +1932,44 @@ d’images PNG.</translation>
         <translation>impossible de créer le dossier %1</translation>
     </message>
     <message>
-        <source>cannot write into %1</source>
-        <translation>impossible d’écrire dans %1</translation>
+        <source>%1 is a link; name the folder itself</source>
+        <translation>%1 est un lien ; indiquez le dossier lui-même</translation>
     </message>
     <message>
-        <source>cannot write %1</source>
-        <translation>impossible d’écrire %1</translation>
+        <source>%1 exists and is not a folder</source>
+        <translation>%1 existe et n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>cannot make a folder beside %1: %2</source>
+        <translation>impossible de créer un dossier à côté de %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot encode frame %1</source>
+        <translation>impossible d’encoder l’image %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot move the frames into %1: %2</source>
+        <translation>impossible de placer les images dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot remove the earlier frame %1</source>
+        <translation>impossible de supprimer l’image précédente %1</translation>
+    </message>
+    <message>
+        <source>removed an earlier frame from %1</source>
+        <translation>une image précédente supprimée de %1</translation>
+    </message>
+    <message>
+        <source>removed %1 earlier frames from %2</source>
+        <translation>%1 images précédentes supprimées de %2</translation>
+    </message>
+    <message>
+        <source>a width of %1 is more than the frames may take: lowered to %2</source>
+        <translation>une largeur de %1 dépasse ce que les images permettent : réduite à %2</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,16 @@
 #include "feeds/conditions.h"
 
+#include "platform/filecontents.h"
+
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 
 namespace Feeds {
 
 namespace {
+
+// The default cap on a download: no feed file fetched is larger.
+constexpr qint64 kMostFeedFileBytes = qint64(256) << 20;
 
 // Stores the reading's value in `slot`, or answers why there is none.
 template <typename T>
@@ -102,15 +107,18 @@ bool ConditionsReader::readBody(Feed feed, const QByteArray &body)
 
 bool ConditionsReader::readFile(Feed feed, const QString &path)
 {
-    QFile file(path);
-    if (!file.exists())
+    if (!QFileInfo::exists(path))
         return false;
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A pipe or a device in the file's place is refused, not waited on, and
+    // nothing larger than a download may be is read.
+    QString problem;
+    const std::optional<QByteArray> body = readFileContents(path, kMostFeedFileBytes, &problem);
+    if (!body) {
         _conditions.status[size_t(feed)].tried = true;
-        noteReadFailure(feed, file.errorString());
+        noteReadFailure(feed, problem);
         return false;
     }
-    return readBody(feed, file.readAll());
+    return readBody(feed, *body);
 }
 
 void ConditionsReader::readFolder(const QString &folderPath)

@@ -1,5 +1,6 @@
 #include "groups/imagescaling.h"
 
+#include "platform/filecontents.h"
 #include "platform/picturefile.h"
 
 #include <QFile>
@@ -28,7 +29,7 @@ namespace {
 bool jpegHasEndMarker(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return false;
     const qint64 tailLength = qMin<qint64>(file.size(), 4096);
     if (!file.seek(file.size() - tailLength))
@@ -65,7 +66,11 @@ QSize jpegDecodeSize(QSize pixelSize, QSize wanted)
 
 std::optional<ScaledImage> getScaledImageFromFileAtPath(const QString &path, qreal decodeScale)
 {
-    QImageReader reader(path);
+    // Never a pipe or a device: they would hang the view or never end.
+    QFile file(path);
+    if (!openRegularFile(file))
+        return std::nullopt;
+    QImageReader reader(&file);
     // Servers and users rename files freely: trust the bytes, not the name.
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead())

@@ -5,6 +5,7 @@
 #include "feeds/feedreaders.h"
 #include "notifications/notificationkeys.h"
 #include "platform/atomicfile.h"
+#include "platform/filecontents.h"
 #include "platform/settings.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,9 @@
 namespace Notifications {
 
 namespace {
+
+// Far more than the state within its bounds ever takes.
+constexpr qint64 kMostStateFileBytes = qint64(64) << 20;
 
 constexpr qint64 kEndAfterSeconds = 3 * 3600;
 constexpr qint64 kMessageWindowSeconds = 6 * 3600;
@@ -698,10 +702,12 @@ QString EventEngine::stateFilePath(const Settings &settings)
 
 bool EventEngine::load(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A pipe or a device in its place is refused, not waited on; the state of
+    // its bounds is far below the cap.
+    const std::optional<QByteArray> bytes = readFileContents(path, kMostStateFileBytes);
+    if (!bytes)
         return false;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes);
     if (!document.isObject())
         return false;
     restore(document.object());

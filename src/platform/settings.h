@@ -59,6 +59,8 @@ private:
     QVariant storedValue(const QString &key) const;
     QString registeredDefault(const QString &key) const;
 
+    // The file named, even when the store keeps away from it.
+    QString _filePath;
     std::unique_ptr<QSettings> _store;
     QHash<QString, QString> _defaults;
     // Set by every change, cleared once the store is written.

@@ -539,7 +539,7 @@ private Q_SLOTS:
         const Run run = runMoon({"--dates", "/dev/zero"});
         QCOMPARE(run.status, 2);
         QVERIFY(run.out.isEmpty());
-        QVERIFY2(run.err.contains("cannot read \"/dev/zero\": larger than 64 MiB"), run.err.constData());
+        QVERIFY2(run.err.contains("cannot read \"/dev/zero\": a device, not a regular file"), run.err.constData());
     }
 
     // A file written on another system ends its lines in CR LF.
