@@ -589,6 +589,38 @@ private Q_SLOTS:
         QVERIFY(keys.contains("display"));
     }
 
+    // Samoa skipped 2011-12-30: the calendar leaves the day out, lists every
+    // other day once, and no time is the epoch or off its day.
+    void monthCalendarOverASkippedDay()
+    {
+        const Run run = runMoon({"--json", "--month", "2011-12", "--place=-13.8,-171.8"}, "Pacific/Apia");
+        QCOMPARE(run.status, 0);
+        QVERIFY2(!run.out.contains("1970"), run.out.constData());
+        const QJsonArray days = QJsonDocument::fromJson(run.out).object().value("days").toArray();
+        QCOMPARE(days.size(), 30);
+        QStringList dates;
+        for (const QJsonValue &value : days) {
+            const QJsonObject day = value.toObject();
+            dates.append(day.value("date").toString());
+            for (const char *key : {"moonrise", "moonset", "sunrise", "sunset"}) {
+                if (day.value(QLatin1String(key)).isNull())
+                    continue;
+                const QDateTime instant = QDateTime::fromString(day.value(QLatin1String(key)).toString(), Qt::ISODate);
+                QVERIFY2(instant.isValid() && instant.date().year() == 2011, key);
+            }
+        }
+        QVERIFY(!dates.contains("2011-12-30"));
+        QCOMPARE(dates.count("2011-12-31"), 1);
+        QCOMPARE(dates.at(28), QStringLiteral("2011-12-29"));
+        const QJsonObject before = days.at(28).toObject();
+        for (const char *key : {"moonrise", "sunrise", "sunset"})
+            QVERIFY2(before.value(QLatin1String(key)).isString(), key);
+        const Run plain = runMoon({"--month", "2011-12", "--place=-13.8,-171.8"}, "Pacific/Apia");
+        QCOMPARE(plain.status, 0);
+        QCOMPARE(plain.out.count("December 31, 2011"), 1);
+        QVERIFY(!plain.out.contains("December 30, 2011"));
+    }
+
     // The month's calendar with a place: each day its own rises and sets, a
     // day without a moonrise null (plain: "none").
     void monthCalendarWithPlace()
