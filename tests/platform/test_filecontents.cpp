@@ -1,6 +1,7 @@
 #include "bulletins/bulletinfile.h"
 #include "feeds/conditions.h"
 #include "groups/imagescaling.h"
+#include "groups/namedpicture.h"
 #include "groups/picturesaving.h"
 #include "history/picturehistory.h"
 #include "history/timelapse.h"
@@ -9,6 +10,7 @@
 #include "platform/propertylist.h"
 #include "platform/settings.h"
 #include "sky/place.h"
+#include "support/drawnsvg.h"
 #include "support/testenvironment.h"
 
 #include <QDir>
@@ -75,6 +77,10 @@ private:
             return !savePictureAs(path, QFileInfo(path).absolutePath() + "/saved.png").saved;
         if (reader == "time-lapse frame")
             return Timelapse::decodeFitted(path, QSize(64, 64)).isNull();
+        if (reader == "drawing")
+            return DrawnSvg(path).defaultSize().isEmpty();
+        if (reader == "named picture")
+            return NamedPicture::atPath(path).isNull();
         if (reader == "history copy")
             return !PictureHistory::keepEarlierCopy("c2.png", path, path, QDateTime(), {});
         return false;
@@ -102,7 +108,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         for (const char *reader :
              {"capped reader", "definition file", "bulletin", "feed file", "notifications state", "cities", "settings",
-              "shown picture", "saved picture", "time-lapse frame", "history copy"}) {
+              "shown picture", "saved picture", "time-lapse frame", "history copy", "drawing", "named picture"}) {
             for (const char *kind : {"pipe", "endless device", "folder", "link to a pipe"})
                 QTest::addRow("%s, %s", reader, kind) << QString::fromLatin1(reader) << QString::fromLatin1(kind);
         }
