@@ -31,6 +31,37 @@
         <source>Space weather and the Moon on the desktop.</source>
         <translation>Weltraumwetter und Mond auf dem Desktop.</translation>
     </message>
+    <message>
+        <source>GNU General Public License</source>
+        <translation>GNU General Public License</translation>
+    </message>
+    <message>
+        <source>Licence text</source>
+        <translation>Lizenztext</translation>
+    </message>
+    <message>
+        <source>%1 is free software under the GNU General Public License, version 3 or later.</source>
+        <translation>%1 ist freie Software unter der GNU General Public License, Version 3 oder später.</translation>
+    </message>
+    <message>
+        <source>&amp;Licence</source>
+        <translation>&amp;Lizenz</translation>
+    </message>
+    <message>
+        <source>%1 icon</source>
+        <translation>Symbol von %1</translation>
+    </message>
+    <message>
+        <source>Shows the licence&apos;s text</source>
+        <translation>Zeigt den Text der Lizenz</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>More items</source>
+        <translation>Weitere Einträge</translation>
+    </message>
 </context>
 <context>
     <name>ActivityLog</name>
@@ -45,6 +76,10 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Log entries</source>
+        <translation>Protokolleinträge</translation>
     </message>
 </context>
 <context>
@@ -191,6 +226,18 @@
         <source>Downloading data, please wait...</source>
         <translation>Daten werden heruntergeladen, bitte warten …</translation>
     </message>
+    <message>
+        <source>Bulletin</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Bulletin text</source>
+        <translation>Text der Meldung</translation>
+    </message>
+    <message>
+        <source>Downloaded %1 ago</source>
+        <translation>Vor %1 heruntergeladen</translation>
+    </message>
 </context>
 <context>
     <name>Conditions</name>
@@ -266,6 +313,22 @@
         <source>time unknown</source>
         <translation>Zeit unbekannt</translation>
     </message>
+    <message>
+        <source>Kp %1 est.</source>
+        <translation>Kp %1 gesch.</translation>
+    </message>
+    <message>
+        <source>Kp %1 (estimate)</source>
+        <translation>Kp %1 (Schätzung)</translation>
+    </message>
+    <message>
+        <source>Estimated from the 1-minute data; G%1 if it holds</source>
+        <translation>Geschätzt aus den 1-Minuten-Daten; G%1, wenn es so bleibt</translation>
+    </message>
+    <message>
+        <source>Estimated from the 1-minute data</source>
+        <translation>Geschätzt aus den 1-Minuten-Daten</translation>
+    </message>
 </context>
 <context>
     <name>ConditionsStrip</name>
@@ -314,6 +377,10 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>Starts up, finishes launching, then shuts down and exits.</source>
         <translation>Startet, beendet den Start, fährt dann herunter und beendet sich.</translation>
     </message>
+    <message>
+        <source>Starts in the panel with the window hidden, when the panel icon is on (as at login); otherwise the window shows as usual.</source>
+        <translation>Startet im Panel mit verborgenem Fenster, wenn das Panelsymbol eingeschaltet ist (wie bei der Anmeldung); sonst erscheint das Fenster wie gewohnt.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopNotifier</name>
@@ -335,6 +402,21 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>Queued...</source>
         <translation>In der Warteschlange…</translation>
+    </message>
+</context>
+<context>
+    <name>FailedStatus</name>
+    <message>
+        <source>%1 &gt; %2 (%3)</source>
+        <translation>%1 &gt; %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Why: %1</source>
+        <translation>Grund: %1</translation>
+    </message>
+    <message>
+        <source>The details are in %1.</source>
+        <translation>Die Einzelheiten stehen unter %1.</translation>
     </message>
 </context>
 <context>
@@ -501,6 +583,30 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>Please select an item from the list.</source>
         <translation>Bitte wählen Sie ein Element aus der Liste.</translation>
     </message>
+    <message>
+        <source>No item chosen</source>
+        <translation>Kein Eintrag gewählt</translation>
+    </message>
+    <message>
+        <source>%1: being downloaded</source>
+        <translation>%1: wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>%1: no picture held</source>
+        <translation>%1: kein Bild vorhanden</translation>
+    </message>
+    <message>
+        <source>%1, fetched %2 ago</source>
+        <translation>%1, vor %2 geholt</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>Einträge: %1</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
 </context>
 <context>
     <name>ImageController</name>
@@ -555,6 +661,10 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>The picture could not be saved as &quot;%1&quot;.</source>
         <translation>Das Bild konnte nicht als „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1, fetched %2</source>
+        <translation>%1, geholt %2</translation>
     </message>
 </context>
 <context>
@@ -909,6 +1019,10 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>Full Moon near perigee %1: %2</source>
         <translation>Vollmond nahe dem Perigäum %1: %2</translation>
     </message>
+    <message>
+        <source>The Moon&apos;s phase on each day of %1</source>
+        <translation>Die Mondphase an jedem Tag im %1</translation>
+    </message>
 </context>
 <context>
     <name>MoonDisplay</name>
@@ -1054,6 +1168,10 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>The height of the Moon&apos;s centre above the true horizon. The Moon rises and sets when its upper edge meets the horizon as the air&apos;s refraction lifts it, so its centre is still up to about 0.8° below the horizon when it rises and when it sets.</source>
         <translation>Die Höhe der Mondmitte über dem wahren Horizont. Der Mond geht auf und unter, wenn sein oberer Rand, von der Brechung in der Luft angehoben, den Horizont berührt; seine Mitte steht dann noch bis zu etwa 0,8° unter dem Horizont.</translation>
     </message>
+    <message>
+        <source>The Moon&apos;s phase: %1. %2</source>
+        <translation>Die Mondphase: %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>Node</name>
@@ -1084,6 +1202,58 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>%1% Complete...</source>
         <translation>%1 % geladen…</translation>
+    </message>
+    <message>
+        <source>not authorised (%1)</source>
+        <translation>nicht berechtigt (%1)</translation>
+    </message>
+    <message>
+        <source>forbidden (%1)</source>
+        <translation>verboten (%1)</translation>
+    </message>
+    <message>
+        <source>not found (%1)</source>
+        <translation>nicht gefunden (%1)</translation>
+    </message>
+    <message>
+        <source>gone (%1)</source>
+        <translation>entfernt (%1)</translation>
+    </message>
+    <message>
+        <source>too many requests (%1)</source>
+        <translation>zu viele Anfragen (%1)</translation>
+    </message>
+    <message>
+        <source>server error (%1)</source>
+        <translation>Serverfehler (%1)</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP-Status %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1 %2</source>
+        <translation>HTTP-Status %1 %2</translation>
+    </message>
+    <message>
+        <source>the download could not be started</source>
+        <translation>der Download konnte nicht beginnen</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>sent in an encoding this program cannot read</source>
+        <translation>in einer Kodierung gesendet, die dieses Programm nicht lesen kann</translation>
+    </message>
+    <message>
+        <source>nothing received</source>
+        <translation>nichts empfangen</translation>
+    </message>
+    <message>
+        <source>not the length the server announced</source>
+        <translation>nicht die vom Server angekündigte Länge</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1331,14 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>Notification: %1. %2</source>
         <translation>Benachrichtigung: %1. %2</translation>
+    </message>
+    <message>
+        <source>The notifications&apos; state &quot;%1&quot; is damaged and could not be set aside; the notifications start afresh</source>
+        <translation>Der Zustand der Benachrichtigungen „%1“ ist beschädigt und konnte nicht beiseitegelegt werden; die Benachrichtigungen beginnen von vorn</translation>
+    </message>
+    <message>
+        <source>The notifications&apos; state &quot;%1&quot; is damaged; it is set aside as &quot;%2&quot; and the notifications start afresh</source>
+        <translation>Der Zustand der Benachrichtigungen „%1“ ist beschädigt; er wird als „%2“ beiseitegelegt, und die Benachrichtigungen beginnen von vorn</translation>
     </message>
 </context>
 <context>
@@ -1271,6 +1449,18 @@ Unterbefehle, die keine Anzeige brauchen:
             <numerusform>%n Benachrichtigung während der Ruhezeit</numerusform>
             <numerusform>%n Benachrichtigungen während der Ruhezeit</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Estimated Kp reached %1 at %2; aurora may be seen down to about %3 degrees geomagnetic latitude</source>
+        <translation>Geschätzter Kp erreichte %1 um %2; Polarlicht ist bis hinab zu etwa %3 Grad geomagnetischer Breite möglich</translation>
+    </message>
+    <message>
+        <source>Estimated Kp reached %1 at %2</source>
+        <translation>Geschätzter Kp erreichte %1 um %2</translation>
+    </message>
+    <message>
+        <source>estimated Kp %1</source>
+        <translation>geschätzter Kp %1</translation>
     </message>
 </context>
 <context>
@@ -1580,6 +1770,21 @@ Unterbefehle, die keine Anzeige brauchen:
     </message>
 </context>
 <context>
+    <name>Radio</name>
+    <message>
+        <source>HF: night side, no flare absorption</source>
+        <translation>KW: Nachtseite, keine Dämpfung durch Flares</translation>
+    </message>
+    <message>
+        <source>HF: no flare absorption here</source>
+        <translation>KW: hier keine Dämpfung durch Flares</translation>
+    </message>
+    <message>
+        <source>HF: absorption up to %1 MHz here%2</source>
+        <translation>KW: Dämpfung hier bis %1 MHz%2</translation>
+    </message>
+</context>
+<context>
     <name>RecentEventsWindow</name>
     <message>
         <source>Recent Events</source>
@@ -1760,6 +1965,41 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>%I:%M %p</source>
         <comment>strftime form of a time of day: %I hour of 12, %H hour of 24, %M minute, %p AM/PM</comment>
         <translation>%H:%M</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenStatus</name>
+    <message>
+        <source>Idle</source>
+        <translation>Untätig</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>Keine Daten</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>In der Warteschlange</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Verbindung wird aufgebaut</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>Herunterladen %1 %</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,37 @@
         <source>Space weather and the Moon on the desktop.</source>
         <translation>La météo de l’espace et la Lune sur le bureau.</translation>
     </message>
+    <message>
+        <source>GNU General Public License</source>
+        <translation>Licence publique générale GNU</translation>
+    </message>
+    <message>
+        <source>Licence text</source>
+        <translation>Texte de la licence</translation>
+    </message>
+    <message>
+        <source>%1 is free software under the GNU General Public License, version 3 or later.</source>
+        <translation>%1 est un logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure.</translation>
+    </message>
+    <message>
+        <source>&amp;Licence</source>
+        <translation>&amp;Licence</translation>
+    </message>
+    <message>
+        <source>%1 icon</source>
+        <translation>Icône de %1</translation>
+    </message>
+    <message>
+        <source>Shows the licence&apos;s text</source>
+        <translation>Affiche le texte de la licence</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>More items</source>
+        <translation>Autres éléments</translation>
+    </message>
 </context>
 <context>
     <name>ActivityLog</name>
@@ -45,6 +76,10 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Log entries</source>
+        <translation>Entrées du journal</translation>
     </message>
 </context>
 <context>
@@ -110,7 +145,7 @@
     </message>
     <message>
         <source>Aurora here: %1% (estimate)</source>
-        <translation>Aurore : %1 % (estimation)</translation>
+        <translation>Aurore : %1 % (estim.)</translation>
     </message>
     <message>
         <source>Aurora here: %1%</source>
@@ -191,6 +226,18 @@
         <source>Downloading data, please wait...</source>
         <translation>Téléchargement des données, veuillez patienter…</translation>
     </message>
+    <message>
+        <source>Bulletin</source>
+        <translation>Bulletin</translation>
+    </message>
+    <message>
+        <source>Bulletin text</source>
+        <translation>Texte du bulletin</translation>
+    </message>
+    <message>
+        <source>Downloaded %1 ago</source>
+        <translation>Téléchargé il y a %1</translation>
+    </message>
 </context>
 <context>
     <name>Conditions</name>
@@ -266,6 +313,22 @@
         <source>time unknown</source>
         <translation>heure inconnue</translation>
     </message>
+    <message>
+        <source>Kp %1 est.</source>
+        <translation>Kp %1 est.</translation>
+    </message>
+    <message>
+        <source>Kp %1 (estimate)</source>
+        <translation>Kp %1 (estimation)</translation>
+    </message>
+    <message>
+        <source>Estimated from the 1-minute data; G%1 if it holds</source>
+        <translation>Estimé à partir des données à la minute ; G%1 s’il se maintient</translation>
+    </message>
+    <message>
+        <source>Estimated from the 1-minute data</source>
+        <translation>Estimé à partir des données à la minute</translation>
+    </message>
 </context>
 <context>
     <name>ConditionsStrip</name>
@@ -314,6 +377,10 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>Starts up, finishes launching, then shuts down and exits.</source>
         <translation>Démarre, termine le lancement, puis s’arrête et quitte.</translation>
     </message>
+    <message>
+        <source>Starts in the panel with the window hidden, when the panel icon is on (as at login); otherwise the window shows as usual.</source>
+        <translation>Démarre dans le panneau, fenêtre cachée, quand l’icône du panneau est active (comme à l’ouverture de session) ; sinon la fenêtre s’affiche comme d’habitude.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopNotifier</name>
@@ -335,6 +402,21 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Queued...</source>
         <translation>En attente…</translation>
+    </message>
+</context>
+<context>
+    <name>FailedStatus</name>
+    <message>
+        <source>%1 &gt; %2 (%3)</source>
+        <translation>%1 &gt; %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Why: %1</source>
+        <translation>Raison : %1</translation>
+    </message>
+    <message>
+        <source>The details are in %1.</source>
+        <translation>Les détails se trouvent dans %1.</translation>
     </message>
 </context>
 <context>
@@ -501,6 +583,30 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>Please select an item from the list.</source>
         <translation>Veuillez choisir un élément dans la liste.</translation>
     </message>
+    <message>
+        <source>No item chosen</source>
+        <translation>Aucun élément choisi</translation>
+    </message>
+    <message>
+        <source>%1: being downloaded</source>
+        <translation>%1 : en cours de téléchargement</translation>
+    </message>
+    <message>
+        <source>%1: no picture held</source>
+        <translation>%1 : aucune image disponible</translation>
+    </message>
+    <message>
+        <source>%1, fetched %2 ago</source>
+        <translation>%1, récupérée il y a %2</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>Éléments : %1</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
 </context>
 <context>
     <name>ImageController</name>
@@ -555,6 +661,10 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>The picture could not be saved as &quot;%1&quot;.</source>
         <translation>L’image n’a pas pu être enregistrée sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>%1, fetched %2</source>
+        <translation>%1, récupérée %2</translation>
     </message>
 </context>
 <context>
@@ -909,6 +1019,10 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>Full Moon near perigee %1: %2</source>
         <translation>Pleine lune proche du périgée %1 : %2</translation>
     </message>
+    <message>
+        <source>The Moon&apos;s phase on each day of %1</source>
+        <translation>La phase de la Lune chaque jour de %1</translation>
+    </message>
 </context>
 <context>
     <name>MoonDisplay</name>
@@ -1054,6 +1168,10 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>The height of the Moon&apos;s centre above the true horizon. The Moon rises and sets when its upper edge meets the horizon as the air&apos;s refraction lifts it, so its centre is still up to about 0.8° below the horizon when it rises and when it sets.</source>
         <translation>La hauteur du centre de la Lune au-dessus de l’horizon vrai. La Lune se lève et se couche quand son bord supérieur, relevé par la réfraction de l’air, touche l’horizon : son centre est alors encore jusqu’à environ 0,8° sous l’horizon.</translation>
     </message>
+    <message>
+        <source>The Moon&apos;s phase: %1. %2</source>
+        <translation>La phase de la Lune : %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>Node</name>
@@ -1084,6 +1202,58 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>%1% Complete...</source>
         <translation>%1 % reçus…</translation>
+    </message>
+    <message>
+        <source>not authorised (%1)</source>
+        <translation>non autorisé (%1)</translation>
+    </message>
+    <message>
+        <source>forbidden (%1)</source>
+        <translation>interdit (%1)</translation>
+    </message>
+    <message>
+        <source>not found (%1)</source>
+        <translation>introuvable (%1)</translation>
+    </message>
+    <message>
+        <source>gone (%1)</source>
+        <translation>supprimé (%1)</translation>
+    </message>
+    <message>
+        <source>too many requests (%1)</source>
+        <translation>trop de requêtes (%1)</translation>
+    </message>
+    <message>
+        <source>server error (%1)</source>
+        <translation>erreur du serveur (%1)</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>statut HTTP %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1 %2</source>
+        <translation>statut HTTP %1 %2</translation>
+    </message>
+    <message>
+        <source>the download could not be started</source>
+        <translation>le téléchargement n’a pas pu commencer</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>plus de %1 Mo</translation>
+    </message>
+    <message>
+        <source>sent in an encoding this program cannot read</source>
+        <translation>envoyé dans un codage que ce programme ne sait pas lire</translation>
+    </message>
+    <message>
+        <source>nothing received</source>
+        <translation>rien reçu</translation>
+    </message>
+    <message>
+        <source>not the length the server announced</source>
+        <translation>pas la longueur annoncée par le serveur</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1331,14 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Notification: %1. %2</source>
         <translation>Notification : %1. %2</translation>
+    </message>
+    <message>
+        <source>The notifications&apos; state &quot;%1&quot; is damaged and could not be set aside; the notifications start afresh</source>
+        <translation>L’état des notifications « %1 » est endommagé et n’a pas pu être mis de côté ; les notifications repartent de zéro</translation>
+    </message>
+    <message>
+        <source>The notifications&apos; state &quot;%1&quot; is damaged; it is set aside as &quot;%2&quot; and the notifications start afresh</source>
+        <translation>L’état des notifications « %1 » est endommagé ; il est mis de côté sous « %2 » et les notifications repartent de zéro</translation>
     </message>
 </context>
 <context>
@@ -1271,6 +1449,18 @@ Sous-commandes qui n’ont pas besoin d’affichage :
             <numerusform>%n notification pendant les heures calmes</numerusform>
             <numerusform>%n notifications pendant les heures calmes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Estimated Kp reached %1 at %2; aurora may be seen down to about %3 degrees geomagnetic latitude</source>
+        <translation>Le Kp estimé a atteint %1 à %2 ; aurores polaires possibles jusque vers %3 degrés de latitude géomagnétique</translation>
+    </message>
+    <message>
+        <source>Estimated Kp reached %1 at %2</source>
+        <translation>Le Kp estimé a atteint %1 à %2</translation>
+    </message>
+    <message>
+        <source>estimated Kp %1</source>
+        <translation>Kp estimé %1</translation>
     </message>
 </context>
 <context>
@@ -1580,6 +1770,21 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     </message>
 </context>
 <context>
+    <name>Radio</name>
+    <message>
+        <source>HF: night side, no flare absorption</source>
+        <translation>HF : côté nuit, pas d’absorption par éruption</translation>
+    </message>
+    <message>
+        <source>HF: no flare absorption here</source>
+        <translation>HF : pas d’absorption par éruption ici</translation>
+    </message>
+    <message>
+        <source>HF: absorption up to %1 MHz here%2</source>
+        <translation>HF : absorption jusqu’à %1 MHz ici%2</translation>
+    </message>
+</context>
+<context>
     <name>RecentEventsWindow</name>
     <message>
         <source>Recent Events</source>
@@ -1760,6 +1965,41 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>%I:%M %p</source>
         <comment>strftime form of a time of day: %I hour of 12, %H hour of 24, %M minute, %p AM/PM</comment>
         <translation>%H:%M</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenStatus</name>
+    <message>
+        <source>Idle</source>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>À jour</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>Aucune donnée</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Connexion en cours</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>Téléchargement %1 %</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "feeds/conditions.h"
 #include "notifications/desktopnotifier.h"
 #include "notifications/eventengine.h"
+#include "notifications/notificationkeys.h"
 
 #include <QObject>
 #include <QString>
@@ -39,6 +42,7 @@ Q_SIGNALS:
 private:
     void deliver(const Notifications::Notice &notice);
     void noteShown(const QString &noticeKey, uint id);
+    void loadState();
     void saveState();
 
     Services &_services;
@@ -46,6 +50,4 @@ private:
     DesktopNotifier *_notifier;
     Notifications::EventEngine _engine;
     QString _statePath;
-    // What the state file holds, as far as this run knows.
-    QByteArray _savedState;
 };

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QWidget>
@@ -38,6 +40,7 @@ private:
     void connectFields();
     void showEnabling();
     void showKpLevel();
+    void showFlareClass(const QString &flareClass);
     void setStartAtLogin(bool on);
 
     Settings &_settings;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the property-list readers on any bytes. Neither may
 // crash, and where the quick reader answers, the XML reader must answer the
 // same value.

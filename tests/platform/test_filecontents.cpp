@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bulletins/bulletinfile.h"
 #include "feeds/conditions.h"
 #include "groups/imagescaling.h"
@@ -5,7 +7,7 @@
 #include "groups/picturesaving.h"
 #include "history/picturehistory.h"
 #include "history/timelapse.h"
-#include "notifications/eventengine.h"
+#include "notifications/statefile.h"
 #include "platform/filecontents.h"
 #include "platform/propertylist.h"
 #include "platform/settings.h"
@@ -62,7 +64,8 @@ private:
                    !conditions.conditions().status[0].readError.isEmpty();
         }
         if (reader == "notifications state")
-            return !Notifications::EventEngine().load(path);
+            return Notifications::StateFile::load(path, QDateTime::currentDateTimeUtc()).status ==
+                   Notifications::StateFile::Status::Damaged;
         if (reader == "cities")
             return readCities(path).isEmpty();
         if (reader == "settings") {
