@@ -2445,12 +2445,44 @@ Ordner mit PNG-Einzelbildern.</translation>
         <translation>der Ordner %1 lässt sich nicht anlegen</translation>
     </message>
     <message>
-        <source>cannot write into %1</source>
-        <translation>in %1 lässt sich nicht schreiben</translation>
+        <source>%1 is a link; name the folder itself</source>
+        <translation>%1 ist eine Verknüpfung; bitte den Ordner selbst angeben</translation>
     </message>
     <message>
-        <source>cannot write %1</source>
-        <translation>%1 lässt sich nicht schreiben</translation>
+        <source>%1 exists and is not a folder</source>
+        <translation>%1 existiert und ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>cannot make a folder beside %1: %2</source>
+        <translation>neben %1 kann kein Ordner angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot encode frame %1</source>
+        <translation>Bild %1 kann nicht kodiert werden</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot move the frames into %1: %2</source>
+        <translation>die Bilder können nicht nach %1 verschoben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot remove the earlier frame %1</source>
+        <translation>das frühere Bild %1 kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>removed an earlier frame from %1</source>
+        <translation>ein früheres Bild aus %1 entfernt</translation>
+    </message>
+    <message>
+        <source>removed %1 earlier frames from %2</source>
+        <translation>%1 frühere Bilder aus %2 entfernt</translation>
+    </message>
+    <message>
+        <source>a width of %1 is more than the frames may take: lowered to %2</source>
+        <translation>eine Breite von %1 ist mehr, als die Bilder haben dürfen: auf %2 verringert</translation>
     </message>
 </context>
 <context>

@@ -2445,12 +2445,44 @@ d’images PNG.</translation>
         <translation>impossible de créer le dossier %1</translation>
     </message>
     <message>
-        <source>cannot write into %1</source>
-        <translation>impossible d’écrire dans %1</translation>
+        <source>%1 is a link; name the folder itself</source>
+        <translation>%1 est un lien ; indiquez le dossier lui-même</translation>
     </message>
     <message>
-        <source>cannot write %1</source>
-        <translation>impossible d’écrire %1</translation>
+        <source>%1 exists and is not a folder</source>
+        <translation>%1 existe et n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>cannot make a folder beside %1: %2</source>
+        <translation>impossible de créer un dossier à côté de %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot encode frame %1</source>
+        <translation>impossible d’encoder l’image %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot move the frames into %1: %2</source>
+        <translation>impossible de placer les images dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot remove the earlier frame %1</source>
+        <translation>impossible de supprimer l’image précédente %1</translation>
+    </message>
+    <message>
+        <source>removed an earlier frame from %1</source>
+        <translation>une image précédente supprimée de %1</translation>
+    </message>
+    <message>
+        <source>removed %1 earlier frames from %2</source>
+        <translation>%1 images précédentes supprimées de %2</translation>
+    </message>
+    <message>
+        <source>a width of %1 is more than the frames may take: lowered to %2</source>
+        <translation>une largeur de %1 dépasse ce que les images permettent : réduite à %2</translation>
     </message>
 </context>
 <context>

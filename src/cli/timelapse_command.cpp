@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/commands.h"
 
+#include "cli/standardoutput.h"
 #include "cli/subcommandhelp.h"
-
 
 #include "runtime/datafolder.h"
 #include "history/picturehistory.h"
@@ -132,17 +132,20 @@ int runTimelapseCommand(int argc, char **argv)
         DataFolder::pathFromApplicationSupportFolder(DataFolder::name()) + QLatin1Char('/') + arguments->item;
     const QList<Timelapse::Frame> frames = Timelapse::framesOf(arguments->item, current, {}, arguments->last);
     const Timelapse::Result result = Timelapse::exportFrames(frames, arguments->out, arguments->options);
+    for (const QString &note : result.notes)
+        writeError(note);
     if (!result.ok()) {
         writeError(QStringLiteral("%1: %2").arg(arguments->out, result.error));
         return Failed;
     }
+    QString leftOut;
+    if (result.framesSkipped > 0)
+        leftOut += QStringLiteral(", %1 unreadable left out").arg(result.framesSkipped);
+    if (result.framesTooLarge > 0)
+        leftOut += QStringLiteral(", %1 too large left out").arg(result.framesTooLarge);
     const QByteArray report =
-        QStringLiteral("%1: %2 frames%3\n")
-            .arg(arguments->out)
-            .arg(result.framesWritten)
-            .arg(result.framesSkipped > 0 ? QStringLiteral(", %1 unreadable left out").arg(result.framesSkipped)
-                                          : QString())
-            .toUtf8();
+        QStringLiteral("%1: %2 frames%3\n").arg(arguments->out).arg(result.framesWritten).arg(leftOut).toUtf8();
     std::fwrite(report.constData(), 1, static_cast<size_t>(report.size()), stdout);
-    return Exported;
+    // A report that did not arrive is a failure, as in the other commands.
+    return standardOutputWritten("corvalet timelapse") ? Exported : Failed;
 }

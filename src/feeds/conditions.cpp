@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "feeds/conditions.h"
 
+#include "platform/filecontents.h"
+
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 
 namespace Feeds {
 
@@ -94,26 +96,18 @@ bool ConditionsReader::readBody(Feed feed, QByteArrayView body)
 
 bool ConditionsReader::readFile(Feed feed, const QString &path, qint64 maximumBytes)
 {
-    QFile file(path);
-    if (!file.exists())
+    if (!QFileInfo::exists(path))
         return false;
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A pipe or a device in the file's place is refused, not waited on, and
+    // nothing larger than the feed's own limit is read.
+    QString problem;
+    const std::optional<QByteArray> body = readFileContents(path, maximumBytes, &problem);
+    if (!body) {
         _conditions.status[size_t(feed)].tried = true;
-        noteReadFailure(feed, file.errorString());
+        noteReadFailure(feed, problem);
         return false;
     }
-    if (file.size() > maximumBytes) {
-        _conditions.status[size_t(feed)].tried = true;
-        noteReadFailure(feed, QStringLiteral("the stored copy is larger than its limit of %1 bytes").arg(maximumBytes));
-        return false;
-    }
-    // Mapped rather than read: the reader walks the file's pages in place.
-    if (uchar *mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr) {
-        const bool read = readBody(feed, QByteArrayView(mapped, file.size()));
-        file.unmap(mapped);
-        return read;
-    }
-    return readBody(feed, file.readAll());
+    return readBody(feed, *body);
 }
 
 void ConditionsReader::readFolder(const QString &folderPath)

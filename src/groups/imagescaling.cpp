@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "groups/imagescaling.h"
 
+#include "platform/filecontents.h"
 #include "platform/picturefile.h"
 
 #include <QFile>
@@ -30,7 +31,7 @@ namespace {
 bool jpegHasEndMarker(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return false;
     const qint64 tailLength = qMin<qint64>(file.size(), 4096);
     if (!file.seek(file.size() - tailLength))
@@ -67,7 +68,11 @@ QSize jpegDecodeSize(QSize pixelSize, QSize wanted)
 
 std::optional<ScaledImage> getScaledImageFromFileAtPath(const QString &path, qreal decodeScale)
 {
-    QImageReader reader(path);
+    // Never a pipe or a device: they would hang the view or never end.
+    QFile file(path);
+    if (!openRegularFile(file))
+        return std::nullopt;
+    QImageReader reader(&file);
     // Servers and users rename files freely: trust the bytes, not the name.
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead())

@@ -4,6 +4,9 @@
 
 #include "support/drawnsvg.h"
 
+#include "platform/filecontents.h"
+
+#include <QFile>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
@@ -23,8 +26,12 @@ NamedPicture NamedPicture::atPath(const QString &path)
         if (!drawn->defaultSize().isEmpty())
             picture._vector = std::move(drawn);
     } else if (!path.isEmpty()) {
-        QImageReader reader(path);
-        picture._raster = reader.read();
+        // Never a pipe or a device in the resource folder: they would hang the view.
+        QFile file(path);
+        if (openRegularFile(file)) {
+            QImageReader reader(&file);
+            picture._raster = reader.read();
+        }
     }
     return cache.insert(path, picture).value();
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "groups/picturesaving.h"
 
+#include "platform/filecontents.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -33,8 +35,9 @@ PictureSaveResult failure(const QString &path, const QString &error)
 PictureSaveResult copyBytes(const QString &source, const QString &target)
 {
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return failure(target, in.errorString());
+    QString problem;
+    if (!openRegularFile(in, &problem))
+        return failure(target, problem);
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         return failure(target, out.errorString());
@@ -53,7 +56,11 @@ PictureSaveResult copyBytes(const QString &source, const QString &target)
 
 PictureSaveResult convert(const QString &source, const QString &target, const QByteArray &format)
 {
-    QImageReader reader(source);
+    QFile in(source);
+    QString problem;
+    if (!openRegularFile(in, &problem))
+        return failure(target, problem);
+    QImageReader reader(&in);
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
     if (image.isNull())
@@ -76,7 +83,8 @@ PictureSaveResult convert(const QString &source, const QString &target, const QB
 
 PictureSaveResult savePictureAs(const QString &source, const QString &target)
 {
-    const QByteArray ownFormat = QImageReader::imageFormat(source);
+    // Read only from a regular file: a pipe would block the reading.
+    const QByteArray ownFormat = isRegularFile(source) ? QImageReader::imageFormat(source) : QByteArray();
     QString path = target;
     QString suffix = QFileInfo(target).suffix();
     if (suffix.isEmpty()) {

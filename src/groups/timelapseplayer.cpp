@@ -141,14 +141,15 @@ void TimelapsePlayer::exportAnimation()
         return;
     }
     if (!progress.wasCanceled())
-        tellExportWritten(target);
+        tellExportWritten(target, result.notes);
 }
 
-void TimelapsePlayer::tellExportWritten(const QString &target)
+void TimelapsePlayer::tellExportWritten(const QString &target, const QStringList &notes)
 {
     auto *box = new QMessageBox(QMessageBox::Information, tr("Export Animation"),
                                 tr("The animation was written to \"%1\".").arg(QDir::toNativeSeparators(target)),
                                 QMessageBox::Close, _window);
+    box->setInformativeText(notes.join(QLatin1Char('\n')));
     box->setObjectName(QStringLiteral("exportWrittenBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton *show = box->addButton(tr("Show in File Manager"), QMessageBox::ActionRole);

@@ -66,7 +66,9 @@ protected:
 private:
     void buildBar();
     // Says where a finished export was written, with a button that shows it.
-    void tellExportWritten(const QString &target);
+    // `notes`: what the export changed from what was asked (a width lowered,
+    // earlier frames removed), shown beneath.
+    void tellExportWritten(const QString &target, const QStringList &notes);
     void onFrameReady(int index, const QImage &image);
     void onSliderMoved(int index);
     void onTick();

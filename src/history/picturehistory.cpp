@@ -4,6 +4,7 @@
 
 #include "history/historykeys.h"
 #include "platform/atomicfile.h"
+#include "platform/filecontents.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -24,7 +25,7 @@ const QString kTimeFormat = QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'");
 std::optional<QByteArray> fileHash(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return std::nullopt;
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!hash.addData(&file))
@@ -46,7 +47,7 @@ bool sameContent(const QString &first, const QString &second)
 bool copyAtomically(const QString &from, const QString &to)
 {
     QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
+    if (!openRegularFile(source))
         return false;
     AtomicFileWriter writer(to);
     QByteArray piece;
@@ -57,10 +58,31 @@ bool copyAtomically(const QString &from, const QString &to)
     return source.error() == QFileDevice::NoError && writer.commit();
 }
 
+// The name of a copy made at `time`, or, where a copy already holds that
+// second, the first free second after it: a kept copy is never replaced, and a
+// name stays one the name reader reads back.
+std::optional<QString> freeCopyName(const QString &folder, const QDateTime &time, const QString &destFileName)
+{
+    // Seconds, not milliseconds: two moments within one second are one name.
+    const QDateTime second = QDateTime::fromSecsSinceEpoch(time.toSecsSinceEpoch(), Qt::UTC);
+    constexpr int kMostTries = 3600;
+    for (int step = 0; step < kMostTries; ++step) {
+        const QString name = copyFileName(second.addSecs(step), destFileName);
+        const QFileInfo entry(folder + QLatin1Char('/') + name);
+        if (!entry.exists() && !entry.isSymLink())
+            return name;
+    }
+    return std::nullopt;
+}
+
 QList<Copy> copiesIn(const QString &folder)
 {
     QList<Copy> copies;
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files, QDir::Name);
+    // Regular files only: a link named like a copy may point anywhere, and
+    // what is counted here is what trimming deletes.
+    if (QFileInfo(folder).isSymLink())
+        return copies;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name);
     for (const QFileInfo &entry : entries) {
         const QDateTime time = timeFromFileName(entry.fileName());
         if (time.isValid())
@@ -73,7 +95,8 @@ QList<Copy> copiesIn(const QString &folder)
 QList<Copy> allCopies()
 {
     QList<Copy> copies;
-    const QFileInfoList folders = QDir(rootPath()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
+    // Real folders only: one that is a link leads out of the history.
+    const QFileInfoList folders = QDir(rootPath()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QFileInfo &folder : folders)
         copies.append(copiesIn(folder.filePath()));
     std::stable_sort(copies.begin(), copies.end(), [](const Copy &a, const Copy &b) { return a.time < b.time; });
@@ -93,7 +116,7 @@ Limits Limits::stored(const Settings &settings)
     Limits limits;
     const qint64 count = HistoryKeys::copiesPerItem.read(settings);
     if (count >= 0)
-        limits.copiesPerItem = count;
+        limits.copiesPerItem = std::min(count, kMostCopiesPerItem);
     const qint64 megabytes = HistoryKeys::budgetMegabytes.read(settings);
     if (megabytes >= 0 && megabytes < (std::numeric_limits<qint64>::max() >> 20))
         limits.budgetBytes = megabytes << 20;
@@ -158,8 +181,12 @@ bool keepEarlierCopy(const QString &destFileName, const QString &currentPath, co
     }
     const QDateTime time = fetchedAt.isValid() ? fetchedAt : QFileInfo(currentPath).lastModified();
     const QString folder = itemFolder(destFileName);
-    const bool kept = QDir().mkpath(folder) &&
-                      copyAtomically(currentPath, folder + QLatin1Char('/') + copyFileName(time, destFileName));
+    bool kept = false;
+    // Nothing goes through a link: what it leads to is neither counted nor trimmed.
+    if (!QFileInfo(folder).isSymLink() && QDir().mkpath(folder)) {
+        if (const std::optional<QString> name = freeCopyName(folder, time, destFileName))
+            kept = copyAtomically(currentPath, folder + QLatin1Char('/') + *name);
+    }
     trim(destFileName, limits);
     return kept;
 }

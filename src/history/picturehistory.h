@@ -13,7 +13,8 @@ class Settings;
 //
 // They live under the XDG data base ($XDG_DATA_HOME, ~/.local/share), in
 // "Corvalet/History/<DestFileName>/", one file per copy named by the moment
-// it was downloaded, in UTC ("2026-12-18T18:40:00Z.jpg"). Not in the data
+// it was downloaded, in UTC to the second ("2026-12-18T18:40:07Z.jpg"); where
+// that second already names a copy, the next free second does. Not in the data
 // folder: that is a cache, and what is kept here cannot be fetched again.
 namespace PictureHistory {
 
@@ -26,8 +27,12 @@ struct Copy
     qint64 size = 0;
 };
 
+// The most earlier copies of one picture that may be kept, whatever is stored.
+inline constexpr qint64 kMostCopiesPerItem = 100000;
+
 // The limits in force: the settings stored in `settings`, with unusable
-// values read as the defaults (a negative count or budget).
+// values read as the defaults (a negative count or budget), a count above
+// kMostCopiesPerItem as that.
 struct Limits
 {
     qint64 copiesPerItem = 48;
@@ -52,7 +57,8 @@ bool hasHistory(const QString &destFileName);
 
 // Called before a new download replaces the item's file: when the file at
 // `currentPath` differs from the new body at `newBodyPath`, it is copied into
-// the history under `fetchedAt` (written beside its place and renamed, so
+// the history under `fetchedAt`, or the file's own time when that is invalid
+// (written beside its place and renamed, so
 // never half written); then the history is trimmed to `limits`. Answers
 // whether a copy was made. A history that cannot be written never stops the
 // download.

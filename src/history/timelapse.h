@@ -7,6 +7,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -38,17 +39,44 @@ struct Options
     bool stampTime = false;
 };
 
-// The canvas every frame is drawn on: the first readable frame's size,
-// scaled to `width` when that is above 0. Empty when no frame can be read.
+// The widest canvas drawn unless the pictures themselves are wider.
+inline constexpr int kWidestCanvas = 4096;
+
+// The canvas every frame is drawn on.
+struct Canvas
+{
+    // The first frame that can be decoded: its size, scaled to the width
+    // asked for (0: its own) within the bound. Empty when no frame can be.
+    QSize size;
+    // The width asked for when it was above the bound and lowered to it; 0
+    // when it was not.
+    int loweredFrom = 0;
+};
+
+// The bound on the width: kWidestCanvas, or the picture's own width when
+// that is larger, and never more than a canvas within the decode limits.
+Canvas planCanvas(const QList<Frame> &frames, int width);
+// planCanvas's size.
 QSize canvasSize(const QList<Frame> &frames, int width);
 
+// How a frame's picture came out.
+enum class Decoded { Ok, Unreadable, TooLarge };
+
 // The picture at `path` decoded at no more than fits in `bound`, in
-// proportion (JPEG then skips most of its work); null when it cannot be read.
-QImage decodeFitted(const QString &path, const QSize &bound);
+// proportion (JPEG then skips most of its work); null when it cannot be read,
+// or is no regular file, or is larger than the decode limits (`outcome`
+// says which, when given).
+QImage decodeFitted(const QString &path, const QSize &bound, Decoded *outcome = nullptr);
 
 // The frame's picture, decoded at no more than the canvas needs and fitted
 // to it in proportion (centred on black); null when it cannot be read.
-QImage renderFrame(const Frame &frame, const QSize &canvas, bool stampTime);
+QImage renderFrame(const Frame &frame, const QSize &canvas, bool stampTime, Decoded *outcome = nullptr);
+
+// The digits of a PNG frame's number: enough for the most frames an item can
+// have (every copy it may keep, and its current picture).
+int frameNumberDigits();
+// "frame-000001.png" for 1.
+QString frameFileName(int number);
 
 // Called after each frame with how many are done; false stops the export.
 using Progress = std::function<bool(int done, int total)>;
@@ -58,6 +86,11 @@ struct Result
     int framesWritten = 0;
     // Frames that could not be read and were left out.
     int framesSkipped = 0;
+    // Frames above the decode limits, left out.
+    int framesTooLarge = 0;
+    // What the export changed from what was asked, to tell the user: a width
+    // lowered to the bound, earlier frames removed.
+    QStringList notes;
     // Why nothing was written; empty on success.
     QString error;
     bool ok() const { return error.isEmpty(); }
@@ -68,7 +101,11 @@ struct Result
 bool isWebpName(const QString &out);
 
 // Writes the frames to `out`: a WebP file written beside its place and
-// renamed, or a folder (made when missing) of "frame-0001.png" onwards.
+// renamed, or a folder of "frame-000001.png" onwards. A new folder is filled
+// under a temporary name beside it and moved into place when whole; in a
+// folder that exists, its earlier "frame-*.png" go first (and a note says so).
+// Every frame is written beside its place and renamed, so a link in its place
+// is replaced, never written through. Any failed write fails the export.
 Result exportFrames(const QList<Frame> &frames, const QString &out, const Options &options,
                     const Progress &progress = {});
 

@@ -41,8 +41,10 @@ const MoonCalendarDay *MoonMonth::dayEntry(const QDate &day) const
 {
     if (day.year() != year || day.month() != month)
         return nullptr;
-    const qsizetype index = day.day() - 1;
-    return index < days.size() ? &days.at(index) : nullptr;
+    // By search, not by index: a day the zone skips is not among them.
+    const auto found =
+        std::find_if(days.cbegin(), days.cend(), [&day](const MoonCalendarDay &entry) { return entry.day == day; });
+    return found == days.cend() ? nullptr : &*found;
 }
 
 bool MoonMonth::hasBlueMoon() const
@@ -80,6 +82,9 @@ MoonMonth moonMonth(int year, int month, const std::optional<Sky::GeoPoint> &pla
     const QDate last = first.addDays(first.daysInMonth() - 1);
 
     for (QDate day = first; day <= last; day = day.addDays(1)) {
+        // A day the zone skips has no noon and no events: it is left out.
+        if (!RiseSet::localDayExists(day))
+            continue;
         MoonCalendarDay entry;
         entry.day = day;
         entry.noon = MoonCalc::localDate(day, QTime(12, 0));
@@ -95,7 +100,7 @@ MoonMonth moonMonth(int year, int month, const std::optional<Sky::GeoPoint> &pla
     // From the lunation holding the month's first moment, one lunation after
     // another until one begins after the month's last day.
     MoonCalc::PhaseSet set{};
-    MoonCalc::getMoonPhaseArrayForDate(first.startOfDay().toUTC(), set);
+    MoonCalc::getMoonPhaseArrayForDate(RiseSet::localDayStart(first).toUTC(), set);
     int fullMoons = 0;
     for (int pass = 0; pass < kMaxPhaseSets; ++pass) {
         for (int i = 0; i < 4; ++i) {
@@ -119,7 +124,8 @@ MoonMonth moonMonth(int year, int month, const std::optional<Sky::GeoPoint> &pla
         MoonCalc::getMoonPhaseArrayForDate(MoonCalc::universalDateForJulianDate(set[5]), set);
     }
 
-    for (LunarApsis apsis : RiseSet::lunarApsides(first.startOfDay(), last.addDays(1).startOfDay())) {
+    for (LunarApsis apsis :
+         RiseSet::lunarApsides(RiseSet::localDayStart(first), RiseSet::localDayStart(last.addDays(1)))) {
         apsis.date = apsis.date.toLocalTime();
         result.apsides.append(apsis);
     }

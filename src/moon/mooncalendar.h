@@ -65,7 +65,7 @@ struct MoonMonth
 {
     int year = 0;
     int month = 0;
-    QList<MoonCalendarDay> days;         // the 1st to the last day
+    QList<MoonCalendarDay> days;         // the 1st to the last day, but a day the zone skips
     QList<MoonCalendarPhase> phases;     // in their order in time
     QList<LunarApsis> apsides;           // on the month's local days, dates local
     QList<MoonCalendarEclipse> eclipses; // in their order in time

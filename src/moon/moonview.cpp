@@ -363,16 +363,19 @@ void MoonView::setDateToToday()
 void MoonView::showDay(const QDate &day)
 {
     // As the day-stepping commands do: midnight of that day.
-    checkSetDateToToday(day.startOfDay());
+    checkSetDateToToday(RiseSet::localDayStart(day));
     updateDisplay();
 }
 
 void MoonView::stepDays(int days)
 {
     // Midnight of the neighbouring calendar day; startOfDay also covers a day
-    // whose midnight a daylight-saving change skips.
-    const QDate day = _moonCalc->date().date().addDays(days);
-    checkSetDateToToday(day.startOfDay());
+    // whose midnight a daylight-saving change skips, and localDayStart a day
+    // the zone skips whole (the step goes on past it).
+    QDate day = _moonCalc->date().date().addDays(days);
+    while (days != 0 && !RiseSet::localDayExists(day) && std::abs(day.daysTo(_moonCalc->date().date())) < 7)
+        day = day.addDays(days > 0 ? 1 : -1);
+    checkSetDateToToday(RiseSet::localDayStart(day));
     updateDisplay();
 }
 

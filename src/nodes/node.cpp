@@ -127,11 +127,11 @@ Node::Node(Services &services, const QVariantMap &dictionary, const QString &dat
     _fileType = integerValue(_dict.value(QStringLiteral("FileType")));
     _overrideDataMismatch = overrideDataMismatch;
 
-    const QString stored = NodeKeys::lastUpdate.read(_services.settings(), _destFileName);
-    const std::optional<QDateTime> storedDate = stored.isEmpty() ? std::nullopt : parseLongCalendarDate(stored);
-    if (storedDate) {
-        _lastUpdateString = stored;
-        _lastUpdateDate = *storedDate;
+    const std::optional<QDateTime> instant = storedInstant(NodeKeys::lastUpdateUTC, NodeKeys::lastUpdate);
+    if (instant) {
+        // Written again in the zone in force now, which the stored text may not be in.
+        _lastUpdateDate = *instant;
+        _lastUpdateString = formatCalendarDate(_lastUpdateDate, QString::fromLatin1(kLongDateFormat));
         _shortLastUpdateString = formatCalendarDate(_lastUpdateDate, QString::fromLatin1(kShortDateFormat));
     } else {
         // Unreadable text counts as never updated, like an absent one.
@@ -278,7 +278,20 @@ void Node::removeDataFile()
 void Node::cleanup()
 {
     NodeKeys::lastUpdate.write(_services.settings(), _destFileName, _lastUpdateString);
+    NodeKeys::lastUpdateUTC.write(_services.settings(), _destFileName,
+                                  _lastUpdateString.isEmpty() ? QString() : formatUtcInstant(_lastUpdateDate));
     storeLastSuccess();
+}
+
+std::optional<QDateTime> Node::storedInstant(const SettingKey<QString> &instantKey,
+                                             const SettingKey<QString> &textKey) const
+{
+    const QString instant = instantKey.read(_services.settings(), _destFileName);
+    if (const std::optional<QDateTime> moment = instant.isEmpty() ? std::nullopt : parseUtcInstant(instant))
+        return moment;
+    // Stored before the instant was: the text is all there is, in local time.
+    const QString text = textKey.read(_services.settings(), _destFileName);
+    return text.isEmpty() ? std::nullopt : parseLongCalendarDate(text);
 }
 
 // --- Download ---------------------------------------------------------------
@@ -658,8 +671,7 @@ void Node::loadLastSuccess()
     _lastSuccessDate = QDateTime();
     if (!fileDownloaded())
         return;
-    const QString stored = NodeKeys::lastSuccess.read(_services.settings(), _destFileName);
-    if (const std::optional<QDateTime> date = stored.isEmpty() ? std::nullopt : parseLongCalendarDate(stored)) {
+    if (const std::optional<QDateTime> date = storedInstant(NodeKeys::lastSuccessUTC, NodeKeys::lastSuccess)) {
         _lastSuccessDate = *date;
         return;
     }
@@ -669,10 +681,12 @@ void Node::loadLastSuccess()
 
 void Node::storeLastSuccess() const
 {
+    const bool known = _lastSuccessDate.isValid();
     NodeKeys::lastSuccess.write(_services.settings(), _destFileName,
-                                _lastSuccessDate.isValid()
-                                    ? formatCalendarDate(_lastSuccessDate, QString::fromLatin1(kLongDateFormat))
-                                    : QString());
+                                known ? formatCalendarDate(_lastSuccessDate, QString::fromLatin1(kLongDateFormat))
+                                      : QString());
+    NodeKeys::lastSuccessUTC.write(_services.settings(), _destFileName,
+                                   known ? formatUtcInstant(_lastSuccessDate) : QString());
 }
 
 QString Node::lastSuccess() const

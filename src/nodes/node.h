@@ -14,10 +14,12 @@
 #include <any>
 #include <memory>
 #include <utility>
+#include <optional>
 
 class AtomicFileWriter;
 class ContentDecoder;
 class Services;
+template <typename T> struct SettingKey;
 
 // One downloadable item: its definition, its persisted schedule settings, its
 // download and its update schedule.
@@ -175,6 +177,10 @@ private:
     // The three schedule settings: the stored ones, else the definition's.
     void loadSchedule();
     void loadLastSuccess();
+    // The moment stored under `instantKey`, else the local-time text under
+    // `textKey`; none when neither can be read.
+    std::optional<QDateTime> storedInstant(const SettingKey<QString> &instantKey,
+                                           const SettingKey<QString> &textKey) const;
     void storeLastSuccess() const;
     void noteSuccessfulDownload();
     // `reason` says why in a few words, for the status's tooltip.

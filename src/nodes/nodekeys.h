@@ -13,6 +13,12 @@ inline constexpr SettingKey<QString> lastUpdate{"lastUpdateForNode%1"};
 // The long date text of the last successful download (the last update is the
 // last attempt of any outcome); empty: the node holds no file it fetched.
 inline constexpr SettingKey<QString> lastSuccess{"lastSuccessForNode%1"};
+// The same two moments as instants in UTC ("2027-01-04T06:41:12Z"), kept
+// beside the texts: the texts hold no zone and no seconds, so only these
+// survive a restart in another time zone. Where none is stored yet, the text
+// is read as local time.
+inline constexpr SettingKey<QString> lastUpdateUTC{"lastUpdateUTCForNode%1"};
+inline constexpr SettingKey<QString> lastSuccessUTC{"lastSuccessUTCForNode%1"};
 inline constexpr SettingKey<bool> autoUpdate{"autoUpdateNode%1"};
 // A rate code, 0 to 7 (see Node::intervalMinutesForRate).
 inline constexpr SettingKey<int> autoUpdateRate{"autoUpdateRateNode%1"};

@@ -25,3 +25,9 @@ inline constexpr const char *kLongDateFormat = "%A, %b %d %Y at %I:%M %p";
 // Reads a text in kLongDateFormat back as a local moment; answers no date for
 // any text that is not exactly of that form or names no real date.
 std::optional<QDateTime> parseLongCalendarDate(const QString &text);
+
+// An instant in UTC to the second, "2027-01-04T06:41:12Z": the form kept
+// beside the long texts, which hold no zone and no seconds.
+QString formatUtcInstant(const QDateTime &moment);
+// Reads that form back as a local moment; no date for any other text.
+std::optional<QDateTime> parseUtcInstant(const QString &text);

@@ -6,6 +6,12 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,7 +32,68 @@ QString tooLarge(qint64 maximumBytes)
     return QStringLiteral("larger than %1 bytes").arg(maximumBytes);
 }
 
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString notRegular(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder, not a file");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a pipe, not a regular file");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device, not a regular file");
+    return QStringLiteral("not a regular file");
+}
+
 } // namespace
+
+bool isRegularFile(const QString &path, QString *errorString)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        failure(errorString, systemError(errno));
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        failure(errorString, notRegular(info.st_mode));
+        return false;
+    }
+    return true;
+}
+
+bool openRegularFile(QFile &file, QString *errorString)
+{
+    const QString path = file.fileName();
+    // Looked at first, so that no device is ever opened; then again on what
+    // was opened, as the name may have changed hands in between.
+    if (!isRegularFile(path, errorString))
+        return false;
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        failure(errorString, systemError(errno));
+        return false;
+    }
+    struct stat info = {};
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        failure(errorString, notRegular(info.st_mode));
+        ::close(descriptor);
+        return false;
+    }
+    // Reads of a regular file never wait; clearing the flag only keeps later
+    // readers from meeting EAGAIN anywhere.
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        failure(errorString, file.errorString());
+        ::close(descriptor);
+        return false;
+    }
+    return true;
+}
 
 std::optional<QByteArray> readDeviceContents(QIODevice &device, qint64 maximumBytes, QString *errorString)
 {
@@ -54,7 +121,7 @@ std::optional<QByteArray> readDeviceContents(QIODevice &device, qint64 maximumBy
 std::optional<QByteArray> readFileContents(const QString &path, qint64 maximumBytes, QString *errorString)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(errorString, file.errorString());
+    if (!openRegularFile(file, errorString))
+        return std::nullopt;
     return readDeviceContents(file, maximumBytes, errorString);
 }

@@ -5,6 +5,7 @@
 #include "platform/filecontents.h"
 
 #include <QDateTime>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 #include <cctype>
@@ -260,7 +261,8 @@ private:
                 ++_at;
             if (startsWith("<!--")) {
                 const char *close = static_cast<const char *>(memmem(_at + 4, size_t(_end - _at - 4), "--", 2));
-                if (!close || close + 2 >= _end || close[2] != '>' || !plainBytes(_at + 4, close))
+                if (!close || close + 2 >= _end || close[2] != '>' || !plainBytes(_at + 4, close) ||
+                    !checkedUtf8(QByteArrayView(_at + 4, close - _at - 4)))
                     return false;
                 _at = close + 3;
             } else if (doctypeAllowed && startsWith("<!DOCTYPE")) {
@@ -322,9 +324,11 @@ private:
         return true;
     }
 
-    // name="value" pairs whose values hold no markup.
+    // name="value" pairs with ASCII names (a letter or '_' first, as XML
+    // wants), each name once, and values of UTF-8 text without markup.
     static bool plainAttributes(const char *from, const char *to)
     {
+        QByteArrayList names;
         const char *c = from;
         for (;;) {
             while (c < to && isSpace(*c))
@@ -332,18 +336,27 @@ private:
             if (c == to)
                 return true;
             const char *nameStart = c;
-            while (c < to && (std::isalnum(static_cast<unsigned char>(*c)) || *c == '_' || *c == '-'))
-                ++c;
-            if (c == nameStart || c + 1 >= to || c[0] != '=' || (c[1] != '"' && c[1] != '\''))
+            if (!std::isalpha(static_cast<unsigned char>(*c)) && *c != '_')
                 return false;
+            while (c < to && (std::isalnum(static_cast<unsigned char>(*c)) || *c == '_' || *c == '-' || *c == '.'))
+                ++c;
+            if (c + 1 >= to || c[0] != '=' || (c[1] != '"' && c[1] != '\''))
+                return false;
+            const QByteArray name(nameStart, c - nameStart);
+            if (names.contains(name))
+                return false;
+            names.append(name);
             const char quote = c[1];
-            const char *valueEnd = static_cast<const char *>(std::memchr(c + 2, quote, size_t(to - c - 2)));
+            const char *valueStart = c + 2;
+            const char *valueEnd = static_cast<const char *>(std::memchr(valueStart, quote, size_t(to - valueStart)));
             if (!valueEnd)
                 return false;
-            for (const char *v = c + 2; v < valueEnd; ++v) {
-                if (*v == '<' || *v == '&' || static_cast<unsigned char>(*v) < 0x20)
+            for (const char *v = valueStart; v < valueEnd; ++v) {
+                if (*v == '<' || *v == '&' || static_cast<unsigned char>(*v) < 0x20 || *v == 0x7F)
                     return false;
             }
+            if (!checkedUtf8(QByteArrayView(valueStart, valueEnd - valueStart)))
+                return false;
             c = valueEnd + 1;
             if (c < to && !isSpace(*c))
                 return false;
@@ -401,7 +414,11 @@ private:
 
     static std::optional<QString> checkedUtf8(QByteArrayView bytes)
     {
-        QString text = QString::fromUtf8(bytes);
+        // A U+FEFF that begins a text is a character of it, as the XML reader
+        // keeps it: QString::fromUtf8 would drop it as a byte order mark.
+        QStringDecoder decoder(QStringConverter::Utf8,
+                               QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+        QString text = decoder.decode(bytes);
         // Bytes that are not UTF-8 come out as U+FFFD; U+FFFE and U+FFFF are not XML.
         for (const QChar c : std::as_const(text)) {
             if (c.unicode() >= 0xFFFD)
@@ -428,6 +445,12 @@ private:
         const QByteArrayView digits = name.sliced(hex ? 2 : 1);
         if (digits.isEmpty() || digits.size() > 8)
             return std::nullopt;
+        // Digits only: toUInt would pass over white space ("&#65 ;"), which XML refuses.
+        for (const char digit : digits) {
+            if (!(hex ? std::isxdigit(static_cast<unsigned char>(digit))
+                      : std::isdigit(static_cast<unsigned char>(digit))))
+                return std::nullopt;
+        }
         bool ok = false;
         const uint code = QByteArray(digits.data(), digits.size()).toUInt(&ok, hex ? 16 : 10);
         const bool isXmlCharacter = code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||

@@ -2,8 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/settings.h"
 
+#include "platform/consolelog.h"
+#include "platform/filecontents.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -109,7 +113,38 @@ std::optional<QStringList> toTextList(const QVariant &value)
 
 } // namespace SettingsConversion
 
-Settings::Settings(const QString &filePath) : _store(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
+namespace {
+
+// Far above what any number of items' settings take.
+constexpr qint64 kMostSettingsFileBytes = qint64(16) << 20;
+
+// QSettings opens and reads its file itself, whole and waiting as long as it
+// takes: a pipe or a device in its place would hang the program or exhaust
+// its memory. Such a file is looked at first and then left alone: the store
+// keeps its values in memory only, and writing them fails. A link to a
+// regular file is followed, and written through (see the README).
+std::unique_ptr<QSettings> openStore(const QString &filePath)
+{
+    QString problem;
+    const QFileInfo file(filePath);
+    if (file.exists()) {
+        if (!isRegularFile(filePath, &problem))
+            consoleLog(
+                QStringLiteral("The settings file %1 is %2: it is neither read nor written").arg(filePath, problem));
+        else if (file.size() > kMostSettingsFileBytes)
+            consoleLog(QStringLiteral("The settings file %1 is larger than %2 MiB: it is neither read nor written")
+                           .arg(filePath)
+                           .arg(kMostSettingsFileBytes >> 20));
+        else
+            return std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+        return std::make_unique<QSettings>(QString(), QSettings::IniFormat);
+    }
+    return std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+}
+
+} // namespace
+
+Settings::Settings(const QString &filePath) : _filePath(filePath), _store(openStore(filePath))
 {
 }
 
@@ -125,7 +160,7 @@ QString Settings::standardFilePath()
 
 QString Settings::filePath() const
 {
-    return _store->fileName();
+    return _store->fileName().isEmpty() ? _filePath : _store->fileName();
 }
 
 void Settings::registerDefaults(const QHash<QString, QString> &defaults)

@@ -71,6 +71,8 @@ private:
     void storeValue(const QString &key, const QVariant &value);
     QString registeredDefault(const QString &key) const;
 
+    // The file named, even when the store keeps away from it.
+    QString _filePath;
     std::unique_ptr<QSettings> _store;
     QHash<QString, QString> _defaults;
     // Set by every change, cleared once the store is written.

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/preferencestore.h"
 
-#include "runtime/preferencekeys.h"
+#include "platform/filecontents.h"
 #include "platform/settings.h"
+#include "runtime/preferencekeys.h"
 
 #include <QFile>
 #include <QLocale>
@@ -77,9 +78,9 @@ void PreferenceStore::readDefaultDescription(const QString &path)
 {
     // An unreadable file leaves the description empty; start-up goes on.
     _defaultDescription.clear();
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        _defaultDescription = QString::fromUtf8(file.readAll());
+    constexpr qint64 mostBytes = qint64(1) << 20;
+    if (const std::optional<QByteArray> bytes = readFileContents(path, mostBytes))
+        _defaultDescription = QString::fromUtf8(*bytes);
 }
 
 int PreferenceStore::timeoutWholeSeconds() const

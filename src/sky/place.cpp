@@ -2,15 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sky/place.h"
 
+#include "platform/filecontents.h"
 #include "platform/resources.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QRegularExpression>
 
 #include <cmath>
 
 namespace {
+
+// The shipped list is a few kilobytes; a user's own stays far below this.
+constexpr qint64 kMostCitiesFileBytes = qint64(4) << 20;
 
 // One coordinate: a number (decimal point or comma), an optional degrees sign
 // and an optional hemisphere letter.
@@ -132,12 +135,12 @@ QString City::label() const
 
 QList<City> readCities(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const std::optional<QByteArray> bytes = readFileContents(path, kMostCitiesFileBytes);
+    if (!bytes)
         return {};
     QList<City> cities;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    for (const QByteArray &raw : bytes->split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         const QStringList fields = line.split(QLatin1Char('\t'));

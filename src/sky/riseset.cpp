@@ -100,7 +100,27 @@ DaySky daySky(const Sky::GeoPoint &place, const QDateTime &start, const QDateTim
 
 DaySky localDaySky(const Sky::GeoPoint &place, const QDate &day)
 {
-    return daySky(place, day.startOfDay(), day.addDays(1).startOfDay());
+    // A skipped day starts where it ends: an empty span.
+    return daySky(place, localDayStart(day), localDayStart(day.addDays(1)));
+}
+
+bool localDayExists(const QDate &day)
+{
+    const QDateTime start = day.startOfDay();
+    return start.isValid() && start.date() == day;
+}
+
+QDateTime localDayStart(const QDate &day)
+{
+    // No zone skips more than a day or two; the bound only keeps a broken
+    // zone from looping.
+    constexpr int kLongestSkipDays = 7;
+    for (int ahead = 0; ahead <= kLongestSkipDays; ++ahead) {
+        const QDate candidate = day.addDays(ahead);
+        if (localDayExists(candidate))
+            return candidate.startOfDay();
+    }
+    return QDateTime(day, QTime(0, 0), Qt::UTC);
 }
 
 double moonDistanceKm(const QDateTime &instant)

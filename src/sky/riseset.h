@@ -52,8 +52,18 @@ inline constexpr double kDarknessAltitude = -12.0;
 
 // The sky of `place` from `start` up to (not including) `end`.
 DaySky daySky(const Sky::GeoPoint &place, const QDateTime &start, const QDateTime &end);
-// The sky of the local calendar day `day` (the machine's time zone).
+// The sky of the local calendar day `day` (the machine's time zone). A day
+// the zone skips holds no instant and so no event; the day before it runs
+// up to the first instant after the skip.
 DaySky localDaySky(const Sky::GeoPoint &place, const QDate &day);
+
+// Whether the local calendar day has any instant in the machine's time zone:
+// a zone that moves across the date line skips a whole day (Samoa went from
+// 2011-12-29 straight to 2011-12-31).
+bool localDayExists(const QDate &day);
+// The first instant of the local day; for a day the zone skips, the first
+// instant after it, where the next day that exists begins.
+QDateTime localDayStart(const QDate &day);
 
 // The upper limb's altitude above the refracted horizon: positive while the
 // body is up.

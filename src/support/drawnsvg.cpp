@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/drawnsvg.h"
 
+#include "platform/filecontents.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -31,7 +33,7 @@ constexpr int kLargestSide = 8192;
 QImage readKeptImage(const QString &path, const QSize &pixels)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return {};
     const qint64 pixelBytes = qint64(pixels.width()) * pixels.height() * 4;
     char header[kHeaderBytes];
@@ -87,8 +89,10 @@ QString DrawnSvg::keptFolder()
 
 QSvgRenderer &DrawnSvg::renderer()
 {
+    // Only a regular file of a bounded size: the resource folder is the
+    // user's to edit, and QSvgRenderer would open a pipe and wait.
     if (!_renderer)
-        _renderer = std::make_unique<QSvgRenderer>(_path);
+        _renderer = bytes() ? std::make_unique<QSvgRenderer>(_path) : std::make_unique<QSvgRenderer>();
     return *_renderer;
 }
 
@@ -100,12 +104,11 @@ QString DrawnSvg::keptPath(const QString &suffix)
         return {};
     if (!_keyRead) {
         _keyRead = true;
-        QFile file(_path);
-        if (file.open(QIODevice::ReadOnly)) {
+        if (const std::optional<QByteArray> &svg = bytes()) {
             QCryptographicHash hash(QCryptographicHash::Sha1);
             hash.addData(QByteArrayView(qVersion()));
             hash.addData(QByteArrayView("\n"));
-            hash.addData(file.readAll());
+            hash.addData(*svg);
             _key = hash.result().toHex();
         }
     }
@@ -114,13 +117,24 @@ QString DrawnSvg::keptPath(const QString &suffix)
     return QDir(keptFolderPath()).filePath(QString::fromLatin1(_key) + suffix);
 }
 
+const std::optional<QByteArray> &DrawnSvg::bytes()
+{
+    // Read once, only from a regular file and within a bound.
+    constexpr qint64 mostBytes = qint64(16) << 20;
+    if (!_bytesRead) {
+        _bytesRead = true;
+        _bytes = readFileContents(_path, mostBytes);
+    }
+    return _bytes;
+}
+
 void DrawnSvg::readKeptSize()
 {
     const QString path = keptPath(QStringLiteral(".size"));
     if (path.isEmpty())
         return;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return;
     const QList<QByteArray> numbers = file.read(64).trimmed().split(' ');
     bool wide = false;

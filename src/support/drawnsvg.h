@@ -36,12 +36,16 @@ public:
 
 private:
     QSvgRenderer &renderer();
+    // The SVG file's bytes; none when it cannot be read.
+    const std::optional<QByteArray> &bytes();
     QString keptPath(const QString &suffix);
     void readKeptSize();
 
     QString _path;
     QByteArray _key;
     bool _keyRead = false;
+    std::optional<QByteArray> _bytes;
+    bool _bytesRead = false;
     std::unique_ptr<QSvgRenderer> _renderer;
     std::optional<QSize> _defaultSize;
 };

@@ -77,9 +77,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path"); // in a fresh folder unless absolute
         QTest::addColumn<QByteArray>("reason");
         QTest::newRow("missing") << "no such bulletin.txt" << QByteArray("No such file");
-        // Read without end, it would fill the memory.
+        // Read without end, it would fill the memory: refused before any of it is read.
         if (QFileInfo::exists("/dev/zero"))
-            QTest::newRow("endless") << "/dev/zero" << QByteArray("larger than 256 MiB");
+            QTest::newRow("endless") << "/dev/zero" << QByteArray("a device, not a regular file");
     }
 
     void unreadableFile()

@@ -4,6 +4,7 @@
 #include "runtime/singleinstance.h"
 #include "scriptedhttpserver.h"
 #include "support/programrun.h"
+#include "support/testencoding.h"
 #include "support/testenvironment.h"
 
 #include <QFile>
@@ -100,6 +101,7 @@ private Q_SLOTS:
     void badArguments();
     void declinesWhileTheProgramRuns();
     void refusedBodiesFail();
+    void changedPicturesOfSeparateRunsKeepACopyEach();
 
 private:
     Run runFetch(const QStringList &arguments);
@@ -461,6 +463,30 @@ void TestFetchCommand::refusedBodiesFail()
     QCOMPARE(content("C.dat"), QByteArray("first body"));
     QCOMPARE(content("D.dat"), QByteArray("earlier data"));
     QCOMPARE(QDir(data).entryList(QDir::Files | QDir::Hidden), QStringList({"A.dat", "B.dat", "C.dat", "D.dat"}));
+}
+
+// Six runs a moment apart, each bringing a different picture: the five
+// earlier ones are each kept, though every run falls within one minute (and
+// may fall within one second) of the others.
+void TestFetchCommand::changedPicturesOfSeparateRunsKeepACopyEach()
+{
+    const QString definition = _home->path() + "/pictures.plist";
+    QVERIFY(writeFile(definition, definitionXml({{"P", "picture", 0}}, _server->url("/"), true)));
+    QList<QByteArray> bodies;
+    for (int i = 0; i < 6; ++i) {
+        bodies.append(TestEncoding::picture("PNG", 8 + i, 6));
+        _server->route("/picture", ScriptedHttpServer::Script::ok(bodies.last(), "image/png"));
+        const Run run = runFetch({"--definition", definition});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err.join("\n")));
+    }
+    const QDir history(_home->path() + "/data/Corvalet/History/P.dat");
+    const QStringList copies = history.entryList({"*Z.dat"}, QDir::Files, QDir::Name);
+    QCOMPARE(copies.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        QFile copy(history.filePath(copies[i]));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), bodies[i]);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFetchCommand)

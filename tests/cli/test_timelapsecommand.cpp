@@ -1,16 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Corvalet authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/picturehistory.h"
-#include "support/programrun.h"
 #include "support/testenvironment.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
+#include <QProcess>
 #include <QtTest>
 
 #include <webp/demux.h>
+#include <zlib.h>
+
+#include <csignal>
+#include <functional>
+
+#include <sys/resource.h>
 
 // `corvalet timelapse`: an item's kept copies and its current picture as an
 // animated WebP or a folder of PNG frames, read back here.
@@ -19,6 +26,13 @@ class TestTimelapseCommand : public QObject
     Q_OBJECT
 
 private:
+    struct Run
+    {
+        int exitCode = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+
     // What libwebp's own decoder finds in an animation.
     struct Animation
     {
@@ -90,12 +104,56 @@ private:
         writeFile(_home->dataFolder() + "/c2.jpg", picture(Qt::blue, 64, 48, "JPEG"));
     }
 
-    ProgramRun runTimelapse(const QStringList &arguments)
+    // A PNG file that says it is `width` x `height` pixels: its header and
+    // the start of its data, no more.
+    static QByteArray pngHeaderOnly(quint32 width, quint32 height)
     {
+        QByteArray ihdr("IHDR");
+        for (quint32 value : {width, height})
+            for (int shift = 24; shift >= 0; shift -= 8)
+                ihdr.append(char((value >> shift) & 0xFF));
+        ihdr.append("\x08\x02\x00\x00\x00", 5);
+        const auto chunk = [](const QByteArray &typeAndData) {
+            QByteArray out;
+            const quint32 length = quint32(typeAndData.size() - 4);
+            const quint32 crc =
+                quint32(crc32(0, reinterpret_cast<const Bytef *>(typeAndData.constData()), uInt(typeAndData.size())));
+            for (quint32 value : {length})
+                for (int shift = 24; shift >= 0; shift -= 8)
+                    out.append(char((value >> shift) & 0xFF));
+            out.append(typeAndData);
+            for (int shift = 24; shift >= 0; shift -= 8)
+                out.append(char((crc >> shift) & 0xFF));
+            return out;
+        };
+        // A first row of pixels: the reader looks for the start of the data.
+        return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk(ihdr) + chunk("IDAT" + qCompress(QByteArray(7, 0)).mid(4)) +
+               chunk("IEND");
+    }
+
+    Run runTimelapse(const QStringList &arguments, const std::function<void(QProcess &)> &setUp = {})
+    {
+        QProcess process;
+        if (setUp)
+            setUp(process);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", _home->path());
+        environment.insert("XDG_CONFIG_HOME", _home->path() + "/config");
+        environment.insert("XDG_CACHE_HOME", _home->path() + "/cache");
+        environment.insert("XDG_DATA_HOME", _home->path() + "/data");
         // No display at all.
-        ProgramRunOptions options;
-        options.environment = environmentInHome(_home->path());
-        return runProgram(QStringList{"timelapse"} + arguments, options);
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        environment.remove("QT_QPA_PLATFORM");
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(CORVALET_BINARY), QStringList{"timelapse"} + arguments);
+        Run run;
+        if (!process.waitForFinished(60000))
+            return run;
+        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        run.out = process.readAllStandardOutput();
+        run.err = process.readAllStandardError();
+        return run;
     }
 
     std::unique_ptr<TemporaryHome> _home;
@@ -126,7 +184,7 @@ private Q_SLOTS:
         QFETCH(int, durationMs);
         makeHistory();
         const QString out = _home->path() + "/c2.webp";
-        const ProgramRun run = runTimelapse(QStringList{"--item", "c2.jpg", "--out", out} + options);
+        const Run run = runTimelapse(QStringList{"--item", "c2.jpg", "--out", out} + options);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.err, QByteArray());
         QVERIFY2(run.out.startsWith((out + ": " + QString::number(frames) + " frames").toUtf8()), run.out.constData());
@@ -145,14 +203,126 @@ private Q_SLOTS:
     {
         makeHistory();
         const QString out = _home->path() + "/frames";
-        const ProgramRun run = runTimelapse({"--item", "c2.jpg", "--out", out, "--width", "16"});
+        const Run run = runTimelapse({"--item", "c2.jpg", "--out", out, "--width", "16"});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(QDir(out).entryList(QDir::Files), QStringList({"frame-0001.png", "frame-0002.png", "frame-0003.png"}));
-        const QImage first(out + "/frame-0001.png");
-        const QImage last(out + "/frame-0003.png");
+        // Numbered for the most frames an item may have: 100,000 copies and the current picture.
+        QCOMPARE(QDir(out).entryList(QDir::Files),
+                 QStringList({"frame-000001.png", "frame-000002.png", "frame-000003.png"}));
+        const QImage first(out + "/frame-000001.png");
+        const QImage last(out + "/frame-000003.png");
         QCOMPARE(first.size(), QSize(16, 12));
         QVERIFY(QColor(first.pixel(8, 6)).red() > 200);
         QVERIFY(QColor(last.pixel(8, 6)).blue() > 200);
+    }
+
+    // A disk that fills up: no file the child writes may grow beyond a few
+    // hundred bytes (SIGXFSZ ignored, so write(2) fails with EFBIG). Nothing
+    // half written is left, no count of frames is claimed, and the exit
+    // status says it failed.
+    void fullDisk_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("WebP") << "c2.webp";
+        QTest::newRow("PNG frames") << "frames";
+    }
+
+    void fullDisk()
+    {
+        QFETCH(QString, name);
+        makeHistory();
+        const QString out = _home->path() + "/export/" + name;
+        QVERIFY(QDir().mkpath(_home->path() + "/export"));
+        const Run run = runTimelapse({"--item", "c2.jpg", "--out", out, "--width", "640"}, [](QProcess &process) {
+            process.setChildProcessModifier([] {
+                ::signal(SIGXFSZ, SIG_IGN);
+                const struct rlimit limit = {600, 600};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            });
+        });
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("File too large"), run.err.constData());
+        QVERIFY2(!run.out.contains("frames"), run.out.constData());
+        QCOMPARE(QDir(_home->path() + "/export").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+
+    // An export over an earlier, longer one: the earlier frames go (and it
+    // says so), other files stay, and a frame name or a WebP that is a link
+    // is replaced, never written through.
+    void earlierExportAndLinks()
+    {
+        makeHistory();
+        const QString victim = _home->path() + "/victim";
+        writeFile(victim, "not to be written");
+        const QString frames = _home->path() + "/frames";
+        for (int i = 1; i <= 5; ++i)
+            writeFile(frames + QStringLiteral("/frame-%1.png").arg(i, 4, 10, QLatin1Char('0')), "old frame");
+        writeFile(frames + "/notes.txt", "mine");
+        QVERIFY(QFile::link(victim, frames + "/frame-000002.png"));
+        const QString webp = _home->path() + "/c2.webp";
+        QVERIFY(QFile::link(victim, webp));
+
+        const Run png = runTimelapse({"--item", "c2.jpg", "--out", frames});
+        QCOMPARE(png.exitCode, 0);
+        QVERIFY2(png.err.contains("removed 6 earlier frames from " + frames.toUtf8()), png.err.constData());
+        QCOMPARE(QDir(frames).entryList(QDir::Files | QDir::System),
+                 QStringList({"frame-000001.png", "frame-000002.png", "frame-000003.png", "notes.txt"}));
+        QVERIFY(!QFileInfo(frames + "/frame-000002.png").isSymLink());
+        QCOMPARE(QImage(frames + "/frame-000002.png").size(), QSize(64, 48));
+
+        const Run animation = runTimelapse({"--item", "c2.jpg", "--out", webp});
+        QCOMPARE(animation.exitCode, 0);
+        QVERIFY(!QFileInfo(webp).isSymLink());
+        QCOMPARE(readAnimation(webp).frames, 3);
+        QFile kept(victim);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("not to be written"));
+    }
+
+    // The canvas stays within its bound: a wider one asked for is lowered,
+    // saying so; a copy above the decode limits (here the oldest, which sets
+    // the canvas) is left out as too large, not as unreadable.
+    void canvasBounded_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("giant");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QByteArray>("note");
+        QTest::addColumn<QByteArray>("report");
+        QTest::newRow("wide") << QStringList{"--width", "16000"} << false << QSize(4096, 3072)
+                              << QByteArray("a width of 16000 is more than the frames may take: lowered to 4096")
+                              << QByteArray(": 3 frames, 1 unreadable left out\n");
+        QTest::newRow("giant copy") << QStringList() << true << QSize(64, 48) << QByteArray()
+                                    << QByteArray(": 3 frames, 1 unreadable left out, 1 too large left out\n");
+    }
+
+    void canvasBounded()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(bool, giant);
+        QFETCH(QSize, size);
+        QFETCH(QByteArray, note);
+        QFETCH(QByteArray, report);
+        makeHistory();
+        if (giant)
+            writeFile(PictureHistory::itemFolder("c2.jpg") + "/2026-12-18T18:00:00Z.jpg", pngHeaderOnly(40000, 40000));
+        const QString out = _home->path() + "/frames";
+        const Run run = runTimelapse(QStringList{"--item", "c2.jpg", "--out", out} + options);
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QVERIFY2(run.out.endsWith(report), run.out.constData());
+        QVERIFY2(note.isEmpty() ? run.err.isEmpty() : run.err.contains(note), run.err.constData());
+        QImageReader first(out + "/frame-000001.png");
+        QCOMPARE(first.size(), size);
+    }
+
+    // As `moon` and `now`: a report that cannot be written is a failure.
+    void unwrittenReportFails()
+    {
+        makeHistory();
+        const Run run = runTimelapse({"--item", "c2.jpg", "--out", _home->path() + "/c2.webp"},
+                                     [](QProcess &process) { process.setStandardOutputFile("/dev/full"); });
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("cannot write to standard output"), run.err.constData());
     }
 
     void refused_data()
@@ -180,7 +350,7 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, error);
         makeHistory();
-        const ProgramRun run = runTimelapse(arguments);
+        const Run run = runTimelapse(arguments);
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.err, error);
         QCOMPARE(run.out, QByteArray());

@@ -425,7 +425,8 @@ private Q_SLOTS:
         ConditionsReader reader;
         QVERIFY(!reader.readFile(Feed::PlanetaryK, path, QFileInfo(path).size() - 1));
         QVERIFY(!reader.conditions().hasValue(Feed::PlanetaryK));
-        QVERIFY(reader.conditions().statusOf(Feed::PlanetaryK).error().startsWith("the stored copy is larger"));
+        // Said by the capped reader every stored file goes through.
+        QVERIFY(reader.conditions().statusOf(Feed::PlanetaryK).error().startsWith("larger than"));
         QVERIFY(reader.readFile(Feed::PlanetaryK, path, QFileInfo(path).size()));
     }
 

@@ -261,8 +261,8 @@ private Q_SLOTS:
         const Timelapse::Result result = Timelapse::exportFrames(frames, stamped, options);
         QVERIFY(result.ok());
         QCOMPARE(result.framesSkipped, 1);
-        const QImage without(plain + "/frame-0001.png");
-        const QImage with(stamped + "/frame-0001.png");
+        const QImage without(plain + "/" + Timelapse::frameFileName(1));
+        const QImage with(stamped + "/" + Timelapse::frameFileName(1));
         QCOMPARE(with.size(), QSize(240, 180));
         // The lower left corner carries the time; the middle is the picture.
         QCOMPARE(with.pixel(120, 60), without.pixel(120, 60));

@@ -48,9 +48,11 @@ private:
 
     // One download of `body` at `minutes` past the first moment; false when
     // it did not end or did not store the body.
-    bool fetch(Node *node, const QByteArray &body, int minutes)
+    bool fetch(Node *node, const QByteArray &body, int minutes) { return fetchAt(node, body, moment(minutes)); }
+
+    bool fetchAt(Node *node, const QByteArray &body, const QDateTime &when)
     {
-        _services->clock().setNow(moment(minutes));
+        _services->clock().setNow(when);
         _server->route("/latest", ScriptedHttpServer::Script()
                                       .head(200, {{"Content-Length", QByteArray::number(body.size())}})
                                       .send(body)
@@ -151,6 +153,39 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(_home->dataFolder() + "/History"));
     }
 
+    // Changes seconds apart keep one copy each, named to the second; a second
+    // that already names a copy (here one planted beforehand) is never
+    // overwritten: the copy takes the next free second.
+    void copiesSecondsApartNeverOverwriteEachOther()
+    {
+        const QString folder = PictureHistory::itemFolder("c2.png");
+        QVERIFY(QDir().mkpath(folder));
+        const QString planted = folder + "/2026-12-18T18:40:05Z.png";
+        {
+            QFile file(planted);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(picture(9));
+        }
+        auto node = makeNode("c2.png");
+        const QDateTime first = moment(0).addSecs(5).addMSecs(250);
+        QVERIFY(fetchAt(node.get(), picture(0), first));
+        QVERIFY(fetchAt(node.get(), picture(1), first.addSecs(3)));
+        QVERIFY(fetchAt(node.get(), picture(2), first.addSecs(3).addMSecs(500)));
+        QVERIFY(fetchAt(node.get(), picture(3), first.addSecs(4)));
+        QVERIFY(fetchAt(node.get(), picture(4), first.addSecs(9)));
+
+        QCOMPARE(copyNames("c2.png"),
+                 QStringList({"2026-12-18T18:40:05Z.png", "2026-12-18T18:40:06Z.png", "2026-12-18T18:40:08Z.png",
+                              "2026-12-18T18:40:09Z.png", "2026-12-18T18:40:10Z.png"}));
+        QCOMPARE(readFile(planted), picture(9));
+        const QList<PictureHistory::Copy> copies = PictureHistory::copiesOf("c2.png");
+        QCOMPARE(readFile(copies[1].path), picture(0));
+        QCOMPARE(readFile(copies[2].path), picture(1));
+        // 18:40:08.75 is taken by the copy of 18:40:08.25.
+        QCOMPARE(readFile(copies[3].path), picture(2));
+        QCOMPARE(readFile(copies[4].path), picture(3));
+    }
+
     void onlyPicturesAreKept()
     {
         auto node = makeNode("events.txt", 1);
@@ -236,6 +271,40 @@ private Q_SLOTS:
             for (const PictureHistory::Copy &copy : PictureHistory::copiesOf(item))
                 total += copy.size;
         QVERIFY(total <= (qint64(1) << 20));
+    }
+
+    // A folder in History that is a link, and a link named like a copy, lead
+    // elsewhere: they are neither counted nor trimmed, and no copy is written
+    // through them, even when the budget leaves room for nothing.
+    void linksAreNeverFollowed()
+    {
+        const QString elsewhere = _home->path() + "/elsewhere";
+        QVERIFY(QDir().mkpath(elsewhere));
+        const QStringList outside{"2026-12-18T17:00:00Z.png", "2026-12-18T17:01:00Z.png"};
+        for (const QString &name : outside) {
+            QFile file(elsewhere + "/" + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(picture(7));
+        }
+        QVERIFY(QDir().mkpath(PictureHistory::rootPath()));
+        QVERIFY(QFile::link(elsewhere, PictureHistory::itemFolder("linked.png")));
+        QVERIFY(QDir().mkpath(PictureHistory::itemFolder("c2.png")));
+        QVERIFY(QFile::link(elsewhere + "/" + outside[0],
+                            PictureHistory::itemFolder("c2.png") + "/2026-12-18T16:00:00Z.png"));
+        HistoryKeys::budgetMegabytes.write(_services->settings(), 0);
+
+        QVERIFY(copyNames("linked.png").isEmpty());
+        QVERIFY(copyNames("c2.png").isEmpty());
+        auto linked = makeNode("linked.png");
+        QVERIFY(fetch(linked.get(), picture(0), 0));
+        QVERIFY(fetch(linked.get(), picture(1), 1));
+        auto own = makeNode("c2.png");
+        QVERIFY(fetch(own.get(), picture(2), 2));
+        QVERIFY(fetch(own.get(), picture(3), 3));
+
+        QCOMPARE(QDir(elsewhere).entryList(QDir::Files), outside);
+        QVERIFY(QFileInfo(PictureHistory::itemFolder("c2.png") + "/2026-12-18T16:00:00Z.png").isSymLink());
+        QVERIFY(copyNames("c2.png").isEmpty());
     }
 
     void unusableLimitsReadAsDefaults()

@@ -220,6 +220,55 @@ private Q_SLOTS:
         QCOMPARE(withPlace.phases.size(), without.phases.size());
     }
 
+    // Samoa moved across the date line and skipped 2011-12-30: the day is
+    // left out, its neighbours keep their events, and every time is one of
+    // the right day, never the epoch.
+    void skippedLocalDay()
+    {
+        _zone = std::make_unique<TimeZoneScope>("Pacific/Apia");
+        const Sky::GeoPoint apia{-13.8, -171.8};
+        const QDate skipped(2011, 12, 30);
+        QVERIFY(!RiseSet::localDayExists(skipped));
+        QVERIFY(RiseSet::localDayExists(skipped.addDays(-1)));
+        QCOMPARE(RiseSet::localDayStart(skipped), QDateTime(QDate(2011, 12, 30), QTime(10, 0), Qt::UTC));
+
+        const MoonMonth month = moonMonth(2011, 12, apia);
+        QCOMPARE(month.days.size(), 30);
+        QCOMPARE(month.dayEntry(skipped), nullptr);
+        QVERIFY(month.dayEntry(QDate(2011, 12, 31)));
+        QCOMPARE(month.dayEntry(QDate(2011, 12, 31))->day, QDate(2011, 12, 31));
+        QDate previous;
+        for (const MoonCalendarDay &day : month.days) {
+            QVERIFY(day.day != skipped);
+            QVERIFY(day.day > previous);
+            previous = day.day;
+            QCOMPARE(day.noon.date(), day.day);
+            QVERIFY(day.sky);
+            const QDateTime from = RiseSet::localDayStart(day.day);
+            const QDateTime to = RiseSet::localDayStart(day.day.addDays(1));
+            for (const std::optional<QDateTime> &event :
+                 {day.sky->moon.rise, day.sky->moon.set, day.sky->sun.rise, day.sky->sun.set}) {
+                if (event)
+                    QVERIFY2(*event >= from && *event < to, qPrintable(event->toString(Qt::ISODate)));
+            }
+            // The Sun rises and sets every day in the tropics.
+            QVERIFY(day.sky->sun.rise && day.sky->sun.set);
+        }
+        // The 29th keeps its moonrise; its Moon sets seconds after its last
+        // minute, in the first minutes of the 31st.
+        const MoonCalendarDay *before = month.dayEntry(QDate(2011, 12, 29));
+        QVERIFY(before && before->sky->moon.rise && !before->sky->moon.set);
+        const MoonCalendarDay *after = month.dayEntry(QDate(2011, 12, 31));
+        QVERIFY(after && after->sky->moon.set);
+        QCOMPARE(after->sky->moon.set->toLocalTime().date(), QDate(2011, 12, 31));
+        QCOMPARE(after->sky->moon.set->toLocalTime().time().hour(), 0);
+        for (const MoonCalendarPhase &phase : month.phases)
+            QVERIFY(phase.date.date() != skipped && phase.date.date().year() == 2011);
+        // The skipped day itself holds no instant, so no event.
+        const DaySky none = RiseSet::localDaySky(apia, skipped);
+        QVERIFY(!none.moon.rise && !none.moon.set && !none.sun.rise && !none.sun.set);
+    }
+
 private:
     std::unique_ptr<TimeZoneScope> _zone;
 };

@@ -522,7 +522,7 @@ private Q_SLOTS:
         const ProgramRun run = runMoon({"--dates", "/dev/zero"});
         QCOMPARE(run.exitCode, 2);
         QVERIFY(run.out.isEmpty());
-        QVERIFY2(run.err.contains("cannot read \"/dev/zero\": larger than 64 MiB"), run.err.constData());
+        QVERIFY2(run.err.contains("cannot read \"/dev/zero\": a device, not a regular file"), run.err.constData());
     }
 
     // A file written on another system ends its lines in CR LF.
@@ -570,6 +570,38 @@ private Q_SLOTS:
         // The figures of the Moon are as without a place.
         QCOMPARE(json.value("moonPhaseAsInteger").toInt(), 3);
         QVERIFY(keys.contains("display"));
+    }
+
+    // Samoa skipped 2011-12-30: the calendar leaves the day out, lists every
+    // other day once, and no time is the epoch or off its day.
+    void monthCalendarOverASkippedDay()
+    {
+        const ProgramRun run = runMoon({"--json", "--month", "2011-12", "--place=-13.8,-171.8"}, "Pacific/Apia");
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(!run.out.contains("1970"), run.out.constData());
+        const QJsonArray days = QJsonDocument::fromJson(run.out).object().value("days").toArray();
+        QCOMPARE(days.size(), 30);
+        QStringList dates;
+        for (const QJsonValue &value : days) {
+            const QJsonObject day = value.toObject();
+            dates.append(day.value("date").toString());
+            for (const char *key : {"moonrise", "moonset", "sunrise", "sunset"}) {
+                if (day.value(QLatin1String(key)).isNull())
+                    continue;
+                const QDateTime instant = QDateTime::fromString(day.value(QLatin1String(key)).toString(), Qt::ISODate);
+                QVERIFY2(instant.isValid() && instant.date().year() == 2011, key);
+            }
+        }
+        QVERIFY(!dates.contains("2011-12-30"));
+        QCOMPARE(dates.count("2011-12-31"), 1);
+        QCOMPARE(dates.at(28), QStringLiteral("2011-12-29"));
+        const QJsonObject before = days.at(28).toObject();
+        for (const char *key : {"moonrise", "sunrise", "sunset"})
+            QVERIFY2(before.value(QLatin1String(key)).isString(), key);
+        const ProgramRun plain = runMoon({"--month", "2011-12", "--place=-13.8,-171.8"}, "Pacific/Apia");
+        QCOMPARE(plain.exitCode, 0);
+        QCOMPARE(plain.out.count("December 31, 2011"), 1);
+        QVERIFY(!plain.out.contains("December 30, 2011"));
     }
 
     // The month's calendar with a place: each day its own rises and sets, a

@@ -243,6 +243,22 @@ private Q_SLOTS:
                  QStringLiteral("Moon Phase for ") + QLocale::c().toString(expected, "MMMM dd, yyyy hh:mm AP"));
     }
 
+    // Samoa skipped 2011-12-30: a step goes over the missing day, both ways,
+    // to a real midnight.
+    void steppingOverASkippedDay()
+    {
+        _zone.reset(); // UTC goes back first, so that it cannot undo Apia
+        _zone = std::make_unique<TimeZoneScope>("Pacific/Apia");
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
+        view.checkSetDateToToday(local(2011, 12, 29, 15));
+        view.setDateAddOneDay();
+        QCOMPARE(view.moonCalc().date(), local(2011, 12, 31));
+        QCOMPARE(view.moonCalc().date().toUTC(), QDateTime(QDate(2011, 12, 30), QTime(10, 0), Qt::UTC));
+        view.setDateSubtractOneDay();
+        QCOMPARE(view.moonCalc().date(), local(2011, 12, 29));
+    }
+
     void steppingAYearReturnsLiveOnTodaysDayOfYear()
     {
         // 2025-03-10 is day 69; in leap 2024 day 69 is March 9.

@@ -332,10 +332,10 @@ void TestDefinitionReader::unreadableFiles_data()
     QTest::newRow("missing") << dataPath("no-such-file.plist") << "No such file or directory";
     QTest::newRow("root is an array") << dataPath("root-array.plist") << "the root is not a <dict>";
     QTest::newRow("truncated") << dataPath("truncated.plist") << "line 3, column 0: Premature end of document.";
-    // Read without end, it would fill the memory.
+    // Read without end, it would fill the memory: refused before any of it is read.
     if (QFileInfo::exists("/dev/zero"))
         QTest::newRow("endless") << "/dev/zero"
-                                 << "larger than 64 MiB";
+                                 << "a device, not a regular file";
 }
 
 void TestDefinitionReader::unreadableFiles()

@@ -459,6 +459,81 @@ private Q_SLOTS:
         QCOMPARE(tip.contains(QLatin1Char('\n')), stale);
     }
 
+    // Fetched in one zone, read back after a restart in another: the stored
+    // instants give the same moments, so the data is two minutes old and
+    // fresh, and the texts are those of the zone in force.
+    void instantsSurviveAnotherTimeZone_data()
+    {
+        QTest::addColumn<QByteArray>("fetchedIn");
+        QTest::addColumn<QByteArray>("readIn");
+        QTest::addColumn<QString>("lastUpdated");
+        QTest::newRow("New York, then Tokyo")
+            << QByteArray("America/New_York") << QByteArray("Asia/Tokyo") << "Monday, Jan 04 2027 at 03:41 PM";
+        QTest::newRow("Tokyo, then Los Angeles")
+            << QByteArray("Asia/Tokyo") << QByteArray("America/Los_Angeles") << "Sunday, Jan 03 2027 at 10:41 PM";
+        QTest::newRow("Berlin, then UTC")
+            << QByteArray("Europe/Berlin") << QByteArray("UTC") << "Monday, Jan 04 2027 at 06:41 AM";
+    }
+
+    void instantsSurviveAnotherTimeZone()
+    {
+        QFETCH(QByteArray, fetchedIn);
+        QFETCH(QByteArray, readIn);
+        QFETCH(QString, lastUpdated);
+        const QDateTime fetched(QDate(2027, 1, 4), QTime(6, 41, 12), Qt::UTC);
+        {
+            TimeZoneScope zone(fetchedIn.constData());
+            _fixture->services.clock().setNow(fetched);
+            auto node = downloadingNode({{"UpdateMinutes", qint64(5)}});
+            node->setAutoUpdates(true);
+            succeed(*node);
+            node->cleanup();
+        }
+        QCOMPARE(_fixture->services.settings().stringForKey(NodeKeys::lastSuccessUTC.name("image.gif")),
+                 QStringLiteral("2027-01-04T06:41:12Z"));
+        QCOMPARE(_fixture->services.settings().stringForKey(NodeKeys::lastUpdateUTC.name("image.gif")),
+                 QStringLiteral("2027-01-04T06:41:12Z"));
+        // The text stays, in the zone it was written in.
+        QVERIFY(!_fixture->services.settings().stringForKey(NodeKeys::lastSuccess.name("image.gif")).isEmpty());
+
+        TimeZoneScope zone(readIn.constData());
+        _fixture->services.clock().setNow(fetched.addSecs(120));
+        auto again = makeNode(definition({{"FileType", 1}}));
+        QCOMPARE(again->lastSuccessDate().toUTC(), fetched);
+        QCOMPARE(again->lastUpdateDate().toUTC(), fetched);
+        QCOMPARE(again->lastSuccess(), lastUpdated);
+        QCOMPARE(again->lastUpdate(), lastUpdated);
+        QCOMPARE(again->nextUpdateDate().toUTC(), fetched.addSecs(5 * 60));
+        const Freshness freshness = nodeFreshness(*again, _fixture->services.clock().now());
+        QCOMPARE(freshness.ageSeconds, std::optional<qint64>(120));
+        QVERIFY2(!freshness.stale, qPrintable(freshness.reason));
+    }
+
+    // Stored before the instants were, the text is read as local time; an
+    // instant that cannot be read counts as none.
+    void textReadWhereNoInstantIsStored_data()
+    {
+        QTest::addColumn<QString>("instant");
+        QTest::newRow("no instant") << QString();
+        QTest::newRow("unreadable instant") << QStringLiteral("2027-01-04 06:41");
+        QTest::newRow("impossible instant") << QStringLiteral("2027-02-30T06:41:12Z");
+    }
+
+    void textReadWhereNoInstantIsStored()
+    {
+        QFETCH(QString, instant);
+        _fixture->services.settings().setString(NodeKeys::lastSuccess.name("image.gif"), "Monday, Jan 05 2009 at 03:04 PM");
+        _fixture->services.settings().setString(NodeKeys::lastUpdate.name("image.gif"), "Monday, Jan 05 2009 at 03:06 PM");
+        if (!instant.isNull()) {
+            _fixture->services.settings().setString(NodeKeys::lastSuccessUTC.name("image.gif"), instant);
+            _fixture->services.settings().setString(NodeKeys::lastUpdateUTC.name("image.gif"), instant);
+        }
+        writeDataFile("old");
+        auto node = makeNode();
+        QCOMPARE(node->lastSuccessDate(), local(2009, 1, 5, 15, 4));
+        QCOMPARE(node->lastUpdateDate(), local(2009, 1, 5, 15, 6));
+    }
+
     void failureIsStaleAndSaysWhen()
     {
         auto node = downloadingNode();

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Corvalet authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "fuzz/propertylistagreement.h"
 #include "platform/propertylist.h"
 #include "platform/resources.h"
 
@@ -117,6 +118,28 @@ private Q_SLOTS:
             << QByteArray(" <?xml version=\"1.0\"?><plist><string>x</string></plist>") << false;
         QTest::newRow("double hyphen in a comment") << plist("<!-- a -- b --><string>x</string>") << false;
         QTest::newRow("unclosed") << QByteArray("<plist><dict><key>k</key><string>v</string>") << false;
+        // What the fuzzer found (each also in tests/fuzz/propertylist/): the
+        // quick reader took what XML refuses, or read another value.
+        QTest::newRow("space inside a reference") << plist("<string>&#65 ;</string>") << false;
+        QTest::newRow("space inside a hex reference") << plist("<string>&#x41 ;</string>") << false;
+        QTest::newRow("attribute name beginning with a digit")
+            << QByteArray("<plist 1version=\"1.0\"><string>a</string></plist>") << false;
+        QTest::newRow("attribute name beginning with a hyphen")
+            << QByteArray("<plist -version=\"1.0\"><string>a</string></plist>") << false;
+        QTest::newRow("attribute given twice")
+            << QByteArray("<plist version=\"1.0\" version=\"1.0\"><string>a</string></plist>") << false;
+        QTest::newRow("attribute value not UTF-8")
+            << QByteArray("<plist version=\"1.0\xE9\"><string>a</string></plist>") << false;
+        QTest::newRow("U+FFFE in an attribute value")
+            << QByteArray("<plist version=\"\xEF\xBF\xBE\"><string>a</string></plist>") << false;
+        QTest::newRow("comment not UTF-8") << plist("<!-- \xE9t\xE9 --><string>a</string>") << false;
+        QTest::newRow("U+FFFE in a comment") << plist("<!-- \xEF\xBF\xBE --><string>a</string>") << false;
+        QTest::newRow("text beginning with U+FEFF") << plist("<string>\xEF\xBB\xBFkey</string>") << true;
+        QTest::newRow("key beginning with U+FEFF")
+            << plist("<dict><key>\xEF\xBB\xBFk</key><string>v</string></dict>") << true;
+        QTest::newRow("U+FEFF after a reference") << plist("<string>&amp;\xEF\xBB\xBFk</string>") << true;
+        QTest::newRow("attribute names XML takes")
+            << QByteArray("<plist _a=\"1\" b.c-d=\"\xC3\xA9\"><string>a</string></plist>") << true;
     }
     void quickReaderAgreesOrDeclines()
     {
@@ -126,6 +149,29 @@ private Q_SLOTS:
         QCOMPARE(bool(quick), taken);
         if (quick)
             QCOMPARE(*quick, readPropertyListDataByXmlReader(xml));
+        const QString why = PropertyListAgreement::disagreement(xml);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+    }
+
+    // Every case of the fuzz target's corpus, as the fuzz target checks it.
+    void fuzzCorpusAgrees_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        const QDir corpus(QStringLiteral(CORVALET_TEST_DATA "/../fuzz/propertylist"));
+        const QStringList names = corpus.entryList(QDir::Files, QDir::Name);
+        QVERIFY(names.size() >= 10);
+        for (const QString &name : names) {
+            QFile file(corpus.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QTest::newRow(qPrintable(name)) << file.readAll();
+        }
+    }
+
+    void fuzzCorpusAgrees()
+    {
+        QFETCH(QByteArray, xml);
+        const QString why = PropertyListAgreement::disagreement(xml);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
     }
 
     void failuresAnswerNone_data()

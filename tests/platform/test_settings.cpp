@@ -199,6 +199,49 @@ private Q_SLOTS:
         settings.registerDefaults({{QStringLiteral("isOnline"), QStringLiteral("1")}});
         QCOMPARE(settings.integerForKey(QStringLiteral("isOnline")), 1);
     }
+
+    // A settings file kept elsewhere and linked into place (dotfiles): the
+    // link stays a link, and its target, wherever it is, is what is written.
+    void symlinkedFileIsWrittenThrough()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath("dotfiles/corvalet.conf");
+        writeIni(target, "kept=1\n");
+        const QString link = dir.filePath("config/Corvalet/Corvalet.conf");
+        QVERIFY(QDir().mkpath(QFileInfo(link).absolutePath()));
+        QVERIFY(QFile::link(target, link));
+        {
+            Settings settings(link);
+            QCOMPARE(settings.integerForKey(QStringLiteral("kept")), 1);
+            settings.setInteger(QStringLiteral("written"), 7);
+            QVERIFY(settings.synchronize());
+        }
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+        Settings again(target);
+        QCOMPARE(again.integerForKey(QStringLiteral("written")), 7);
+        QCOMPARE(again.integerForKey(QStringLiteral("kept")), 1);
+    }
+
+    // A settings file too large to be one of ours is not read (QSettings
+    // would hold it whole), and the store keeps off it.
+    void oversizedFileIsLeftAlone()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("Corvalet.conf");
+        writeIni(file, "kept=1\n");
+        {
+            QFile grown(file);
+            QVERIFY(grown.open(QIODevice::ReadWrite));
+            QVERIFY(grown.resize(qint64(17) << 20));
+        }
+        Settings settings(file);
+        QCOMPARE(settings.integerForKey(QStringLiteral("kept")), 0);
+        settings.setInteger(QStringLiteral("kept"), 2);
+        QVERIFY(!settings.synchronize());
+        QCOMPARE(QFileInfo(file).size(), qint64(17) << 20);
+        QCOMPARE(settings.filePath(), file);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSettings)
