@@ -6,6 +6,9 @@
 #include "app/updateticker.h"
 
 #include "bulletins/bulletinview.h"
+#include "conditions/measurementrecord.h"
+#include "conditions/measurementrecorder.h"
+#include "conditions/plotdata.h"
 #include "feeds/feedcatalog.h"
 #include "feeds/feedkeys.h"
 #include "feeds/feedset.h"
@@ -13,8 +16,8 @@
 #include "history/picturehistory.h"
 #include "moon/moonview.h"
 #include "nodes/downloadqueue.h"
-#include "notifications/notificationcenter.h"
 #include "notifications/desktopnotifier.h"
+#include "notifications/notificationcenter.h"
 #include "platform/appinfo.h"
 #include "platform/consolelog.h"
 #include "platform/httpconnection.h"
@@ -145,6 +148,7 @@ void AppController::loadFeeds()
     const QString path = _services.resources().path(QLatin1String(Feeds::kDefinitionFile));
     if (!QFileInfo::exists(path) || !_feeds->load(path, _dataFolderPath))
         return;
+    startMeasurementRecord();
     connect(_feeds.get(), &FeedSet::conditionsChanged, this, [this] { _window->showConditions(_feeds->conditions()); });
     auto *notifier = new DesktopNotifier(QDBusConnection::sessionBus(), this);
     _alerts = new NotificationCenter(_services, _log.get(), notifier, this);
@@ -160,11 +164,22 @@ void AppController::loadFeeds()
             [this](Notifications::View view) { showNotifiedView(int(view)); });
 }
 
+void AppController::startMeasurementRecord()
+{
+    _recorder = new Measurements::MeasurementRecorder(_services, Measurements::MeasurementRecord::standardPath(), this);
+    _recorder->watchNodes(_feeds->nodes());
+    connect(_recorder, &Measurements::MeasurementRecorder::problem, this, [this](const QString &message) {
+        consoleLog(message);
+        _log->addErrorToLog(message);
+    });
+    _window->setMeasurementRecorder(_recorder);
+}
+
 void AppController::showNotifiedView(int view)
 {
     switch (Notifications::View(view)) {
-    case Notifications::View::KpGraph: _window->showGraphsItem(QStringLiteral("Planetary_K_Index.gif")); break;
-    case Notifications::View::GraphsOverview: _window->showGraphsItem(QStringLiteral("SWX_Overview.gif")); break;
+    case Notifications::View::KpGraph: _window->showConditionsPlot(Measurements::Plot::Kp); break;
+    case Notifications::View::GraphsOverview: _window->showConditionsPlot(Measurements::Plot::XRays); break;
     case Notifications::View::Bulletins: _window->setGroupView(MainWindow::BulletinViewIndex); break;
     case Notifications::View::AuroraGroup: _window->setGroupView(MainWindow::AuroraView); break;
     }

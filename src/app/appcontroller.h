@@ -16,6 +16,9 @@ class GroupView;
 class PreferenceStore;
 class Services;
 class UpdateTicker;
+namespace Measurements {
+class MeasurementRecorder;
+}
 
 // The application controller: brings the application up and down in a fixed
 // order, keeps the online state, runs the update timer and carries out the
@@ -84,6 +87,8 @@ private:
     void connectWindowCommands();
     void loadDefinitions();
     void loadFeeds();
+    // The measurement record, written as the feeds arrive.
+    void startMeasurementRecord();
     // Raises the window on the view that shows what a notification told.
     void showNotifiedView(int view);
 
@@ -97,6 +102,8 @@ private:
     std::unique_ptr<FeedSet> _feeds;
     // Made with the feeds; a QObject child, gone with the controller.
     NotificationCenter *_alerts = nullptr;
+    // Made with the feeds; a QObject child, gone with the controller.
+    Measurements::MeasurementRecorder *_recorder = nullptr;
     UpdateTicker *_ticker;
     QString _dataFolderPath;
     bool _started = false;

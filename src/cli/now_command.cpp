@@ -8,11 +8,14 @@
 #include "runtime/preferencestore.h"
 #include "runtime/singleinstance.h"
 
+#include "conditions/measurementrecord.h"
+#include "conditions/measurementrecorder.h"
 #include "feeds/aurorahere.h"
 #include "feeds/conditions.h"
 #include "feeds/conditionsummary.h"
 #include "feeds/feedcatalog.h"
 #include "feeds/feedset.h"
+#include "feeds/protonflux.h"
 #include "nodes/downloadqueue.h"
 #include "nodes/node.h"
 #include "platform/clock.h"
@@ -154,6 +157,7 @@ QByteArray output(const Feeds::Conditions &conditions, Form form, const QDateTim
     case Form::Json: {
         QJsonObject json = Feeds::conditionsJson(conditions, now);
         json.insert(QStringLiteral("aurora"), Feeds::auroraHereJson(conditions, storedPlace(), now));
+        json.insert(QStringLiteral("protons"), Feeds::protonsJson(conditions.protons));
         return QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n';
     }
     case Form::Waybar:
@@ -198,6 +202,9 @@ int runNowCommand(int argc, char **argv)
             writeError(QStringLiteral("%1 could not be read").arg(QLatin1String(Feeds::kDefinitionFile)));
             return BadInput;
         }
+        // What was fetched goes into the measurement record too.
+        Measurements::recordStoredCopies(Measurements::MeasurementRecord::standardPath(), dataFolder,
+                                         [&log](const QString &message) { log.addErrorToLog(message); });
     } else {
         Feeds::ConditionsReader reader([&log](const QString &message) { log.addErrorToLog(message); });
         reader.readFolder(dataFolder);

@@ -43,6 +43,7 @@ bool Conditions::hasValue(Feed feed) const
         return flare.has_value();
     case Feed::Aurora:
         return aurora.has_value();
+    case Feed::Protons: return protons.has_value();
     }
     return false;
 }
@@ -89,6 +90,7 @@ bool ConditionsReader::readBody(Feed feed, const QByteArray &body)
     case Feed::Aurora:
         problem = take(readAuroraGrid(body), c.aurora);
         break;
+    case Feed::Protons: problem = take(readProtonFlux(body), c.protons); break;
     }
     FeedStatus &status = c.status[size_t(feed)];
     status.tried = true;

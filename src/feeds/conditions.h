@@ -2,6 +2,7 @@
 
 #include "feeds/feedcatalog.h"
 #include "feeds/feedreaders.h"
+#include "feeds/protonflux.h"
 
 #include <QByteArray>
 #include <QString>
@@ -38,6 +39,7 @@ struct Conditions
     std::optional<XRay> xray;
     std::optional<Flare> flare;
     std::optional<AuroraGrid> aurora;
+    std::optional<ProtonFlux> protons;
 
     std::array<FeedStatus, kFeedCount> status;
 

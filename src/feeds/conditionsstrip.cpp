@@ -157,11 +157,16 @@ bool ConditionsStrip::eventFilter(QObject *watched, QEvent *event)
         const auto *mouse = static_cast<QMouseEvent *>(event);
         const int index = _labels.indexOf(qobject_cast<QLabel *>(watched));
         if (mouse->button() == Qt::LeftButton && index >= 0 && index < _items.size()) {
-            Q_EMIT itemClicked(_items[index].target);
+            // Copied first: a handler may work the items out again.
+            const ConditionItem item = _items[index];
+            Q_EMIT itemClicked(item.target);
+            Q_EMIT itemKeyClicked(item.key);
             return true;
         }
         if (mouse->button() == Qt::LeftButton && watched == _auroraLabel) {
-            Q_EMIT itemClicked(_auroraItem.target);
+            const ConditionItem item = _auroraItem;
+            Q_EMIT itemClicked(item.target);
+            Q_EMIT itemKeyClicked(item.key);
             return true;
         }
     }

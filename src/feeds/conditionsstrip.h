@@ -42,6 +42,8 @@ public:
 
 Q_SIGNALS:
     void itemClicked(Feeds::ConditionItem::Target target);
+    // The same click, by the item's key ("kp", "wind", ...).
+    void itemKeyClicked(const QString &key);
     void recentEventsRequested();
     // The items were worked out again (new values, or their ages).
     void itemsChanged();

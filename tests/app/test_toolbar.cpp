@@ -28,8 +28,8 @@
 
 namespace {
 
-const QStringList kDefaultToolbar = {"Sun",           "Graphs", "Aurora",  "Earth",     "Alerts",   "Moon",
-                                     "FlexibleSpace", "Online", "Offline", "Separator", "Customize"};
+const QStringList kDefaultToolbar = {"Sun",        "Graphs",        "Aurora", "Earth",   "Alerts",    "Moon",
+                                     "Conditions", "FlexibleSpace", "Online", "Offline", "Separator", "Customize"};
 
 } // namespace
 
@@ -123,10 +123,10 @@ private Q_SLOTS:
         QCOMPARE(toolbar->selectedItemIdentifier(), QStringLiteral("Sun"));
         // Everything a new user lacks is offered by the customise dialog, in this order.
         QCOMPARE(toolbar->allowedItemIdentifiers(),
-                 QStringList({"Sun", "Graphs", "Aurora", "Earth", "Alerts", "Moon", "Update", "Cancel", "Online",
-                              "Offline", "Prefs", "Separator", "Space", "FlexibleSpace", "Customize"}));
+                 QStringList({"Sun", "Graphs", "Aurora", "Earth", "Alerts", "Moon", "Conditions", "Update", "Cancel",
+                              "Online", "Offline", "Prefs", "Separator", "Space", "FlexibleSpace", "Customize"}));
         QCOMPARE(toolbar->selectableItemIdentifiers(),
-                 QStringList({"Sun", "Graphs", "Aurora", "Earth", "Alerts", "Moon"}));
+                 QStringList({"Sun", "Graphs", "Aurora", "Earth", "Alerts", "Moon", "Conditions"}));
     }
 
     void itemTable_data()
@@ -152,6 +152,9 @@ private Q_SLOTS:
         QTest::newRow("Moon") << "Moon"
                               << "Moon"
                               << "Moon";
+        QTest::newRow("Conditions") << "Conditions"
+                                    << "Conditions"
+                                    << "Conditions";
         QTest::newRow("Update") << "Update"
                                 << "Update"
                                 << "Update All Data";
@@ -268,6 +271,7 @@ private Q_SLOTS:
         QTest::newRow("Earth") << "Earth" << 3;
         QTest::newRow("Alerts") << "Alerts" << 4;
         QTest::newRow("Moon") << "Moon" << 5;
+        QTest::newRow("Conditions") << "Conditions" << 6;
         QTest::newRow("Sun") << "Sun" << 0;
     }
 
@@ -477,11 +481,26 @@ private Q_SLOTS:
         QVERIFY(!controller->mainWindow()->validateMenuItem(save));
         QVERIFY(!zoom->isEnabled());
         QVERIFY(!save->isEnabled());
-        // Every other item is enabled.
+        // Export CSV belongs to the Conditions view; every other item is enabled.
+        QAction *exportCsv = menuItem(controller.get(), "Export CSV…");
+        QVERIFY(exportCsv && !exportCsv->isEnabled());
         for (QAction *item : controller->mainWindow()->menuItems()) {
-            if (item != zoom && item != save && !item->isSeparator())
+            if (item != zoom && item != save && item != exportCsv && !item->isSeparator())
                 QVERIFY2(item->isEnabled(), qPrintable(item->text()));
         }
+    }
+
+    // On the Conditions view, Save Image saves the plots and Export CSV is there.
+    void theConditionsViewSavesItsPlots()
+    {
+        TemporaryHome home;
+        auto controller = startedController();
+        controller->mainWindow()->setGroupView(MainWindow::ConditionsViewIndex);
+        controller->mainWindow()->validateMenuItems();
+        QVERIFY(menuItem(controller.get(), "Save Image…")->isEnabled());
+        QVERIFY(menuItem(controller.get(), "Export CSV…")->isEnabled());
+        QVERIFY(!menuItem(controller.get(), "Zoom Image")->isEnabled());
+        QCOMPARE(menuItem(controller.get(), "Conditions")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_7));
     }
 
     void imageMenuItemsFollowTheSelectedImage()
@@ -509,7 +528,7 @@ private Q_SLOTS:
     {
         TemporaryHome home;
         auto controller = startedController();
-        for (int index : {4, 1, 5, 0}) {
+        for (int index : {4, 1, 6, 5, 0}) {
             QAction *item =
                 menuItem(controller.get(), controller->mainWindow()->toolbar()->selectableItemIdentifiers()[index]);
             QCOMPARE(item->data().toInt(), index);
