@@ -59,15 +59,15 @@ void installQuitSignals(QObject *owner)
 
 void describeOptions(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(
-        QCoreApplication::translate("DesktopApplication",
-                                    "Space weather and the Moon on the desktop.\n\n"
-                                    "Subcommands that need no display:\n"
-                                    "  corvalet moon [--help]      the Moon for now or a given date\n"
-                                    "  corvalet fetch [--help]     download every item once\n"
-                                    "  corvalet bulletin [--help]  a bulletin reformatted for reading\n"
-                                    "  corvalet timelapse [--help] an item's history as an animation\n"
-                                    "  corvalet now [--help]       the space-weather conditions now"));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "DesktopApplication", "Space weather and the Moon on the desktop.\n\n"
+                              "Subcommands that need no display:\n"
+                              "  corvalet moon [--help]      the Moon for now or a given date\n"
+                              "  corvalet fetch [--help]     download every item once\n"
+                              "  corvalet bulletin [--help]  a bulletin reformatted for reading\n"
+                              "  corvalet timelapse [--help] an item's history as an animation\n"
+                              "  corvalet now [--help]       the space-weather conditions now\n"
+                              "  corvalet series [--help]    a series of the measurement record as CSV"));
     parser.addHelpOption();
     parser.addOption(
         {QStringLiteral("version"), QCoreApplication::translate("DesktopApplication", "Prints the version and exits.")});

@@ -650,7 +650,7 @@ PreferencesPanel *MainWindow::preferencesPanel()
         _preferencesPanel->setShowInPanel(_panelIconShown);
         connect(_preferencesPanel, &PreferencesPanel::showInPanelToggled, this, &MainWindow::setPanelIconShown);
         auto *record = new RecordPreferencesPage(_services, _preferencesPanel->pages());
-        _preferencesPanel->pages()->addTab(record, tr("&Record"));
+        _preferencesPanel->pages()->addTab(record, tr("R&ecord"));
         connect(record, &RecordPreferencesPage::clearRequested, this, [this] {
             if (_recorder)
                 _recorder->clearRecord();

@@ -283,9 +283,6 @@ void ConditionsPlot::drawPlots(QPainter &painter, const Layout &layout)
         // Now, across every plot.
         painter.setPen(QPen(text, 1, Qt::DashLine));
         painter.drawLine(QLineF(xOf(area, _data.now), area.top(), xOf(area, _data.now), area.bottom()));
-        if (_data.of(Series::Kp).isEmpty() && plot != int(Plot::Kp)) {
-            // Kp comes from the feed as well; the others only from the record.
-        }
     }
     drawTimeAxis(painter, layout);
 }
@@ -299,7 +296,9 @@ void ConditionsPlot::drawTimeAxis(QPainter &painter, const Layout &layout) const
     // Ticks fall on whole hours of the zone shown, so that local midnight is a tick.
     const qint64 offset =
         _utc ? 0 : QDateTime::fromSecsSinceEpoch(_data.now, QTimeZone::utc()).toLocalTime().offsetFromUtc();
-    double lastRight = -1e9;
+    const QString zone = _utc ? tr("UTC") : tr("local time");
+    painter.drawText(QPointF(4, axis.top() + metrics.ascent() + 4), zone);
+    double lastRight = 4 + metrics.horizontalAdvance(zone);
     for (qint64 tick = _data.from - (_data.from + offset) % step + step; tick < _data.to; tick += step) {
         const bool midnight = (tick + offset) % 86400 == 0;
         const QString label = timeText(tick, midnight ? QStringLiteral("ddd d MMM") : QStringLiteral("HH:mm"));
@@ -310,8 +309,6 @@ void ConditionsPlot::drawTimeAxis(QPainter &painter, const Layout &layout) const
         painter.drawText(QPointF(x, axis.top() + metrics.ascent() + 4), label);
         lastRight = x + width;
     }
-    const QString zone = _utc ? tr("UTC") : tr("local time");
-    painter.drawText(QPointF(4, axis.top() + metrics.ascent() + 4), zone);
 }
 
 template <typename YOf>
@@ -682,15 +679,14 @@ void ConditionsPlot::drawOverlay(QPainter &painter, const Layout &layout) const
     bold.setBold(true);
     const QFontMetricsF boldMetrics(bold);
     for (int plot = 0; plot < kPlotCount; ++plot) {
+        // The kept picture leaves the header lines empty: they are written here.
         const QRectF &header = layout.headers[plot];
-        painter.fillRect(header.adjusted(-kLeftMargin, 0, kRightMargin, 0), palette().color(QPalette::Base));
         const QString value = readout(Plot(plot));
         const double valueWidth = boldMetrics.horizontalAdvance(value);
         const double baseline = header.top() + metrics.ascent() + 2;
         painter.setFont(bold);
         painter.setPen(_data.stale[size_t(plot)] ? palette().color(QPalette::Disabled, QPalette::Text) : text);
         painter.drawText(QPointF(header.right() - valueWidth, baseline), value);
-        painter.setFont(QFont(bold.family(), -1));
         painter.setFont(font());
         painter.setPen(text);
         const QString title =

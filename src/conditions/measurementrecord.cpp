@@ -213,21 +213,24 @@ bool MeasurementRecord::write(const FeedReadings &readings)
     return true;
 }
 
-QList<Measurement> MeasurementRecord::read(Series series, qint64 from, qint64 to)
+QList<Measurement> MeasurementRecord::read(Series series, qint64 from, qint64 to, Sources sources)
 {
     QList<Measurement> rows;
     QSqlQuery query(QSqlDatabase::database(_connectionName, false));
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT time, value, source FROM %1 WHERE time BETWEEN ? AND ? ORDER BY time")
-                      .arg(seriesTable(series)));
+    const bool withSource = sources == Sources::Read;
+    query.prepare(QStringLiteral("SELECT time, value%1 FROM %2 WHERE time BETWEEN ? AND ? ORDER BY time")
+                      .arg(withSource ? QStringLiteral(", source") : QString(), seriesTable(series)));
     query.bindValue(0, from);
     query.bindValue(1, to);
     if (!query.exec()) {
         _error = query.lastError().text();
         return rows;
     }
-    while (query.next())
-        rows.append({query.value(0).toLongLong(), query.value(1).toDouble(), query.value(2).toString()});
+    while (query.next()) {
+        rows.append({query.value(0).toLongLong(), query.value(1).toDouble(),
+                     withSource ? query.value(2).toString() : QString()});
+    }
     return rows;
 }
 
@@ -275,7 +278,10 @@ RecordSnapshot MeasurementRecord::snapshot(qint64 from, qint64 to)
     // series or in none.
     const bool inTransaction = database.transaction();
     for (Series series : allSeries()) {
-        snapshot.series[size_t(series)] = read(series, from, to);
+        // The plots name the spacecraft and satellites of these, and tell Kp's kinds apart.
+        const bool named = series == Series::Kp || series == Series::Speed || series == Series::XrayLong ||
+                           series == Series::Protons10MeV;
+        snapshot.series[size_t(series)] = read(series, from, to, named ? Sources::Read : Sources::Skipped);
         snapshot.firstTime[size_t(series)] = firstTime(series);
     }
     snapshot.flares = flares(from, to);

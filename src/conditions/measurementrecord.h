@@ -62,10 +62,14 @@ public:
 
     // Every reading in one transaction.
     bool write(const FeedReadings &readings);
-    // The readings of `from` <= time <= `to`, ascending.
-    QList<Measurement> read(Series series, qint64 from, qint64 to);
+    // The readings of `from` <= time <= `to`, ascending; without their
+    // sources when skipped (a third of the time it takes).
+    enum class Sources { Read, Skipped };
+    QList<Measurement> read(Series series, qint64 from, qint64 to, Sources sources = Sources::Read);
     QList<FlareMark> flares(qint64 from, qint64 to);
     std::optional<qint64> firstTime(Series series);
+    // The sources of the series the plots name only (Kp, speed, the long
+    // X-rays, protons).
     RecordSnapshot snapshot(qint64 from, qint64 to);
     qsizetype count(Series series);
     // Readings (and flares peaking) before `time` go.

@@ -1,15 +1,16 @@
 #include "app/aboutbox.h"
 #include "app/appcontroller.h"
-#include "runtime/preferencekeys.h"
 #include "app/preferencespanel.h"
-#include "runtime/preferencestore.h"
 #include "app/toolbar.h"
 #include "app/toolbarcustomizer.h"
 #include "bulletins/bulletinview.h"
+#include "conditions/conditionsview.h"
 #include "groups/groupview.h"
 #include "moon/moonview.h"
 #include "nodes/node.h"
 #include "platform/desktoplinks.h"
+#include "runtime/preferencekeys.h"
+#include "runtime/preferencestore.h"
 #include "support/startedcontroller.h"
 #include "support/testenvironment.h"
 
@@ -185,8 +186,9 @@ private Q_SLOTS:
         QCOMPARE(item->paletteLabel(), paletteLabel);
         // Its picture is among the resources and draws.
         QVERIFY(!item->icon().pixmap(32, 32).isNull());
-        QCOMPARE(controller->mainWindow()->toolbar()->selectableItemIdentifiers().contains(identifier),
-                 QStringList({"Sun", "Graphs", "Aurora", "Earth", "Alerts", "Moon"}).contains(identifier));
+        QCOMPARE(
+            controller->mainWindow()->toolbar()->selectableItemIdentifiers().contains(identifier),
+            QStringList({"Sun", "Graphs", "Aurora", "Earth", "Alerts", "Moon", "Conditions"}).contains(identifier));
     }
 
     // A toolbar picture is drawn at the pixels of the screen it is shown on,
@@ -292,6 +294,7 @@ private Q_SLOTS:
         QCOMPARE(controller->mainWindow()->selectedGroupView(), controller->groupView(viewIndex));
         QWidget *expected = viewIndex == 4   ? static_cast<QWidget *>(controller->bulletinView())
                             : viewIndex == 5 ? static_cast<QWidget *>(controller->mainWindow()->moonView())
+                            : viewIndex == 6 ? static_cast<QWidget *>(controller->mainWindow()->conditionsView())
                                              : controller->groupView(viewIndex);
         QWidget *current = qobject_cast<QStackedWidget *>(controller->mainWindow()->centralWidget())->currentWidget();
         QVERIFY(current == expected || current->isAncestorOf(expected));
@@ -352,8 +355,8 @@ private Q_SLOTS:
     void customizedArrangementSurvivesRestart()
     {
         TemporaryHome home;
-        const QStringList arranged = {"Update",        "Sun",    "Graphs",  "Aurora",    "Earth",    "Alerts",
-                                      "FlexibleSpace", "Online", "Offline", "Separator", "Customize"};
+        const QStringList arranged = {"Update",     "Sun",           "Graphs", "Aurora",  "Earth",     "Alerts",
+                                      "Conditions", "FlexibleSpace", "Online", "Offline", "Separator", "Customize"};
         {
             auto controller = startedController();
             controller->mainWindow()->runToolbarConfig();
@@ -488,6 +491,16 @@ private Q_SLOTS:
             if (item != zoom && item != save && item != exportCsv && !item->isSeparator())
                 QVERIFY2(item->isEnabled(), qPrintable(item->text()));
         }
+    }
+
+    // An arrangement stored before the Conditions view came keeps what it has.
+    void aStoredArrangementKeepsWhatItHas()
+    {
+        TemporaryHome home;
+        writeConfig(home, "[General]\ntoolbar=Sun, Moon\n");
+        auto controller = startedController();
+        QCOMPARE(controller->mainWindow()->toolbar()->itemIdentifiers(), QStringList({"Sun", "Moon"}));
+        QVERIFY(controller->mainWindow()->toolbar()->allowedItemIdentifiers().contains("Conditions"));
     }
 
     // On the Conditions view, Save Image saves the plots and Export CSV is there.
