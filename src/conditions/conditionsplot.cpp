@@ -80,7 +80,7 @@ QString number(double value, int decimals)
 
 QString scientific(double value)
 {
-    return QLocale().toString(value, 'e', 1);
+    return QString::number(value, 'e', 1);
 }
 
 } // namespace
@@ -318,8 +318,12 @@ void ConditionsPlot::drawSeries(QPainter &painter, const QRectF &area, Series se
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const int columns = std::max(1, int(std::ceil(area.width() * ratio)));
     const QVector<ColumnSpan> spans = reduceToColumns(_data.of(series), _data.from, _data.to, columns);
+    // The lines between columns are drawn smooth; a column's own span is
+    // upright and needs no smoothing, which halves the drawing's cost.
     QVector<QLineF> lines;
-    lines.reserve(columns * 2);
+    QVector<QLineF> spansDrawn;
+    lines.reserve(columns);
+    spansDrawn.reserve(columns);
     const double columnWidth = area.width() / columns;
     const ColumnSpan *previous = nullptr;
     double previousX = 0;
@@ -334,7 +338,7 @@ void ConditionsPlot::drawSeries(QPainter &painter, const QRectF &area, Series se
         else
             ++separate;
         if (span.max > span.min)
-            lines.append(QLineF(x, yOf(span.min), x, yOf(span.max)));
+            spansDrawn.append(QLineF(x, yOf(span.min), x, yOf(span.max)));
         else if (!previous || span.first.time - previous->last.time > gapSeconds(series))
             lines.append(QLineF(x - 0.5, yOf(span.min), x + 0.5, yOf(span.min)));
         previous = &span;
@@ -343,6 +347,8 @@ void ConditionsPlot::drawSeries(QPainter &painter, const QRectF &area, Series se
     _drawnLines[size_t(series)] = separate;
     painter.save();
     painter.setClipRect(area);
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLines(spansDrawn);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawLines(lines);
