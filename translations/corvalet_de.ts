@@ -368,6 +368,10 @@
         <source>Recent events: the storms, flares and other events the notifications followed (also in Data &gt; Recent Events)</source>
         <translation>Letzte Ereignisse: die Stürme, Sonneneruptionen und anderen Ereignisse, die die Benachrichtigungen verfolgt haben (auch unter Daten &gt; Letzte Ereignisse)</translation>
     </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
+    </message>
 </context>
 <context>
     <name>ConditionsView</name>
@@ -530,6 +534,10 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>No data held</source>
         <translation>Keine Daten vorhanden</translation>
+    </message>
+    <message>
+        <source>Last Updated: %1, Next Update: offline</source>
+        <translation>Zuletzt aktualisiert: %1, nächste Aktualisierung: offline</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1205,18 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>Choose a city or type your coordinates in the preferences</source>
         <translation>Wählen Sie in den Einstellungen eine Stadt oder geben Sie Ihre Koordinaten ein</translation>
+    </message>
+    <message>
+        <source>How far the Moon is through its cycle of phases: 0% at new Moon, 50% at full Moon, back toward 100% before the next new Moon.</source>
+        <translation>Wie weit der Mond in seinem Phasenzyklus ist: 0 % bei Neumond, 50 % bei Vollmond, gegen 100 % vor dem nächsten Neumond.</translation>
+    </message>
+    <message>
+        <source>How much of the Moon&apos;s disc is lit by the Sun as seen from the Earth: 0% at new Moon, 100% at full Moon, 50% at the quarters.</source>
+        <translation>Wie viel der Mondscheibe, von der Erde aus gesehen, von der Sonne beleuchtet ist: 0 % bei Neumond, 100 % bei Vollmond, 50 % bei den Vierteln.</translation>
+    </message>
+    <message>
+        <source>The height of the Moon&apos;s centre above the true horizon. The Moon rises and sets when its upper edge meets the horizon as the air&apos;s refraction lifts it, so its centre is still up to about 0.8° below the horizon when it rises and when it sets.</source>
+        <translation>Die Höhe der Mondmitte über dem wahren Horizont. Der Mond geht auf und unter, wenn sein oberer Rand, von der Brechung in der Luft angehoben, den Horizont berührt; seine Mitte steht dann noch bis zu etwa 0,8° unter dem Horizont.</translation>
     </message>
 </context>
 <context>
@@ -2270,6 +2290,18 @@ Zeiten in UTC). NAME ist eine von %1.</translation>
     <message>
         <source>%1 (unreadable)</source>
         <translation>%1 (nicht lesbar)</translation>
+    </message>
+    <message>
+        <source>The animation was written to &quot;%1&quot;.</source>
+        <translation>Die Animation wurde nach „%1“ geschrieben.</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Im Dateimanager zeigen</translation>
+    </message>
+    <message>
+        <source>%1 (%2 UTC)</source>
+        <translation>%1 (%2 UTC)</translation>
     </message>
 </context>
 <context>

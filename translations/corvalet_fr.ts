@@ -368,6 +368,10 @@
         <source>Recent events: the storms, flares and other events the notifications followed (also in Data &gt; Recent Events)</source>
         <translation>Événements récents : les orages, éruptions et autres événements suivis par les notifications (aussi dans Données &gt; Événements récents)</translation>
     </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
+    </message>
 </context>
 <context>
     <name>ConditionsView</name>
@@ -530,6 +534,10 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>No data held</source>
         <translation>Aucune donnée</translation>
+    </message>
+    <message>
+        <source>Last Updated: %1, Next Update: offline</source>
+        <translation>Dernière mise à jour : %1, prochaine mise à jour : hors ligne</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1205,18 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Choose a city or type your coordinates in the preferences</source>
         <translation>Choisissez une ville ou saisissez vos coordonnées dans les préférences</translation>
+    </message>
+    <message>
+        <source>How far the Moon is through its cycle of phases: 0% at new Moon, 50% at full Moon, back toward 100% before the next new Moon.</source>
+        <translation>Où en est la Lune dans son cycle de phases : 0 % à la nouvelle Lune, 50 % à la pleine Lune, vers 100 % avant la nouvelle Lune suivante.</translation>
+    </message>
+    <message>
+        <source>How much of the Moon&apos;s disc is lit by the Sun as seen from the Earth: 0% at new Moon, 100% at full Moon, 50% at the quarters.</source>
+        <translation>La part du disque lunaire éclairée par le Soleil, vue de la Terre : 0 % à la nouvelle Lune, 100 % à la pleine Lune, 50 % aux quartiers.</translation>
+    </message>
+    <message>
+        <source>The height of the Moon&apos;s centre above the true horizon. The Moon rises and sets when its upper edge meets the horizon as the air&apos;s refraction lifts it, so its centre is still up to about 0.8° below the horizon when it rises and when it sets.</source>
+        <translation>La hauteur du centre de la Lune au-dessus de l’horizon vrai. La Lune se lève et se couche quand son bord supérieur, relevé par la réfraction de l’air, touche l’horizon : son centre est alors encore jusqu’à environ 0,8° sous l’horizon.</translation>
     </message>
 </context>
 <context>
@@ -2270,6 +2290,18 @@ heures en UTC). NAME est l’une de %1.</translation>
     <message>
         <source>%1 (unreadable)</source>
         <translation>%1 (illisible)</translation>
+    </message>
+    <message>
+        <source>The animation was written to &quot;%1&quot;.</source>
+        <translation>L’animation a été écrite dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>%1 (%2 UTC)</source>
+        <translation>%1 (%2 UTC)</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,7 @@
 #include "platform/consolelog.h"
 #include "platform/httpconnection.h"
 #include "platform/services.h"
+#include "support/tooltiptext.h"
 #include "support/activitylog.h"
 #include "support/drawnsvg.h"
 #include "support/svgicon.h"
@@ -77,6 +78,8 @@ AppController::AppController(Services &services)
     // The application's icon, so that the log and the image windows, which have
     // no parent, carry it as the main window does.
     QApplication::setWindowIcon(SvgIcon::fromFile(_services.resources().imagePath(QStringLiteral("Corvalet"))));
+    // Every window's tooltips wrap and take the palette's tooltip colours.
+    qApp->installEventFilter(new ReadableToolTips(this));
     _log = std::make_unique<ActivityLog>(_services);
     _window = std::make_unique<MainWindow>(_services, *_preferences, _log.get());
     _feeds = std::make_unique<FeedSet>(_services, _log.get());

@@ -412,7 +412,7 @@ void MainWindow::showGraphsItem(const QString &fileName)
     setGroupView(GraphsView);
     for (Node *node : _graphView->allNodes()) {
         if (node->fileName() == fileName) {
-            _graphView->selectItem(node);
+            _graphView->showNodeInList(node);
             return;
         }
     }
@@ -449,6 +449,10 @@ void MainWindow::showOnlineState()
     }
     _onlineStatusField->setText(online ? tr("Online") : tr("Offline"));
     _onlineMenuItem->setText(online ? tr("Go &Offline") : tr("Go &Online"));
+    for (GroupView *view : groupViews())
+        view->showOnlineState();
+    if (_bulletinView)
+        _bulletinView->showOnlineState();
 }
 
 void MainWindow::showHemisphere()

@@ -45,6 +45,8 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, Settings &setti
     setWindowTitle(tr("Preferences"));
     _timeoutValueField->setMaximumWidth(80);
     showTimeout();
+    _historyCopiesField->setObjectName(QStringLiteral("historyCopiesField"));
+    _historyBudgetField->setObjectName(QStringLiteral("historyBudgetField"));
     _historyCopiesField->setRange(0, 100000);
     _historyBudgetField->setRange(0, 1000000);
     showHistoryLimits();
@@ -90,6 +92,14 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, Settings &setti
     });
     auto *panelLayout = new QVBoxLayout(this);
     panelLayout->addWidget(_pages);
+
+    // Tab follows the page from top to bottom, not the order the fields were made in.
+    const QList<QWidget *> order = {_logErrorsOnlyButton,  _beepOnErrorsButton,   _downloadMissingDataButton,
+                                    _southernHemisphereButton, _showInPanelButton, _timeoutValueField,
+                                    _historyCopiesField,   _historyBudgetField,   _cityList,
+                                    _placeNameField,       _placeCoordinatesField, _clearPlaceButton};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
 }
 
 void PreferencesPanel::showPage(Page page)
@@ -154,7 +164,8 @@ void PreferencesPanel::showEvent(QShowEvent *event)
 void PreferencesPanel::showPlace()
 {
     const std::optional<Place> &place = _preferences.place();
-    _cityList->setCurrentIndex(0);
+    // The city chosen stays on show; a place typed by hand shows none.
+    _cityList->setCurrentIndex(place ? cityIndex(*place) : 0);
     _placeNameField->setText(place ? place->name : QString());
     _placeCoordinatesField->setText(place ? formatCoordinates(place->point) : QString());
     _clearPlaceButton->setEnabled(place.has_value());
@@ -165,6 +176,18 @@ void PreferencesPanel::showPlace()
         showPlaceMessage(tr("No place yet: pick a city or type the coordinates (degrees, north and east "
                             "positive)."),
                          false);
+}
+
+int PreferencesPanel::cityIndex(const Place &place) const
+{
+    for (int index = 1; index < _cityList->count(); ++index) {
+        // The stored coordinates are texts of the city's, read back.
+        if (_cityList->itemData(index, kNameRole).toString() == place.name &&
+            qAbs(_cityList->itemData(index, kLatitudeRole).toDouble() - place.point.latitude) < 1e-6 &&
+            qAbs(_cityList->itemData(index, kLongitudeRole).toDouble() - place.point.longitude) < 1e-6)
+            return index;
+    }
+    return 0;
 }
 
 void PreferencesPanel::setPlaceCoordinates(const QString &text)

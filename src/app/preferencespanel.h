@@ -4,6 +4,7 @@
 
 class NotificationsPage;
 class PreferenceStore;
+struct Place;
 class ResourceFolder;
 class QCheckBox;
 class QComboBox;
@@ -100,4 +101,6 @@ private:
 
     void buildPlaceGroup(QLayout *layout, const ResourceFolder &resources);
     void showPlaceMessage(const QString &text, bool problem);
+    // The row of the city list that is `place`, or 0 ("Choose a city…").
+    int cityIndex(const Place &place) const;
 };

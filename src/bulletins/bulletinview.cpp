@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,11 +22,14 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <utility>
 
@@ -41,6 +45,53 @@ constexpr qreal kTextPointSize = 10.0;
 // as a whole, and a line of megabytes (a file that is no bulletin) would hold
 // the window for minutes.
 constexpr qsizetype kLongestShownLine = 4096;
+
+// Paragraphs wrapped to the window read badly once a line runs past about a
+// hundred characters (a maximised window gave nearly two hundred).
+constexpr int kLongestWrappedLine = 100;
+
+// The bulletin text view: paragraphs wrap at the view's width, but never past
+// kLongestWrappedLine characters; what lies to the right of that is margin in
+// the text's own background.
+class BulletinTextView : public QPlainTextEdit
+{
+public:
+    explicit BulletinTextView(QWidget *parent) : QPlainTextEdit(parent)
+    {
+        setBackgroundRole(QPalette::Base);
+        setAutoFillBackground(true);
+    }
+
+    void setWraps(bool wraps)
+    {
+        const LineWrapMode mode = wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap;
+        limitLineLength(mode);
+        // Lays the text out again, at the viewport's new width.
+        setLineWrapMode(mode);
+    }
+
+protected:
+    // The margin is set before the text edit lays its text out at the new size.
+    void resizeEvent(QResizeEvent *event) override
+    {
+        limitLineLength(lineWrapMode());
+        QPlainTextEdit::resizeEvent(event);
+    }
+
+private:
+    void limitLineLength(LineWrapMode mode)
+    {
+        int rightMargin = 0;
+        if (mode == QPlainTextEdit::WidgetWidth) {
+            const qreal characters = kLongestWrappedLine * QFontMetricsF(font()).horizontalAdvance(u'M');
+            const int longest = qCeil(characters + 2 * document()->documentMargin()) + cursorWidth();
+            const int scrollBar = verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0;
+            rightMargin = qMax(0, contentsRect().width() - scrollBar - longest);
+        }
+        if (viewportMargins().right() != rightMargin)
+            setViewportMargins(0, 0, rightMargin, 0);
+    }
+};
 
 // `text` with a line feed put into every line after each kLongestShownLine
 // characters; the same text when no line is that long.
@@ -80,7 +131,7 @@ struct BulletinView::Page
 {
     QComboBox *nodeListMenu = nullptr;
     QLabel *nodeLastUpdateField = nullptr;
-    QPlainTextEdit *nodeDataTextView = nullptr;
+    BulletinTextView *nodeDataTextView = nullptr;
     QLabel *nodeStatusField = nullptr;
     QLabel *nodeAgeField = nullptr;
     QPushButton *refreshNodeButton = nullptr;
@@ -168,7 +219,7 @@ void BulletinView::buildLayout()
     // Bulletins are column-aligned tables: a fixed-width face in the desktop's
     // text colours (black on white on a light desktop), selectable and copyable
     // but not editable.
-    _page->nodeDataTextView = new QPlainTextEdit(this);
+    _page->nodeDataTextView = new BulletinTextView(this);
     _page->nodeDataTextView->setReadOnly(true);
     _page->nodeDataTextView->setUndoRedoEnabled(false);
     _page->nodeDataTextView->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -375,13 +426,19 @@ void BulletinView::setTextForSelectedNode(Node *node)
         if (!text || text->isEmpty())
             setTextViewText(notLoadedText());
         else
-            setTextViewText(reformatBulletin(node->fileName(), *text), wrapsToWindow(node->fileName()));
+            setTextViewText(bulletinAsShown(node->fileName(), *text), wrapsToWindow(node->fileName()));
     } else if (_downloadNodeQueue->fetchMissingData(node)) {
         setTextViewText(downloadingText());
     } else {
         setTextViewText(notLoadedText());
     }
     updateInterfaceForSelection();
+}
+
+QString BulletinView::bulletinAsShown(const QString &fileName, const QString &text)
+{
+    const QString reformatted = reformatBulletin(fileName, text);
+    return wrapsToWindow(fileName) ? separateIssueLineFromTitle(reformatted) : reformatted;
 }
 
 bool BulletinView::wrapsToWindow(const QString &fileName)
@@ -403,7 +460,7 @@ void BulletinView::showPendingText()
     if (!widgetsMade())
         return;
     _page->nodeDataTextView->clear();
-    _page->nodeDataTextView->setLineWrapMode(_pendingTextWraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    _page->nodeDataTextView->setWraps(_pendingTextWraps);
     _page->nodeDataTextView->setPlainText(_pendingText);
     // The text view holds it from now on.
     _pendingText.clear();
@@ -440,7 +497,7 @@ void BulletinView::updateInterfaceForSelection()
     }
     _page->nodeStatusField->setText(_selectedNode->longStatus());
     _page->nodeStatusField->setToolTip(statusToolTip(*_selectedNode));
-    _page->nodeLastUpdateField->setText(updateLineText(*_selectedNode));
+    _page->nodeLastUpdateField->setText(updateLineText(*_selectedNode, _services.preferences().isOnline()));
     showFreshness();
 }
 

@@ -50,10 +50,15 @@ public:
     // (column tables scroll sideways instead). A line of more than 4096
     // characters, which no bulletin has, is shown broken into pieces of 4096.
     void setTextViewText(const QString &text, bool wrapToWindow = true);
+    // A bulletin's text as the view shows it: reformatted, and for the weekly
+    // highlights with the issue line under the title.
+    static QString bulletinAsShown(const QString &fileName, const QString &text);
     // Whether a bulletin stored under `fileName` reads as paragraphs.
     static bool wrapsToWindow(const QString &fileName);
     // The text on show, or waiting to be shown until the widgets are made.
     QString shownText() const;
+    // Brings the update line up to date after going online or offline.
+    void showOnlineState() { updateInterfaceForSelection(); }
     // Fetches the first bulletin of the menu again.
     void refreshDailyWeatherNode();
     // The age beside the update line, greyed with its reason when stale, and

@@ -151,6 +151,20 @@ QString munchDailySpaceWeatherReportFromString(const QString &text)
     return applySteps(applyLineStartSteps(text, kDailyReportHeadingSteps), kPlainSteps);
 }
 
+QString separateIssueLineFromTitle(const QString &highlights)
+{
+    // Only the first line is the title's; an "Issued:" further on is the
+    // text's own.
+    const qsizetype firstLineEnd = highlights.indexOf(u'\n');
+    const QStringView firstLine = QStringView(highlights).left(firstLineEnd < 0 ? highlights.size() : firstLineEnd);
+    const qsizetype at = firstLine.indexOf(u" Issued:");
+    if (at <= 0)
+        return highlights;
+    QString separated = highlights;
+    separated[at] = u'\n';
+    return separated;
+}
+
 QString reformatBulletin(const QString &fileName, const QString &text)
 {
     if (fileName == QLatin1String("RSGA.txt"))

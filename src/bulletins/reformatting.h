@@ -20,6 +20,11 @@ QString munchSolarActivityHighlightsFromString(const QString &text);
 // Every other bulletin: header tags and comment marks stripped.
 QString munchOtherReportsFromString(const QString &text);
 
+// The weekly highlights as the bulletin view lays them out: the reformatting
+// above puts the issue line on the title's line ("… Forecasts Issued: …");
+// the view gives it a line of its own. The command line keeps the joined form.
+QString separateIssueLineFromTitle(const QString &highlights);
+
 // The reformatting chosen by the bulletin's file name, compared exactly.
 QString reformatBulletin(const QString &fileName, const QString &text);
 

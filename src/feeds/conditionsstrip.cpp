@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QToolButton>
@@ -27,25 +28,34 @@ ConditionsStrip::ConditionsStrip(const Clock &clock, QWidget *parent) : QFrame(p
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 2, 6, 2);
     layout->setSpacing(4);
-    for (int index = 0; index < kItemCount; ++index) {
+    const auto makeLabel = [this](const QString &name) {
         auto *label = new QLabel(this);
-        label->setObjectName(QStringLiteral("conditionsItem%1").arg(index));
+        label->setObjectName(name);
         label->setTextFormat(Qt::PlainText);
         label->setCursor(Qt::PointingHandCursor);
         // Each value keeps its own width; fitItems() hides those that have
         // no room.
         label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         label->installEventFilter(this);
+        return label;
+    };
+    for (int index = 0; index < kItemCount; ++index)
+        _labels.append(makeLabel(QStringLiteral("conditionsItem%1").arg(index)));
+    _auroraLabel = makeLabel(QStringLiteral("auroraHereItem"));
+    // In the order of importance, which is the order in which they give way
+    // to a narrow window from the end: Kp, the scales, the aurora here, Bz,
+    // the wind, the X-rays, the flare.
+    _byImportance = {_labels[0], _labels[1], _auroraLabel, _labels[3], _labels[2], _labels[4], _labels[5]};
+    for (QLabel *label : std::as_const(_byImportance))
         layout->addWidget(label);
-        _labels.append(label);
-    }
-    _auroraLabel = new QLabel(this);
-    _auroraLabel->setObjectName(QStringLiteral("auroraHereItem"));
-    _auroraLabel->setTextFormat(Qt::PlainText);
-    _auroraLabel->setCursor(Qt::PointingHandCursor);
-    _auroraLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    _auroraLabel->installEventFilter(this);
-    layout->addWidget(_auroraLabel);
+    _moreButton = new QToolButton(this);
+    _moreButton->setObjectName(QStringLiteral("moreConditionsButton"));
+    _moreButton->setAutoRaise(true);
+    _moreButton->setPopupMode(QToolButton::InstantPopup);
+    _moreButton->setMenu(new QMenu(_moreButton));
+    connect(_moreButton->menu(), &QMenu::aboutToShow, this, &ConditionsStrip::fillMoreMenu);
+    _moreButton->hide();
+    layout->addWidget(_moreButton);
     layout->addStretch(1);
     _recentEventsButton = new QToolButton(this);
     _recentEventsButton->setObjectName(QStringLiteral("recentEventsButton"));
@@ -120,18 +130,75 @@ void ConditionsStrip::fitItems()
 {
     const QMargins margins = layout()->contentsMargins();
     const int spacing = layout()->spacing();
-    int room = contentsRect().width() - margins.left() - margins.right() - _recentEventsButton->sizeHint().width();
-    QList<QLabel *> values = _labels;
-    values.append(_auroraLabel);
-    bool full = false;
-    for (QLabel *label : std::as_const(values)) {
-        const int needed = label->sizeHint().width() + spacing;
-        full = full || needed > room;
-        if (!full)
-            room -= needed;
-        label->setVisible(!full);
+    const int room = contentsRect().width() - margins.left() - margins.right() -
+                     _recentEventsButton->sizeHint().width() - spacing;
+    const auto widthOf = [spacing](qsizetype count, const QList<QLabel *> &labels) {
+        int width = 0;
+        for (qsizetype i = 0; i < count; ++i)
+            width += labels[i]->sizeHint().width() + spacing;
+        return width;
+    };
+    qsizetype shown = _byImportance.size();
+    if (widthOf(shown, _byImportance) > room) {
+        // Some go: the button that holds them takes its room first.
+        _moreButton->setText(QStringLiteral("+%1").arg(_byImportance.size()));
+        const int left = room - _moreButton->sizeHint().width() - spacing;
+        shown = 0;
+        while (shown < _byImportance.size() && widthOf(shown + 1, _byImportance) <= left)
+            ++shown;
     }
-    setToolTip(full ? summaryText() + QStringLiteral("   ") + _auroraItem.text : QString());
+    for (qsizetype i = 0; i < _byImportance.size(); ++i)
+        _byImportance[i]->setVisible(i < shown);
+    const qsizetype hidden = _byImportance.size() - shown;
+    _moreButton->setVisible(hidden > 0);
+    _moreButton->setText(tr("+%1").arg(hidden));
+    QStringList hiddenTexts;
+    for (qsizetype i = shown; i < _byImportance.size(); ++i)
+        hiddenTexts.append(_byImportance[i]->text());
+    _moreButton->setToolTip(hiddenTexts.join(QLatin1Char('\n')));
+}
+
+QList<QLabel *> ConditionsStrip::hiddenLabels() const
+{
+    QList<QLabel *> hidden;
+    for (QLabel *label : _byImportance) {
+        if (label->isHidden())
+            hidden.append(label);
+    }
+    return hidden;
+}
+
+void ConditionsStrip::fillMoreMenu()
+{
+    QMenu *menu = _moreButton->menu();
+    menu->clear();
+    for (QLabel *label : hiddenLabels()) {
+        QAction *action = menu->addAction(label->text());
+        action->setToolTip(label->toolTip());
+        // The entry leads where a click on the value would.
+        connect(action, &QAction::triggered, this, [this, label] {
+            const QString key = keyOf(label);
+            Q_EMIT itemClicked(targetOf(label));
+            Q_EMIT itemKeyClicked(key);
+        });
+    }
+    menu->setToolTipsVisible(true);
+}
+
+QString ConditionsStrip::keyOf(const QLabel *label) const
+{
+    if (label == _auroraLabel)
+        return _auroraItem.key;
+    const qsizetype index = _labels.indexOf(label);
+    return index >= 0 && index < _items.size() ? _items[index].key : QString();
+}
+
+Feeds::ConditionItem::Target ConditionsStrip::targetOf(const QLabel *label) const
+{
+    if (label == _auroraLabel)
+        return _auroraItem.target;
+    const qsizetype index = _labels.indexOf(label);
+    return index >= 0 && index < _items.size() ? _items[index].target : ConditionItem::Target::GraphsOverview;
 }
 
 void ConditionsStrip::styleLabel(QLabel *label, const ConditionItem &item) const
@@ -145,6 +212,10 @@ void ConditionsStrip::styleLabel(QLabel *label, const ConditionItem &item) const
         const QColor text = item.level >= 4 ? QColor(Qt::white) : QColor(Qt::black);
         style += QStringLiteral("background-color: %1; color: %2;").arg(colour.name(), text.name());
     }
+    // For the label alone: a tooltip takes the style sheet of the widget it
+    // is shown for, and a stale value's grey on the tooltip's light grey
+    // could hardly be read.
+    style = QStringLiteral("#%1 { %2 }").arg(label->objectName(), style);
     // Setting a style sheet polishes the label anew, even with the same one:
     // most refreshes change only the text.
     if (label->styleSheet() != style)

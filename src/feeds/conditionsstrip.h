@@ -39,6 +39,9 @@ public:
     QString summaryText() const;
     // NOAA's colour of a scale level (1 to 5); invalid for 0.
     static QColor levelColour(int level);
+    // The values that have no room and wait behind the "+N" button, in their
+    // order of importance.
+    QList<QLabel *> hiddenLabels() const;
 
 Q_SIGNALS:
     void itemClicked(Feeds::ConditionItem::Target target);
@@ -55,10 +58,13 @@ protected:
 
 private:
     void refresh();
-    // Shows the values, in order, as long as each fits whole, and hides the
-    // rest: a layout short of room would cut every one of them in the middle.
-    // The strip's tooltip then holds them all.
+    // Shows the values in their order of importance as long as each fits
+    // whole, and puts the rest behind a "+N" button: a layout short of room
+    // would cut every one of them in the middle.
     void fitItems();
+    void fillMoreMenu();
+    Feeds::ConditionItem::Target targetOf(const QLabel *label) const;
+    QString keyOf(const QLabel *label) const;
     void styleLabel(QLabel *label, const Feeds::ConditionItem &item) const;
 
     const Clock &_clock;
@@ -68,6 +74,9 @@ private:
     Feeds::ConditionItem _auroraItem;
     QList<QLabel *> _labels;
     QLabel *_auroraLabel = nullptr;
+    // Every value, the aurora's among them, in the order of importance.
+    QList<QLabel *> _byImportance;
+    QToolButton *_moreButton = nullptr;
     QToolButton *_recentEventsButton = nullptr;
     QTimer _ageTimer;
 };

@@ -876,7 +876,7 @@ void GroupView::openImageWindowForNode(Node *node)
     const ImageWindowPlaceholders placeholders{_services.resources().imagePathInTextLanguage(_images.downloading),
                                                _services.resources().imagePathInTextLanguage(_images.noData)};
     std::unique_ptr<ImageController> controller = ImageController::create(
-        node->filePath(), node->itemName(), node->dataSource(), node, placeholders, paneImageOfNode(node));
+        node->filePath(), node->itemName(), node->dataSource(), node, placeholders, paneImageOfNode(node), window());
     if (!controller)
         return;
     connect(controller.get(), &ImageController::windowClosed, this, &GroupView::imageWindowDidExit);
@@ -968,6 +968,18 @@ void GroupView::restoreLastNodeViewed()
         _page->domainsList->scrollTo(index);
 }
 
+void GroupView::showNodeInList(Node *node)
+{
+    ensureWidgets();
+    const QModelIndex index = _model->indexForNode(node);
+    if (!index.isValid())
+        return;
+    _page->domainsList->expand(index.parent());
+    _page->domainsList->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                                     QItemSelectionModel::Rows);
+    _page->domainsList->scrollTo(index);
+}
+
 void GroupView::showNoDataWhenFileIsGone(Node *node)
 {
     // A download that ended without a file (it failed or was cancelled), or a
@@ -981,7 +993,7 @@ void GroupView::showNoDataWhenFileIsGone(Node *node)
 
 void GroupView::showUpdateLine(Node *node)
 {
-    _page->lastUpdatedField->setText(updateLineText(*node));
+    _page->lastUpdatedField->setText(updateLineText(*node, _services.preferences().isOnline()));
     _page->lastUpdatedField->setToolTip(updateLineToolTip(*node, _services.clock().now()));
 }
 

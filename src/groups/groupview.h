@@ -62,8 +62,14 @@ public:
     // The queue's emptyGroupCache, and the buttons that need a file updated.
     void emptyGroupCache();
 
+    // Brings the update line up to date after going online or offline.
+    void showOnlineState() { updateInterfaceForSelection(); }
     // What a click on a row does; `item` null for no row. Always answers true.
     bool selectItem(OutlineItem *item);
+    // Selects `node`'s row in the list, its section opened and the row
+    // scrolled into view, as a click on it would: the list and the pane show
+    // the same item.
+    void showNodeInList(Node *node);
     // The commands on the selection.
     void domainListDoubleClicked();
     void zoomSelectedNodeData();

@@ -5,8 +5,8 @@
 #include "groups/namedpicture.h"
 #include "groups/picturedecoder.h"
 #include "groups/picturesaving.h"
-#include "history/picturehistory.h"
 #include "groups/timelapseplayer.h"
+#include "history/picturehistory.h"
 #include "nodes/node.h"
 #include "platform/consolelog.h"
 #include "support/warningbox.h"
@@ -35,7 +35,7 @@ qreal imageDecodeScale()
 
 std::unique_ptr<ImageController> ImageController::create(const QString &path, const QString &name, const QString &url,
                                                          Node *node, const ImageWindowPlaceholders &placeholders,
-                                                         const std::optional<ScaledImage> &shown)
+                                                         const std::optional<ScaledImage> &shown, const QWidget *over)
 {
     // Whether the file is a picture to show is the decoder's to find out.
     if (!QFileInfo(path).isFile()) {
@@ -58,6 +58,7 @@ std::unique_ptr<ImageController> ImageController::create(const QString &path, co
     controller->attachTimelapse();
     // As large as the picture is shown, unless the screen is smaller.
     window->setContentSize(window->contentSizeFittingScreen(content));
+    controller->_openedOver = over;
     controller->setWindowFrameAttributes();
     controller->requestPicture();
     return controller;
@@ -85,6 +86,8 @@ void ImageController::buildCommands()
         QString text;
         QKeySequence shortcut;
         void (ImageController::*run)();
+        // Minimising is the window manager's; it stays in the menu only.
+        bool inToolbar = true;
     };
     // zoomOut enlarges, so it takes the shortcut users know for "bigger". The
     // extremes are not Shift and the same key: on many layouts "+" is typed
@@ -95,7 +98,7 @@ void ImageController::buildCommands()
         {tr("Smallest"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down), &ImageController::viewAtMinSize},
         {tr("Largest"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up), &ImageController::viewAtMaxSize},
         {tr("Default Size"), QKeySequence(Qt::CTRL | Qt::Key_0), &ImageController::viewAtDefaultSize},
-        {tr("Minimize"), QKeySequence(Qt::CTRL | Qt::Key_M), &ImageController::miniaturizeWindow},
+        {tr("Minimize"), QKeySequence(Qt::CTRL | Qt::Key_M), &ImageController::miniaturizeWindow, false},
         {tr("Center"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &ImageController::centerWindow},
         {tr("Save a Copy..."), QKeySequence(QKeySequence::Save), &ImageController::saveDocument},
     };
@@ -105,6 +108,7 @@ void ImageController::buildCommands()
     toolbar->setMovable(false);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     QMenu *viewMenu = _imageWindow->menuBar()->addMenu(tr("&View"));
+    QList<QAction *> toolbarCommands;
     for (const Command &command : table) {
         auto *action = new QAction(command.text, _imageWindow.get());
         action->setShortcut(command.shortcut);
@@ -113,14 +117,20 @@ void ImageController::buildCommands()
         connect(action, &QAction::triggered, this, command.run);
         viewMenu->addAction(action);
         _commands.append(action);
+        if (command.inToolbar)
+            toolbarCommands.append(action);
     }
     // Saving comes first in the toolbar: a small window hides the buttons
     // that do not fit from the right, and the zoom steps are on the keyboard.
-    toolbar->addAction(_commands.last());
-    toolbar->addActions(_commands.mid(0, _commands.size() - 1));
+    toolbar->addAction(toolbarCommands.takeLast());
+    toolbar->addActions(toolbarCommands);
     viewMenu->addSeparator();
     QAction *close =
         viewMenu->addAction(tr("Close"), QKeySequence(QKeySequence::Close), _imageWindow.get(), &QWidget::close);
+    // Escape closes it too, as a window that only shows something does.
+    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    closeKeys.append(QKeySequence(Qt::Key_Escape));
+    close->setShortcuts(closeKeys);
     _imageWindow->addAction(close);
 }
 
@@ -139,6 +149,8 @@ void ImageController::setWindowFrameAttributes()
 {
     fixFrameLimits();
     _imageWindow->show();
+    // Placed once shown, when the frame's size is known.
+    centerOverOpener();
     _imageWindow->raise();
     _imageWindow->activateWindow();
 }
@@ -184,6 +196,13 @@ void ImageController::showDecodedPicture(quint64 request, const std::optional<Sc
     _imageWindow->clearContentLimits();
     _imageWindow->setContentSize(_imageWindow->contentSizeFittingScreen(picture->size.toSizeF()));
     fixFrameLimits();
+    centerOverOpener();
+}
+
+void ImageController::centerOverOpener()
+{
+    if (_openedOver)
+        _imageWindow->centerOver(_openedOver);
 }
 
 void ImageController::updateWithOpen(bool open)

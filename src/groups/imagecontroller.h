@@ -4,6 +4,7 @@
 #include "history/timelapse.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QSizeF>
 #include <QString>
 
@@ -46,10 +47,12 @@ public:
     // console line when there is no file at `path`. Until its picture is
     // decoded the window shows `shown` (the same file's picture as decoded
     // for the pane), or else the loading placeholder at its own size; the
-    // window takes the picture's size when that comes.
+    // window takes the picture's size when that comes. The window opens
+    // centred on `over` (the window it was opened from), within the screen.
     static std::unique_ptr<ImageController> create(const QString &path, const QString &name, const QString &url,
                                                    Node *node, const ImageWindowPlaceholders &placeholders = {},
-                                                   const std::optional<ScaledImage> &shown = std::nullopt);
+                                                   const std::optional<ScaledImage> &shown = std::nullopt,
+                                                   const QWidget *over = nullptr);
     ~ImageController() override;
 
     // Loads the picture again from the path (the refused placeholder when it
@@ -82,6 +85,8 @@ public:
     // Saves a copy of the picture's file where the user chooses.
     void saveDocument();
 
+    // Centres the window on the one it was opened from, if that is still there.
+    void centerOverOpener();
     // Gives the content `size`, keeping the window's top-left corner.
     void zoomToNewSize(QSizeF size, bool animate);
 
@@ -128,6 +133,8 @@ private:
     // Whether the window has had the picture's own size, rather than the
     // placeholder's.
     bool _sizedToPicture = false;
+    // The window this one was opened from, which it opens centred on.
+    QPointer<const QWidget> _openedOver;
     // Last, so that the window goes first when the controller is destroyed.
     std::unique_ptr<ImageWindow> _imageWindow;
 };

@@ -170,6 +170,22 @@ void ImageWindow::center()
     move(frame.topLeft());
 }
 
+void ImageWindow::centerOver(const QWidget *other)
+{
+    QScreen *screen = other->screen() ? other->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(other->frameGeometry().center());
+    // Within the screen; a window larger than the screen keeps its top-left corner on it.
+    frame.moveRight(std::min(frame.right(), available.right()));
+    frame.moveBottom(std::min(frame.bottom(), available.bottom()));
+    frame.moveLeft(std::max(frame.left(), available.left()));
+    frame.moveTop(std::max(frame.top(), available.top()));
+    move(frame.topLeft());
+}
+
 QSizeF ImageWindow::contentSizeFittingScreen(QSizeF size) const
 {
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();

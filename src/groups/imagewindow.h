@@ -71,6 +71,9 @@ public:
     int chromeHeight() const;
     // Centres the window on the screen it is on.
     void center();
+    // Centres the window on `other`'s frame, moved as little as need be to
+    // lie within the available area of the screen `other` is on.
+    void centerOver(const QWidget *other);
     // `size`, reduced in proportion where need be so that the whole window,
     // title bar included, fits on its screen.
     QSizeF contentSizeFittingScreen(QSizeF size) const;

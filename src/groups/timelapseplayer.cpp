@@ -2,6 +2,7 @@
 
 #include "groups/imagewindow.h"
 
+#include "platform/filebrowser.h"
 #include "support/warningbox.h"
 
 #include <QAction>
@@ -15,9 +16,12 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolBar>
 
 TimelapsePlayer::TimelapsePlayer(ImageWindow *window, const QList<Timelapse::Frame> &frames)
@@ -57,6 +61,10 @@ void TimelapsePlayer::buildBar()
     connect(_slider, &QSlider::valueChanged, this, &TimelapsePlayer::onSliderMoved);
     _bar->addWidget(_slider);
     _timeLabel = new QLabel(_bar);
+    _timeLabel->setObjectName(QStringLiteral("timelapseTime"));
+    // Room between the slider's handle at its right end and the time.
+    const int gap = _bar->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+    _timeLabel->setContentsMargins(std::max(gap, 6), 0, std::max(gap, 6), 0);
     _bar->addWidget(_timeLabel);
     _speed = new QSpinBox(_bar);
     _speed->setRange(1, 30);
@@ -122,10 +130,28 @@ void TimelapsePlayer::exportAnimation()
             progress.setValue(done);
             return !progress.wasCanceled();
         });
-    if (!result.ok())
+    if (!result.ok()) {
         openWarningBox(_window, tr("Export Animation"),
                        tr("The animation could not be written as \"%1\".").arg(QFileInfo(target).fileName()),
                        result.error);
+        return;
+    }
+    if (!progress.wasCanceled())
+        tellExportWritten(target);
+}
+
+void TimelapsePlayer::tellExportWritten(const QString &target)
+{
+    auto *box = new QMessageBox(QMessageBox::Information, tr("Export Animation"),
+                                tr("The animation was written to \"%1\".").arg(QDir::toNativeSeparators(target)),
+                                QMessageBox::Close, _window);
+    box->setObjectName(QStringLiteral("exportWrittenBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton *show = box->addButton(tr("Show in File Manager"), QMessageBox::ActionRole);
+    show->setObjectName(QStringLiteral("showExportButton"));
+    connect(show, &QPushButton::clicked, box, [target] { FileBrowser::revealFile(target); });
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
 }
 
 void TimelapsePlayer::setFrames(const QList<Timelapse::Frame> &frames)
@@ -142,7 +168,13 @@ void TimelapsePlayer::setFrames(const QList<Timelapse::Frame> &frames)
 
 QString TimelapsePlayer::timeText(const QDateTime &time)
 {
-    return time.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm 'UTC'"));
+    // The window speaks local time; the exported frames keep UTC.
+    return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+QString TimelapsePlayer::timeToolTip(const QDateTime &time)
+{
+    return tr("%1 (%2 UTC)").arg(timeText(time), time.toUTC().toString(QStringLiteral("HH:mm")));
 }
 
 int TimelapsePlayer::currentFrame() const
@@ -256,9 +288,11 @@ void TimelapsePlayer::updateFrameTexts()
     const int index = currentFrame();
     if (index < 0 || index >= _cache->frames().size())
         return;
-    const QString time = timeText(_cache->frames()[index].time);
+    const QDateTime when = _cache->frames()[index].time;
+    const QString time = timeText(when);
+    const QString tip = timeToolTip(when);
     const bool unreadable = _cache->isUnreadable(index);
-    _slider->setToolTip(unreadable ? tr("%1: this copy cannot be read, it is skipped").arg(time) : time);
+    _slider->setToolTip(unreadable ? tr("%1: this copy cannot be read, it is skipped").arg(tip) : tip);
     // The picture above is still the one before: the label says why.
     _timeLabel->setText(unreadable ? tr("%1 (unreadable)").arg(time) : time);
 }

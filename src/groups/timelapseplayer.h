@@ -52,14 +52,19 @@ public:
     QAction *exportAction() const { return _exportAction; }
     FrameCache *cache() const { return _cache; }
 
-    // The frame's time as the bar shows it: "2026-12-18 18:40 UTC".
+    // The frame's time as the bar shows it, in local time: "2026-12-18 19:40".
     static QString timeText(const QDateTime &time);
+    // The same with the time in UTC beside it, for the tooltip:
+    // "2026-12-18 19:40 (18:40 UTC)".
+    static QString timeToolTip(const QDateTime &time);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildBar();
+    // Says where a finished export was written, with a button that shows it.
+    void tellExportWritten(const QString &target);
     void onFrameReady(int index, const QImage &image);
     void onSliderMoved(int index);
     void onTick();

@@ -1,5 +1,6 @@
 #include "moon/mooncalendarview.h"
 
+#include "moon/moonphasedrawing.h"
 #include "moon/skytexts.h"
 
 #include <QBoxLayout>
@@ -13,7 +14,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QResizeEvent>
-#include <QSvgRenderer>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -382,7 +382,7 @@ private:
         }
 
         const QRect pictureRect = this->pictureRect(day.day);
-        painter.drawPixmap(pictureRect, picture(day.picture, pictureRect.width()));
+        painter.drawPixmap(pictureRect, picture(day, pictureRect.width()));
         if (blue || nearPerigee) {
             // A full Moon near perigee gets a ring of its own, dashed outside
             // a Blue Moon's so that both show.
@@ -434,28 +434,23 @@ private:
     // The place's moonrise and moonset lines need room of their own.
     bool showsSky() const { return !_owner->month().days.isEmpty() && _owner->month().days.constFirst().sky; }
 
-    // The phase picture at `side` pixels, turned for the southern hemisphere;
-    // drawn once per size.
-    QPixmap picture(int phase, int side)
+    // The day's Moon at `side` pixels, drawn from its lit fraction, waxing or
+    // waning, and turned for the southern hemisphere; drawn once per face and size.
+    QPixmap picture(const MoonCalendarDay &day, int side)
     {
         const qreal ratio = devicePixelRatioF();
-        const int key = phase;
+        const bool waxing = MoonPhaseDrawing::isWaxing(day.phase);
+        // A tenth of a percent apart is the same face at a calendar's sizes.
+        const int key = qRound(day.illumination * 1000.0) * 2 + (waxing ? 1 : 0);
         auto found = _pictures.constFind(key);
         if (found != _pictures.constEnd() && found->width() == qRound(side * ratio))
             return *found;
         QPixmap pixmap(QSize(side, side) * ratio);
         pixmap.setDevicePixelRatio(ratio);
         pixmap.fill(Qt::transparent);
-        QSvgRenderer renderer(_owner->resources().imagePath(QStringLiteral("MoonPhase%1").arg(phase)));
-        if (renderer.isValid()) {
+        {
             QPainter painter(&pixmap);
-            painter.setRenderHint(QPainter::Antialiasing);
-            if (_owner->isTurned()) {
-                painter.translate(side / 2.0, side / 2.0);
-                painter.rotate(180.0);
-                painter.translate(-side / 2.0, -side / 2.0);
-            }
-            renderer.render(&painter, QRectF(0, 0, side, side));
+            MoonPhaseDrawing::paint(painter, QRectF(0, 0, side, side), day.illumination, waxing, _owner->isTurned());
         }
         _pictures.insert(key, pixmap);
         return pixmap;

@@ -3,6 +3,7 @@
 #include "moon/mooncalendarview.h"
 #include "moon/moondisplay.h"
 #include "moon/moonkeys.h"
+#include "moon/moonphasedrawing.h"
 #include "moon/skytexts.h"
 #include "platform/geometrytext.h"
 #include "platform/services.h"
@@ -13,7 +14,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
-#include <QSvgRenderer>
 #include <QTimer>
 
 namespace {
@@ -35,8 +35,8 @@ QLabel *makeField(QWidget *parent, const char *name, qreal scale, QFont::Weight 
 
 } // namespace
 
-// The phase picture, drawn from its SVG at the widget's own size (and pixel
-// ratio) so that it stays sharp however large the view is made.
+// The Moon's face, drawn from its lit fraction at the widget's own size (and
+// pixel ratio) so that it stays sharp however large the view is made.
 class MoonPicture : public QWidget
 {
 public:
@@ -47,14 +47,13 @@ public:
         setMinimumSize(120, 120);
     }
 
-    // Loads the picture only when it changes: the timer redraws every few seconds.
-    void setPicture(const QString &path, bool turned)
+    // Repaints only when the face changes: the timer redraws every few seconds.
+    void setFace(double illumination, bool waxing, bool turned)
     {
-        if (path == _path && turned == _turned)
+        if (illumination == _illumination && waxing == _waxing && turned == _turned)
             return;
-        if (path != _path)
-            _renderer.load(path);
-        _path = path;
+        _illumination = illumination;
+        _waxing = waxing;
         _turned = turned;
         update();
     }
@@ -64,25 +63,19 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        if (!_renderer.isValid())
-            return;
         const int side = qMin(width(), height());
         const QRectF square((width() - side) / 2.0, (height() - side) / 2.0, side, side);
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (_turned) {
-            painter.translate(square.center());
-            painter.rotate(180.0);
-            painter.translate(-square.center());
-        }
-        _renderer.render(&painter, square);
+        // A margin, as the pictures had, so that the disc never touches the frame.
+        const qreal margin = side * 0.04;
+        MoonPhaseDrawing::paint(painter, square.adjusted(margin, margin, -margin, -margin), _illumination, _waxing,
+                                _turned);
     }
 
 private:
-    QString _path;
+    double _illumination = -1.0;
+    bool _waxing = true;
     bool _turned = false;
-    QSvgRenderer _renderer;
 };
 
 MoonView::MoonView(Services &services, QWidget *parent)
@@ -117,6 +110,14 @@ void MoonView::buildLayout()
     _ageField = makeField(this, "ageField", 1.1, QFont::Normal);
     _daysUntilFullField = makeField(this, "daysUntilFullField", 1.1, QFont::Normal);
     _daysUntilNewField = makeField(this, "daysUntilNewField", 1.1, QFont::Normal);
+    // The two percentages measure different things, which their names alone
+    // do not tell.
+    _phasePercentField->setToolTip(
+        tr("How far the Moon is through its cycle of phases: 0% at new Moon, 50% at full Moon, "
+           "back toward 100% before the next new Moon."));
+    _illuminationField->setToolTip(
+        tr("How much of the Moon's disc is lit by the Sun as seen from the Earth: 0% at new Moon, "
+           "100% at full Moon, 50% at the quarters."));
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(6);
@@ -135,6 +136,14 @@ void MoonView::buildLayout()
         _skyFields.append(field);
         texts->addWidget(field);
     }
+    // Moonrise and moonset are the moments the Moon's upper edge meets the
+    // horizon, lifted by refraction: the centre is then nearly a degree below
+    // it, which puzzles a reader who sees "below the horizon" minutes before
+    // the Moon sets.
+    _skyFields.at(2)->setToolTip(
+        tr("The height of the Moon's centre above the true horizon. The Moon rises and sets when "
+           "its upper edge meets the horizon as the air's refraction lifts it, so its centre is "
+           "still up to about 0.8° below the horizon when it rises and when it sets."));
     _noPlace = buildNoPlaceNote();
     texts->addWidget(_noPlace);
     texts->addStretch(1);
@@ -374,7 +383,8 @@ void MoonView::updateDisplay()
     _daysUntilNewField->setText(display.nextNewMoon);
     _pictureName = display.pictureName();
     _pictureTurned = display.turned;
-    _imageView->setPicture(_services.resources().imagePath(_pictureName), _pictureTurned);
+    _imageView->setFace(_moonCalc->moonIllumination(), MoonPhaseDrawing::isWaxing(_moonCalc->moonPhaseAsDouble()),
+                        _pictureTurned);
     updateSkyDisplay();
 
     // The calendar follows the shown date into its month when the day changes.

@@ -47,8 +47,11 @@ Freshness nodeFreshness(const Node &node, const QDateTime &now)
     return freshness;
 }
 
-QString updateLineText(const Node &node)
+QString updateLineText(const Node &node, bool online)
 {
+    // Offline nothing is fetched by itself: the time it would be is no promise.
+    if (node.autoUpdates() && !online)
+        return QCoreApplication::translate("Freshness", "Last Updated: %1, Next Update: offline").arg(node.lastSuccess());
     if (node.autoUpdates())
         return QCoreApplication::translate("Freshness", "Last Updated: %1, Next Update: %2").arg(node.lastSuccess(), node.nextUpdate());
     return QCoreApplication::translate("Freshness", "Last Updated: %1").arg(node.lastSuccess());

@@ -29,7 +29,8 @@ QString formatAge(qint64 seconds);
 
 // "Last Updated: %@, Next Update: %@" while the node updates by itself, else
 // "Last Updated: %@"; the last update shown is the last successful download.
-QString updateLineText(const Node &node);
+// Offline, the next update reads "offline".
+QString updateLineText(const Node &node, bool online = true);
 // The update line's tooltip: the age of the data, and why it is stale.
 QString updateLineToolTip(const Node &node, const QDateTime &now);
 // What a failed node's status adds to its tooltip: when it was tried.

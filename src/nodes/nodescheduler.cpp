@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -62,6 +63,10 @@ NodeScheduler::NodeScheduler(QWidget *parent)
 
 namespace {
 
+// The widest the sheet's heading makes the sheet, in average characters of
+// its font; a longer heading is broken before the item's name instead.
+constexpr int kWidestHeading = 72;
+
 // Checked when every node says so, unchecked when none does, half set between.
 Qt::CheckState sharedState(const QList<Node *> &nodes, bool (Node::*flag)() const)
 {
@@ -97,6 +102,24 @@ void NodeScheduler::setMyNode(Node *node)
     showSchedule(node->nodeTitle(), {node});
 }
 
+void NodeScheduler::showHeading(const QString &heading, const QString &name)
+{
+    // A heading wrapped where the label happens to end splits the quoted
+    // name; the sheet grows to hold it on one line, or the name starts a line
+    // of its own.
+    const QFontMetrics metrics(_nodeTitleField->font());
+    const int widest = kWidestHeading * metrics.averageCharWidth();
+    const int oneLine = metrics.horizontalAdvance(heading);
+    QString shown = heading;
+    if (oneLine > widest) {
+        const qsizetype quote = heading.lastIndexOf(name) - 1;
+        if (quote > 0 && heading.at(quote - 1) == u' ')
+            shown[quote - 1] = u'\n';
+    }
+    _nodeTitleField->setText(shown);
+    _nodeTitleField->setMinimumWidth(std::min(oneLine, widest));
+}
+
 void NodeScheduler::setSectionNodes(const QString &sectionName, const QList<Node *> &nodes)
 {
     _myNode = nullptr;
@@ -108,7 +131,7 @@ void NodeScheduler::setSectionNodes(const QString &sectionName, const QList<Node
 
 void NodeScheduler::showSchedule(const QString &title, const QList<Node *> &nodes)
 {
-    _nodeTitleField->setText(tr("Scheduled Updating for \"%1\"").arg(title));
+    showHeading(tr("Scheduled Updating for \"%1\"").arg(title), title);
     showState(_downloadAtStartupButton, sharedState(nodes, &Node::downloadsAtStartup));
     const Qt::CheckState updates = sharedState(nodes, &Node::autoUpdates);
     showState(_autoUpdatesButton, updates);

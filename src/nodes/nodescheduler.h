@@ -51,6 +51,8 @@ private:
     // The nodes a change goes to: the one node, or the section's.
     QList<Node *> targets() const;
     void showSchedule(const QString &title, const QList<Node *> &nodes);
+    // The heading naming `name`, whole on one line where it fits the sheet.
+    void showHeading(const QString &heading, const QString &name);
 
     Node *_myNode = nullptr;
     QList<Node *> _sectionNodes;

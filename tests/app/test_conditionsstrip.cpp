@@ -29,7 +29,17 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTreeView>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QScopeGuard>
+#include <QApplication>
+#include <QTranslator>
+#include <QToolButton>
+#include <QCoreApplication>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -46,6 +56,28 @@ QAction *menuItem(QMenuBar *bar, const QString &text)
         }
     }
     return nullptr;
+}
+
+// The tooltip on show, if any.
+QLabel *shownToolTip()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible())
+            return qobject_cast<QLabel *>(widget);
+    }
+    return nullptr;
+}
+
+// The contrast ratio of two colours, as the web's accessibility guidelines
+// define it: from 1 (the same) to 21 (black on white).
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace
@@ -106,8 +138,10 @@ private Q_SLOTS:
         QVERIFY(controller->activityLog()->plainText().isEmpty());
     }
 
-    // Too narrow for every value: those shown are whole, the rest hidden
-    // from the end and told in the strip's tooltip; wide again, all shown.
+    // Too narrow for every value: those shown are whole and the first in the
+    // order of importance (Kp, scales, aurora here, Bz, wind, X-rays, flare);
+    // the rest wait behind a "+N" button whose menu lists them; wide again,
+    // all shown and the button gone.
     void aNarrowStripShowsWholeValues()
     {
         TimeZoneScope zone("UTC");
@@ -116,30 +150,88 @@ private Q_SLOTS:
         QTRY_VERIFY(strip->findChild<QLabel *>(QStringLiteral("conditionsItem0"))->text().startsWith("Kp 1.67"));
         ConditionsStrip alone(controller->services().clock());
         alone.showConditions(controller->feeds()->conditions());
-        QList<QLabel *> values;
-        for (int index = 0; index < 6; ++index)
-            values.append(alone.findChild<QLabel *>(QStringLiteral("conditionsItem%1").arg(index)));
-        values.append(alone.findChild<QLabel *>(QStringLiteral("auroraHereItem")));
+        QList<QLabel *> byImportance;
+        for (const char *name : {"conditionsItem0", "conditionsItem1", "auroraHereItem", "conditionsItem3",
+                                 "conditionsItem2", "conditionsItem4", "conditionsItem5"})
+            byImportance.append(alone.findChild<QLabel *>(QLatin1String(name)));
+        auto *more = alone.findChild<QToolButton *>(QStringLiteral("moreConditionsButton"));
+        QVERIFY(more);
         alone.resize(330, alone.sizeHint().height());
         alone.show();
         QVERIFY(QTest::qWaitForWindowExposed(&alone));
-        QVERIFY(values[0]->isVisible());
-        QVERIFY(!values.constLast()->isVisible());
-        bool hiding = false;
-        for (QLabel *value : std::as_const(values)) {
-            if (!value->isVisible()) {
-                hiding = true;
-                continue;
-            }
-            QVERIFY2(!hiding, "a value shown after a hidden one");
+        QVERIFY(byImportance[0]->isVisible());
+        QVERIFY(!byImportance.constLast()->isVisible());
+        qsizetype shown = 0;
+        while (shown < byImportance.size() && byImportance[shown]->isVisible()) {
+            QVERIFY2(byImportance[shown]->width() >= byImportance[shown]->sizeHint().width(),
+                     qPrintable(byImportance[shown]->text()));
+            ++shown;
+        }
+        const QList<QLabel *> hidden = byImportance.mid(shown);
+        for (const QLabel *value : hidden)
+            QVERIFY2(!value->isVisible(), qPrintable(value->text()));
+        QCOMPARE(alone.hiddenLabels(), hidden);
+        QVERIFY(more->isVisible());
+        QCOMPARE(more->text(), QStringLiteral("+%1").arg(hidden.size()));
+        // Everything fits: the values and the button end before the Events button.
+        const auto *events = alone.findChild<QToolButton *>(QStringLiteral("recentEventsButton"));
+        QVERIFY(more->geometry().right() < events->geometry().left());
+        // Its menu holds the hidden values, each leading where the value would.
+        Q_EMIT more->menu()->aboutToShow();
+        QStringList entries;
+        for (const QAction *action : more->menu()->actions())
+            entries.append(action->text());
+        QStringList hiddenTexts;
+        for (const QLabel *value : hidden)
+            hiddenTexts.append(value->text());
+        QCOMPARE(entries, hiddenTexts);
+        QSignalSpy clicked(&alone, &ConditionsStrip::itemClicked);
+        more->menu()->actions().constLast()->trigger();
+        QCOMPARE(clicked.size(), 1);
+
+        alone.resize(2000, alone.height());
+        QTRY_VERIFY(byImportance.constLast()->isVisible());
+        for (QLabel *value : std::as_const(byImportance))
+            QVERIFY2(value->isVisible(), qPrintable(value->text()));
+        QVERIFY(!more->isVisible());
+    }
+
+    // In a window 760 px wide, Kp, the scales and the aurora at the place
+    // always show, in each of the program's languages.
+    void theFirstValuesShowAt760_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("German") << "de";
+        QTest::newRow("French") << "fr";
+    }
+    void theFirstValuesShowAt760()
+    {
+        QFETCH(QString, language);
+        TimeZoneScope zone("UTC");
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral(":/i18n/corvalet_") + language));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        QSettings settings(_home->configFile(), QSettings::IniFormat);
+        settings.setValue("placeName", "Anchorage");
+        settings.setValue("placeLatitude", "61.22");
+        settings.setValue("placeLongitude", "-149.90");
+        settings.sync();
+        auto controller = started(kAfternoon);
+        MainWindow *window = controller->mainWindow();
+        window->resize(760, 600);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        ConditionsStrip *strip = window->conditionsStrip();
+        QTRY_VERIFY(strip->findChild<QLabel *>(QStringLiteral("conditionsItem0"))->text().startsWith("Kp"));
+        for (const char *name : {"conditionsItem0", "conditionsItem1", "auroraHereItem"}) {
+            const auto *value = strip->findChild<QLabel *>(QLatin1String(name));
+            QVERIFY2(value->isVisible(), qPrintable(value->text()));
             QVERIFY2(value->width() >= value->sizeHint().width(), qPrintable(value->text()));
         }
-        QVERIFY(alone.toolTip().contains(values.constLast()->text()));
-        alone.resize(2000, alone.height());
-        QTRY_VERIFY(values.constLast()->isVisible());
-        for (QLabel *value : std::as_const(values))
-            QVERIFY2(value->isVisible(), qPrintable(value->text()));
-        QVERIFY(alone.toolTip().isEmpty());
     }
 
     void staleAndStormLook()
@@ -166,6 +258,65 @@ private Q_SLOTS:
         QVERIFY(bz->styleSheet().contains(strip->palette().color(QPalette::Disabled, QPalette::WindowText).name()));
         // Said once in the activity log.
         QCOMPARE(controller->activityLog()->plainText().count(QStringLiteral("Could not read")), 1);
+    }
+
+    // A stale value's tooltip in the palette's tooltip colours, readable in
+    // light and dark alike, and wrapped rather than one line off the screen.
+    void toolTipsCanBeRead_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void toolTipsCanBeRead()
+    {
+        QFETCH(bool, dark);
+        const QPalette before = QApplication::palette();
+        if (dark) {
+            QPalette night = before;
+            night.setColor(QPalette::ToolTipBase, QColor(0x31, 0x36, 0x3b));
+            night.setColor(QPalette::ToolTipText, QColor(0xfc, 0xfc, 0xfc));
+            night.setColor(QPalette::Window, QColor(0x20, 0x23, 0x26));
+            night.setColor(QPalette::WindowText, QColor(0xfc, 0xfc, 0xfc));
+            QApplication::setPalette(night);
+        }
+        const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+        QFile broken(_home->dataFolder() + "/rtsw_mag_1m.json");
+        QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write("<!DOCTYPE html><html></html>");
+        broken.close();
+        auto controller = started(kAfternoon);
+        MainWindow *window = controller->mainWindow();
+        window->resize(1200, 700);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *bz = window->conditionsStrip()->findChild<QLabel *>(QStringLiteral("conditionsItem3"));
+        QTRY_VERIFY(bz->toolTip().contains(QStringLiteral("Could not read")));
+        QVERIFY(bz->isVisible());
+
+        QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), bz->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(bz, &help);
+        QLabel *tip = nullptr;
+        QTRY_VERIFY((tip = shownToolTip()) != nullptr);
+        const QImage image = tip->grab().toImage();
+        // The background, and the colour farthest from it: the text.
+        const QColor background = image.pixelColor(2, 2);
+        QColor text = background;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (qAbs(qGray(c.rgb()) - qGray(background.rgb())) > qAbs(qGray(text.rgb()) - qGray(background.rgb())))
+                    text = c;
+            }
+        }
+        QVERIFY2(contrast(text, background) >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3")
+                                                                    .arg(text.name(), background.name())
+                                                                    .arg(contrast(text, background))));
+        // Wrapped near sixty characters, on several lines.
+        const int average = tip->fontMetrics().averageCharWidth();
+        QVERIFY2(tip->width() <= 66 * average, qPrintable(QString::number(tip->width() / average)));
+        QVERIFY(tip->height() > 2 * tip->fontMetrics().height());
+        QToolTip::hideText();
     }
 
     // The chance of an aurora at the stored place, in the strip and over the
@@ -272,6 +423,9 @@ private Q_SLOTS:
         auto controller = started();
         MainWindow *window = controller->mainWindow();
         QCOMPARE(window->selectedGroupView(), controller->groupView(MainWindow::SunView));
+        // Another plot shown first: the click moves the mark to its own.
+        QTest::mouseClick(window->conditionsStrip()->findChild<QLabel *>(QStringLiteral("conditionsItem4")),
+                          Qt::LeftButton);
         QTest::mouseClick(window->conditionsStrip()->findChild<QLabel *>(label), Qt::LeftButton);
         QCOMPARE(controller->preferences().lastView(), int(MainWindow::ConditionsViewIndex));
         QVERIFY(window->madeConditionsView());

@@ -9,6 +9,9 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QApplication>
 #include <QtTest>
 
 #include <memory>
@@ -173,6 +176,19 @@ private Q_SLOTS:
         QCOMPARE(store.place()->point.longitude, -21.94);
         QCOMPARE(panel.placeNameField()->text(), QStringLiteral("Reykjavík"));
         QCOMPARE(panel.placeCoordinatesField()->text(), QStringLiteral("64.15° N, 21.94° W"));
+        // The list keeps showing the city chosen, and shows it again in a
+        // panel opened later; a name of the user's own is no city of it.
+        QCOMPARE(cities->currentIndex(), reykjavik);
+        {
+            PreferencesPanel later(store, *_settings, ResourceFolder(), nullptr);
+            later.show();
+            QCOMPARE(later.cityList()->currentIndex(), reykjavik);
+            later.setPlaceName(QStringLiteral("Home"));
+            later.hide();
+            later.show();
+            QCOMPARE(later.cityList()->currentIndex(), 0);
+            later.setPlaceName(QStringLiteral("Reykjavík"));
+        }
         // The prompt at the top picks nothing.
         panel.pickCity(0);
         QCOMPARE(store.place()->name, QStringLiteral("Reykjavík"));
@@ -182,6 +198,31 @@ private Q_SLOTS:
         // Sorted by name for finding.
         QVERIFY(cities->findText(QStringLiteral("Abidjan, Côte d'Ivoire")) <
                 cities->findText(QStringLiteral("Zürich, Switzerland")));
+    }
+
+    // Tab walks the page from top to bottom: from the coordinates on to the
+    // button under them, not back up to the history's fields.
+    void tabFollowsThePage()
+    {
+        PreferenceStore store;
+        store.load(*_settings);
+        store.setPlace(Place{QStringLiteral("Home"), Sky::GeoPoint{10.0, 20.0}});
+        PreferencesPanel panel(store, *_settings, ResourceFolder(), nullptr);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QApplication::setActiveWindow(&panel);
+        // From the history's last field through the place, by the keyboard.
+        auto *budget = panel.findChild<QSpinBox *>(QStringLiteral("historyBudgetField"));
+        QVERIFY(budget);
+        const QList<QWidget *> expected = {budget, panel.cityList(), panel.placeNameField(),
+                                           panel.placeCoordinatesField(),
+                                           panel.findChild<QPushButton *>(QStringLiteral("clearPlaceButton"))};
+        QVERIFY(expected.last());
+        expected.first()->setFocus(Qt::TabFocusReason);
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), expected.at(i));
+        }
     }
 
 private:

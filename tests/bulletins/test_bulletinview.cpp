@@ -19,7 +19,10 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -534,7 +537,9 @@ private Q_SLOTS:
         QVERIFY(sheet->isVisible());
         QCOMPARE(sheet->myNode(), node);
 
-        QTest::mouseClick(sheet->autoUpdatesButton(), Qt::LeftButton);
+        // On the box's mark: the sheet may be wider than the box's text.
+        QCheckBox *updates = sheet->autoUpdatesButton();
+        QTest::mouseClick(updates, Qt::LeftButton, {}, QPoint(updates->height() / 2, updates->height() / 2));
         QVERIFY(node->autoUpdates());
         QCOMPARE(part<QLabel>(view, "nodeLastUpdateField")->text(),
                  QStringLiteral("Last Updated: Friday, Dec 18 2026 at 01:30 PM, Next Update: 12/18 at 02:05 PM"));
@@ -774,15 +779,62 @@ private Q_SLOTS:
             QCOMPARE(part<QComboBox>(view, "nodeListMenu")->itemText(i), title);
             part<QComboBox>(view, "nodeListMenu")->setCurrentIndex(i);
             Q_EMIT part<QComboBox>(view, "nodeListMenu")->activated(i);
-            const QString expected =
-                fixtureName.isEmpty()
-                    ? QStringLiteral("Daily Solar Data DSD.txt\n  Date  Radio Flux\n2026 11 04   111\n")
-                    : checkedOutput(fixtureName);
+            QString expected = fixtureName.isEmpty()
+                                   ? QStringLiteral("Daily Solar Data DSD.txt\n  Date  Radio Flux\n2026 11 04   111\n")
+                                   : checkedOutput(fixtureName);
+            // The command line joins the weekly title and its issue line; the view does not.
+            if (source == QLatin1String("weekly.txt"))
+                expected.replace(QStringLiteral("Forecasts Issued:"), QStringLiteral("Forecasts\nIssued:"));
             QCOMPARE(shownText(*view), expected);
             // Tables scroll sideways; only the highlights' paragraphs wrap.
             QCOMPARE(part<QPlainTextEdit>(view, "nodeDataTextView")->lineWrapMode(),
                      source == QLatin1String("weekly.txt") ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
         }
+    }
+
+    // The weekly highlights: the title on a line of its own, and paragraphs
+    // wrapped at the view's width but never past a hundred characters.
+    void weeklyReportLaidOutForReading_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("limitedByWidth");
+        QTest::newRow("maximised") << 2400 << false;
+        QTest::newRow("narrow") << 420 << true;
+    }
+    void weeklyReportLaidOutForReading()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, limitedByWidth);
+        BulletinEnvironment env;
+        env.writeDefinition({{0, "Weekly", "Weekly", "stall", "WKHF.txt"}});
+        env.writeData(QStringLiteral("WKHF.txt"), fixture(QStringLiteral("weekly-2026-11-02.txt")));
+        auto view = env.loadedView();
+        view->resize(width, 700);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+
+        const QStringList lines = shownText(*view).split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), QStringLiteral("Weekly Highlights and Forecasts"));
+        QCOMPARE(lines.value(1), QStringLiteral("Issued: 2026 Nov 02 0217 UTC"));
+
+        auto *text = part<QPlainTextEdit>(view, "nodeDataTextView");
+        qsizetype longest = 0;
+        for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                // A wrapped line keeps the space it broke at.
+                const QString shown = block.text().mid(line.textStart(), line.textLength());
+                longest = qMax(longest, shown.trimmed().size());
+            }
+        }
+        QVERIFY2(longest <= 100, qPrintable(QString::number(longest)));
+        // A paragraph of the copy runs to several hundred characters: at any
+        // width it fills its lines to near the limit that applies.
+        const qreal charWidth = QFontMetricsF(text->font()).horizontalAdvance(u'M');
+        const qsizetype limit = limitedByWidth ? qsizetype(text->viewport()->width() / charWidth) : 100;
+        QVERIFY2(longest >= limit - 15, qPrintable(QStringLiteral("%1 of %2").arg(longest).arg(limit)));
+        QVERIFY(!text->horizontalScrollBar()->isVisible());
     }
 
     void cleanupStoresAndForgetsNodes()

@@ -231,6 +231,24 @@ private Q_SLOTS:
         QCOMPARE(munchDailySpaceWeatherReportFromString(text), munchOtherReportsFromString(stepByStep));
     }
 
+    void issueLineSeparatedFromTitle_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("title and issue line") << "Weekly Issued: 2026 Nov 02\nText"
+                                              << "Weekly\nIssued: 2026 Nov 02\nText";
+        QTest::newRow("only the title's line") << "Weekly\nText Issued: later"
+                                               << "Weekly\nText Issued: later";
+        QTest::newRow("no title before it") << " Issued: x" << " Issued: x";
+        QTest::newRow("one line, no line feed") << "A Issued: x" << "A\nIssued: x";
+    }
+    void issueLineSeparatedFromTitle()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(separateIssueLineFromTitle(text), expected);
+    }
+
     void chosenByFileName_data()
     {
         QTest::addColumn<QString>("fileName");

@@ -51,6 +51,10 @@ private Q_SLOTS:
     void zoomKeepsTheTopLeftCorner();
     void defaultSizeCentresTheWindow();
     void commandsAreInToolbarAndMenu();
+    void keysClose_data();
+    void keysClose();
+    void opensCentredOverItsWindow_data();
+    void opensCentredOverItsWindow();
     void refreshLoadsThePictureAgain();
     void openingAgainBringsBackAMinimisedWindow();
     void userResizeKeepsTheProportions();
@@ -390,7 +394,8 @@ void TestImageWindow::commandsAreInToolbarAndMenu()
     QSet<QKeyCombination> withoutShift;
     for (QAction *action : commands) {
         QVERIFY2(!action->shortcut().isEmpty(), qPrintable(action->text()));
-        QVERIFY(toolbar->actions().contains(action));
+        // Minimising is the window manager's: in the menu, not the toolbar.
+        QCOMPARE(toolbar->actions().contains(action), action->text() != QLatin1String("Minimize"));
         QVERIFY(menuCommands.contains(action));
         // Where a symbol is typed with Shift, Ctrl+Shift+X and Ctrl+X are the same keys.
         const QKeyCombination keys = action->shortcut()[0];
@@ -406,6 +411,66 @@ void TestImageWindow::commandsAreInToolbarAndMenu()
     QCOMPARE(controller->window()->contentSize(), QSize(400, 300));
     commands.at(5)->trigger();
     QVERIFY(controller->window()->isMinimized());
+}
+
+void TestImageWindow::keysClose_data()
+{
+    QTest::addColumn<QKeyCombination>("keys");
+    QTest::newRow("Escape") << QKeyCombination(Qt::Key_Escape);
+    QTest::newRow("Ctrl+W") << QKeyCombination(Qt::ControlModifier, Qt::Key_W);
+}
+
+void TestImageWindow::keysClose()
+{
+    QFETCH(QKeyCombination, keys);
+    const auto controller = open(QSize(400, 300));
+    QVERIFY(controller);
+    QSignalSpy closed(controller.get(), &ImageController::windowClosed);
+    QVERIFY(QTest::qWaitForWindowExposed(controller->window()));
+    QTest::keyClick(controller->window(), keys.key(), keys.keyboardModifiers());
+    QCOMPARE(closed.size(), 1);
+    QVERIFY(!controller->window()->isVisible());
+}
+
+void TestImageWindow::opensCentredOverItsWindow_data()
+{
+    // Where the window it is opened from lies, as fractions of the screen's
+    // free area: its centre, and whether the image window fits around it.
+    QTest::addColumn<QPointF>("mainCentre");
+    QTest::addColumn<bool>("centred");
+    QTest::newRow("in the middle") << QPointF(0.5, 0.5) << true;
+    QTest::newRow("off centre") << QPointF(0.4, 0.45) << true;
+    QTest::newRow("at the bottom-right corner") << QPointF(1.0, 1.0) << false;
+}
+
+void TestImageWindow::opensCentredOverItsWindow()
+{
+    QFETCH(QPointF, mainCentre);
+    QFETCH(bool, centred);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget main;
+    main.resize(available.width() / 2, available.height() / 2);
+    QRect mainFrame(QPoint(), main.size());
+    mainFrame.moveCenter(QPoint(available.left() + int(mainCentre.x() * available.width()),
+                                available.top() + int(mainCentre.y() * available.height())));
+    main.move(mainFrame.topLeft());
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+
+    QVERIFY(TestImages::picture(200, 150, Qt::blue).save(picturePath()));
+    const auto controller =
+        ImageController::create(picturePath(), QStringLiteral("AIA 94"), QString(), nullptr, {}, std::nullopt, &main);
+    QVERIFY(controller);
+    QTRY_VERIFY(!controller->isLoading());
+    QCOMPARE(controller->window()->contentSize(), QSize(200, 150));
+    const QRect frame = controller->window()->frameGeometry();
+    QVERIFY2(
+        available.contains(frame),
+        qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+    if (centred)
+        QVERIFY((frame.center() - main.frameGeometry().center()).manhattanLength() <= 2);
+    else
+        QCOMPARE(frame.bottomRight(), available.bottomRight());
 }
 
 void TestImageWindow::refreshLoadsThePictureAgain()

@@ -132,6 +132,8 @@ private Q_SLOTS:
 
     void sliderAndKeys()
     {
+        // The bar speaks local time, with UTC in its tooltip.
+        TimeZoneScope zone("Europe/Berlin");
         makeHistory();
         auto node = makeNode();
         auto controller = openWindow(node.get());
@@ -155,17 +157,17 @@ private Q_SLOTS:
         QTest::keyClick(window, Qt::Key_Left);
         QCOMPARE(slider->value(), 3);
         QVERIFY(waitForColour(controller.get(), Qt::yellow));
-        QCOMPARE(slider->toolTip(), "2026-12-18 19:16 UTC");
+        QCOMPARE(slider->toolTip(), "2026-12-18 20:16 (19:16 UTC)");
         QTest::keyClick(window, Qt::Key_Left);
         QCOMPARE(slider->value(), 2);
         QVERIFY(QTest::qWaitFor([&] { return player->cache()->isUnreadable(2); }, 10000));
-        QCOMPARE(slider->toolTip(), "2026-12-18 19:04 UTC: this copy cannot be read, it is skipped");
+        QCOMPARE(slider->toolTip(), "2026-12-18 20:04 (19:04 UTC): this copy cannot be read, it is skipped");
         QVERIFY(bar->findChild<QLabel *>());
-        QCOMPARE(bar->findChild<QLabel *>()->text(), "2026-12-18 19:04 UTC (unreadable)");
+        QCOMPARE(bar->findChild<QLabel *>()->text(), "2026-12-18 20:04 (unreadable)");
         QTest::keyClick(window, Qt::Key_Left);
         QCOMPARE(slider->value(), 1);
         QVERIFY(waitForColour(controller.get(), Qt::green));
-        QCOMPARE(bar->findChild<QLabel *>()->text(), "2026-12-18 18:52 UTC");
+        QCOMPARE(bar->findChild<QLabel *>()->text(), "2026-12-18 19:52");
         QTest::keyClick(window, Qt::Key_Right);
         QCOMPARE(slider->value(), 3);
         QVERIFY(waitForColour(controller.get(), Qt::yellow));

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QLineF>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
@@ -362,6 +363,46 @@ private Q_SLOTS:
         QCOMPARE(calendar->title(), QStringLiteral("September 2023"));
         QVERIFY(calendar->caption().isEmpty());
         QCOMPARE(calendar->month().days.size(), 30);
+    }
+
+    // Each day's Moon is drawn as lit as it is: the share of bright pixels in
+    // its disc follows the day's illumination, so no two faces far apart in
+    // illumination look alike (eight pictures for thirty days made 12% and
+    // 36% the same crescent).
+    void calendarDrawsEachDaysFace()
+    {
+        _services->clock().setNow(local(2026, 12, 18, 15, 16));
+        MoonView view(**_services);
+        view.resize(1400, 900);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        MoonCalendarView *calendar = view.calendar();
+        QCOMPARE(calendar->title(), QStringLiteral("December 2026"));
+        const QImage image = calendar->grab().toImage();
+        for (const MoonCalendarDay &day : calendar->month().days) {
+            const QRect rect = calendar->pictureRect(day.day);
+            QVERIFY(rect.width() >= 24);
+            const QPointF centre = QRectF(rect).center();
+            // Inside the rim, which is drawn in a colour of its own.
+            const qreal radius = rect.width() / 2.0 - 2.0;
+            int inDisc = 0;
+            int lit = 0;
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                for (int x = rect.left(); x <= rect.right(); ++x) {
+                    if (QLineF(centre, QPointF(x + 0.5, y + 0.5)).length() > radius)
+                        continue;
+                    ++inDisc;
+                    if (qGray(image.pixel(x, y)) > 140)
+                        ++lit;
+                }
+            }
+            const double share = double(lit) / inDisc;
+            QVERIFY2(qAbs(share - day.illumination) < 0.06,
+                     qPrintable(QStringLiteral("%1: %2 lit, illumination %3")
+                                    .arg(day.day.toString(Qt::ISODate))
+                                    .arg(share)
+                                    .arg(day.illumination)));
+        }
     }
 
     // December 2026 has all four principal phases: at the view's smallest size

@@ -495,16 +495,22 @@ private Q_SLOTS:
     void updateLine_data()
     {
         QTest::addColumn<bool>("autoUpdates");
+        QTest::addColumn<bool>("online");
         QTest::addColumn<QString>("text");
-        QTest::newRow("scheduled") << true
+        QTest::newRow("scheduled") << true << true
                                    << "Last Updated: Monday, Jan 05 2009 at 03:04 PM, Next Update: 01/05 at 03:19 PM";
-        QTest::newRow("by hand") << false << "Last Updated: Monday, Jan 05 2009 at 03:04 PM";
+        QTest::newRow("by hand") << false << true << "Last Updated: Monday, Jan 05 2009 at 03:04 PM";
+        // Offline nothing is fetched by itself, so no time is promised.
+        QTest::newRow("scheduled, offline")
+            << true << false << "Last Updated: Monday, Jan 05 2009 at 03:04 PM, Next Update: offline";
+        QTest::newRow("by hand, offline") << false << false << "Last Updated: Monday, Jan 05 2009 at 03:04 PM";
     }
 
     // The line shows the last success, though the schedule counts from the later failure.
     void updateLine()
     {
         QFETCH(bool, autoUpdates);
+        QFETCH(bool, online);
         QFETCH(QString, text);
         auto node = downloadingNode();
         succeed(*node);
@@ -512,7 +518,7 @@ private Q_SLOTS:
         node->beginDownloadingData();
         fail(*node);
         node->setAutoUpdates(autoUpdates);
-        QCOMPARE(updateLineText(*node), text);
+        QCOMPARE(updateLineText(*node, online), text);
     }
 };
 

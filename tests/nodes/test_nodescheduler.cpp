@@ -21,16 +21,23 @@ class TestNodeScheduler : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<Node> makeNode()
+    std::unique_ptr<Node> makeNode(const QString &title = QStringLiteral("Solar and Geophysical Activity"))
     {
         const QVariantMap dict = {{"URL", "http://127.0.0.1:1/"},
                                   {"SourceFileName", "x.txt"},
                                   {"DestFileName", "RSGA.txt"},
                                   {"NodeName", "RSGA"},
-                                  {"NodeTitle", "Solar and Geophysical Activity"}};
+                                  {"NodeTitle", title}};
         auto node = std::make_unique<Node>(**_services, dict, _folder->dataFolder(), false);
         _recorder.watch(node.get());
         return node;
+    }
+
+    // A click on a check box's mark: the box may be wider than its text,
+    // and only the mark and the text take clicks.
+    static void clickMark(QCheckBox *box)
+    {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
     }
 
     std::unique_ptr<TemporaryDataFolder> _folder;
@@ -90,6 +97,38 @@ private Q_SLOTS:
         QCOMPARE(_services->settings().integerForKey("autoUpdateRateNodeRSGA.txt"), qint64(rate));
     }
 
+    // The heading never wraps inside the quoted name: the sheet holds it on
+    // one line, or a long name starts a line of its own.
+    void headingKeepsTheNameWhole_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("nameOnItsOwnLine");
+        QTest::newRow("short") << "SDO AIA" << false;
+        QTest::newRow("shipped, long") << "GOES-West Full Disk, Clean Infrared (Band 13)" << false;
+        QTest::newRow("longest shipped") << "Real-time interplanetary magnetic field, 1-minute values" << true;
+    }
+    void headingKeepsTheNameWhole()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, nameOnItsOwnLine);
+        auto node = makeNode(title);
+        NodeScheduler sheet;
+        sheet.setMyNode(node.get());
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        const QLabel *heading = sheet.nodeTitleField();
+        const QFontMetrics metrics(heading->font());
+        const QString quoted = QLatin1Char('"') + title + QLatin1Char('"');
+        const QStringList lines = heading->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), nameOnItsOwnLine ? 2 : 1);
+        QCOMPARE(lines.join(QLatin1Char(' ')), QStringLiteral("Scheduled Updating for ") + quoted);
+        if (nameOnItsOwnLine)
+            QCOMPARE(lines.last(), quoted);
+        // Each line fits the label as laid out, so Qt wraps none of them.
+        for (const QString &line : lines)
+            QVERIFY2(metrics.horizontalAdvance(line) <= heading->contentsRect().width(), qPrintable(line));
+    }
+
     void menuItemsCarryTheirCodes()
     {
         NodeScheduler sheet;
@@ -113,7 +152,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&sheet));
 
         // Scheduled updates on: the menu comes alive and the node hears once.
-        QTest::mouseClick(sheet.autoUpdatesButton(), Qt::LeftButton);
+        clickMark(sheet.autoUpdatesButton());
         QVERIFY(node->autoUpdates());
         QVERIFY(sheet.autoUpdateTimeMenu()->isEnabled());
         QCOMPARE(_recorder.events, QStringList({"settings 01/05 @ 03:09PM"}));
@@ -130,13 +169,13 @@ private Q_SLOTS:
 
         // Start-up: stored at once, nothing sent to the view.
         _recorder.clear();
-        QTest::mouseClick(sheet.downloadAtStartupButton(), Qt::LeftButton);
+        clickMark(sheet.downloadAtStartupButton());
         QVERIFY(node->downloadsAtStartup());
         QCOMPARE(_services->settings().integerForKey("downloadAtStartupNodeRSGA.txt"), qint64(1));
         QVERIFY(_recorder.events.isEmpty());
 
         // Off again: the menu goes quiet.
-        QTest::mouseClick(sheet.autoUpdatesButton(), Qt::LeftButton);
+        clickMark(sheet.autoUpdatesButton());
         QVERIFY(!node->autoUpdates());
         QVERIFY(!sheet.autoUpdateTimeMenu()->isEnabled());
 
