@@ -174,6 +174,21 @@ std::variant<FeedReadings, QString> protonReadings(const QByteArray &body)
 
 } // namespace
 
+bool feedIsRecorded(Feeds::Feed feed)
+{
+    using Feeds::Feed;
+    switch (feed) {
+    case Feed::KpForecast:
+    case Feed::KpEstimate:
+    case Feed::SolarWind:
+    case Feed::MagneticField:
+    case Feed::XRays:
+    case Feed::Flare:
+    case Feed::Protons: return true;
+    default: return false;
+    }
+}
+
 std::variant<FeedReadings, QString> readingsOfFeed(Feeds::Feed feed, const QByteArray &body)
 {
     using Feeds::Feed;
@@ -181,8 +196,7 @@ std::variant<FeedReadings, QString> readingsOfFeed(Feeds::Feed feed, const QByte
         return flareReadings(body);
     if (feed == Feed::Protons)
         return protonReadings(body);
-    if (feed != Feed::KpForecast && feed != Feed::KpEstimate && feed != Feed::SolarWind &&
-        feed != Feed::MagneticField && feed != Feed::XRays)
+    if (!feedIsRecorded(feed))
         return FeedReadings();
 
     auto parsed = tableRows(body);

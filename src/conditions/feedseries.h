@@ -14,6 +14,10 @@
 // values such as -9999 among them).
 namespace Measurements {
 
+// Whether the record keeps readings of the feed (the scales, the alerts, the
+// aurora grid and the 3-hour Kp, which the forecast repeats, it does not).
+bool feedIsRecorded(Feeds::Feed feed);
+
 // The readings, or why the body holds none. A feed the record does not keep
 // answers empty readings.
 std::variant<FeedReadings, QString> readingsOfFeed(Feeds::Feed feed, const QByteArray &body);

@@ -118,6 +118,9 @@ void MeasurementRecorder::watchNodes(const QList<Node *> &nodes)
 
 void MeasurementRecorder::recordFeedFile(Feeds::Feed feed, const QString &filePath)
 {
+    // The aurora grid alone is a megabyte, and not kept: not read at all.
+    if (!feedIsRecorded(feed))
+        return;
     pruneWhenDue();
     QMetaObject::invokeMethod(_writer,
                               [writer = _writer, feed, filePath] { writer->writeFeedFile(int(feed), filePath); });
@@ -163,7 +166,7 @@ bool recordStoredCopies(const QString &recordPath, const QString &dataFolder,
     FeedReadings all;
     for (const Feeds::FeedInfo &info : Feeds::allFeeds()) {
         const QString file = QDir(dataFolder).filePath(QString::fromUtf8(info.fileName));
-        if (!QFileInfo(file).isFile())
+        if (!feedIsRecorded(info.feed) || !QFileInfo(file).isFile())
             continue;
         const auto readings = readingsOfFile(info.feed, file);
         if (const FeedReadings *read = std::get_if<FeedReadings>(&readings)) {

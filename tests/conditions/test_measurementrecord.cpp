@@ -242,6 +242,23 @@ private Q_SLOTS:
                  qsizetype(kTransactions * kRows));
     }
 
+    void onlyTheMeasuringFeedsAreRecorded()
+    {
+        TestServices services;
+        MeasurementRecorder recorder(*services, _path);
+        QSignalSpy changes(&recorder, &MeasurementRecorder::recordChanged);
+        recorder.recordFeedFile(Feeds::Feed::Aurora, swpcPath("ovation_aurora_latest.json"));
+        recorder.recordFeedFile(Feeds::Feed::PlanetaryK,
+                                swpcPath("noaa-planetary-k-index.new-object-format.2026-11-03.json"));
+        recorder.recordFeedFile(Feeds::Feed::Protons, swpcPath("integral-protons-1-day.2026-11-03.crafted.json"));
+        recorder.waitForWrites();
+        QTRY_COMPARE(changes.size(), 1);
+        MeasurementRecord reader(_path);
+        QCOMPARE(reader.openForReading(), MeasurementRecord::ReadState::Open);
+        QCOMPARE(reader.count(Series::Protons10MeV), 7);
+        QCOMPARE(reader.count(Series::Kp), 0);
+    }
+
     void clearingLeavesTheFileAndNoReadings()
     {
         TestServices services;
