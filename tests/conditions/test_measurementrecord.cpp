@@ -252,7 +252,8 @@ private Q_SLOTS:
                                 swpcPath("noaa-planetary-k-index.new-object-format.2026-11-03.json"));
         recorder.recordFeedFile(Feeds::Feed::Protons, swpcPath("integral-protons-1-day.2026-11-03.crafted.json"));
         recorder.waitForWrites();
-        QTRY_COMPARE(changes.size(), 1);
+        // The day's pruning, then the protons.
+        QTRY_COMPARE(changes.size(), 2);
         MeasurementRecord reader(_path);
         QCOMPARE(reader.openForReading(), MeasurementRecord::ReadState::Open);
         QCOMPARE(reader.count(Series::Protons10MeV), 7);
