@@ -934,14 +934,6 @@ Unterbefehle, die keine Anzeige brauchen:
         <translation>dddd, d. MMMM yyyy</translation>
     </message>
     <message>
-        <source>Phase Percent at noon: %1%</source>
-        <translation>Phase am Mittag: %1 %</translation>
-    </message>
-    <message>
-        <source>Illumination at noon: %1%</source>
-        <translation>Beleuchtung am Mittag: %1 %</translation>
-    </message>
-    <message>
         <source>%1 at %2</source>
         <translation>%1 um %2</translation>
     </message>
@@ -964,6 +956,14 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>Sunrise %1, sunset %2</source>
         <translation>Sonnenaufgang %1, Sonnenuntergang %2</translation>
+    </message>
+    <message>
+        <source>Phase Percent at noon: %1</source>
+        <translation>Phase am Mittag: %1</translation>
+    </message>
+    <message>
+        <source>Illumination at noon: %1</source>
+        <translation>Beleuchtung am Mittag: %1</translation>
     </message>
 </context>
 <context>
@@ -1081,10 +1081,6 @@ Unterbefehle, die keine Anzeige brauchen:
         <translation>Mondphase für %1</translation>
     </message>
     <message>
-        <source>Illumination: %1%</source>
-        <translation>Beleuchtung: %1 %</translation>
-    </message>
-    <message>
         <source>Distance: %1 km</source>
         <translation>Entfernung: %1 km</translation>
     </message>
@@ -1099,10 +1095,6 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>Next New Moon: %1</source>
         <translation>Nächster Neumond: %1</translation>
-    </message>
-    <message>
-        <source>Phase Percent: %1%</source>
-        <translation>Phase: %1 %</translation>
     </message>
     <message numerus="yes">
         <source>%n day</source>
@@ -1150,6 +1142,14 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>%B %d, %Y %I:%M %p</source>
         <comment>strftime form of the Moon&apos;s dates: %B month, %d day, %Y year, %I hour of 12, %H hour of 24, %M minute, %p AM/PM</comment>
         <translation>%-d. %B %Y, %H:%M</translation>
+    </message>
+    <message>
+        <source>Illumination: %1</source>
+        <translation>Beleuchtung: %1</translation>
+    </message>
+    <message>
+        <source>Phase Percent: %1</source>
+        <translation>Phase: %1</translation>
     </message>
 </context>
 <context>

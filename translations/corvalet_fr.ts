@@ -934,14 +934,6 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <translation>dddd d MMMM yyyy</translation>
     </message>
     <message>
-        <source>Phase Percent at noon: %1%</source>
-        <translation>Phase à midi : %1 %</translation>
-    </message>
-    <message>
-        <source>Illumination at noon: %1%</source>
-        <translation>Illumination à midi : %1 %</translation>
-    </message>
-    <message>
         <source>%1 at %2</source>
         <translation>%1 à %2</translation>
     </message>
@@ -964,6 +956,14 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Sunrise %1, sunset %2</source>
         <translation>Lever du Soleil %1, coucher %2</translation>
+    </message>
+    <message>
+        <source>Phase Percent at noon: %1</source>
+        <translation>Phase à midi : %1</translation>
+    </message>
+    <message>
+        <source>Illumination at noon: %1</source>
+        <translation>Illumination à midi : %1</translation>
     </message>
 </context>
 <context>
@@ -1081,10 +1081,6 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <translation>Phase de la Lune du %1</translation>
     </message>
     <message>
-        <source>Illumination: %1%</source>
-        <translation>Illumination : %1 %</translation>
-    </message>
-    <message>
         <source>Distance: %1 km</source>
         <translation>Distance : %1 km</translation>
     </message>
@@ -1099,10 +1095,6 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Next New Moon: %1</source>
         <translation>Prochaine nouvelle lune : %1</translation>
-    </message>
-    <message>
-        <source>Phase Percent: %1%</source>
-        <translation>Phase : %1 %</translation>
     </message>
     <message numerus="yes">
         <source>%n day</source>
@@ -1150,6 +1142,14 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>%B %d, %Y %I:%M %p</source>
         <comment>strftime form of the Moon&apos;s dates: %B month, %d day, %Y year, %I hour of 12, %H hour of 24, %M minute, %p AM/PM</comment>
         <translation>%-d %B %Y à %H:%M</translation>
+    </message>
+    <message>
+        <source>Illumination: %1</source>
+        <translation>Illumination : %1</translation>
+    </message>
+    <message>
+        <source>Phase Percent: %1</source>
+        <translation>Phase : %1</translation>
     </message>
 </context>
 <context>

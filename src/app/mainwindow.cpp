@@ -519,6 +519,9 @@ MoonView *MainWindow::moonView()
             preferencesPanel()->focusPlace();
         });
         _moonPage->setWidget(_moonView);
+        // The page's room decides the view's size, not the size it was last
+        // stored with in another window: that made a smaller window scroll.
+        _moonView->resize(_moonPage->viewport()->size().expandedTo(_moonView->minimumSizeHint()));
     }
     return _moonView;
 }

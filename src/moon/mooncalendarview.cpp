@@ -1,7 +1,9 @@
 #include "moon/mooncalendarview.h"
 
+#include "moon/moondisplay.h"
 #include "moon/moonphasedrawing.h"
 #include "moon/skytexts.h"
+#include "platform/translations.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -85,7 +87,7 @@ QString skyEventLine(const QString &arrow, const std::optional<QDateTime> &event
 QString apsisName(const LunarApsis &apsis)
 {
     return apsis.kind == LunarApsis::Perigee ? QCoreApplication::translate("MoonCalendarView", "Perigee")
-                                               : QCoreApplication::translate("MoonCalendarView", "Apogee");
+                                             : QCoreApplication::translate("MoonCalendarView", "Apogee");
 }
 
 QString kilometresText(double km)
@@ -95,6 +97,17 @@ QString kilometresText(double km)
 
 const QString kRiseArrow = QStringLiteral("↑");
 const QString kSetArrow = QStringLiteral("↓");
+
+// A caption under the calendar that wraps, with its height set by hand
+// (fitWrappedLabel): as a height-for-width item it would make the Moon
+// view's scroll area ask for the view's preferred height rather than its
+// least, and scroll in a window that has room.
+class WrappedCaption : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    bool hasHeightForWidth() const override { return false; }
+};
 
 } // namespace
 
@@ -122,9 +135,9 @@ public:
     {
         const QFontMetrics smallest(smallestMarkFont());
         int widestMark = 0;
-        for (const QString &mark :
-             {tr("New Moon"), tr("First Qtr"), tr("Full Moon"), tr("Last Qtr"), tr("Blue Moon"),
-              timeText(QDateTime(QDate(2000, 1, 1), QTime(10, 0))), timeText(QDateTime(QDate(2000, 1, 1), QTime(22, 0)))})
+        for (const QString &mark : {tr("New Moon"), tr("First Qtr"), tr("Full Moon"), tr("Last Qtr"), tr("Blue Moon"),
+                                    timeText(QDateTime(QDate(2000, 1, 1), QTime(10, 0))),
+                                    timeText(QDateTime(QDate(2000, 1, 1), QTime(22, 0)))})
             widestMark = qMax(widestMark, smallest.horizontalAdvance(mark));
         const int cellWidth = qMax(kSmallestCellWidth, widestMark + 4 + 2);
         const QFontMetrics small(smallFont());
@@ -463,17 +476,19 @@ public:
         if (!entry)
             return {};
         //: QLocale's format of a whole date with its weekday
-        QStringList lines = {localText(entry->noon, tr("dddd, MMMM dd, yyyy")),
-                             tr("Phase Percent at noon: %1%").arg(QString::asprintf("%0.02f", entry->phase * 100.0)),
-                             tr("Illumination at noon: %1%").arg(QString::asprintf("%0.02f", entry->illumination * 100.0))};
+        QStringList lines = {
+            localText(entry->noon, tr("dddd, MMMM dd, yyyy")),
+            tr("Phase Percent at noon: %1").arg(formatPercent(entry->phase * 100.0, windowLocale())),
+            tr("Illumination at noon: %1").arg(formatPercent(entry->illumination * 100.0, windowLocale()))};
         for (const MoonCalendarPhase &phase : _owner->month().phasesOn(day)) {
-            lines.append(tr("%1 at %2").arg(phase.name(), timeText(phase.date)) +
-                         (phase.blueMoon ? tr(" (Blue Moon: the month's second full Moon)") : QString()) +
-                         (phase.nearPerigee ? tr(" (near perigee, %1)").arg(kilometresText(phase.distanceKm))
-                                            : QString()));
+            lines.append(
+                tr("%1 at %2").arg(phase.name(), timeText(phase.date)) +
+                (phase.blueMoon ? tr(" (Blue Moon: the month's second full Moon)") : QString()) +
+                (phase.nearPerigee ? tr(" (near perigee, %1)").arg(kilometresText(phase.distanceKm)) : QString()));
         }
         if (const std::optional<LunarApsis> apsis = _owner->month().apsisOn(day)) {
-            lines.append(tr("%1 at %2: %3").arg(apsisName(*apsis), timeText(apsis->date), kilometresText(apsis->distanceKm)));
+            lines.append(
+                tr("%1 at %2: %3").arg(apsisName(*apsis), timeText(apsis->date), kilometresText(apsis->distanceKm)));
         }
         if (entry->sky) {
             lines.append(tr("Moonrise %1, moonset %2")
@@ -516,19 +531,22 @@ MoonCalendarView::MoonCalendarView(const ResourceFolder &resources, QWidget *par
 
     _grid = new MonthGrid(this);
 
-    _captionLabel = new QLabel(this);
+    _captionLabel = new WrappedCaption(this);
     _captionLabel->setObjectName(QStringLiteral("blueMoonCaption"));
     _captionLabel->setAlignment(Qt::AlignCenter);
     _captionLabel->setWordWrap(true);
+    // Heights set by hand, as the apsides line's.
+    _captionLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     _captionLabel->setMinimumHeight(_captionLabel->fontMetrics().height());
     _captionLabel->setForegroundRole(QPalette::Link);
 
-    _apsidesLabel = new QLabel(this);
+    _apsidesLabel = new WrappedCaption(this);
     _apsidesLabel->setObjectName(QStringLiteral("apsidesCaption"));
     _apsidesLabel->setAlignment(Qt::AlignCenter);
     _apsidesLabel->setForegroundRole(QPalette::PlaceholderText);
-    // One line that never widens the calendar; cut short, it is whole in its
-    // tooltip.
+    // It never widens the calendar: in a narrow one (or a longer language)
+    // it wraps onto a second line rather than lose its end.
+    _apsidesLabel->setWordWrap(true);
     _apsidesLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     auto *header = new QHBoxLayout;
@@ -631,11 +649,30 @@ void MoonCalendarView::resizeEvent(QResizeEvent *event)
     showApsidesLine();
 }
 
+namespace {
+
+// A wrapped label's height for its width, at least a line (see WrappedCaption).
+void fitWrappedLabel(QLabel *label)
+{
+    // Measured from the text itself: QLabel's own heightForWidth never
+    // answers less than the height the label has been fixed to.
+    const QMargins margins = label->contentsMargins();
+    const int width = label->width() - margins.left() - margins.right();
+    const QFontMetrics metrics = label->fontMetrics();
+    int height = metrics.height();
+    if (!label->text().isEmpty() && width > 0)
+        height =
+            qMax(height, metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, label->text()).height());
+    label->setFixedHeight(height + margins.top() + margins.bottom());
+}
+
+} // namespace
+
 void MoonCalendarView::showApsidesLine()
 {
-    const int room = _apsidesLabel->contentsRect().width();
-    _apsidesLabel->setText(room > 0 ? _apsidesLabel->fontMetrics().elidedText(_apsidesText, Qt::ElideRight, room)
-                                    : _apsidesText);
+    _apsidesLabel->setText(_apsidesText);
+    fitWrappedLabel(_apsidesLabel);
+    fitWrappedLabel(_captionLabel);
 }
 
 QStringList MoonCalendarView::skyLines(const QDate &day) const
@@ -679,15 +716,16 @@ void MoonCalendarView::refresh()
             caption = tr("Blue Moon on %1: the month's second full Moon").arg(dayText(phase.date));
     }
     _captionLabel->setText(caption);
+    fitWrappedLabel(_captionLabel);
 
     // Short in the line, with the distances in its tooltip.
     QStringList apsides;
     QStringList details;
     for (const LunarApsis &apsis : _month.apsides) {
         apsides.append(tr("%1 %2", "apsis and day").arg(apsisName(apsis), shortDayText(apsis.date)));
-        details.append(tr("%1 %2 at %3: %4", "apsis, day, time and distance")
-                           .arg(apsisName(apsis), dayText(apsis.date), timeText(apsis.date),
-                                kilometresText(apsis.distanceKm)));
+        details.append(
+            tr("%1 %2 at %3: %4", "apsis, day, time and distance")
+                .arg(apsisName(apsis), dayText(apsis.date), timeText(apsis.date), kilometresText(apsis.distanceKm)));
     }
     for (const MoonCalendarPhase &phase : _month.phases) {
         if (!phase.nearPerigee)

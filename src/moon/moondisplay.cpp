@@ -31,9 +31,9 @@ MoonDisplay moonDisplay(const MoonCalc &calc, const QStringList &phaseNames, con
     MoonDisplay display;
     display.date = QCoreApplication::translate("MoonDisplay", "Moon Phase for %1")
                        .arg(displayDate(calc.date(), dateNames));
-    display.phasePercent = formatPhasePercent(calc.moonPhaseAsDouble());
-    display.illumination = QCoreApplication::translate("MoonDisplay", "Illumination: %1%")
-                               .arg(QString::asprintf("%0.02f", calc.moonIllumination() * 100.0));
+    display.phasePercent = formatPhasePercent(calc.moonPhaseAsDouble(), locale);
+    display.illumination = QCoreApplication::translate("MoonDisplay", "Illumination: %1")
+                               .arg(formatPercent(calc.moonIllumination() * 100.0, locale));
     display.distance = QCoreApplication::translate("MoonDisplay", "Distance: %1 km").arg(formatMoonDistance(calc.moonDistanceKilometers(), locale));
     display.age =
         QCoreApplication::translate("MoonDisplay", "Age: %1")
@@ -51,9 +51,18 @@ MoonDisplay moonDisplay(const MoonCalc &calc, const QStringList &phaseNames, con
     return display;
 }
 
-QString formatPhasePercent(double phase)
+QString formatPercent(double percent, const QLocale &locale)
 {
-    return QCoreApplication::translate("MoonDisplay", "Phase Percent: %1%").arg(QString::asprintf("%0.02f", phase * 100.0));
+    // English (and the C locale of the command line) writes "82.56%"; other
+    // languages as their locale writes numbers, the sign after a space.
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+        return QString::asprintf("%0.02f%%", percent);
+    return locale.toString(percent, 'f', 2) + QChar(0x00A0) + locale.percent();
+}
+
+QString formatPhasePercent(double phase, const QLocale &locale)
+{
+    return QCoreApplication::translate("MoonDisplay", "Phase Percent: %1").arg(formatPercent(phase * 100.0, locale));
 }
 
 QString formatAgeString(int days, int hours, int minutes)

@@ -39,8 +39,10 @@ MoonDisplay moonDisplay(const MoonCalc &calc, const QStringList &phaseNames = {}
 // in each language's own order, with the month named by `names`.
 QString displayDate(const QDateTime &date, const QLocale &names = QLocale::c());
 
+// "82.56%" in English and the C locale; "82,56 %" in German.
+QString formatPercent(double percent, const QLocale &locale = QLocale::c());
 // "Phase Percent: 82.56%" for a phase fraction.
-QString formatPhasePercent(double phase);
+QString formatPhasePercent(double phase, const QLocale &locale = QLocale::c());
 
 // "1 day, 9 hours, 6 minutes": each piece that applies, in this order, joined
 // by ", "; zero hours are written, zero days and zero minutes left out.

@@ -7,6 +7,7 @@
 #include "moon/skytexts.h"
 #include "platform/geometrytext.h"
 #include "platform/services.h"
+#include "platform/translations.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -44,7 +45,8 @@ public:
     {
         setObjectName(QStringLiteral("imageView"));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        setMinimumSize(120, 120);
+        // Small, so that the figures fit a small window; it grows with the room.
+        setMinimumSize(64, 64);
     }
 
     // Repaints only when the face changes: the timer redraws every few seconds.
@@ -120,16 +122,18 @@ void MoonView::buildLayout()
            "100% at full Moon, 50% at the quarters."));
 
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(6);
+    // Tight enough that with a place's five lines the view fits the window's
+    // first size without a scroll bar.
+    texts->setSpacing(3);
     texts->addStretch(1);
     texts->addWidget(_dateField);
-    texts->addSpacing(14);
+    texts->addSpacing(8);
     for (QLabel *field : {_phasePercentField, _illuminationField, _distanceField, _ageField})
         texts->addWidget(field);
-    texts->addSpacing(14);
+    texts->addSpacing(8);
     texts->addWidget(_daysUntilFullField);
     texts->addWidget(_daysUntilNewField);
-    texts->addSpacing(14);
+    texts->addSpacing(8);
     for (const char *name : {"placeField", "moonRiseSetField", "moonPositionField", "sunField", "darknessField"}) {
         QLabel *field = makeField(this, name, 1.0, _skyFields.isEmpty() ? QFont::DemiBold : QFont::Normal);
         field->hide();
@@ -154,7 +158,7 @@ void MoonView::buildLayout()
 
     // Today's Moon on the left, picture over figures; its month beside it.
     auto *today = new QVBoxLayout;
-    today->setSpacing(12);
+    today->setSpacing(8);
     today->addWidget(_imageView, 1);
     today->addLayout(texts, 0);
 
@@ -198,8 +202,8 @@ void MoonView::buildLayout()
     controls->addStretch(1);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(28, 28, 28, 20);
-    layout->setSpacing(20);
+    layout->setContentsMargins(28, 10, 28, 8);
+    layout->setSpacing(12);
     layout->addLayout(body, 1);
     layout->addLayout(controls, 0);
 }
@@ -250,7 +254,7 @@ void MoonView::updateSkyDisplay()
         _sky = RiseSet::localDaySky(_place->point, day);
         _skyDay = day;
     }
-    const SkyTexts texts = ::skyTexts(*_place, *_sky, _moonCalc->date());
+    const SkyTexts texts = ::skyTexts(*_place, *_sky, _moonCalc->date(), windowLocale());
     // The Moon's rising and setting share a line: the column stays short
     // enough for the window's first size.
     const QStringList lines = {texts.place, texts.moonRiseSet, texts.moonPosition, texts.sun, texts.darkness};
@@ -373,7 +377,8 @@ void MoonView::updateMoonDate()
 void MoonView::updateDisplay()
 {
     // The window's dates name the months in the user's language.
-    const MoonDisplay display = moonDisplay(*_moonCalc, {}, QLocale(), QLocale());
+    const QLocale locale = windowLocale();
+    const MoonDisplay display = moonDisplay(*_moonCalc, {}, locale, locale);
     _dateField->setText(display.date);
     _phasePercentField->setText(display.phasePercent);
     _illuminationField->setText(display.illumination);

@@ -51,14 +51,23 @@ QString darknessText(const HorizonCrossings &twilight)
     return QCoreApplication::translate("SkyTexts", "Dark (Sun below -12°)") + QLatin1Char(' ');
 }
 
-QString positionText(const Place &place, const QDateTime &moment)
+// A figure with one decimal: "23.4" in English and the command line's C
+// locale, "23,4" in German.
+QString oneDecimal(double value, const QLocale &numbers)
+{
+    if (numbers.language() == QLocale::English || numbers.language() == QLocale::C)
+        return QString::asprintf("%.1f", value);
+    return numbers.toString(value, 'f', 1);
+}
+
+QString positionText(const Place &place, const QDateTime &moment, const QLocale &numbers)
 {
     const Sky::HorizontalPosition moon =
         Sky::horizontalPosition(Sky::Body::Moon, Sky::julianDateFromMsecs(moment.toMSecsSinceEpoch()), place.point);
     const QString height = moon.altitude >= 0.0 ? QCoreApplication::translate("SkyTexts", "%1° above the horizon")
-                                                      .arg(QString::asprintf("%.1f", moon.altitude))
+                                                      .arg(oneDecimal(moon.altitude, numbers))
                                                 : QCoreApplication::translate("SkyTexts", "%1° below the horizon")
-                                                      .arg(QString::asprintf("%.1f", -moon.altitude));
+                                                      .arg(oneDecimal(-moon.altitude, numbers));
     return QCoreApplication::translate("SkyTexts", "Moon at %1: %2, azimuth %3° (%4)")
         .arg(eventTimeText(moment), height, QString::number(std::lround(moon.azimuth) % 360),
              compassPoint(moon.azimuth));
@@ -82,7 +91,7 @@ QString eventTimeText(const QDateTime &event)
                                                           "%H hour of 24, %M minute, %p AM/PM"));
 }
 
-SkyTexts skyTexts(const Place &place, const DaySky &sky, const QDateTime &moment)
+SkyTexts skyTexts(const Place &place, const DaySky &sky, const QDateTime &moment, const QLocale &numbers)
 {
     SkyTexts texts;
     const QString coordinates = formatCoordinates(place.point);
@@ -96,7 +105,7 @@ SkyTexts skyTexts(const Place &place, const DaySky &sky, const QDateTime &moment
         texts.moonRiseSet = QCoreApplication::translate("SkyTexts", "No moonrise or moonset: the Moon is down all day");
     else
         texts.moonRiseSet = texts.moonrise + kDot + texts.moonset;
-    texts.moonPosition = positionText(place, moment);
+    texts.moonPosition = positionText(place, moment, numbers);
     texts.sun = sunText(sky.sun);
     texts.darkness = darknessText(sky.twilight);
     return texts;

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -26,8 +27,11 @@ struct SkyTexts
 };
 
 // The texts for the local day of `moment` at `place`, the Moon's position at
-// `moment` itself.
-SkyTexts skyTexts(const Place &place, const DaySky &sky, const QDateTime &moment);
+// `moment` itself. Figures are written as `numbers` writes them (the command
+// line's C locale by default); the coordinates keep their point, the form
+// in which they are also typed.
+SkyTexts skyTexts(const Place &place, const DaySky &sky, const QDateTime &moment,
+                  const QLocale &numbers = QLocale::c());
 
 // "NE": the nearest of the sixteen compass points to an azimuth in degrees.
 QString compassPoint(double azimuth);

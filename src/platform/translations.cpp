@@ -11,6 +11,14 @@ const QString kProgramTranslations = QStringLiteral(":/i18n");
 
 } // namespace
 
+QLocale windowLocale()
+{
+    const QString language = QCoreApplication::translate(
+        "ResourceFolder", "en", "the code of this translation's language (de, fr), which the names of the texts "
+                                "and pictures written in it carry: DefaultDescription.de.txt");
+    return language == QLatin1String("en") ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale();
+}
+
 InstalledTranslations::InstalledTranslations()
 {
     // Its languages are the user's even when the locale is C or C.UTF-8.

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <QLocale>
 #include <QTranslator>
+
+// The locale the window writes its dates, times and numbers in: the user's
+// while the program speaks a translation, and English (with the fixed forms
+// of its English texts) while it speaks English, whatever English locale,
+// or other locale without a translation, the user has.
+QLocale windowLocale();
 
 // The program's texts and Qt's own in the user's languages, installed into the
 // application object (which must exist) for this object's life. The languages

@@ -1,4 +1,5 @@
 #include "app/appcontroller.h"
+#include "app/mainwindow.h"
 #include "app/preferencespanel.h"
 #include "runtime/preferencestore.h"
 #include "notifications/eventengine.h"
@@ -27,6 +28,8 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <functional>
@@ -227,6 +230,38 @@ private Q_SLOTS:
                 QCOMPARE(storedSettings(home).value("MoonViewSize").toString(), shownSize);
             }
         }
+    }
+
+    // At the window's first size, with a place's five lines, the whole Moon
+    // view shows without a scroll bar, whatever size it was last stored with
+    // in a larger window.
+    void moonViewFitsTheFirstWindowSize_data()
+    {
+        QTest::addColumn<QString>("storedSize");
+        QTest::newRow("none stored") << QString();
+        QTest::newRow("stored in a larger window") << "{1186, 780}";
+    }
+    void moonViewFitsTheFirstWindowSize()
+    {
+        QFETCH(QString, storedSize);
+        TemporaryHome home;
+        QString settings = QStringLiteral("[General]\nlastView=5\nplaceName=Berlin\nplaceLatitude=52.52\n"
+                                          "placeLongitude=13.40\n");
+        if (!storedSize.isEmpty())
+            settings += QStringLiteral("MoonViewSize=\"%1\"\n").arg(storedSize);
+        writeFile(home.configFile(), settings.toUtf8());
+        auto controller = startedController();
+        MainWindow *window = controller->mainWindow();
+        window->resize(900, 640);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        MoonView *moon = window->moonView();
+        QVERIFY(moon);
+        QVERIFY(!moon->skyTexts().isEmpty());
+        auto *page = qobject_cast<QScrollArea *>(moon->parentWidget()->parentWidget());
+        QVERIFY(page);
+        QTRY_COMPARE(moon->height(), page->viewport()->height());
+        QCOMPARE(page->verticalScrollBar()->maximum(), 0);
     }
 
     // A window made small stays as it is when the Moon view is first shown:

@@ -15,6 +15,9 @@
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
+#include <QScopeGuard>
+#include <QCoreApplication>
 #include <QtTest>
 
 namespace {
@@ -104,6 +107,39 @@ private Q_SLOTS:
         // The labels themselves carry the texts, in the layout's fields.
         QCOMPARE(view.findChild<QLabel *>("dateField")->text(), texts[0]);
         QCOMPARE(view.findChild<QLabel *>("daysUntilNewField")->text(), texts[6]);
+    }
+
+    // Numbers and dates in the window's language: German writes them all
+    // the German way; an English window keeps its fixed forms in any locale.
+    void figuresInTheWindowsLanguage_data()
+    {
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("German")
+            << "de"
+            << QStringList{"Phase: 82,56\u00a0%", "Beleuchtung: 27,14\u00a0%", "Entfernung: 398.596,29 km"};
+        QTest::newRow("English in a German locale")
+            << QString() << QStringList{"Phase Percent: 82.56%", "Illumination: 27.14%", "Distance: 398,596.29 km"};
+    }
+    void figuresInTheWindowsLanguage()
+    {
+        QFETCH(QString, translation);
+        QFETCH(QStringList, texts);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QTranslator translator;
+        if (!translation.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral(":/i18n/corvalet_") + translation));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto restore = qScopeGuard([&translator] {
+            QCoreApplication::removeTranslator(&translator);
+            QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        });
+        _services->clock().setNow(defaultNow());
+        MoonView view(**_services);
+        view.checkSetDateToToday(local(2000, 1, 1));
+        view.updateDisplay();
+        QCOMPARE(view.displayTexts().mid(1, 3), texts);
     }
 
     void hemisphereSwitchesBack()
@@ -820,9 +856,9 @@ private Q_SLOTS:
         QVERIFY(calendar->apsidesCaption().contains(QStringLiteral("Apogee")));
     }
 
-    // A calendar too narrow for the apsides' line shows its start and an
-    // ellipsis, not a middle clipped at both ends; wide again, the whole line.
-    void apsidesLineCutAtItsEnd()
+    // A calendar too narrow for the apsides' line wraps it onto more lines,
+    // whole; wide again, one line.
+    void apsidesLineWrapsWhole()
     {
         _services->clock().setNow(local(2026, 12, 18, 15, 16));
         MoonView view(**_services);
@@ -831,12 +867,18 @@ private Q_SLOTS:
         QVERIFY(line);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        calendar->resize(300, calendar->height());
-        QVERIFY2(line->text().startsWith(QStringLiteral("Apogee Dec")) && line->text().endsWith(QChar(0x2026)),
-                 qPrintable(line->text()));
-        QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= line->contentsRect().width());
-        calendar->resize(1200, calendar->height());
-        QTRY_COMPARE(line->text(), calendar->apsidesCaption());
+        const int oneLine = line->fontMetrics().height();
+        view.resize(view.minimumSizeHint());
+        QTRY_VERIFY(calendar->width() < line->fontMetrics().horizontalAdvance(calendar->apsidesCaption()));
+        QTRY_VERIFY(line->height() >= 2 * oneLine);
+        QCOMPARE(line->text(), calendar->apsidesCaption());
+        // Every line it wraps to has room: the label is as tall as its text.
+        QVERIFY(line->height() >= line->fontMetrics()
+                                      .boundingRect(QRect(0, 0, line->width(), 10000), Qt::TextWordWrap, line->text())
+                                      .height());
+        view.resize(1600, 900);
+        QTRY_VERIFY(line->height() < 2 * oneLine);
+        QCOMPARE(line->text(), calendar->apsidesCaption());
     }
 
 private:
