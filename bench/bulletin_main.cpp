@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program bench/bulletin builds and runs: reading a bulletin file and the
 // three reformattings on about 10 MB made of the real bulletins.
 //

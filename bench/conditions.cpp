@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Conditions view with a week of 1-minute readings in each of the nine
 // series (about 10,000 points each) in the record: the view's first showing
 // (from its making to its first frame drawn: reading the record, working out

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program bench/feeds runs: reading every feed, and what the feeds add
 // to start-up: making their items before the window is shown, and reading
 // their stored copies on the first turn of the event loop after it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding cost of the pictures the image groups show: the scaled decode of
 // getScaledImageFromFileAtPath against a full-resolution decode of the same
 // file, interleaved in one run, median CPU time of each.

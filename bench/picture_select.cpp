@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What selecting a costly picture, and opening it in an image window, does to
 // the window: a group view under the offscreen platform selects a node whose
 // file is the picture, then opens its image window, and the program prints for

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time-lapse's costs on a history of large pictures: 48 kept JPEG copies
 // of 4096 x 4096 pixels in a temporary data home. Prints the time to step
 // one frame in a window of 1024 x 1024 pixels, both for a frame decoded

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The views and the memory, with every item downloaded from a local server:
 // each view's first showing (the GUI thread's CPU time from the request to
 // the view drawn), the longest the GUI thread goes without turning its event

@@ -31,6 +31,37 @@
         <source>Space weather and the Moon on the desktop.</source>
         <translation>La météo de l’espace et la Lune sur le bureau.</translation>
     </message>
+    <message>
+        <source>GNU General Public License</source>
+        <translation>Licence publique générale GNU</translation>
+    </message>
+    <message>
+        <source>Licence text</source>
+        <translation>Texte de la licence</translation>
+    </message>
+    <message>
+        <source>%1 is free software under the GNU General Public License, version 3 or later.</source>
+        <translation>%1 est un logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure.</translation>
+    </message>
+    <message>
+        <source>&amp;Licence</source>
+        <translation>&amp;Licence</translation>
+    </message>
+    <message>
+        <source>%1 icon</source>
+        <translation>Icône de %1</translation>
+    </message>
+    <message>
+        <source>Shows the licence&apos;s text</source>
+        <translation>Affiche le texte de la licence</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>More items</source>
+        <translation>Autres éléments</translation>
+    </message>
 </context>
 <context>
     <name>ActivityLog</name>
@@ -45,6 +76,10 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Log entries</source>
+        <translation>Entrées du journal</translation>
     </message>
 </context>
 <context>
@@ -191,6 +226,18 @@
         <source>Downloading data, please wait...</source>
         <translation>Téléchargement des données, veuillez patienter…</translation>
     </message>
+    <message>
+        <source>Bulletin</source>
+        <translation>Bulletin</translation>
+    </message>
+    <message>
+        <source>Bulletin text</source>
+        <translation>Texte du bulletin</translation>
+    </message>
+    <message>
+        <source>Downloaded %1 ago</source>
+        <translation>Téléchargé il y a %1</translation>
+    </message>
 </context>
 <context>
     <name>Conditions</name>
@@ -268,97 +315,6 @@
     </message>
 </context>
 <context>
-    <name>ConditionsPlot</name>
-    <message>
-        <source>UTC</source>
-        <translation>UTC</translation>
-    </message>
-    <message>
-        <source>local time</source>
-        <translation>heure locale</translation>
-    </message>
-    <message>
-        <source>Kp</source>
-        <translation>Kp</translation>
-    </message>
-    <message>
-        <source>Solar wind: speed (km/s), density (p/cm³)</source>
-        <translation>Vent solaire : vitesse (km/s), densité (p/cm³)</translation>
-    </message>
-    <message>
-        <source>Magnetic field: Bt, Bz GSM (nT)</source>
-        <translation>Champ magnétique : Bt, Bz GSM (nT)</translation>
-    </message>
-    <message>
-        <source>X-rays (W/m²): 0.1–0.8 nm, 0.05–0.4 nm</source>
-        <translation>Rayons X (W/m²) : 0,1–0,8 nm, 0,05–0,4 nm</translation>
-    </message>
-    <message>
-        <source>Protons ≥10 MeV (pfu)</source>
-        <translation>Protons ≥10 MeV (pfu)</translation>
-    </message>
-    <message>
-        <source>no data recorded in this range yet</source>
-        <translation>rien d’enregistré sur cette période</translation>
-    </message>
-    <message>
-        <source>recorded since %1</source>
-        <translation>enregistré depuis %1</translation>
-    </message>
-    <message>
-        <source>stale: %1</source>
-        <translation>périmé : %1</translation>
-    </message>
-    <message>
-        <source>observed</source>
-        <translation>observé</translation>
-    </message>
-    <message>
-        <source>estimated</source>
-        <translation>estimé</translation>
-    </message>
-    <message>
-        <source>predicted</source>
-        <translation>prévu</translation>
-    </message>
-    <message>
-        <source>Kp %1 (%2)</source>
-        <translation>Kp %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Kp %1</source>
-        <translation>Kp %1</translation>
-    </message>
-    <message>
-        <source>1-minute estimate %1</source>
-        <translation>estimation à la minute %1</translation>
-    </message>
-    <message>
-        <source>%1 km/s</source>
-        <translation>%1 km/s</translation>
-    </message>
-    <message>
-        <source>%1 p/cm³</source>
-        <translation>%1 p/cm³</translation>
-    </message>
-    <message>
-        <source>Bt %1 nT</source>
-        <translation>Bt %1 nT</translation>
-    </message>
-    <message>
-        <source>Bz %1 nT</source>
-        <translation>Bz %1 nT</translation>
-    </message>
-    <message>
-        <source>short %1</source>
-        <translation>court %1</translation>
-    </message>
-    <message>
-        <source>%1 pfu</source>
-        <translation>%1 pfu</translation>
-    </message>
-</context>
-<context>
     <name>ConditionsStrip</name>
     <message>
         <source>Events</source>
@@ -374,70 +330,25 @@
     </message>
 </context>
 <context>
-    <name>ConditionsView</name>
-    <message>
-        <source>6 hours</source>
-        <translation>6 heures</translation>
-    </message>
-    <message>
-        <source>1 day</source>
-        <translation>1 jour</translation>
-    </message>
-    <message>
-        <source>3 days</source>
-        <translation>3 jours</translation>
-    </message>
-    <message>
-        <source>7 days</source>
-        <translation>7 jours</translation>
-    </message>
-    <message>
-        <source>&amp;UTC</source>
-        <translation>&amp;UTC</translation>
-    </message>
-    <message>
-        <source>Times in UTC rather than local time</source>
-        <translation>Heures en UTC plutôt qu’en heure locale</translation>
-    </message>
-    <message>
-        <source>The measurement record cannot be read: %1</source>
-        <translation>L’enregistrement des mesures ne peut pas être lu : %1</translation>
-    </message>
-    <message>
-        <source>No measurements recorded yet</source>
-        <translation>Aucune mesure enregistrée pour l’instant</translation>
-    </message>
-    <message>
-        <source>Space weather conditions</source>
-        <translation>Conditions de la météo de l’espace</translation>
-    </message>
-    <message>
-        <source>Save Image</source>
-        <translation>Enregistrer l’image</translation>
-    </message>
-    <message>
-        <source>PNG image (*.png);;SVG image (*.svg)</source>
-        <translation>Image PNG (*.png);;Image SVG (*.svg)</translation>
-    </message>
-    <message>
-        <source>The image could not be saved to %1.</source>
-        <translation>L’image n’a pas pu être enregistrée dans %1.</translation>
-    </message>
-    <message>
-        <source>Export CSV</source>
-        <translation>Exporter en CSV</translation>
-    </message>
-    <message>
-        <source>CSV file (*.csv)</source>
-        <translation>Fichier CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>The data could not be written to %1.</source>
-        <translation>Les données n’ont pas pu être écrites dans %1.</translation>
-    </message>
-</context>
-<context>
     <name>DesktopApplication</name>
+    <message>
+        <source>Space weather and the Moon on the desktop.
+
+Subcommands that need no display:
+  corvalet moon [--help]      the Moon for now or a given date
+  corvalet fetch [--help]     download every item once
+  corvalet bulletin [--help]  a bulletin reformatted for reading
+  corvalet timelapse [--help] an item&apos;s history as an animation
+  corvalet now [--help]       the space-weather conditions now</source>
+        <translation>La météo de l’espace et la Lune sur le bureau.
+
+Sous-commandes qui n’ont pas besoin d’affichage :
+  corvalet moon [--help]      la Lune maintenant ou à une date donnée
+  corvalet fetch [--help]     télécharger une fois chaque élément
+  corvalet bulletin [--help]  un bulletin remis en forme pour la lecture
+  corvalet timelapse [--help] l’historique d’un élément en animation
+  corvalet now [--help]       la météo de l’espace en ce moment</translation>
+    </message>
     <message>
         <source>Prints the version and exits.</source>
         <translation>Affiche la version et quitte.</translation>
@@ -451,24 +362,8 @@
         <translation>Démarre, termine le lancement, puis s’arrête et quitte.</translation>
     </message>
     <message>
-        <source>Space weather and the Moon on the desktop.
-
-Subcommands that need no display:
-  corvalet moon [--help]      the Moon for now or a given date
-  corvalet fetch [--help]     download every item once
-  corvalet bulletin [--help]  a bulletin reformatted for reading
-  corvalet timelapse [--help] an item&apos;s history as an animation
-  corvalet now [--help]       the space-weather conditions now
-  corvalet series [--help]    a series of the measurement record as CSV</source>
-        <translation>La météo de l’espace et la Lune sur le bureau.
-
-Sous-commandes qui n’ont pas besoin d’affichage :
-  corvalet moon [--help]      la Lune maintenant ou à une date donnée
-  corvalet fetch [--help]     télécharger une fois chaque élément
-  corvalet bulletin [--help]  un bulletin remis en forme pour la lecture
-  corvalet timelapse [--help] l’historique d’un élément en animation
-  corvalet now [--help]       la météo de l’espace en ce moment
-  corvalet series [--help]    une série de l’enregistrement des mesures en CSV</translation>
+        <source>Starts in the panel with the window hidden, when the panel icon is on (as at login); otherwise the window shows as usual.</source>
+        <translation>Démarre dans le panneau, fenêtre cachée, quand l’icône du panneau est active (comme à l’ouverture de session) ; sinon la fenêtre s’affiche comme d’habitude.</translation>
     </message>
 </context>
 <context>
@@ -491,6 +386,21 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Queued...</source>
         <translation>En attente…</translation>
+    </message>
+</context>
+<context>
+    <name>FailedStatus</name>
+    <message>
+        <source>%1 &gt; %2 (%3)</source>
+        <translation>%1 &gt; %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Why: %1</source>
+        <translation>Raison : %1</translation>
+    </message>
+    <message>
+        <source>The details are in %1.</source>
+        <translation>Les détails se trouvent dans %1.</translation>
     </message>
 </context>
 <context>
@@ -657,6 +567,30 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>Please select an item from the list.</source>
         <translation>Veuillez choisir un élément dans la liste.</translation>
     </message>
+    <message>
+        <source>No item chosen</source>
+        <translation>Aucun élément choisi</translation>
+    </message>
+    <message>
+        <source>%1: being downloaded</source>
+        <translation>%1 : en cours de téléchargement</translation>
+    </message>
+    <message>
+        <source>%1: no picture held</source>
+        <translation>%1 : aucune image disponible</translation>
+    </message>
+    <message>
+        <source>%1, fetched %2 ago</source>
+        <translation>%1, récupérée il y a %2</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>Éléments : %1</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
 </context>
 <context>
     <name>ImageController</name>
@@ -711,6 +645,10 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>The picture could not be saved as &quot;%1&quot;.</source>
         <translation>L’image n’a pas pu être enregistrée sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>%1, fetched %2</source>
+        <translation>%1, récupérée %2</translation>
     </message>
 </context>
 <context>
@@ -886,14 +824,6 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Empty</source>
         <translation>Vider</translation>
-    </message>
-    <message>
-        <source>E&amp;xport CSV…</source>
-        <translation>E&amp;xporter en CSV…</translation>
-    </message>
-    <message>
-        <source>R&amp;ecord</source>
-        <translation>Enreg&amp;istrement</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1003,10 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>Full Moon near perigee %1: %2</source>
         <translation>Pleine lune proche du périgée %1 : %2</translation>
     </message>
+    <message>
+        <source>The Moon&apos;s phase on each day of %1</source>
+        <translation>La phase de la Lune chaque jour de %1</translation>
+    </message>
 </context>
 <context>
     <name>MoonDisplay</name>
@@ -1218,6 +1152,10 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>The height of the Moon&apos;s centre above the true horizon. The Moon rises and sets when its upper edge meets the horizon as the air&apos;s refraction lifts it, so its centre is still up to about 0.8° below the horizon when it rises and when it sets.</source>
         <translation>La hauteur du centre de la Lune au-dessus de l’horizon vrai. La Lune se lève et se couche quand son bord supérieur, relevé par la réfraction de l’air, touche l’horizon : son centre est alors encore jusqu’à environ 0,8° sous l’horizon.</translation>
     </message>
+    <message>
+        <source>The Moon&apos;s phase: %1. %2</source>
+        <translation>La phase de la Lune : %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>Node</name>
@@ -1248,6 +1186,58 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>%1% Complete...</source>
         <translation>%1 % reçus…</translation>
+    </message>
+    <message>
+        <source>not authorised (%1)</source>
+        <translation>non autorisé (%1)</translation>
+    </message>
+    <message>
+        <source>forbidden (%1)</source>
+        <translation>interdit (%1)</translation>
+    </message>
+    <message>
+        <source>not found (%1)</source>
+        <translation>introuvable (%1)</translation>
+    </message>
+    <message>
+        <source>gone (%1)</source>
+        <translation>supprimé (%1)</translation>
+    </message>
+    <message>
+        <source>too many requests (%1)</source>
+        <translation>trop de requêtes (%1)</translation>
+    </message>
+    <message>
+        <source>server error (%1)</source>
+        <translation>erreur du serveur (%1)</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>statut HTTP %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1 %2</source>
+        <translation>statut HTTP %1 %2</translation>
+    </message>
+    <message>
+        <source>the download could not be started</source>
+        <translation>le téléchargement n’a pas pu commencer</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>plus de %1 Mo</translation>
+    </message>
+    <message>
+        <source>sent in an encoding this program cannot read</source>
+        <translation>envoyé dans un codage que ce programme ne sait pas lire</translation>
+    </message>
+    <message>
+        <source>nothing received</source>
+        <translation>rien reçu</translation>
+    </message>
+    <message>
+        <source>not the length the server announced</source>
+        <translation>pas la longueur annoncée par le serveur</translation>
     </message>
 </context>
 <context>
@@ -1744,6 +1734,21 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     </message>
 </context>
 <context>
+    <name>Radio</name>
+    <message>
+        <source>HF: night side, no flare absorption</source>
+        <translation>HF : côté nuit, pas d’absorption par éruption</translation>
+    </message>
+    <message>
+        <source>HF: no flare absorption here</source>
+        <translation>HF : pas d’absorption par éruption ici</translation>
+    </message>
+    <message>
+        <source>HF: absorption up to %1 MHz here%2</source>
+        <translation>HF : absorption jusqu’à %1 MHz ici%2</translation>
+    </message>
+</context>
+<context>
     <name>RecentEventsWindow</name>
     <message>
         <source>Recent Events</source>
@@ -1812,41 +1817,6 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>%1 at %2</source>
         <translation>%1 à %2</translation>
-    </message>
-</context>
-<context>
-    <name>RecordPreferencesPage</name>
-    <message>
-        <source>C&amp;lear the record…</source>
-        <translation>&amp;Vider l’enregistrement…</translation>
-    </message>
-    <message>
-        <source>Corvalet keeps the measurements the feeds deliver, for the Conditions view&apos;s longer ranges. Empty Cache leaves them.</source>
-        <translation>Corvalet garde les mesures que livrent les flux, pour les périodes plus longues de la vue des conditions. « Vider le cache » les laisse.</translation>
-    </message>
-    <message>
-        <source>&amp;Keep measurements for (days):</source>
-        <translation>Garder les mesures pendant (&amp;jours) :</translation>
-    </message>
-    <message>
-        <source>Clear the Record</source>
-        <translation>Vider l’enregistrement</translation>
-    </message>
-    <message>
-        <source>Do you really want to remove every recorded measurement?</source>
-        <translation>Voulez-vous vraiment supprimer toutes les mesures enregistrées ?</translation>
-    </message>
-    <message>
-        <source>The feeds hold only the last day: the longer ranges fill again as Corvalet runs.</source>
-        <translation>Les flux ne contiennent que le dernier jour : les périodes plus longues se remplissent à nouveau pendant que Corvalet tourne.</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Vider</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1959,6 +1929,41 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>%I:%M %p</source>
         <comment>strftime form of a time of day: %I hour of 12, %H hour of 24, %M minute, %p AM/PM</comment>
         <translation>%H:%M</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenStatus</name>
+    <message>
+        <source>Idle</source>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>À jour</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>Aucune donnée</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Connexion en cours</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>Téléchargement %1 %</translation>
     </message>
 </context>
 <context>
@@ -2134,48 +2139,6 @@ d’images PNG.</translation>
     <message>
         <source>--item takes a file name, not &quot;%1&quot;</source>
         <translation>--item attend un nom de fichier, pas « %1 »</translation>
-    </message>
-    <message>
-        <source>Prints a series of the measurement record as CSV (time,value,source; times in
-UTC). NAME is one of %1.</source>
-        <translation>Écrit une série de l’enregistrement des mesures en CSV (time,value,source ;
-heures en UTC). NAME est l’une de %1.</translation>
-    </message>
-    <message>
-        <source>The last N days (default: 1).</source>
-        <translation>Les N derniers jours (par défaut : 1).</translation>
-    </message>
-    <message>
-        <source>From this date or UTC time on (2026-11-03, 2026-11-03T12:00:00Z).</source>
-        <translation>À partir de cette date ou de cette heure UTC (2026-11-03, 2026-11-03T12:00:00Z).</translation>
-    </message>
-    <message>
-        <source>The resource folder, as for the other subcommands.</source>
-        <translation>Le dossier des ressources, comme pour les autres sous-commandes.</translation>
-    </message>
-    <message>
-        <source>The series.</source>
-        <translation>La série.</translation>
-    </message>
-    <message>
-        <source>missing NAME (one of %1)</source>
-        <translation>NAME manque (l’une de %1)</translation>
-    </message>
-    <message>
-        <source>unknown series &quot;%1&quot; (one of %2)</source>
-        <translation>série inconnue « %1 » (l’une de %2)</translation>
-    </message>
-    <message>
-        <source>--days and --since cannot be used together</source>
-        <translation>--days et --since ne vont pas ensemble</translation>
-    </message>
-    <message>
-        <source>--days takes a whole number from 1 to 3650</source>
-        <translation>--days attend un nombre entier de 1 à 3650</translation>
-    </message>
-    <message>
-        <source>--since takes a date (2026-11-03) or a UTC time (2026-11-03T12:00:00Z)</source>
-        <translation>--since attend une date (2026-11-03) ou une heure UTC (2026-11-03T12:00:00Z)</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Corvalet authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the nine pictures the image groups show in their image pane, in
 English and in each language of TRANSLATED_STATES (name.de.svg, ...):
 

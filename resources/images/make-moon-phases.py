@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Corvalet authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the eight Moon phase pictures MoonPhase0.svg ... MoonPhase7.svg.
 
 Phase k shows the disc at phase fraction k / 8 as seen from the northern

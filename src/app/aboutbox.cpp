@@ -1,12 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/aboutbox.h"
 
 #include "platform/appinfo.h"
 #include "platform/resources.h"
 #include "support/svgicon.h"
 
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -21,16 +28,41 @@ QString shownTarget(const QUrl &target)
     return target.host();
 }
 
+// The licence's text, read-only, in a window with a Close button.
+QDialog *makeLicenceWindow(QWidget *parent)
+{
+    auto *window = new QDialog(parent);
+    window->setWindowTitle(AboutBox::tr("GNU General Public License"));
+    auto *text = new QPlainTextEdit(AboutBox::licenceText(), window);
+    text->setReadOnly(true);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    text->setAccessibleName(AboutBox::tr("Licence text"));
+    // Wide enough for the text's 80-column lines.
+    text->setMinimumSize(text->fontMetrics().horizontalAdvance(QString(82, QLatin1Char('M'))), 420);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::close);
+    auto *layout = new QVBoxLayout(window);
+    layout->addWidget(text);
+    layout->addWidget(buttons);
+    return window;
+}
+
 } // namespace
 
 AboutBox::AboutBox(const ResourceFolder &resources, QWidget *parent)
-    : QDialog(parent), _versionNumberField(new QLabel(this))
+    : QDialog(parent), _versionNumberField(new QLabel(this)),
+      _licenceField(new QLabel(tr("%1 is free software under the GNU General Public License, version 3 or later.")
+                                   .arg(AppInfo::applicationName()),
+                               this)),
+      _licenceButton(new QPushButton(tr("&Licence"), this))
 {
     setWindowTitle(tr("About %1").arg(AppInfo::applicationName()));
 
     auto *icon = new QLabel(this);
     icon->setPixmap(SvgIcon::fromFile(resources.imagePath(QStringLiteral("Corvalet"))).pixmap(96, 96));
     icon->setAlignment(Qt::AlignCenter);
+    icon->setAccessibleName(tr("%1 icon").arg(AppInfo::applicationName()));
 
     auto *name = new QLabel(AppInfo::applicationName(), this);
     QFont nameFont = name->font();
@@ -60,6 +92,34 @@ AboutBox::AboutBox(const ResourceFolder &resources, QWidget *parent)
         _links[link] = field;
         layout->addWidget(field);
     }
+
+    layout->addSpacing(12);
+    _licenceField->setAlignment(Qt::AlignCenter);
+    _licenceField->setWordWrap(true);
+    layout->addWidget(_licenceField);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    _licenceButton->setToolTip(tr("Shows the licence's text"));
+    buttons->addButton(_licenceButton, QDialogButtonBox::HelpRole);
+    connect(_licenceButton, &QPushButton::clicked, this, &AboutBox::showLicence);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    layout->addWidget(buttons);
+}
+
+QString AboutBox::licenceText()
+{
+    QFile file(QStringLiteral(":/licence/GPL-3.0-or-later.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+void AboutBox::showLicence()
+{
+    if (!_licenceWindow)
+        _licenceWindow = makeLicenceWindow(this);
+    _licenceWindow->show();
+    _licenceWindow->raise();
+    _licenceWindow->activateWindow();
 }
 
 void AboutBox::setLinkTexts(const std::array<QString, LinkCount> &texts)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/appcontroller.h"
 
 #include "runtime/datafolder.h"
@@ -16,6 +18,7 @@
 #include "history/picturehistory.h"
 #include "moon/moonview.h"
 #include "nodes/downloadqueue.h"
+#include "nodes/unclaimedfiles.h"
 #include "notifications/desktopnotifier.h"
 #include "notifications/notificationcenter.h"
 #include "platform/appinfo.h"
@@ -365,4 +368,9 @@ void AppController::emptyCache()
         groupView(index)->emptyGroupCache();
     bulletinView()->downloadQueue()->emptyGroupCache();
     _feeds->downloadQueue()->emptyGroupCache();
+    // The files of items the definitions no longer have go with the rest.
+    QList<Node *> nodes = bulletinView()->nodes() + _feeds->nodes();
+    for (GroupView *view : _window->groupViews())
+        nodes += view->allNodes();
+    UnclaimedFiles::remove(_dataFolderPath, nodes);
 }

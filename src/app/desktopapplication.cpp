@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/desktopapplication.h"
 
 #include "app/appcontroller.h"
@@ -75,8 +77,9 @@ void describeOptions(QCommandLineParser &parser)
                       QCoreApplication::translate("DesktopApplication", "Reads definitions and pictures from <dir>."),
                       QStringLiteral("dir")});
     parser.addOption({QStringLiteral("hidden"),
-                      QStringLiteral("Starts in the panel with the window hidden, when the panel icon is on "
-                                     "(as at login); otherwise the window shows as usual.")});
+                      QCoreApplication::translate("DesktopApplication",
+                                                  "Starts in the panel with the window hidden, when the panel icon "
+                                                  "is on (as at login); otherwise the window shows as usual.")});
     parser.addOption({QStringLiteral("quit-after-launch"),
                       QCoreApplication::translate("DesktopApplication",
                                                   "Starts up, finishes launching, then shuts down and exits.")});

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainwindow.h"
 
 #include "app/aboutbox.h"
@@ -24,6 +26,7 @@
 #include "notifications/recenteventswindow.h"
 #include "platform/desktoplinks.h"
 #include "platform/services.h"
+#include "support/accessibility.h"
 #include "support/activitylog.h"
 #include "support/windowframe.h"
 
@@ -296,6 +299,7 @@ void MainWindow::buildConditionsStrip()
     _conditionsBar = new QToolBar(tr("Conditions"), this);
     _conditionsBar->setObjectName(QStringLiteral("conditionsBar"));
     _conditionsBar->setMovable(false);
+    Accessibility::nameOverflowButton(_conditionsBar);
     _conditionsBar->setFloatable(false);
     _conditionsBar->addWidget(_conditionsStrip);
     addToolBar(_conditionsBar);

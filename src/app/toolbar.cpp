@@ -1,11 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/toolbar.h"
 
 #include "app/toolbarcustomizer.h"
 #include "platform/services.h"
+#include "support/accessibility.h"
 #include "support/svgicon.h"
 
 #include <QActionGroup>
 #include <QContextMenuEvent>
+#include <QFrame>
 #include <QHash>
 #include <QImage>
 #include <QMenu>
@@ -48,6 +52,7 @@ Toolbar::Toolbar(Services &services, StringListSetting arrangementKey, QWidget *
     setObjectName(identifier());
     setWindowTitle(tr("Toolbar"));
     setMovable(false);
+    Accessibility::nameOverflowButton(this);
     setFloatable(false);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setIconSize(QSize(kIconSize, kIconSize));
@@ -170,6 +175,12 @@ ToolbarItem *Toolbar::makeStandardItem(const QString &itemIdentifier)
         auto *item = new ToolbarItem(itemIdentifier, this);
         item->setSeparator(true);
         item->setPaletteLabel(tr("Separator"));
+        // A widget action gets no separator of the toolbar's own, but an empty
+        // button that a screen reader announces without a name: a line instead.
+        auto *line = new QFrame;
+        line->setFrameShape(QFrame::VLine);
+        line->setFrameShadow(QFrame::Sunken);
+        item->setDefaultWidget(line);
         return item;
     }
     if (itemIdentifier == SpaceItemIdentifier || itemIdentifier == FlexibleSpaceItemIdentifier) {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/toolbarcustomizer.h"
 
 #include "app/toolbar.h"
@@ -7,6 +9,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace {
@@ -58,8 +61,15 @@ ToolbarCustomizer::ToolbarCustomizer(Toolbar *toolbar, QWidget *parent)
     middle->addStretch();
 
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(tr("Available items:"), this), 0, 0);
-    grid->addWidget(new QLabel(tr("Toolbar items:"), this), 0, 2);
+    // Each list is named by the label over it.
+    auto *availableLabel = new QLabel(tr("Available items:"), this);
+    availableLabel->setBuddy(_available);
+    auto *currentLabel = new QLabel(tr("Toolbar items:"), this);
+    currentLabel->setBuddy(_current);
+    for (QLabel *label : {availableLabel, currentLabel})
+        label->buddy()->setAccessibleName(label->text().remove(QRegularExpression(QStringLiteral("\\s*:$"))));
+    grid->addWidget(availableLabel, 0, 0);
+    grid->addWidget(currentLabel, 0, 2);
     grid->addWidget(_available, 1, 0);
     grid->addLayout(middle, 1, 1);
     grid->addWidget(_current, 1, 2);

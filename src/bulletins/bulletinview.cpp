@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bulletins/bulletinview.h"
 
 #include "bulletins/bulletinfile.h"
+#include "bulletins/bulletinissue.h"
 #include "bulletins/reformatting.h"
 #include "nodes/definitionreader.h"
+#include "nodes/failedstatus.h"
 #include "nodes/freshness.h"
 #include "nodes/node.h"
 #include "nodes/nodescheduler.h"
@@ -209,6 +213,7 @@ void BulletinView::buildLayout()
     _page = std::make_unique<Page>();
     _page->nodeListMenu = new QComboBox(this);
     _page->nodeListMenu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    _page->nodeListMenu->setAccessibleName(tr("Bulletin"));
     _page->refreshNodeButton = new QPushButton(tr("Reload"), this);
     _page->cancelNodeDownloadButton = new QPushButton(tr("Cancel"), this);
     _page->scheduleNodeButton = new QPushButton(tr("Schedule…"), this);
@@ -227,6 +232,7 @@ void BulletinView::buildLayout()
     textFont.setPointSizeF(kTextPointSize);
     _page->nodeDataTextView->setFont(textFont);
     _page->nodeDataTextView->setContextMenuPolicy(Qt::CustomContextMenu);
+    _page->nodeDataTextView->setAccessibleName(tr("Bulletin text"));
 
     _page->nodeLastUpdateField = new QLabel(this);
     _page->nodeStatusField = new QLabel(this);
@@ -244,7 +250,9 @@ void BulletinView::buildLayout()
     findDone->setText(tr("Done"));
     auto *findLayout = new QHBoxLayout(_page->findBar);
     findLayout->setContentsMargins(0, 0, 0, 0);
-    findLayout->addWidget(new QLabel(tr("Find:"), _page->findBar));
+    auto *findLabel = new QLabel(tr("Find:"), _page->findBar);
+    findLabel->setBuddy(_page->findField);
+    findLayout->addWidget(findLabel);
     findLayout->addWidget(_page->findField, 1);
     findLayout->addWidget(_page->findStatus);
     findLayout->addWidget(findDone);
@@ -418,15 +426,18 @@ void BulletinView::selectNodeFromList()
 
 void BulletinView::setTextForSelectedNode(Node *node)
 {
+    _shownIssueTime.reset();
     if (!node) {
         clearTextViewText();
     } else if (node->fileDownloaded()) {
         // A file that cannot be read, or holds no text, counts as not loaded.
         const std::optional<QString> text = readBulletinFile(node->filePath());
-        if (!text || text->isEmpty())
+        if (!text || text->isEmpty()) {
             setTextViewText(notLoadedText());
-        else
+        } else {
+            _shownIssueTime = bulletinIssueTime(*text);
             setTextViewText(bulletinAsShown(node->fileName(), *text), wrapsToWindow(node->fileName()));
+        }
     } else if (_downloadNodeQueue->fetchMissingData(node)) {
         setTextViewText(downloadingText());
     } else {
@@ -605,7 +616,7 @@ QString BulletinView::statusToolTip(const Node &node)
 {
     if (!node.lastDownloadFailed())
         return node.longStatus();
-    return node.longStatus() + QLatin1Char('\n') + failedAttemptText(node);
+    return failedStatusToolTip(node);
 }
 
 void BulletinView::showNotLoadedWhenFileIsGone()
@@ -630,13 +641,21 @@ void BulletinView::showFreshness()
     }
     const QDateTime now = _services.clock().now();
     const Freshness freshness = nodeFreshness(*_selectedNode, now);
-    // Without data there is no age; the status says why.
+    // Without data there is no age; the status says why. A bulletin's own
+    // issue time tells its age better than the download's, which may be a
+    // minute old for a report of last month.
     QString age;
-    if (freshness.ageSeconds)
-        age = freshness.stale ? tr("Age: %1 (stale)").arg(formatAge(*freshness.ageSeconds))
-                              : tr("Age: %1").arg(formatAge(*freshness.ageSeconds));
+    QString tip = freshness.reason;
+    if (freshness.ageSeconds) {
+        const qint64 seconds = _shownIssueTime ? _shownIssueTime->secsTo(now) : *freshness.ageSeconds;
+        age = freshness.stale ? tr("Age: %1 (stale)").arg(formatAge(seconds)) : tr("Age: %1").arg(formatAge(seconds));
+        if (_shownIssueTime) {
+            const QString downloaded = tr("Downloaded %1 ago").arg(formatAge(*freshness.ageSeconds));
+            tip = tip.isEmpty() ? downloaded : downloaded + QLatin1Char('\n') + tip;
+        }
+    }
     _page->nodeAgeField->setText(age);
-    _page->nodeAgeField->setToolTip(freshness.reason);
+    _page->nodeAgeField->setToolTip(tip);
     _page->nodeAgeField->setEnabled(!freshness.stale);
     _page->nodeLastUpdateField->setToolTip(updateLineToolTip(*_selectedNode, now));
 }

@@ -1,13 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "nodes/downloadqueue.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ActivityLogSink;
@@ -63,6 +67,8 @@ public:
     void refreshDailyWeatherNode();
     // The age beside the update line, greyed with its reason when stale, and
     // the update line's tooltip; a clock of the view's own runs it each minute.
+    // A bulletin with an issue line is as old as its issue; the download's age
+    // is then in the tooltip.
     void showFreshness();
 
     // Teardown at termination: the nodes store their last update, the view its
@@ -126,6 +132,8 @@ private:
     std::unique_ptr<DownloadQueue> _downloadNodeQueue;
     std::vector<std::unique_ptr<Node>> _nodes;
     Node *_selectedNode = nullptr;
+    // When the bulletin on show was issued, when it says.
+    std::optional<QDateTime> _shownIssueTime;
     // The text for a text view not made yet, shown when it is.
     QString _pendingText;
     bool _pendingTextWraps = true;

@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "groups/groupoutlinemodel.h"
 
 #include "nodes/domain.h"
+#include "nodes/failedstatus.h"
 #include "nodes/freshness.h"
 #include "nodes/node.h"
+#include "nodes/spokenstatus.h"
 #include "platform/clock.h"
 
 #include <QGuiApplication>
@@ -147,6 +151,10 @@ QVariant GroupOutlineModel::data(const QModelIndex &index, int role) const
     }
     if (role == Qt::ToolTipRole && index.column() == NodeStatusColumn)
         return item->isNode() ? statusToolTip(static_cast<const Node *>(item)) : QVariant();
+    // A screen reader says a word for the symbol the column shows; a section's
+    // row has no status to say.
+    if (role == Qt::AccessibleTextRole && index.column() == NodeStatusColumn)
+        return item->isNode() ? QVariant(spokenStatus(item->itemStatus())) : QVariant();
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
         const QString identifier = columnIdentifier(index.column());
         if (identifier == QLatin1String("itemName"))
@@ -197,7 +205,7 @@ QVariant GroupOutlineModel::nodeData(const Node *node, int column, int role) con
 QString GroupOutlineModel::statusToolTip(const Node *node)
 {
     if (node->lastDownloadFailed())
-        return node->longStatus() + QLatin1Char('\n') + failedAttemptText(*node);
+        return failedStatusToolTip(*node);
     if (!node->longStatus().isEmpty())
         return node->longStatus();
     if (node->itemStatus() == QLatin1String("!"))

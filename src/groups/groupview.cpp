@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "groups/groupview.h"
 
 #include "groups/groupkeys.h"
@@ -19,6 +21,7 @@
 #include "platform/filebrowser.h"
 #include "platform/geometrytext.h"
 #include "platform/services.h"
+#include "support/accessibility.h"
 #include "support/clickabletext.h"
 #include "support/lateviews.h"
 #include "support/warningbox.h"
@@ -52,6 +55,22 @@ namespace {
 QString noSelectionTitle()
 {
     return QCoreApplication::translate("GroupView", "Please select an item from the list.");
+}
+
+// The picture as a screen reader names it: what it shows, and how old it is.
+QString pictureName(const ImagePane &pane, const GroupView::GroupImages &images, const Node *node, const QDateTime &now)
+{
+    if (!node)
+        return QCoreApplication::translate("GroupView", "No item chosen");
+    if (pane.imageName() == images.downloading)
+        return QCoreApplication::translate("GroupView", "%1: being downloaded").arg(node->nodeTitle());
+    if (!pane.imageName().isEmpty() || !pane.hasImage())
+        return QCoreApplication::translate("GroupView", "%1: no picture held").arg(node->nodeTitle());
+    const Freshness freshness = nodeFreshness(*node, now);
+    if (!freshness.ageSeconds)
+        return node->nodeTitle();
+    return QCoreApplication::translate("GroupView", "%1, fetched %2 ago")
+        .arg(node->nodeTitle(), formatAge(*freshness.ageSeconds));
 }
 // The list's width until the user sets one, at the least: room for the longer
 // item names at the usual font.
@@ -241,6 +260,7 @@ void GroupView::buildLayout()
     _page = std::make_unique<Page>();
     _page->domainsList = new QTreeView;
     _page->domainsList->setModel(_model);
+    _page->domainsList->setAccessibleName(tr("%1 items").arg(_groupName));
     _page->domainsList->setIndentation(9);
     _page->domainsList->setUniformRowHeights(true);
     _page->domainsList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -277,11 +297,13 @@ void GroupView::buildLayout()
     _page->nodeTitleField->setAlignment(Qt::AlignHCenter);
 
     _page->imageView = new ImagePane(_services.resources());
+    Accessibility::markAsPicture(_page->imageView);
 
     // Neither line sets the pane's least width, so that choosing an item with a
     // long address or schedule never widens the window: the dates wrap, and an
     // address wider than the pane runs under its edge.
     _page->dataSourceField = new ClickableTextBlue;
+    Accessibility::markAsLink(_page->dataSourceField);
     _page->dataSourceField->setToolTip(tr("Open the data source in the web browser"));
     _page->dataSourceField->setMinimumWidth(1);
     _page->lastUpdatedField = new QLabel;
@@ -306,10 +328,13 @@ void GroupView::buildLayout()
     buttons->addStretch(1);
 
     auto *sourceRow = new QHBoxLayout;
-    sourceRow->addWidget(new QLabel(tr("Source:")));
+    auto *sourceLabel = new QLabel(tr("Source:"));
+    sourceLabel->setBuddy(_page->dataSourceField);
+    sourceRow->addWidget(sourceLabel);
     sourceRow->addWidget(_page->dataSourceField, 1);
 
     _page->nodeDescriptionTextField = new QTextBrowser;
+    _page->nodeDescriptionTextField->setAccessibleName(tr("Description"));
     _page->nodeDescriptionTextField->setDocument(new DescriptionDocument(_page->nodeDescriptionTextField));
     _page->nodeDescriptionTextField->setOpenLinks(false);
 
@@ -690,6 +715,7 @@ void GroupView::updateInterfaceForSelection()
         _page->dataSourceField->setText(QStringLiteral(""));
         _page->lastUpdatedField->setText(QStringLiteral(""));
         _page->lastUpdatedField->setToolTip(QString());
+        _page->imageView->setAccessibleName(pictureName(*_page->imageView, _images, nullptr, QDateTime()));
     }
     // Tab passes over the link while it shows nothing.
     _page->dataSourceField->setFocusPolicy(_page->dataSourceField->text().isEmpty() ? Qt::NoFocus : Qt::TabFocus);
@@ -995,6 +1021,7 @@ void GroupView::showUpdateLine(Node *node)
 {
     _page->lastUpdatedField->setText(updateLineText(*node, _services.preferences().isOnline()));
     _page->lastUpdatedField->setToolTip(updateLineToolTip(*node, _services.clock().now()));
+    _page->imageView->setAccessibleName(pictureName(*_page->imageView, _images, node, _services.clock().now()));
 }
 
 // A whole section's schedule, and the list's own menu.

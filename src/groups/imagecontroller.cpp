@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "groups/imagecontroller.h"
 
 #include "groups/imagescaling.h"
@@ -9,6 +11,7 @@
 #include "history/picturehistory.h"
 #include "nodes/node.h"
 #include "platform/consolelog.h"
+#include "support/accessibility.h"
 #include "support/warningbox.h"
 
 #include <QAction>
@@ -70,6 +73,8 @@ ImageController::ImageController(const QString &path, const QString &name, const
       _imageWindow(std::make_unique<ImageWindow>())
 {
     _imageWindow->setWindowTitle(name);
+    Accessibility::markAsPicture(_imageWindow->imageView());
+    _imageWindow->imageView()->setAccessibleName(name);
     connect(_imageWindow.get(), &ImageWindow::closed, this, [this] { Q_EMIT windowClosed(this); });
     _decoder = new PictureDecoder(_imageWindow.get());
     _decoder->setObjectName(QStringLiteral("imageWindowDecoder"));
@@ -106,6 +111,7 @@ void ImageController::buildCommands()
     QToolBar *toolbar = _imageWindow->addToolBar(tr("Image"));
     toolbar->setObjectName(QStringLiteral("imageToolbar"));
     toolbar->setMovable(false);
+    Accessibility::nameOverflowButton(toolbar);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     QMenu *viewMenu = _imageWindow->menuBar()->addMenu(tr("&View"));
     QList<QAction *> toolbarCommands;
@@ -188,6 +194,9 @@ void ImageController::showDecodedPicture(quint64 request, const std::optional<Sc
         return;
     }
     _imageWindow->imageView()->setImage(picture->image);
+    // What it shows and from when, for a screen reader.
+    if (_node && _node->lastSuccessDate().isValid())
+        _imageWindow->imageView()->setAccessibleName(tr("%1, fetched %2").arg(_name, _node->lastSuccess()));
     if (_sizedToPicture)
         return;
     // Opened at the placeholder's size: the picture's own is known now, and

@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "groups/timelapseplayer.h"
 
 #include "groups/imagewindow.h"
 
 #include "platform/filebrowser.h"
+#include "support/accessibility.h"
 #include "support/warningbox.h"
 
 #include <QAction>
@@ -39,6 +42,7 @@ void TimelapsePlayer::buildBar()
     _bar = new QToolBar(tr("Time-lapse"), _window);
     _bar->setObjectName(QStringLiteral("timelapseBar"));
     _bar->setMovable(false);
+    Accessibility::nameOverflowButton(_bar);
     _bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     _window->addToolBar(Qt::BottomToolBarArea, _bar);
 

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "moon/mooncalendarview.h"
 
 #include "moon/moondisplay.h"
 #include "moon/moonphasedrawing.h"
 #include "moon/skytexts.h"
 #include "platform/translations.h"
+#include "support/accessibility.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -512,6 +515,7 @@ MoonCalendarView::MoonCalendarView(const ResourceFolder &resources, QWidget *par
     _previousButton->setArrowType(Qt::LeftArrow);
     _previousButton->setAutoRaise(true);
     _previousButton->setToolTip(tr("Previous month"));
+    _previousButton->setAccessibleName(_previousButton->toolTip());
     connect(_previousButton, &QToolButton::clicked, this, &MoonCalendarView::showPreviousMonth);
 
     _nextButton = new QToolButton(this);
@@ -519,6 +523,7 @@ MoonCalendarView::MoonCalendarView(const ResourceFolder &resources, QWidget *par
     _nextButton->setArrowType(Qt::RightArrow);
     _nextButton->setAutoRaise(true);
     _nextButton->setToolTip(tr("Next month"));
+    _nextButton->setAccessibleName(_nextButton->toolTip());
     connect(_nextButton, &QToolButton::clicked, this, &MoonCalendarView::showNextMonth);
 
     _titleLabel = new QLabel(this);
@@ -530,6 +535,8 @@ MoonCalendarView::MoonCalendarView(const ResourceFolder &resources, QWidget *par
     _titleLabel->setFont(titleFont);
 
     _grid = new MonthGrid(this);
+    // Its days are painted: a screen reader reads it as one picture of the month.
+    Accessibility::markAsPicture(_grid);
 
     _captionLabel = new WrappedCaption(this);
     _captionLabel->setObjectName(QStringLiteral("blueMoonCaption"));
@@ -710,6 +717,7 @@ void MoonCalendarView::refresh()
 {
     //: QLocale's format of a month and its year
     _titleLabel->setText(localText(_month.firstDay().startOfDay(), tr("MMMM yyyy")));
+    _grid->setAccessibleName(tr("The Moon's phase on each day of %1").arg(_titleLabel->text()));
     QString caption;
     for (const MoonCalendarPhase &phase : _month.phases) {
         if (phase.blueMoon)

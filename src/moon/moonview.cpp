@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "moon/moonview.h"
 
 #include "moon/mooncalendarview.h"
@@ -8,6 +10,7 @@
 #include "platform/geometrytext.h"
 #include "platform/services.h"
 #include "platform/translations.h"
+#include "support/accessibility.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -98,6 +101,7 @@ MoonView::~MoonView() = default;
 void MoonView::buildLayout()
 {
     _imageView = new MoonPicture(this);
+    Accessibility::markAsPicture(_imageView);
 
     _dateField = makeField(this, "dateField", 1.35, QFont::DemiBold);
     // Wide enough for the longest month, so that stepping through the days
@@ -390,6 +394,8 @@ void MoonView::updateDisplay()
     _pictureTurned = display.turned;
     _imageView->setFace(_moonCalc->moonIllumination(), MoonPhaseDrawing::isWaxing(_moonCalc->moonPhaseAsDouble()),
                         _pictureTurned);
+    // What the picture shows, for a screen reader: the phase, and for when.
+    _imageView->setAccessibleName(tr("The Moon's phase: %1. %2").arg(display.phasePercent, display.date));
     updateSkyDisplay();
 
     // The calendar follows the shown date into its month when the day changes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "nodes/node.h"
 
 #include "nodes/bodykind.h"
@@ -41,6 +43,23 @@ QString noFileLongStatus()
 QString errorLongStatus()
 {
     return Node::tr("Error, please see Activity Window for details");
+}
+
+// An HTTP status that is not a success, in a few words.
+QString httpFailureReason(int statusCode, const QString &reasonPhrase)
+{
+    switch (statusCode) {
+    case 401: return Node::tr("not authorised (%1)").arg(statusCode);
+    case 403: return Node::tr("forbidden (%1)").arg(statusCode);
+    case 404: return Node::tr("not found (%1)").arg(statusCode);
+    case 410: return Node::tr("gone (%1)").arg(statusCode);
+    case 429: return Node::tr("too many requests (%1)").arg(statusCode);
+    default: break;
+    }
+    if (statusCode >= 500 && statusCode <= 599)
+        return Node::tr("server error (%1)").arg(statusCode);
+    return reasonPhrase.isEmpty() ? Node::tr("HTTP status %1").arg(statusCode)
+                                  : Node::tr("HTTP status %1 %2").arg(statusCode).arg(reasonPhrase);
 }
 
 int integerValue(const QVariant &value)
@@ -225,7 +244,7 @@ void Node::beginDownloadingData()
     _receivedLength = 0;
 
     if (!_download) {
-        noteFailedDownload();
+        noteFailedDownload(tr("the download could not be started"));
         Q_EMIT downloadFailed(
             this, QStringLiteral("Unable to allocate enough memory to download data for \"%1\"").arg(_itemName));
         setStatusMessage(QStringLiteral("Err"), errorLongStatus());
@@ -297,7 +316,8 @@ void Node::connectionDidReceiveResponse(const HttpResponse &response)
         const QString description =
             QStringLiteral("HTTP status %1 %2").arg(response.statusCode).arg(response.reasonPhrase);
         const QString address = HttpConnection::displayString(response.url.isEmpty() ? QUrl(_sourceURL) : response.url);
-        failDownload(QStringLiteral("Download of \"%1\" Failed: %2 %3").arg(_itemName, description, address));
+        failDownload(QStringLiteral("Download of \"%1\" Failed: %2 %3").arg(_itemName, description, address),
+                     httpFailureReason(response.statusCode, response.reasonPhrase));
         return;
     }
 
@@ -313,7 +333,8 @@ void Node::connectionDidReceiveData(QByteArrayView piece)
 {
     const qint64 megabytes = maximumDownloadMegabytes();
     if (_receivedLength + piece.size() > (megabytes << 20)) {
-        failDownload(QStringLiteral("Download of \"%1\" Failed: data exceeds %2 MB").arg(_itemName).arg(megabytes));
+        failDownload(QStringLiteral("Download of \"%1\" Failed: data exceeds %2 MB").arg(_itemName).arg(megabytes),
+                     tr("larger than %1 MB").arg(megabytes));
         return;
     }
 
@@ -321,7 +342,8 @@ void Node::connectionDidReceiveData(QByteArrayView piece)
     // which ends the connection that `piece` belongs to.
     storePiece(piece);
     if (_decoder && _decoder->exceededLimit()) {
-        failDownload(QStringLiteral("Download of \"%1\" Failed: data exceeds %2 MB").arg(_itemName).arg(megabytes));
+        failDownload(QStringLiteral("Download of \"%1\" Failed: data exceeds %2 MB").arg(_itemName).arg(megabytes),
+                     tr("larger than %1 MB").arg(megabytes));
         return;
     }
     if (_expectedContentLength > 0) {
@@ -361,7 +383,8 @@ bool Node::prepareDecoding(const QByteArray &contentEncoding)
     if (encoding == ContentDecoder::Encoding::Unsupported) {
         failDownload(QStringLiteral("Download of \"%1\" Failed: the server sent the data encoded as \"%2\", "
                                     "which this program cannot decode")
-                         .arg(_itemName, QString::fromLatin1(contentEncoding)));
+                         .arg(_itemName, QString::fromLatin1(contentEncoding)),
+                     tr("sent in an encoding this program cannot read"));
         return false;
     }
     // What it decodes to is held to the same limit as a body sent as it is.
@@ -400,7 +423,8 @@ void Node::connectionDidFinishLoading()
     if (_receivedLength == 0) {
         failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: data length is zero (the file may not be "
                                             "available at this time)")
-                                 .arg(_itemName));
+                                 .arg(_itemName),
+                             tr("nothing received"));
         return;
     }
     // A compressed body sent without a length is whole when it decodes to its
@@ -409,14 +433,15 @@ void Node::connectionDidFinishLoading()
     if (_receivedLength != _expectedContentLength && !_overrideDataMismatch && !decodedToItsEnd) {
         failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: data length does not match expected size "
                                             "(the file may not be available at this time)")
-                                 .arg(_itemName));
+                                 .arg(_itemName),
+                             tr("not the length the server announced"));
         return;
     }
 
     // Checked where it was written, before it can replace the earlier file.
     const QString problem = finishedBodyProblem();
     if (!problem.isEmpty()) {
-        failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: %2").arg(_itemName, problem));
+        failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: %2").arg(_itemName, problem), problem);
         return;
     }
 
@@ -428,7 +453,8 @@ void Node::connectionDidFinishLoading()
     // Written beside the target and renamed over it: an earlier file is
     // replaced in one step or not at all.
     if (!_receivedData->commit()) {
-        failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: %2").arg(_itemName, unableToWrite()));
+        failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: %2").arg(_itemName, unableToWrite()),
+                             unableToWrite());
         return;
     }
 
@@ -443,12 +469,13 @@ void Node::connectionDidFailWithError(const HttpError &error)
     const QString address =
         error.failingURLString.isEmpty() ? HttpConnection::displayString(QUrl(_sourceURL)) : error.failingURLString;
     failDownload(
-        QStringLiteral("Download of \"%1\" Failed: %2 %3").arg(_itemName, error.localizedDescription, address));
+        QStringLiteral("Download of \"%1\" Failed: %2 %3").arg(_itemName, error.localizedDescription, address),
+        error.localizedDescription);
 }
 
-void Node::failDownload(const QString &message)
+void Node::failDownload(const QString &message, const QString &reason)
 {
-    noteFailedDownload();
+    noteFailedDownload(reason);
     // Stop the transfer first (a connection that failed by itself is already
     // stopped), so that nothing more of it arrives while the owner handles it.
     cancelConnection();
@@ -462,9 +489,9 @@ void Node::failDownload(const QString &message)
     resetDownload();
 }
 
-void Node::failFinishedDownload(const QString &message)
+void Node::failFinishedDownload(const QString &message, const QString &reason)
 {
-    noteFailedDownload();
+    noteFailedDownload(reason);
     _receivedData.reset();
     setStatusMessage(QStringLiteral("Err"), errorLongStatus());
     Q_EMIT downloadFailed(this, message);
@@ -577,9 +604,10 @@ void Node::noteSuccessfulDownload()
     _lastDownloadFailed = false;
 }
 
-void Node::noteFailedDownload()
+void Node::noteFailedDownload(const QString &reason)
 {
     _lastDownloadFailed = true;
+    _lastFailureReason = reason;
 }
 
 void Node::emptyCache()

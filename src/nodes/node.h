@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "nodes/outlineitem.h"
@@ -70,6 +72,8 @@ public:
     QString lastSuccess() const;
     // The last download of this run failed (it is not kept across runs).
     bool lastDownloadFailed() const { return _lastDownloadFailed; }
+    // Why it failed, in a few words ("not found (404)"); empty unless it did.
+    QString lastFailureReason() const { return _lastDownloadFailed ? _lastFailureReason : QString(); }
     bool fileDownloaded() const;
     bool isDownloading() const { return _isDownloading; }
     bool autoUpdates() const { return _autoUpdates; }
@@ -138,13 +142,15 @@ private:
     void loadLastSuccess();
     void storeLastSuccess() const;
     void noteSuccessfulDownload();
-    void noteFailedDownload();
+    // `reason` says why in a few words, for the status's tooltip.
+    void noteFailedDownload(const QString &reason);
 
     // Ends a running download with a failure found by the node itself (HTTP
     // status, size limit): the same order as a connection failure.
-    void failDownload(const QString &message);
+    // `message` goes to the log, `reason` to the status's tooltip.
+    void failDownload(const QString &message, const QString &reason);
     // Ends a download whose body was checked and found wanting.
-    void failFinishedDownload(const QString &message);
+    void failFinishedDownload(const QString &message, const QString &reason);
     void cancelConnection();
     // Stops the connection and lets it go once the event loop runs: this may
     // be called from within one of its signals.
@@ -203,4 +209,5 @@ private:
     qint64 _expectedContentLength = 0;
     QDateTime _lastSuccessDate;
     bool _lastDownloadFailed = false;
+    QString _lastFailureReason;
 };

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/activitylog.h"
 
 #include "platform/services.h"
@@ -52,6 +54,7 @@ void ActivityLog::buildWindow()
     // The field shows the entries' own document, which must be laid out as plain text.
     _document->setDocumentLayout(new QPlainTextDocumentLayout(_document));
     _logField = new QPlainTextEdit(this);
+    _logField->setAccessibleName(tr("Log entries"));
     _logField->setDocument(_document);
     _logField->setReadOnly(true);
     _logField->setUndoRedoEnabled(false);

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Corvalet authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into a temporary prefix and checks the tree a desktop
 # expects: the program, its resources without the drawing scripts, a valid
 # desktop entry that names the windows' class, valid AppStream metainfo (checked

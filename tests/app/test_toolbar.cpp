@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/aboutbox.h"
 #include "app/appcontroller.h"
 #include "app/preferencespanel.h"
@@ -16,9 +18,12 @@
 
 #include <QAbstractButton>
 #include <QActionGroup>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QSvgRenderer>
 #include <QToolButton>
@@ -648,6 +653,35 @@ private Q_SLOTS:
         }
         // Neither an invalid address nor a file reached the desktop.
         QCOMPARE(opened.size(), 1);
+    }
+
+    // The box names the licence, shows its whole text on request, and closes.
+    void aboutBoxLicence()
+    {
+        TemporaryHome home;
+        auto controller = startedController();
+        MainWindow *window = controller->mainWindow();
+        window->openAboutBox();
+        AboutBox *box = window->aboutBox();
+        QVERIFY(box->licenceField()->text().contains(QStringLiteral("GNU General Public License, version 3 or later")));
+        QVERIFY(box->licenceButton()->isVisibleTo(box));
+        QTest::mouseClick(box->licenceButton(), Qt::LeftButton);
+        QDialog *licence = box->licenceWindow();
+        QVERIFY(licence && licence->isVisible());
+        auto *text = licence->findChild<QPlainTextEdit *>();
+        QVERIFY(text && text->isReadOnly());
+        // The whole text, from its title to the end of its last section.
+        QVERIFY(text->toPlainText().startsWith(QStringLiteral("                    GNU GENERAL PUBLIC LICENSE\n"
+                                                              "                       Version 3, 29 June 2007")));
+        QVERIFY(text->toPlainText().contains(QStringLiteral("  17. Interpretation of Sections 15 and 16.")));
+        QVERIFY(text->toPlainText().trimmed().endsWith(
+            QStringLiteral("<https://www.gnu.org/licenses/why-not-lgpl.html>.")));
+        auto *close = licence->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close);
+        QTest::mouseClick(close, Qt::LeftButton);
+        QVERIFY(!licence->isVisible());
+        QVERIFY(box->isVisible());
+        QTest::mouseClick(box->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close), Qt::LeftButton);
+        QVERIFY(!box->isVisible());
     }
 };
 

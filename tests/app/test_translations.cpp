@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/appcontroller.h"
 #include "runtime/preferencestore.h"
 #include "platform/resources.h"
@@ -159,6 +161,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("phrase");
         QTest::newRow("de program") << QByteArray("de") << QStringList{"--help"} << "Aufruf: corvalet [Optionen]"
                                     << "Unterbefehle, die keine Anzeige brauchen:";
+        QTest::newRow("de program --hidden") << QByteArray("de") << QStringList{"--help"}
+                                             << "Aufruf: corvalet [Optionen]" << "Startet im Panel mit verborgenem";
         QTest::newRow("de moon") << QByteArray("de") << QStringList{"moon", "--help"}
                                  << "Aufruf: corvalet moon [Optionen]" << "Darstellung für die Südhalbkugel.";
         QTest::newRow("de fetch") << QByteArray("de") << QStringList{"fetch", "--help"}
@@ -171,6 +175,8 @@ private Q_SLOTS:
                                 << "Ein JSON-Objekt ausgeben.";
         QTest::newRow("fr program") << QByteArray("fr") << QStringList{"--help"} << "Utilisation : corvalet [options]"
                                     << "Sous-commandes qui n’ont pas besoin d’affichage :";
+        QTest::newRow("fr program --hidden") << QByteArray("fr") << QStringList{"--help"}
+                                             << "Utilisation : corvalet [options]" << "Démarre dans le panneau,";
         // Qt's own French lacks its help option's text: the program's gives it.
         QTest::newRow("fr moon") << QByteArray("fr") << QStringList{"moon", "--help"}
                                  << "Utilisation : corvalet moon [options]"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/appcontroller.h"
 #include "bulletins/bulletinview.h"
 #include "nodes/node.h"
@@ -23,6 +25,7 @@
 #include <QStackedWidget>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTimeZone>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -439,7 +442,8 @@ private Q_SLOTS:
         QTRY_COMPARE(part<QLabel>(view, "nodeStatusField")->text(), kDownloadFailed);
         QCOMPARE(part<QLabel>(view, "nodeLastUpdateField")->text(), line);
         QCOMPARE(part<QLabel>(view, "nodeStatusField")->toolTip(),
-                 kDownloadFailed + QStringLiteral("\nLast attempt: Friday, Dec 18 2026 at 02:00 PM"));
+                 kDownloadFailed + QStringLiteral("\nWhy: not found (404)\nLast attempt: Friday, Dec 18 2026 at 02:00 PM"
+                                                  "\nThe details are in View > Activity Log (Ctrl+L)."));
         QCOMPARE(part<QLabel>(view, "nodeAgeField")->text(), age);
         QVERIFY(!part<QLabel>(view, "nodeAgeField")->isEnabled());
         QVERIFY(part<QLabel>(view, "nodeAgeField")->toolTip().startsWith(QStringLiteral("The last download failed")));
@@ -478,6 +482,48 @@ private Q_SLOTS:
         view->selectNodeFromList();
         QCOMPARE(part<QLabel>(view, "nodeAgeField")->text(), QString());
         QCOMPARE(part<QLabel>(view, "nodeLastUpdateField")->toolTip(), QStringLiteral("No data held"));
+    }
+
+    // A report issued 61 days ago and fetched a minute ago is 61 days old; the
+    // download's age is in the tooltip. One without an issue line keeps the
+    // download's age.
+    void ageOfABulletinIsItsIssue_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("age");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("dayLater");
+        QTest::newRow("issue line") << fixture(QStringLiteral("sgarf-2026-11-02.txt")) << "Age: 61 d"
+                                    << "Downloaded 1 min ago"
+                                    << "Age: 62 d";
+        QTest::newRow("issue line, time first")
+            << fixture(QStringLiteral("daily-geomagnetic-indices-2026-11-04.txt")) << "Age: 59 d"
+            << "Downloaded 1 min ago"
+            << "Age: 60 d";
+        QTest::newRow("no issue line") << QByteArray(":Product: Plain\ntext\n") << "Age: 1 min" << QString()
+                                       << "Age: 1 d";
+    }
+
+    void ageOfABulletinIsItsIssue()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, age);
+        QFETCH(QString, tip);
+        QFETCH(QString, dayLater);
+        TimeZoneScope zone("Europe/Berlin");
+        BulletinEnvironment env;
+        env.services.clock().setNow(QDateTime(QDate(2027, 1, 2), QTime(22, 1), QTimeZone::utc()));
+        env.writeDefinition({{0, "Daily Report", "Solar and Geophysical Activity Report", "stall", "RSGA.txt"}});
+        env.writeData(QStringLiteral("RSGA.txt"), text);
+        setModificationTime(env.home.dataFolder() + QStringLiteral("/RSGA.txt"),
+                            QDateTime(QDate(2027, 1, 2), QTime(22, 0), QTimeZone::utc()));
+        auto view = env.loadedView();
+        QCOMPARE(part<QLabel>(view, "nodeAgeField")->text(), age);
+        QCOMPARE(part<QLabel>(view, "nodeAgeField")->toolTip(), tip);
+        // The age moves on with the clock, from the same moment.
+        env.services.clock().advanceSeconds(24 * 3600);
+        view->showFreshness();
+        QCOMPARE(part<QLabel>(view, "nodeAgeField")->text(), dayLater);
     }
 
     void cancelButton()

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "groupfixture.h"
 #include "groups/groupkeys.h"
 #include "groups/imagepane.h"
@@ -115,7 +117,9 @@ private Q_SLOTS:
         QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), picture);
         QCOMPARE(shown(a, GroupOutlineModel::NodeStatusColumn, Qt::ToolTipRole),
                  QStringLiteral("Error, please see Activity Window for details\n"
-                                "Last attempt: Monday, Jan 05 2009 at 03:14 PM"));
+                                "Why: not found (404)\n"
+                                "Last attempt: Monday, Jan 05 2009 at 03:14 PM\n"
+                                "The details are in View > Activity Log (Ctrl+L)."));
         QVERIFY(greyed(a));
         QVERIFY(!greyed(fixture->nodeNamed("b")));
         QVERIFY(shown(a, GroupOutlineModel::ItemNameColumn, Qt::ToolTipRole).contains("The last download failed"));

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "localcertificate.h"
 #include "noderecorder.h"
 #include "nodes/node.h"
@@ -274,65 +276,79 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message"); // a pattern; %URL stands for the address asked for
+        QTest::addColumn<QString>("reason");  // a pattern for the few words the status's tooltip gives
         const QString mismatch = QRegularExpression::escape(
             "Download of \"Test Item\" Failed: data length does not match expected size (the file may not be "
             "available at this time)");
         const QString zero = QRegularExpression::escape("Download of \"Test Item\" Failed: data length is zero (the "
                                                         "file may not be available at this time)");
         const QString failed = QRegularExpression::escape("Download of \"Test Item\" Failed: ");
-        QTest::newRow("connection refused") << "refused" << failed + ".+ %URL$";
+        QTest::newRow("connection refused") << "refused" << failed + ".+ %URL$" << QStringLiteral(".+");
         // Qt reports a reset and a close alike: both end the body short.
-        QTest::newRow("reset in the body") << "reset"
-                                           << "^" + mismatch + "$";
+        QTest::newRow("reset in the body")
+            << "reset"
+            << "^" + mismatch + "$" << QStringLiteral("^not the length the server announced$");
         QTest::newRow("reset before the body") << "resetEarly"
-                                               << "^" + zero + "$";
-        QTest::newRow("reset before the response") << "resetFirst" << failed + ".+ %URL$";
-        QTest::newRow("fewer bytes than announced") << "short"
-                                                    << "^" + mismatch + "$";
-        QTest::newRow("chunked, no length") << "chunked"
-                                            << "^" + mismatch + "$";
+                                               << "^" + zero + "$" << QStringLiteral("^nothing received$");
+        QTest::newRow("reset before the response") << "resetFirst" << failed + ".+ %URL$" << QStringLiteral(".+");
+        QTest::newRow("fewer bytes than announced")
+            << "short"
+            << "^" + mismatch + "$" << QStringLiteral("^not the length the server announced$");
+        QTest::newRow("chunked, no length")
+            << "chunked"
+            << "^" + mismatch + "$" << QStringLiteral("^not the length the server announced$");
         QTest::newRow("empty body, 0 announced") << "empty0"
-                                                 << "^" + zero + "$";
+                                                 << "^" + zero + "$" << QStringLiteral("^nothing received$");
         QTest::newRow("empty body, no length") << "emptyNone"
-                                               << "^" + zero + "$";
+                                               << "^" + zero + "$" << QStringLiteral("^nothing received$");
         QTest::newRow("404 with a body") << "404"
-                                         << "^" + failed + "HTTP status 404 Not Found %URL$";
+                                         << "^" + failed + "HTTP status 404 Not Found %URL$"
+                                         << QStringLiteral("^not found \\(404\\)$");
         QTest::newRow("500 with a body") << "500"
-                                         << "^" + failed + "HTTP status 500 Internal Server Error %URL$";
-        QTest::newRow("redirect loop") << "loop" << failed + ".+";
+                                         << "^" + failed + "HTTP status 500 Internal Server Error %URL$"
+                                         << QStringLiteral("^server error \\(500\\)$");
+        QTest::newRow("redirect loop") << "loop" << failed + ".+" << QStringLiteral(".+");
         // Named by where it pointed, not by the address that was asked for.
-        QTest::newRow("redirect to another scheme") << "ftp"
-                                                    << "^" + failed + ".+ ftp://127\\.0\\.0\\.1/x$";
+        QTest::newRow("redirect to another scheme")
+            << "ftp"
+            << "^" + failed + ".+ ftp://127\\.0\\.0\\.1/x$" << QStringLiteral(".+");
         // Qt parses a head only within limits of its own and drops all of its
         // fields past them; the body would follow without its length.
         QTest::newRow("header line too long")
             << "longHeaderLine"
-            << "^" + failed + "The server's answer had a header too long to read\\. %URL$";
+            << "^" + failed + "The server's answer had a header too long to read\\. %URL$"
+            << QStringLiteral("^The server's answer had a header too long to read\\.$");
         QTest::newRow("too many header fields")
             << "manyHeaderFields"
-            << "^" + failed + "The server's answer had a header too long to read\\. %URL$";
-        QTest::newRow("stall past the time-out") << "stall"
-                                                 << "^" + failed + "The request timed out\\. %URL$";
-        QTest::newRow("body past the size limit") << "flood"
-                                                  << "^" + failed + "data exceeds 1 MB$";
+            << "^" + failed + "The server's answer had a header too long to read\\. %URL$"
+            << QStringLiteral("^The server's answer had a header too long to read\\.$");
+        QTest::newRow("stall past the time-out")
+            << "stall"
+            << "^" + failed + "The request timed out\\. %URL$" << QStringLiteral("^The request timed out\\.$");
+        QTest::newRow("body past the size limit")
+            << "flood"
+            << "^" + failed + "data exceeds 1 MB$" << QStringLiteral("^larger than 1 MB$");
         QTest::newRow("disk full in the body")
             << "diskFull"
             << "^" +
                    QRegularExpression::escape(
                        "Download of \"Test Item\" Failed: unable to write file (File too large)") +
-                   "$";
+                   "$"
+            << QStringLiteral("^unable to write file \\(File too large\\)$");
         QTest::newRow("data folder cannot be written")
             << "unwritable"
             << "^" +
                    QRegularExpression::escape(
                        "Download of \"Test Item\" Failed: unable to write file (Not a directory)") +
-                   "$";
+                   "$"
+            << QStringLiteral("^unable to write file \\(Not a directory\\)$");
     }
 
     void faults()
     {
         QFETCH(QString, fault);
         QFETCH(QString, message);
+        QFETCH(QString, reason);
 
         QUrl url = _server->url("/f/" + fault);
         QString folder = _folder->dataFolder();
@@ -410,6 +426,8 @@ private Q_SLOTS:
         QVERIFY(!_recorder.kinds().contains("loaded"));
         QCOMPARE(node->itemStatus(), QStringLiteral("Err"));
         QCOMPARE(node->longStatus(), QStringLiteral("Error, please see Activity Window for details"));
+        QVERIFY2(QRegularExpression(reason).match(node->lastFailureReason()).hasMatch(),
+                 qPrintable(node->lastFailureReason()));
         QCOMPARE(readFile(filePath()), QByteArrayLiteral("earlier file"));
         QCOMPARE(dataFolderFiles(), QStringList({"data.bin"}));
 
@@ -422,6 +440,7 @@ private Q_SLOTS:
             _preferences.timeout = 10.0f;
             QVERIFY(runToEnd(node.get()));
             QCOMPARE(readFile(filePath()), QByteArrayLiteral("second try"));
+            QCOMPARE(node->lastFailureReason(), QString());
         }
     }
 

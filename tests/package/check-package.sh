@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Corvalet authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of a build folder into a temporary folder and checks it.
 #   check-package.sh contents CPACK BUILD_DIR VERSION APP_ID
 #     the control fields, the files and their modes, the compressed

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reference figures for the rise/set tests, computed once with astronomy-engine.
 const A = require('astronomy-engine');
 let seed = 20261218;
