@@ -317,6 +317,10 @@
 <context>
     <name>ConditionsPlot</name>
     <message>
+        <source>Conditions plots</source>
+        <translation>Lage-Diagramme</translation>
+    </message>
+    <message>
         <source>UTC</source>
         <translation>UTC</translation>
     </message>

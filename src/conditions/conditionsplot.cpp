@@ -93,6 +93,7 @@ ConditionsPlot::ConditionsPlot(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setObjectName(QStringLiteral("conditionsPlot"));
+    setAccessibleName(tr("Conditions plots"));
 }
 
 QSize ConditionsPlot::sizeHint() const
@@ -111,6 +112,7 @@ void ConditionsPlot::setData(PlotData data)
     if (_crosshair && (*_crosshair < _data.from || *_crosshair > _data.to))
         _crosshair.reset();
     invalidate();
+    describeForScreenReaders();
 }
 
 void ConditionsPlot::setUtc(bool utc)
@@ -129,6 +131,7 @@ void ConditionsPlot::setCrosshairTime(std::optional<qint64> time)
         return;
     _crosshair = time;
     update();
+    describeForScreenReaders();
     Q_EMIT crosshairMoved();
 }
 
@@ -136,6 +139,16 @@ void ConditionsPlot::setHighlightedPlot(std::optional<Plot> plot)
 {
     _highlighted = plot;
     update();
+}
+
+void ConditionsPlot::describeForScreenReaders()
+{
+    // What the plots show is said as their readouts: the values at the
+    // crosshair, or the newest.
+    QStringList lines;
+    for (int plot = 0; plot < kPlotCount; ++plot)
+        lines.append(readout(Plot(plot)));
+    setAccessibleDescription(lines.join(QLatin1Char('\n')));
 }
 
 void ConditionsPlot::invalidate()

@@ -94,6 +94,7 @@ private:
     };
     Layout layoutFor(const QSizeF &size) const;
     void invalidate();
+    void describeForScreenReaders();
     void drawPlots(QPainter &painter, const Layout &layout);
     void drawOverlay(QPainter &painter, const Layout &layout) const;
     void drawTimeAxis(QPainter &painter, const Layout &layout) const;
