@@ -313,6 +313,22 @@
         <source>time unknown</source>
         <translation>Zeit unbekannt</translation>
     </message>
+    <message>
+        <source>Kp %1 est.</source>
+        <translation>Kp %1 gesch.</translation>
+    </message>
+    <message>
+        <source>Kp %1 (estimate)</source>
+        <translation>Kp %1 (Schätzung)</translation>
+    </message>
+    <message>
+        <source>Estimated from the 1-minute data; G%1 if it holds</source>
+        <translation>Geschätzt aus den 1-Minuten-Daten; G%1, wenn es so bleibt</translation>
+    </message>
+    <message>
+        <source>Estimated from the 1-minute data</source>
+        <translation>Geschätzt aus den 1-Minuten-Daten</translation>
+    </message>
 </context>
 <context>
     <name>ConditionsPlot</name>
@@ -1484,6 +1500,14 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>Notification: %1. %2</source>
         <translation>Benachrichtigung: %1. %2</translation>
     </message>
+    <message>
+        <source>The notifications&apos; state &quot;%1&quot; is damaged and could not be set aside; the notifications start afresh</source>
+        <translation>Der Zustand der Benachrichtigungen „%1“ ist beschädigt und konnte nicht beiseitegelegt werden; die Benachrichtigungen beginnen von vorn</translation>
+    </message>
+    <message>
+        <source>The notifications&apos; state &quot;%1&quot; is damaged; it is set aside as &quot;%2&quot; and the notifications start afresh</source>
+        <translation>Der Zustand der Benachrichtigungen „%1“ ist beschädigt; er wird als „%2“ beiseitegelegt, und die Benachrichtigungen beginnen von vorn</translation>
+    </message>
 </context>
 <context>
     <name>Notifications</name>
@@ -1593,6 +1617,18 @@ Unterbefehle, die keine Anzeige brauchen:
             <numerusform>%n Benachrichtigung während der Ruhezeit</numerusform>
             <numerusform>%n Benachrichtigungen während der Ruhezeit</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Estimated Kp reached %1 at %2; aurora may be seen down to about %3 degrees geomagnetic latitude</source>
+        <translation>Geschätzter Kp erreichte %1 um %2; Polarlicht ist bis hinab zu etwa %3 Grad geomagnetischer Breite möglich</translation>
+    </message>
+    <message>
+        <source>Estimated Kp reached %1 at %2</source>
+        <translation>Geschätzter Kp erreichte %1 um %2</translation>
+    </message>
+    <message>
+        <source>estimated Kp %1</source>
+        <translation>geschätzter Kp %1</translation>
     </message>
 </context>
 <context>

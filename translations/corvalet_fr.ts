@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Aurora here: %1% (estimate)</source>
-        <translation>Aurore : %1 % (estimation)</translation>
+        <translation>Aurore : %1 % (estim.)</translation>
     </message>
     <message>
         <source>Aurora here: %1%</source>
@@ -312,6 +312,22 @@
     <message>
         <source>time unknown</source>
         <translation>heure inconnue</translation>
+    </message>
+    <message>
+        <source>Kp %1 est.</source>
+        <translation>Kp %1 est.</translation>
+    </message>
+    <message>
+        <source>Kp %1 (estimate)</source>
+        <translation>Kp %1 (estimation)</translation>
+    </message>
+    <message>
+        <source>Estimated from the 1-minute data; G%1 if it holds</source>
+        <translation>Estimé à partir des données à la minute ; G%1 s’il se maintient</translation>
+    </message>
+    <message>
+        <source>Estimated from the 1-minute data</source>
+        <translation>Estimé à partir des données à la minute</translation>
     </message>
 </context>
 <context>
@@ -1484,6 +1500,14 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>Notification: %1. %2</source>
         <translation>Notification : %1. %2</translation>
     </message>
+    <message>
+        <source>The notifications&apos; state &quot;%1&quot; is damaged and could not be set aside; the notifications start afresh</source>
+        <translation>L’état des notifications « %1 » est endommagé et n’a pas pu être mis de côté ; les notifications repartent de zéro</translation>
+    </message>
+    <message>
+        <source>The notifications&apos; state &quot;%1&quot; is damaged; it is set aside as &quot;%2&quot; and the notifications start afresh</source>
+        <translation>L’état des notifications « %1 » est endommagé ; il est mis de côté sous « %2 » et les notifications repartent de zéro</translation>
+    </message>
 </context>
 <context>
     <name>Notifications</name>
@@ -1593,6 +1617,18 @@ Sous-commandes qui n’ont pas besoin d’affichage :
             <numerusform>%n notification pendant les heures calmes</numerusform>
             <numerusform>%n notifications pendant les heures calmes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Estimated Kp reached %1 at %2; aurora may be seen down to about %3 degrees geomagnetic latitude</source>
+        <translation>Le Kp estimé a atteint %1 à %2 ; aurores polaires possibles jusque vers %3 degrés de latitude géomagnétique</translation>
+    </message>
+    <message>
+        <source>Estimated Kp reached %1 at %2</source>
+        <translation>Le Kp estimé a atteint %1 à %2</translation>
+    </message>
+    <message>
+        <source>estimated Kp %1</source>
+        <translation>Kp estimé %1</translation>
     </message>
 </context>
 <context>

@@ -105,7 +105,10 @@ void finish(ConditionItem &item, Feed feed, const QDateTime &measured, const QDa
             const Conditions &conditions)
 {
     item.hasValue = true;
-    item.text += kDot + ageText(ageSeconds(measured, now));
+    const QString age = kDot + ageText(ageSeconds(measured, now));
+    item.text += age;
+    if (!item.plainText.isEmpty())
+        item.plainText += age;
     judgeFreshness(item, conditions, feed, measured, now);
     item.tooltip = feedName(feed) + QLatin1Char('\n') + utcText(measured);
     if (!extra.isEmpty())
@@ -114,6 +117,8 @@ void finish(ConditionItem &item, Feed feed, const QDateTime &measured, const QDa
         item.tooltip += QLatin1Char('\n') + item.staleReason;
 }
 
+// The 1-minute estimate says so wherever it shows, and its G level only by
+// its colour: the G level beside it is NOAA's, in the scales.
 ConditionItem kpItem(const Conditions &conditions, const QDateTime &now)
 {
     const std::optional<KpNow> kp = kpNow(conditions);
@@ -127,21 +132,32 @@ ConditionItem kpItem(const Conditions &conditions, const QDateTime &now)
     item.target = ConditionItem::Target::KpGraph;
     item.scale = 'G';
     item.level = geomagneticLevel(kp->value);
-    item.text = QStringLiteral("Kp %1").arg(kp->value, 0, 'f', 2);
-    if (item.level > 0)
-        item.text += QLatin1Char(' ') + geomagneticScale(kp->value);
-    finish(item, kp->feed, kp->time, now, QString(), conditions);
+    const QString value = QString::number(kp->value, 'f', 2);
+    QString extra;
+    if (kp->feed == Feed::KpEstimate) {
+        item.text = QCoreApplication::translate("Conditions", "Kp %1 est.").arg(value);
+        item.plainText = QCoreApplication::translate("Conditions", "Kp %1 (estimate)").arg(value);
+        extra = item.level > 0
+                    ? QCoreApplication::translate("Conditions", "Estimated from the 1-minute data; G%1 if it holds")
+                          .arg(item.level)
+                    : QCoreApplication::translate("Conditions", "Estimated from the 1-minute data");
+    } else {
+        item.text = QStringLiteral("Kp %1").arg(value);
+        if (item.level > 0)
+            item.text += QLatin1Char(' ') + geomagneticScale(kp->value);
+    }
+    finish(item, kp->feed, kp->time, now, extra, conditions);
     return item;
 }
 
 ConditionItem scalesItem(const Conditions &conditions, const QDateTime &now)
 {
     if (!conditions.scales)
-        return missingItem(QStringLiteral("scales"), QStringLiteral("G S R"), conditions, Feed::Scales);
+        return missingItem(QStringLiteral("scales"), QStringLiteral("NOAA G S R"), conditions, Feed::Scales);
     const Scales &scales = *conditions.scales;
     ConditionItem item;
     item.key = QStringLiteral("scales");
-    item.text = QStringLiteral("G%1 S%2 R%3").arg(scales.g).arg(scales.s).arg(scales.r);
+    item.text = QStringLiteral("NOAA G%1 S%2 R%3").arg(scales.g).arg(scales.s).arg(scales.r);
     item.scale = 'G';
     item.level = scales.g;
     if (scales.s > item.level) {
@@ -299,7 +315,7 @@ QStringList plainLines(const Conditions &conditions, const QDateTime &now)
 {
     QStringList lines;
     for (const ConditionItem &item : conditionItems(conditions, now)) {
-        QString line = item.text;
+        QString line = item.plainText.isEmpty() ? item.text : item.plainText;
         if (item.stale)
             line += QStringLiteral(" (stale: %1)").arg(item.staleReason);
         lines.append(line);

@@ -24,8 +24,10 @@ struct ConditionItem
 
     // "kp", "scales", "wind", "bz", "xray", "flare", "aurora".
     QString key;
-    // "Kp 6.33 G2 · 3 min".
+    // "Kp 6.33 G2 · 3 min", "Kp 6.67 est. · 1 min".
     QString text;
+    // The same for a line of plain text where it differs ("Kp 6.67 (estimate) · 1 min").
+    QString plainText = {};
     // The source, the exact UTC time, and more where there is more.
     QString tooltip;
     // The scale the colour follows ('G', 'S', 'R'; 0: none) and its level 0-5.

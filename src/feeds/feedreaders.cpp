@@ -140,25 +140,48 @@ bool isActive(const QJsonObject &row)
     return active.toBool() || active.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
-// The newest row from the spacecraft marked active, for the two real-time
-// solar-wind feeds.
-std::variant<QJsonObject, QString> activeSpacecraftRow(const QByteArray &body,
+// The rows `accept` takes that have a time, as `field`'s series, ascending.
+template <typename Accept> QList<TimedValue> seriesOf(const Rows &rows, const char *field, Accept accept)
+{
+    QList<TimedValue> series;
+    for (const QJsonObject &row : rows) {
+        const QDateTime time = timeOf(row);
+        if (time.isValid() && accept(row))
+            series.append({time, number(row.value(QLatin1String(field)))});
+    }
+    std::stable_sort(series.begin(), series.end(),
+                     [](const TimedValue &a, const TimedValue &b) { return a.time < b.time; });
+    return series;
+}
+
+// The rows of the two real-time solar-wind feeds and the newest from the
+// spacecraft marked active.
+struct ActiveRows
+{
+    Rows rows;
+    qsizetype newest = -1;
+
+    const QJsonObject &newestRow() const { return rows[newest]; }
+};
+
+std::variant<ActiveRows, QString> activeSpacecraftRows(const QByteArray &body,
                                                        std::initializer_list<const char *> fields)
 {
     auto read = tableRows(body);
     if (const QString *problem = std::get_if<QString>(&read))
         return *problem;
-    const Rows &rows = std::get<Rows>(read);
+    ActiveRows active{std::move(std::get<Rows>(read))};
+    const Rows &rows = active.rows;
     if (const QString missing = firstMissingField(rows, {"time_tag", "active"}); !missing.isEmpty())
         return missing;
-    const qsizetype newest = newestRow(rows, isActive);
-    if (newest < 0)
+    active.newest = newestRow(rows, isActive);
+    if (active.newest < 0)
         return QStringLiteral("no row from an active spacecraft");
     for (const char *field : fields) {
-        if (!rows[newest].contains(QLatin1String(field)))
+        if (!active.newestRow().contains(QLatin1String(field)))
             return missingField(QLatin1String(field));
     }
-    return rows[newest];
+    return active;
 }
 
 } // namespace
@@ -295,7 +318,8 @@ Reading<KpEstimate> readKpEstimate(const QByteArray &body)
         rows, [](const QJsonObject &row) { return number(row.value(QLatin1String("estimated_kp"))).has_value(); });
     if (newest < 0)
         return QStringLiteral("no row with a time and an estimated_kp value");
-    return KpEstimate{timeOf(rows[newest]), *number(rows[newest].value(QLatin1String("estimated_kp")))};
+    return KpEstimate{timeOf(rows[newest]), *number(rows[newest].value(QLatin1String("estimated_kp"))),
+                      seriesOf(rows, "estimated_kp", [](const QJsonObject &) { return true; })};
 }
 
 Reading<Scales> readScales(const QByteArray &body)
@@ -388,23 +412,26 @@ Reading<QList<NoaaMessage>> readAlerts(const QByteArray &body)
 
 Reading<SolarWind> readSolarWind(const QByteArray &body)
 {
-    auto read = activeSpacecraftRow(body, {"proton_speed", "proton_density", "proton_temperature"});
+    auto read = activeSpacecraftRows(body, {"proton_speed", "proton_density", "proton_temperature"});
     if (const QString *problem = std::get_if<QString>(&read))
         return *problem;
-    const QJsonObject &row = std::get<QJsonObject>(read);
+    const ActiveRows &active = std::get<ActiveRows>(read);
+    const QJsonObject &row = active.newestRow();
     return SolarWind{timeOf(row), number(row.value(QLatin1String("proton_speed"))),
                      number(row.value(QLatin1String("proton_density"))),
-                     number(row.value(QLatin1String("proton_temperature")))};
+                     number(row.value(QLatin1String("proton_temperature"))),
+                     seriesOf(active.rows, "proton_speed", isActive)};
 }
 
 Reading<MagneticField> readMagneticField(const QByteArray &body)
 {
-    auto read = activeSpacecraftRow(body, {"bt", "bz_gsm"});
+    auto read = activeSpacecraftRows(body, {"bt", "bz_gsm"});
     if (const QString *problem = std::get_if<QString>(&read))
         return *problem;
-    const QJsonObject &row = std::get<QJsonObject>(read);
+    const ActiveRows &active = std::get<ActiveRows>(read);
+    const QJsonObject &row = active.newestRow();
     return MagneticField{timeOf(row), number(row.value(QLatin1String("bt"))),
-                         number(row.value(QLatin1String("bz_gsm")))};
+                         number(row.value(QLatin1String("bz_gsm"))), seriesOf(active.rows, "bz_gsm", isActive)};
 }
 
 Reading<XRay> readXRays(const QByteArray &body)
@@ -415,14 +442,16 @@ Reading<XRay> readXRays(const QByteArray &body)
     const Rows &rows = std::get<Rows>(read);
     if (const QString missing = firstMissingField(rows, {"time_tag", "flux", "energy"}); !missing.isEmpty())
         return missing;
-    const qsizetype newest = newestRow(rows, [](const QJsonObject &row) {
-        return row.value(QLatin1String("energy")).toString() == QLatin1String("0.1-0.8nm") &&
-               number(row.value(QLatin1String("flux"))).has_value();
+    const auto longBand = [](const QJsonObject &row) {
+        return row.value(QLatin1String("energy")).toString() == QLatin1String("0.1-0.8nm");
+    };
+    const qsizetype newest = newestRow(rows, [&](const QJsonObject &row) {
+        return longBand(row) && number(row.value(QLatin1String("flux"))).has_value();
     });
     if (newest < 0)
         return QStringLiteral("no row of the 0.1-0.8nm band");
     const double flux = *number(rows[newest].value(QLatin1String("flux")));
-    return XRay{timeOf(rows[newest]), flux, flareClassForFlux(flux)};
+    return XRay{timeOf(rows[newest]), flux, flareClassForFlux(flux), seriesOf(rows, "flux", longBand)};
 }
 
 Reading<Flare> readLatestFlare(const QByteArray &body)

@@ -37,6 +37,14 @@ QString failure(const Reading<T> &reading)
     return reason ? *reason : QString();
 }
 
+// One row of a 1-minute series: its time and value (none where the row
+// holds null).
+struct TimedValue
+{
+    QDateTime time;
+    std::optional<double> value;
+};
+
 struct KpValue
 {
     QDateTime time;
@@ -58,6 +66,8 @@ struct KpEstimate
 {
     QDateTime time;
     double estimatedKp = 0;
+    // Every row, ascending, so that an event can be dated by its rows.
+    QList<TimedValue> rows = {};
 };
 
 struct ScaleDay
@@ -95,6 +105,8 @@ struct SolarWind
     std::optional<double> speed;
     std::optional<double> density;
     std::optional<double> temperature;
+    // The active spacecraft's speeds, ascending.
+    QList<TimedValue> speedRows = {};
 };
 
 struct MagneticField
@@ -103,6 +115,8 @@ struct MagneticField
     std::optional<double> bt;
     // GSM.
     std::optional<double> bz;
+    // The active spacecraft's Bz, ascending.
+    QList<TimedValue> bzRows = {};
 };
 
 struct XRay
@@ -111,6 +125,8 @@ struct XRay
     // W/m2 in the 0.1-0.8 nm band.
     double flux = 0;
     QString flareClass;
+    // The band's rows, ascending.
+    QList<TimedValue> fluxRows = {};
 };
 
 struct Flare

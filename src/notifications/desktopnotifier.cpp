@@ -53,11 +53,10 @@ void DesktopNotifier::send(const Notifications::Notice &notice, uint replacesId)
     if (!_connection.isConnected()) {
         // A connection that never came up answers no call at all: fail it
         // as a call would, once the caller has moved on.
-        const QString problem = _connection.lastError().isValid() ? _connection.lastError().message()
-                                                                  : tr("no session bus");
-        QTimer::singleShot(0, this, [this, notice, replacesId, problem] {
-            finish(notice, replacesId, std::nullopt, problem);
-        });
+        const QString problem =
+            _connection.lastError().isValid() ? _connection.lastError().message() : tr("no session bus");
+        QTimer::singleShot(0, this,
+                           [this, notice, replacesId, problem] { finish(notice, replacesId, std::nullopt, problem); });
         return;
     }
     auto *watcher = new QDBusPendingCallWatcher(_connection.asyncCall(call, kCallTimeoutMs), this);

@@ -7,12 +7,13 @@
 
 using namespace Notifications;
 
-NotificationCenter::NotificationCenter(Services &services, ActivityLogSink *log, DesktopNotifier *notifier, QObject *parent)
+NotificationCenter::NotificationCenter(Services &services, ActivityLogSink *log, DesktopNotifier *notifier,
+                                       QObject *parent)
     : QObject(parent), _services(services), _log(log), _notifier(notifier),
       _statePath(EventEngine::stateFilePath(services.settings()))
 {
-    if (_engine.load(_statePath))
-        _savedState = _engine.stateBytes();
+    NotificationKeys::registerDefaults(services.settings());
+    loadState();
     connect(_notifier, &DesktopNotifier::serverUnavailable, this, &NotificationCenter::statusMessage);
     connect(_notifier, &DesktopNotifier::shown, this, &NotificationCenter::noteShown);
     connect(_notifier, &DesktopNotifier::notShown, this,
@@ -30,15 +31,31 @@ void NotificationCenter::showConditions(const Feeds::Conditions &conditions, con
     Q_EMIT eventsUpdated();
 }
 
+void NotificationCenter::loadState()
+{
+    if (_engine.load(_statePath, _services.clock().now()) != StateFile::Status::Damaged)
+        return;
+    // Kept for whoever wants to see what went wrong, and said once: the
+    // notifications start afresh and the next save writes a good file.
+    const QString aside = StateFile::setAside(_statePath);
+    if (!_log)
+        return;
+    if (aside.isEmpty())
+        _log->addErrorToLog(tr("The notifications' state \"%1\" is damaged and could not be set aside; the "
+                               "notifications start afresh")
+                                .arg(_statePath));
+    else
+        _log->addErrorToLog(tr("The notifications' state \"%1\" is damaged; it is set aside as \"%2\" and the "
+                               "notifications start afresh")
+                                .arg(_statePath, aside));
+}
+
 void NotificationCenter::saveState()
 {
     // Most updates change nothing: the file is written only when they do.
-    const QByteArray state = _engine.stateBytes();
-    if (state == _savedState)
+    if (!_engine.hasUnsavedChanges())
         return;
-    if (_engine.save(_statePath))
-        _savedState = state;
-    else if (_log)
+    if (!_engine.save(_statePath) && _log)
         _log->addErrorToLog(tr("Could not save the notifications' state to \"%1\"").arg(_statePath));
 }
 

@@ -5,6 +5,7 @@
 #include "feeds/conditions.h"
 #include "notifications/desktopnotifier.h"
 #include "notifications/eventengine.h"
+#include "notifications/notificationkeys.h"
 
 #include <QObject>
 #include <QString>
@@ -41,6 +42,7 @@ Q_SIGNALS:
 private:
     void deliver(const Notifications::Notice &notice);
     void noteShown(const QString &noticeKey, uint id);
+    void loadState();
     void saveState();
 
     Services &_services;
@@ -48,6 +50,4 @@ private:
     DesktopNotifier *_notifier;
     Notifications::EventEngine _engine;
     QString _statePath;
-    // What the state file holds, as far as this run knows.
-    QByteArray _savedState;
 };

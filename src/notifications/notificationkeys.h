@@ -35,8 +35,31 @@ inline constexpr BoolSetting AtLogin{"notifyAtLogin", "0"};
 inline constexpr IntegerSetting Aurora{"notifyAurora", "30"};
 
 inline constexpr std::array<SettingEntry, 15> kAll = {
-    Enabled,   Kp,         KpForecast, FlareClass, RadiationLevel, BzSouth,  BzMinutes,
-    WindSpeed, NoaaScaled, NoaaAll,    QuietHours, QuietStart,     QuietEnd, AtLogin, Aurora,
+    Enabled,    Kp,      KpForecast, FlareClass, RadiationLevel, BzSouth, BzMinutes, WindSpeed,
+    NoaaScaled, NoaaAll, QuietHours, QuietStart, QuietEnd,       AtLogin, Aurora,
 };
+
+// The values a number may take, as the Notifications page offers them; a
+// stored value outside reads as the key's default.
+struct Range
+{
+    double low;
+    double high;
+};
+inline constexpr Range kKpRange{0, 9};
+inline constexpr Range kRadiationLevelRange{1, 5};
+inline constexpr Range kBzSouthRange{1, 100};
+inline constexpr Range kBzMinutesRange{0, 240};
+inline constexpr Range kWindSpeedRange{300, 2500};
+inline constexpr Range kAuroraRange{1, 100};
+// "HH:mm", as the quiet hours are stored.
+inline constexpr const char *kTimeFormat = "HH:mm";
+
+// Registers the defaults above in `settings`, so that every reader of the
+// store sees them.
+inline void registerDefaults(Settings &settings)
+{
+    settings.registerDefaults(settingDefaults(kAll));
+}
 
 } // namespace NotificationKeys

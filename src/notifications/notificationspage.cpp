@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "notifications/notificationspage.h"
 
+#include "feeds/feedreaders.h"
+#include "notifications/notificationkeys.h"
+#include "notifications/thresholds.h"
+#include "platform/settings.h"
 #include "runtime/autostartentry.h"
 #include "runtime/preferencestore.h"
-#include "feeds/feedreaders.h"
-#include "notifications/eventengine.h"
-#include "notifications/notificationkeys.h"
-#include "platform/settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,12 +20,11 @@
 
 #include <array>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 namespace {
 
-const QString kTimeFormat = QStringLiteral("HH:mm");
+const QString kTimeText = QLatin1String(NotificationKeys::kTimeFormat);
 
 // NOAA's words for the levels 1 to 5 of its scales.
 QString levelWord(int level)
@@ -47,33 +46,10 @@ QString flareClassLabel(const QString &flareClass)
     const int level = Feeds::radioBlackoutLevel(Feeds::fluxForFlareClass(flareClass));
     if (level == 0)
         return QCoreApplication::translate("NotificationsPage", "%1 (below R1)").arg(flareClass);
-    return QCoreApplication::translate("NotificationsPage", "%1 (R%2, %3)").arg(flareClass).arg(level).arg(levelWord(level));
-}
-
-template <typename Key> double shownNumber(const Settings &settings, const Key &key, double low, double high)
-{
-    return Notifications::storedNumberWithin(settings, key.key(), low, high).value_or(double(key.defaultValue()));
-}
-
-bool shownBool(const Settings &settings, const BoolSetting &key)
-{
-    const std::optional<double> stored =
-        Notifications::storedNumberWithin(settings, key.key(), -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
-    return stored ? *stored != 0 : key.defaultValue();
-}
-
-QTime shownTime(const Settings &settings, const StringSetting &key)
-{
-    const QTime stored = QTime::fromString(key.read(settings).trimmed(), kTimeFormat);
-    return stored.isValid() ? stored : QTime::fromString(key.defaultValue(), kTimeFormat);
-}
-
-// The stored class, upper case, or the default for one that is no class.
-QString shownFlareClass(const Settings &settings)
-{
-    using NotificationKeys::FlareClass;
-    const QString stored = FlareClass.read(settings).trimmed().toUpper();
-    return Feeds::fluxForFlareClass(stored) > 0 ? stored : FlareClass.defaultValue();
+    return QCoreApplication::translate("NotificationsPage", "%1 (R%2, %3)")
+        .arg(flareClass)
+        .arg(level)
+        .arg(levelWord(level));
 }
 
 void setCheckedQuietly(QCheckBox *box, bool checked)
@@ -94,11 +70,11 @@ void setTimeQuietly(QTimeEdit *field, const QTime &time)
     field->setTime(time);
 }
 
-QSpinBox *spinBox(QWidget *parent, const char *name, int low, int high, int step, const QString &suffix)
+QSpinBox *spinBox(QWidget *parent, const char *name, NotificationKeys::Range range, int step, const QString &suffix)
 {
     auto *field = new QSpinBox(parent);
     field->setObjectName(QLatin1String(name));
-    field->setRange(low, high);
+    field->setRange(int(range.low), int(range.high));
     field->setSingleStep(step);
     field->setSuffix(suffix);
     return field;
@@ -108,7 +84,7 @@ QTimeEdit *timeEdit(QWidget *parent, const char *name)
 {
     auto *field = new QTimeEdit(parent);
     field->setObjectName(QLatin1String(name));
-    field->setDisplayFormat(kTimeFormat);
+    field->setDisplayFormat(kTimeText);
     return field;
 }
 
@@ -154,6 +130,7 @@ NotificationsPage::NotificationsPage(Settings &settings, PreferenceStore &prefer
     : QWidget(parent), _settings(settings), _preferences(preferences),
       _programPath(QCoreApplication::applicationFilePath())
 {
+    NotificationKeys::registerDefaults(_settings);
     buildFields();
     showSettings();
     connectFields();
@@ -164,7 +141,8 @@ void NotificationsPage::buildFields()
 {
     _enabledButton = checkBox(this, "notificationsButton",
                               tr("Show desktop &notifications when the space weather crosses these levels"));
-    _kpField = spinBox(this, "kpField", 0, 9, 1, QString());
+    using namespace NotificationKeys;
+    _kpField = spinBox(this, "kpField", kKpRange, 1, QString());
     _kpLevel = note(this);
     _kpLevel->setObjectName(QStringLiteral("kpLevel"));
     _kpForecastButton = checkBox(this, "kpForecastButton", tr("Also when a storm of that level is fore&cast"));
@@ -173,19 +151,19 @@ void NotificationsPage::buildFields()
     _flareClassField->setObjectName(QStringLiteral("flareClassField"));
     _radiationLevelField = new QComboBox(this);
     _radiationLevelField->setObjectName(QStringLiteral("radiationLevelField"));
-    for (int level = 1; level <= 5; ++level)
+    for (int level = int(kRadiationLevelRange.low); level <= int(kRadiationLevelRange.high); ++level)
         _radiationLevelField->addItem(tr("S%1 (%2)").arg(level).arg(levelWord(level)), level);
 
     // The threshold is stored as nT south, a positive number.
-    _bzSouthField = spinBox(this, "bzSouthField", 1, 100, 1, tr(" nT"));
+    _bzSouthField = spinBox(this, "bzSouthField", kBzSouthRange, 1, tr(" nT"));
     _bzSouthField->setPrefix(QStringLiteral("\u2212"));
-    _bzMinutesField = spinBox(this, "bzMinutesField", 0, 240, 5, tr(" min"));
-    _windSpeedField = spinBox(this, "windSpeedField", 300, 2500, 50, tr(" km/s"));
+    _bzMinutesField = spinBox(this, "bzMinutesField", kBzMinutesRange, 5, tr(" min"));
+    _windSpeedField = spinBox(this, "windSpeedField", kWindSpeedRange, 50, tr(" km/s"));
 
     _noaaScaledButton = checkBox(this, "noaaScaledButton", tr("&Those whose scale reaches these levels"));
     _noaaAllButton = checkBox(this, "noaaAllButton", tr("A&ll of them, scale or not"));
 
-    _auroraField = spinBox(this, "auroraField", 1, 100, 5, tr(" %"));
+    _auroraField = spinBox(this, "auroraField", kAuroraRange, 5, tr(" %"));
     _auroraNote = note(this);
     _auroraNote->setObjectName(QStringLiteral("auroraNote"));
     _auroraNote->setTextFormat(Qt::RichText);
@@ -209,8 +187,7 @@ void NotificationsPage::buildFields()
     addRow(form, tr("&Flares, X-ray class:"), _flareClassField, row(this, {_flareClassField}));
     addRow(form, tr("&Radiation, at least:"), _radiationLevelField, row(this, {_radiationLevelField}));
     auto *bzFor = new QLabel(tr("for"), this);
-    addRow(form, tr("Solar wind &Bz at or below:"), _bzSouthField,
-           row(this, {_bzSouthField, bzFor, _bzMinutesField}));
+    addRow(form, tr("Solar wind &Bz at or below:"), _bzSouthField, row(this, {_bzSouthField, bzFor, _bzMinutesField}));
     addRow(form, tr("Solar wind &speed at least:"), _windSpeedField, row(this, {_windSpeedField}));
     form->addRow(tr("NOAA's messages:"), _noaaScaledButton);
     form->addRow(QString(), _noaaAllButton);
@@ -223,24 +200,43 @@ void NotificationsPage::buildFields()
     form->addRow(tr("At login:"), _atLoginButton);
     form->addRow(QString(), _atLoginProblem);
 
-    _thresholdFields = {_kpField,    _kpForecastButton, _flareClassField,  _radiationLevelField,
-                        _bzSouthField, _bzMinutesField, _windSpeedField,   _noaaScaledButton,
-                        _noaaAllButton, _auroraField,   _quietHoursButton, _quietStartField,
-                        _quietEndField};
+    _thresholdFields = {_kpField,          _kpForecastButton, _flareClassField,  _radiationLevelField, _bzSouthField,
+                        _bzMinutesField,   _windSpeedField,   _noaaScaledButton, _noaaAllButton,       _auroraField,
+                        _quietHoursButton, _quietStartField,  _quietEndField};
 }
 
 void NotificationsPage::showSettings()
 {
-    using namespace NotificationKeys;
-    setCheckedQuietly(_enabledButton, shownBool(_settings, Enabled));
-    setValueQuietly(_kpField, shownNumber(_settings, Kp, 0, 9));
-    setCheckedQuietly(_kpForecastButton, shownBool(_settings, KpForecast));
+    // What the engine uses, read by the same reader: a damaged value shows as
+    // the default the engine falls back on.
+    const Notifications::Thresholds shown = Notifications::Thresholds::read(_settings);
+    setCheckedQuietly(_enabledButton, shown.enabled);
+    setValueQuietly(_kpField, shown.kp);
+    setCheckedQuietly(_kpForecastButton, shown.kpForecast);
+    showFlareClass(shown.flareClass);
+    const QSignalBlocker blockRadiation(_radiationLevelField);
+    _radiationLevelField->setCurrentIndex(_radiationLevelField->findData(shown.radiationLevel));
+    setValueQuietly(_bzSouthField, shown.bzSouth);
+    setValueQuietly(_bzMinutesField, shown.bzMinutes);
+    setValueQuietly(_windSpeedField, shown.windSpeed);
+    setCheckedQuietly(_noaaScaledButton, shown.noaaScaled);
+    setCheckedQuietly(_noaaAllButton, shown.noaaAll);
+    setValueQuietly(_auroraField, shown.auroraChance);
+    setCheckedQuietly(_quietHoursButton, shown.quietHours);
+    setTimeQuietly(_quietStartField, shown.quietStart);
+    setTimeQuietly(_quietEndField, shown.quietEnd);
+    setCheckedQuietly(_atLoginButton, Notifications::readSetting(_settings, NotificationKeys::AtLogin));
+    showKpLevel();
+    showEnabling();
+}
 
+void NotificationsPage::showFlareClass(const QString &flareClass)
+{
     const QSignalBlocker blockFlare(_flareClassField);
     _flareClassField->clear();
-    for (const char *flareClass : kFlareClasses)
-        _flareClassField->addItem(flareClassLabel(QLatin1String(flareClass)), QLatin1String(flareClass));
-    const QString flareClass = shownFlareClass(_settings);
+    for (const char *offered : kFlareClasses)
+        _flareClassField->addItem(flareClassLabel(QLatin1String(offered)), QLatin1String(offered));
+    // A stored class between those offered is added in its place.
     if (_flareClassField->findData(flareClass) < 0) {
         const double flux = Feeds::fluxForFlareClass(flareClass);
         int at = 0;
@@ -250,23 +246,6 @@ void NotificationsPage::showSettings()
         _flareClassField->insertItem(at, flareClassLabel(flareClass), flareClass);
     }
     _flareClassField->setCurrentIndex(_flareClassField->findData(flareClass));
-
-    const QSignalBlocker blockRadiation(_radiationLevelField);
-    _radiationLevelField->setCurrentIndex(_radiationLevelField->findData(int(shownNumber(_settings, RadiationLevel, 1, 5))));
-
-    const std::optional<double> bz = Notifications::storedNumberWithin(_settings, BzSouth.key(), -Notifications::kMaximumBzThreshold, Notifications::kMaximumBzThreshold);
-    setValueQuietly(_bzSouthField, bz && std::abs(*bz) >= 1 ? std::abs(*bz) : BzSouth.defaultValue());
-    setValueQuietly(_bzMinutesField, shownNumber(_settings, BzMinutes, 0, Notifications::kMaximumBzMinutes));
-    setValueQuietly(_windSpeedField, shownNumber(_settings, WindSpeed, Notifications::kWindSpeedRange.first, Notifications::kWindSpeedRange.second));
-    setCheckedQuietly(_noaaScaledButton, shownBool(_settings, NoaaScaled));
-    setCheckedQuietly(_noaaAllButton, shownBool(_settings, NoaaAll));
-    setValueQuietly(_auroraField, shownNumber(_settings, Aurora, 1, 100));
-    setCheckedQuietly(_quietHoursButton, shownBool(_settings, QuietHours));
-    setTimeQuietly(_quietStartField, shownTime(_settings, QuietStart));
-    setTimeQuietly(_quietEndField, shownTime(_settings, QuietEnd));
-    setCheckedQuietly(_atLoginButton, shownBool(_settings, AtLogin));
-    showKpLevel();
-    showEnabling();
 }
 
 void NotificationsPage::connectFields()
@@ -308,7 +287,7 @@ void NotificationsPage::connectFields()
     });
     const auto storeTime = [this](QTimeEdit *field, const StringSetting &key) {
         connect(field, &QTimeEdit::timeChanged, this,
-                [this, key](const QTime &time) { key.write(_settings, time.toString(kTimeFormat)); });
+                [this, key](const QTime &time) { key.write(_settings, time.toString(kTimeText)); });
     };
     storeTime(_quietStartField, QuietStart);
     storeTime(_quietEndField, QuietEnd);

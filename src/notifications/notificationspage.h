@@ -40,6 +40,7 @@ private:
     void connectFields();
     void showEnabling();
     void showKpLevel();
+    void showFlareClass(const QString &flareClass);
     void setStartAtLogin(bool on);
 
     Settings &_settings;

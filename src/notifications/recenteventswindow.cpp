@@ -116,6 +116,9 @@ QString RecentEventsWindow::levelText(const Event &event)
 
 QString RecentEventsWindow::peakText(const Event &event)
 {
+    // A flare known so far by its R level alone has no peak to name.
+    if (event.peakText.isEmpty())
+        return QStringLiteral("\u2013");
     if (!event.peakTime.isValid())
         return event.peakText;
     // The day only when it is not the day the event began.

@@ -130,7 +130,7 @@ private Q_SLOTS:
 
         const auto *kp = strip->findChild<QLabel *>(QStringLiteral("conditionsItem0"));
         // Read once the window is up.
-        QTRY_COMPARE(kp->text(), QStringLiteral("Kp 1.67 \u00b7 2 min"));
+        QTRY_COMPARE(kp->text(), QStringLiteral("Kp 1.67 est. \u00b7 2 min"));
         QVERIFY(kp->toolTip().contains(QStringLiteral("2026-11-03 15:29 UTC")));
         QCOMPARE(strip->findChild<QLabel *>(QStringLiteral("conditionsItem2"))->text(),
                  QStringLiteral("Wind 412 km/s \u00b7 2 min"));
@@ -251,7 +251,7 @@ private Q_SLOTS:
         auto controller = started(kAfternoon);
         ConditionsStrip *strip = controller->mainWindow()->conditionsStrip();
         const auto *kp = strip->findChild<QLabel *>(QStringLiteral("conditionsItem0"));
-        QTRY_COMPARE(kp->text(), QStringLiteral("Kp 6.33 G2 \u00b7 3 min"));
+        QTRY_COMPARE(kp->text(), QStringLiteral("Kp 6.33 est. \u00b7 3 min"));
         QVERIFY2(kp->styleSheet().contains(ConditionsStrip::levelColour(2).name()), qPrintable(kp->styleSheet()));
         const auto *bz = strip->findChild<QLabel *>(QStringLiteral("conditionsItem3"));
         QCOMPARE(bz->text(), QStringLiteral("Bz \u2013"));

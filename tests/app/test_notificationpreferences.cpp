@@ -46,6 +46,29 @@ QString fieldText(QWidget *field)
     return QString();
 }
 
+// What the engine's thresholds hold for a field of the page, in the page's form.
+QString engineText(const Notifications::Thresholds &read, const QString &name)
+{
+    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    const QHash<QString, QString> texts{
+        {"notificationsButton", flag(read.enabled)},
+        {"kpField", QString::number(read.kp)},
+        {"kpForecastButton", flag(read.kpForecast)},
+        {"flareClassField", read.flareClass},
+        {"radiationLevelField", QString::number(read.radiationLevel)},
+        {"bzSouthField", QString::number(read.bzSouth)},
+        {"bzMinutesField", QString::number(read.bzMinutes)},
+        {"windSpeedField", QString::number(read.windSpeed)},
+        {"noaaScaledButton", flag(read.noaaScaled)},
+        {"noaaAllButton", flag(read.noaaAll)},
+        {"quietHoursButton", flag(read.quietHours)},
+        {"quietStartField", read.quietStart.toString(QStringLiteral("HH:mm"))},
+        {"quietEndField", read.quietEnd.toString(QStringLiteral("HH:mm"))},
+        {"auroraField", QString::number(read.auroraChance)},
+    };
+    return texts.value(name, QStringLiteral("(no threshold)"));
+}
+
 } // namespace
 
 // The notifications' page of the preferences: each field writes its own
@@ -170,7 +193,7 @@ private Q_SLOTS:
         setField(field(*shown, "quietStartField"), QStringLiteral("21:15"));
         const Notifications::Thresholds read = Notifications::Thresholds::read(*_settings);
         QCOMPARE(read.kp, 6.0);
-        QCOMPARE(read.flareFlux, 1e-3);
+        QCOMPARE(read.flareFlux(), 1e-3);
         QCOMPARE(read.bzSouth, 20.0);
         QVERIFY(read.quietHours);
         QCOMPARE(read.quietStart, QTime(21, 15));
@@ -209,6 +232,50 @@ private Q_SLOTS:
         QCOMPARE(fieldText(field(*opened, name)), shown);
         // Shown, not written.
         QCOMPARE(storedText(key), stored);
+    }
+
+    // Every threshold stored damaged (no number, out of range, empty) reads
+    // the same through the engine's reader as the page shows it.
+    void damagedValueReadsTheSameInEngineAndPage_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("name");
+        const QList<std::pair<const char *, const char *>> fields = {
+            {"notifyEnabled", "notificationsButton"},
+            {"notifyKp", "kpField"},
+            {"notifyKpForecast", "kpForecastButton"},
+            {"notifyFlareClass", "flareClassField"},
+            {"notifyRadiationLevel", "radiationLevelField"},
+            {"notifyBzSouth", "bzSouthField"},
+            {"notifyBzMinutes", "bzMinutesField"},
+            {"notifyWindSpeed", "windSpeedField"},
+            {"notifyNoaaScaled", "noaaScaledButton"},
+            {"notifyNoaaAll", "noaaAllButton"},
+            {"notifyQuietHours", "quietHoursButton"},
+            {"notifyQuietStart", "quietStartField"},
+            {"notifyQuietEnd", "quietEndField"},
+            {"notifyAurora", "auroraField"},
+        };
+        for (const auto &[key, name] : fields) {
+            for (const char *stored : {"abc", "", "-1", "99999"})
+                QTest::addRow("%s=%s", key, stored) << key << stored << name;
+        }
+    }
+
+    void damagedValueReadsTheSameInEngineAndPage()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(QString, name);
+        _settings->setString(key, stored);
+        // The engine reads from a store of its own, as the notification
+        // centre does, with nothing registered by the page.
+        QVERIFY(_settings->synchronize());
+        const Settings engineSettings(_home->configFile());
+        const QString engine = engineText(Notifications::Thresholds::read(engineSettings), name);
+        auto opened = page();
+        QCOMPARE(fieldText(field(*opened, name)), engine);
     }
 
     // A class between the offered ones, stored by hand, is offered in its place.

@@ -270,17 +270,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<QString>("stormBody");
-        QTest::newRow("de") << "de"
-                            << QStringList{"Geomagnetischer Sturm G2 (Kp 6.33)", "Sonneneruption: Funkausfall R3",
-                                           "Strahlungssturm S2"}
-                            << "Kp erreichte 6.33 um 11:59 UTC; Polarlicht ist bis hinab zu etwa 55 Grad "
-                               "geomagnetischer Breite m\u00f6glich";
-        QTest::newRow("fr") << "fr"
-                            << QStringList{"Orage g\u00e9omagn\u00e9tique G2 (Kp 6.33)",
-                                           "\u00c9ruption solaire : black-out radio R3",
-                                           "Temp\u00eate de radiations solaires S2"}
-                            << "Le Kp a atteint 6.33 \u00e0 11:59 UTC ; aurores polaires possibles jusque vers 55 "
-                               "degr\u00e9s de latitude g\u00e9omagn\u00e9tique";
+        QTest::newRow("de")
+            << "de"
+            << QStringList{"Geomagnetischer Sturm G2 (gesch\u00e4tzter Kp 6.33)", "Sonneneruption: Funkausfall R3",
+                           "Strahlungssturm S2"}
+            << "Gesch\u00e4tzter Kp erreichte 6.33 um 11:59; Polarlicht ist bis hinab zu etwa 55 Grad "
+               "geomagnetischer Breite m\u00f6glich";
+        QTest::newRow("fr")
+            << "fr"
+            << QStringList{"Orage g\u00e9omagn\u00e9tique G2 (Kp estim\u00e9 6.33)",
+                           "\u00c9ruption solaire : black-out radio R3", "Temp\u00eate de radiations solaires S2"}
+            << "Le Kp estim\u00e9 a atteint 6.33 \u00e0 11:59 ; aurores polaires possibles jusque vers 55 "
+               "degr\u00e9s de latitude g\u00e9omagn\u00e9tique";
     }
 
     // A storm, a radio blackout and a radiation storm told in the user's words

@@ -264,7 +264,7 @@ private Q_SLOTS:
         QCOMPARE(plain.exitCode, 0);
         const QStringList lines = QString::fromUtf8(plain.out).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 6);
-        QVERIFY2(lines[0].startsWith(QStringLiteral("Kp 1.67 \u00b7 ")), qPrintable(lines[0]));
+        QVERIFY2(lines[0].startsWith(QStringLiteral("Kp 1.67 (estimate) \u00b7 ")), qPrintable(lines[0]));
         QVERIFY2(lines[4].startsWith(QStringLiteral("X-ray B3.7 \u00b7 ")), qPrintable(lines[4]));
     }
 

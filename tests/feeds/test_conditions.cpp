@@ -241,7 +241,7 @@ private Q_SLOTS:
         QCOMPARE(keys, (QStringList{"kp", "scales", "wind", "bz", "xray", "flare"}));
 
         const ConditionItem &kp = items[0];
-        QCOMPARE(kp.text, QStringLiteral("Kp 6.33 G2 \u00b7 3 min"));
+        QCOMPARE(kp.text, QStringLiteral("Kp 6.33 est. \u00b7 3 min"));
         QCOMPARE(kp.level, 2);
         QCOMPARE(kp.scale, 'G');
         QVERIFY(!kp.stale);
@@ -272,6 +272,64 @@ private Q_SLOTS:
                         R"([{"time_tag":"2026-11-03T15:29:00","active":true,"bt":12.1,"bz_gsm":-9.5}])");
         const ConditionItem bz = conditionItems(reader.conditions(), kAfternoon)[3];
         QCOMPARE(bz.text, QStringLiteral("Bz \u22129.5 nT south \u00b7 2 min"));
+    }
+
+    // One Kp, named by its source: the 1-minute estimate says so in the strip,
+    // its tooltip and the plain line, and shows its G level only by colour;
+    // NOAA's own G level is the scales', named as NOAA's.
+    void kpSaysWhereItComesFrom_data()
+    {
+        QTest::addColumn<QByteArray>("estimate");
+        QTest::addColumn<QByteArray>("threeHour");
+        QTest::addColumn<QString>("stripText");
+        QTest::addColumn<QString>("plainLine");
+        QTest::addColumn<QString>("tooltipLine");
+        QTest::addColumn<int>("level");
+        QTest::newRow("estimate in a storm")
+            << QByteArray(R"([{"time_tag":"2026-11-03T15:28:00","estimated_kp":6.67}])") << QByteArray()
+            << "Kp 6.67 est. \u00b7 3 min"
+            << "Kp 6.67 (estimate) \u00b7 3 min"
+            << "Estimated from the 1-minute data; G3 if it holds" << 3;
+        QTest::newRow("quiet estimate") << QByteArray(R"([{"time_tag":"2026-11-03T15:28:00","estimated_kp":2.33}])")
+                                        << QByteArray() << "Kp 2.33 est. \u00b7 3 min"
+                                        << "Kp 2.33 (estimate) \u00b7 3 min"
+                                        << "Estimated from the 1-minute data" << 0;
+        QTest::newRow("3-hour value newest")
+            << QByteArray(R"([{"time_tag":"2026-11-03T09:00:00","estimated_kp":6.67}])")
+            << QByteArray(R"([{"time_tag":"2026-11-03T15:00:00","Kp":6.33,"a_running":50,"station_count":8}])")
+            << "Kp 6.33 G2 \u00b7 31 min"
+            << "Kp 6.33 G2 \u00b7 31 min"
+            << "" << 2;
+    }
+
+    void kpSaysWhereItComesFrom()
+    {
+        QFETCH(QByteArray, estimate);
+        QFETCH(QByteArray, threeHour);
+        QFETCH(QString, stripText);
+        QFETCH(QString, plainLine);
+        QFETCH(QString, tooltipLine);
+        QFETCH(int, level);
+        ConditionsReader reader = quietDay();
+        QVERIFY(reader.readBody(Feed::KpEstimate, estimate));
+        if (!threeHour.isEmpty())
+            QVERIFY(reader.readBody(Feed::PlanetaryK, threeHour));
+        Scales scales = *reader.conditions().scales;
+        const QList<ConditionItem> items = conditionItems(reader.conditions(), kAfternoon);
+        QCOMPARE(items[0].text, stripText);
+        QCOMPARE(items[0].level, level);
+        QCOMPARE(plainLines(reader.conditions(), kAfternoon)[0], plainLine);
+        if (tooltipLine.isEmpty())
+            QVERIFY(!items[0].tooltip.contains(QStringLiteral("stimated")));
+        else
+            QVERIFY2(items[0].tooltip.split(QLatin1Char('\n')).contains(tooltipLine), qPrintable(items[0].tooltip));
+        QVERIFY2(items[1].text.startsWith(
+                     QStringLiteral("NOAA G%1 S%2 R%3 \u00b7 ").arg(scales.g).arg(scales.s).arg(scales.r)),
+                 qPrintable(items[1].text));
+        // The waybar module keeps its form.
+        QCOMPARE(waybarJson(reader.conditions(), kAfternoon)["text"].toString().startsWith(QStringLiteral("Kp ")),
+                 true);
+        QVERIFY(!waybarJson(reader.conditions(), kAfternoon)["text"].toString().contains(QStringLiteral("est")));
     }
 
     void plainLinesSayWhyAValueIsMissing()

@@ -203,6 +203,35 @@ private Q_SLOTS:
         QCOMPARE(field.time, utc("2026-11-03T15:29:00Z"));
         QCOMPARE(field.bt, std::optional<double>(5.2));
         QCOMPARE(field.bz, std::optional<double>(2.4));
+        // Its rows, for counting minutes: the active spacecraft's only, ascending.
+        QCOMPARE(field.bzRows.size(), 9);
+        QCOMPARE(field.bzRows.constFirst().time, utc("2026-11-03T15:21:00Z"));
+        QCOMPARE(field.bzRows.constLast().time, utc("2026-11-03T15:29:00Z"));
+        for (const TimedValue &row : field.bzRows)
+            QVERIFY(row.value && *row.value > 0);
+    }
+
+    // The series an event is dated by: the rows the newest value is taken
+    // from, ascending, a null kept as a row without a value.
+    void seriesOfTheOneMinuteFeeds()
+    {
+        const QByteArray xrays = R"([{"time_tag":"2026-11-03T15:29:00Z","flux":5.2e-5,"energy":"0.1-0.8nm"},
+            {"time_tag":"2026-11-03T15:29:00Z","flux":1e-6,"energy":"0.05-0.4nm"},
+            {"time_tag":"2026-11-03T15:28:00Z","flux":null,"energy":"0.1-0.8nm"},
+            {"time_tag":"2026-11-03T15:27:00Z","flux":3e-7,"energy":"0.1-0.8nm"}])";
+        const XRay xray = std::get<XRay>(readXRays(xrays));
+        QCOMPARE(xray.fluxRows.size(), 3);
+        QCOMPARE(xray.fluxRows[0].value, std::optional<double>(3e-7));
+        QCOMPARE(xray.fluxRows[1].value, std::nullopt);
+        QCOMPARE(xray.fluxRows[2].time, utc("2026-11-03T15:29:00Z"));
+        const KpEstimate kp =
+            std::get<KpEstimate>(readKpEstimate(swpcFile("planetary_k_index_1m.2026-11-03.crafted.json")));
+        QCOMPARE(kp.rows.size(), 10);
+        QCOMPARE(kp.rows.constLast().time, kp.time);
+        const SolarWind wind = std::get<SolarWind>(readSolarWind(swpcFile("rtsw_wind_1m.2026-11-03.crafted.json")));
+        QVERIFY(!wind.speedRows.isEmpty());
+        QCOMPARE(wind.speedRows.constLast().time, wind.time);
+        QCOMPARE(wind.speedRows.constLast().value, wind.speed);
     }
 
     void xraysTheLongBandNewest_data()

@@ -208,12 +208,12 @@ private Q_SLOTS:
             QTRY_COMPARE(first.engine().shownId(first.engine().recentEvents().last().noticeKey()), 101u);
         }
         QList<NotifyCall> calls = server.calls();
-        QCOMPARE(calls[0].summary, QStringLiteral("Geomagnetic storm G2 (Kp 6.33)"));
+        QCOMPARE(calls[0].summary, QStringLiteral("Geomagnetic storm G2 (estimated Kp 6.33)"));
         QCOMPARE(calls[0].category(), QStringLiteral("x-corvalet.geomagnetic"));
         QCOMPARE(calls[1].category(), QStringLiteral("x-corvalet.solarwind"));
         QCOMPARE(log.messages.size(), 2);
         QVERIFY(log.messages[0].startsWith(
-            QStringLiteral("Notification: Geomagnetic storm G2 (Kp 6.33). Kp reached 6.33")));
+            QStringLiteral("Notification: Geomagnetic storm G2 (estimated Kp 6.33). Estimated Kp reached 6.33")));
 
         services.clock().advanceSeconds(600);
         const QDateTime later = services.clock().now();
@@ -227,7 +227,7 @@ private Q_SLOTS:
         }
         calls = server.calls();
         QCOMPARE(calls.size(), 3);
-        QCOMPARE(calls[2].summary, QStringLiteral("Geomagnetic storm G3 (Kp 7.33)"));
+        QCOMPARE(calls[2].summary, QStringLiteral("Geomagnetic storm G3 (estimated Kp 7.33)"));
         QCOMPARE(calls[2].replacesId, 101u);
         QCOMPARE(log.messages.size(), 3);
         QVERIFY(log.errors.isEmpty());
@@ -268,7 +268,7 @@ private Q_SLOTS:
             // The console line once, then each notice's title for the status bar.
             QTRY_COMPARE(status.size(), 3);
             QVERIFY(status[0][0].toString().startsWith(QStringLiteral("Desktop notifications cannot be shown")));
-            QCOMPARE(status[1][0].toString(), QStringLiteral("Geomagnetic storm G2 (Kp 6.33)"));
+            QCOMPARE(status[1][0].toString(), QStringLiteral("Geomagnetic storm G2 (estimated Kp 6.33)"));
             QCOMPARE(status[2][0].toString(), QStringLiteral("Fast solar wind (720 km/s)"));
         }
         QDBusConnection::disconnectFromBus(QStringLiteral("lonely"));

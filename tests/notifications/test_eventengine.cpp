@@ -5,7 +5,11 @@
 #include "notifications/notificationkeys.h"
 #include "platform/clock.h"
 #include "platform/settings.h"
+#include "support/testenvironment.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -109,6 +113,9 @@ class TestEventEngine : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The texts' times are local: every test runs in UTC unless it says otherwise.
+    void initTestCase() { _utc = std::make_unique<TimeZoneScope>("UTC"); }
+    void cleanupTestCase() { _utc.reset(); }
     void init() { _clock.setNow(kEvening.addSecs(60)); }
 
     void firstReadings_data()
@@ -155,7 +162,7 @@ private Q_SLOTS:
                 v.kpEstimate = 6.33;
                 return v;
             }(),
-            {"Geomagnetic storm G2 (Kp 6.33)"}, {"x-corvalet.geomagnetic"}, {1});
+            {"Geomagnetic storm G2 (estimated Kp 6.33)"}, {"x-corvalet.geomagnetic"}, {1});
         row("3-hour kp above the estimate",
             [] {
                 Readings v;
@@ -314,8 +321,11 @@ private Q_SLOTS:
         QVERIFY(engine.update(conditionsOf(readings, _clock.now()), _clock.now()).isEmpty());
     }
 
+    // Times in a notification are the user's own (Oslo: 18:00 UTC is 19:00),
+    // as notifications have no tooltip to give UTC in.
     void geomagneticTextsAndView()
     {
+        TimeZoneScope zone("Europe/Oslo");
         EventEngine engine;
         const QList<Notice> notices = engine.update(conditionsOf(
                                                         [] {
@@ -327,8 +337,9 @@ private Q_SLOTS:
                                                         kEvening),
                                                     kEvening);
         QCOMPARE(notices.size(), 1);
-        QCOMPARE(notices[0].body, QStringLiteral("Kp reached 6.33 at 18:00 UTC; aurora may be seen down to about 55 "
-                                                 "degrees geomagnetic latitude"));
+        QCOMPARE(notices[0].body,
+                 QStringLiteral("Estimated Kp reached 6.33 at 19:00; aurora may be seen down to about 55 "
+                                "degrees geomagnetic latitude"));
         QCOMPARE(notices[0].view, View::KpGraph);
         QCOMPARE(notices[0].kind, EventKind::Geomagnetic);
     }
@@ -351,9 +362,9 @@ private Q_SLOTS:
             return notices;
         };
         const QList<Notice> begun = step(6.0);
-        QCOMPARE(titles(begun), QStringList{"Geomagnetic storm G2 (Kp 6.00)"});
+        QCOMPARE(titles(begun), QStringList{"Geomagnetic storm G2 (estimated Kp 6.00)"});
         const QList<Notice> risen = step(7.33);
-        QCOMPARE(titles(risen), QStringList{"Geomagnetic storm G3 (Kp 7.33)"});
+        QCOMPARE(titles(risen), QStringList{"Geomagnetic storm G3 (estimated Kp 7.33)"});
         QVERIFY(risen[0].isUpdate);
         QCOMPARE(risen[0].key, begun[0].key);
         QVERIFY(step(6.0).isEmpty());
@@ -372,10 +383,10 @@ private Q_SLOTS:
         QVERIFY(!ended.isOngoing());
         QCOMPARE(ended.level, 3);
         QCOMPARE(ended.peak, 7.33);
-        QCOMPARE(ended.peakText, QStringLiteral("Kp 7.33"));
+        QCOMPARE(ended.peakText, QStringLiteral("estimated Kp 7.33"));
         // Once over, a new storm is a new event with a notice of its own.
         const QList<Notice> again = step(5.33);
-        QCOMPARE(titles(again), QStringList{"Geomagnetic storm G1 (Kp 5.33)"});
+        QCOMPARE(titles(again), QStringList{"Geomagnetic storm G1 (estimated Kp 5.33)"});
         QVERIFY(!again[0].isUpdate);
         QVERIFY(again[0].key != begun[0].key);
         QCOMPARE(engine.recentEvents().size(), 2);
@@ -408,47 +419,220 @@ private Q_SLOTS:
         QCOMPARE(engine.recentEvents()[0].peak, 700.0);
     }
 
-    void bzMustLast_data()
+    // Bz is counted in the feed's own minutes: a copy that already holds
+    // them notifies at once, and a gap or null of more than 5 minutes, or a
+    // minute north of the threshold, starts the count again. Each value is
+    // one minute; NaN is a row with null, infinity a minute with no row.
+    void bzCountsTheFeedsMinutes_data()
     {
         QTest::addColumn<QList<double>>("minuteValues");
-        QTest::addColumn<int>("expectedAtMinute");
+        QTest::addColumn<QString>("expectedTitle");
+        QTest::addColumn<int>("expectedBeganMinutesAgo");
 
-        QTest::newRow("south for 14 minutes") << QList<double>(15, -12.0) << -1;
-        QList<double> lasting(16, -12.0);
-        QTest::newRow("south for 15 minutes") << lasting << 15;
-        QList<double> atThreshold(16, -10.0);
-        QTest::newRow("at the threshold counts") << atThreshold << 15;
-        QList<double> broken(27, -15.0);
-        broken[10] = -9.9;
-        QTest::newRow("a break starts the count again") << broken << 11 + 15;
-        QTest::newRow("short of the count after a break") << broken.mid(0, 26) << -1;
+        const double null = qQNaN();
+        const double missing = qInf();
+        const auto times = [](int count, double value) { return QList<double>(count, value); };
+        QTest::newRow("45 minutes already south") << times(46, -15.4) << "Bz south (\u221215.4 nT)" << 45;
+        QTest::newRow("south for 14 minutes") << times(15, -12.0) << "" << 0;
+        QTest::newRow("south for 15 minutes") << times(16, -12.0) << "Bz south (\u221212.0 nT)" << 15;
+        QTest::newRow("at the threshold counts") << times(16, -10.0) << "Bz south (\u221210.0 nT)" << 15;
+        QTest::newRow("a minute north breaks") << times(20, -15.0) + times(1, -9.9) + times(14, -15.0) << "" << 0;
+        QTest::newRow("the peak keeps its sign")
+            << times(8, -12.0) + times(1, -22.4) + times(8, -12.0) << "Bz south (\u221222.4 nT)" << 16;
+        QTest::newRow("nulls of 5 minutes count on")
+            << times(10, -15.0) + times(5, null) + times(10, -15.0) << "Bz south (\u221215.0 nT)" << 24;
+        QTest::newRow("nulls of 6 minutes break") << times(10, -15.0) + times(6, null) + times(10, -15.0) << "" << 0;
+        QTest::newRow("6 minutes without rows break")
+            << times(10, -15.0) + times(6, missing) + times(10, -15.0) << "" << 0;
+        QTest::newRow("north now") << times(30, -15.0) + times(1, 2.0) << "" << 0;
     }
 
-    void bzMustLast()
+    void bzCountsTheFeedsMinutes()
     {
         QFETCH(QList<double>, minuteValues);
-        QFETCH(int, expectedAtMinute);
-        EventEngine engine;
-        int notifiedAt = -1;
-        for (int minute = 0; minute < minuteValues.size(); ++minute) {
-            const QDateTime now = kEvening.addSecs(60 * minute);
-            const QList<Notice> notices = engine.update(conditionsOf(
-                                                            [&] {
-                                                                Readings v;
-                                                                v.bz = minuteValues[minute];
-                                                                v.ageMinutes = 0;
-                                                                return v;
-                                                            }(),
-                                                            now),
-                                                        now);
-            if (!notices.isEmpty()) {
-                QCOMPARE(notifiedAt, -1);
-                QCOMPARE(notices[0].category, QStringLiteral("x-corvalet.solarwind"));
-                QCOMPARE(notices[0].kind, EventKind::BzSouth);
-                notifiedAt = minute;
-            }
+        QFETCH(QString, expectedTitle);
+        QFETCH(int, expectedBeganMinutesAgo);
+        const QDateTime newest = kEvening;
+        Feeds::MagneticField field;
+        for (qsizetype minute = 0; minute < minuteValues.size(); ++minute) {
+            const double value = minuteValues[minute];
+            if (qIsInf(value))
+                continue;
+            const QDateTime time = newest.addSecs(-60 * (minuteValues.size() - 1 - minute));
+            field.bzRows.append({time, qIsNaN(value) ? std::nullopt : std::optional<double>(value)});
         }
-        QCOMPARE(notifiedAt, expectedAtMinute);
+        field.time = field.bzRows.constLast().time;
+        field.bz = field.bzRows.constLast().value;
+        field.bt = 20.0;
+        Feeds::Conditions conditions;
+        conditions.magneticField = field;
+        EventEngine engine;
+        const QList<Notice> notices = engine.update(conditions, newest.addSecs(30));
+        QCOMPARE(titles(notices), expectedTitle.isEmpty() ? QStringList() : QStringList{expectedTitle});
+        if (notices.isEmpty())
+            return;
+        QCOMPARE(notices[0].kind, EventKind::BzSouth);
+        QCOMPARE(notices[0].category, QStringLiteral("x-corvalet.solarwind"));
+        QCOMPARE(engine.recentEvents()[0].began, newest.addSecs(-60 * qint64(expectedBeganMinutesAgo)));
+        QVERIFY(notices[0].body.startsWith(QStringLiteral("Bz reached \u2212")));
+    }
+
+    // An event's start is the first row of the run that reached its level
+    // (for the 3-hour Kp, the bin's start), its peak the highest row, its
+    // end the last row at the level: the feed's times, not the moment the
+    // engine saw them. Values are `stepMinutes` apart, the last one newest.
+    void eventsAreDatedByTheirRows_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<int>("stepMinutes");
+        QTest::addColumn<int>("beganIndex");
+        QTest::addColumn<int>("peakIndex");
+        QTest::newRow("flare") << int(EventKind::Flare) << QList<double>{1e-6, 2e-6, 5.1e-5, 5.2e-5, 5.05e-5} << 6 << 2
+                               << 3;
+        QTest::newRow("3-hour Kp") << int(EventKind::Geomagnetic) << QList<double>{3.0, 5.33, 6.0, 5.67} << 180 << 1
+                                   << 2;
+        QTest::newRow("Kp estimate") << int(EventKind::Geomagnetic) << QList<double>{4.0, 5.0, 6.33, 5.67, 5.33} << 1
+                                     << 1 << 2;
+        QTest::newRow("wind") << int(EventKind::FastWind) << QList<double>{550, 610, 720, 690} << 1 << 1 << 2;
+    }
+
+    void eventsAreDatedByTheirRows()
+    {
+        QFETCH(int, kind);
+        QFETCH(QList<double>, values);
+        QFETCH(int, stepMinutes);
+        QFETCH(int, beganIndex);
+        QFETCH(int, peakIndex);
+        const auto conditionsAt = [&](const QDateTime &newest, const QList<double> &series) {
+            QList<Feeds::TimedValue> rows;
+            for (qsizetype i = 0; i < series.size(); ++i)
+                rows.append({newest.addSecs(-60 * stepMinutes * (series.size() - 1 - i)), series[i]});
+            Feeds::Conditions conditions;
+            const double last = series.constLast();
+            if (EventKind(kind) == EventKind::Flare) {
+                conditions.xray = Feeds::XRay{newest, last, Feeds::flareClassForFlux(last), rows};
+            } else if (EventKind(kind) == EventKind::FastWind) {
+                conditions.solarWind = Feeds::SolarWind{newest, last, 5.0, 1e5, rows};
+            } else if (stepMinutes == 180) {
+                QList<Feeds::KpValue> bins;
+                for (const Feeds::TimedValue &row : rows)
+                    bins.append({row.time, *row.value});
+                conditions.planetaryK = bins;
+            } else {
+                conditions.kpEstimate = Feeds::KpEstimate{newest, last, rows};
+            }
+            return conditions;
+        };
+        const auto timeOf = [&](const QDateTime &newest, int index) {
+            return newest.addSecs(-60 * stepMinutes * (values.size() - 1 - index));
+        };
+        EventEngine engine;
+        const QDateTime newest = kEvening;
+        QCOMPARE(engine.update(conditionsAt(newest, values), newest.addSecs(60)).size(), 1);
+        const Event begun = engine.recentEvents()[0];
+        QCOMPARE(begun.began, timeOf(newest, beganIndex));
+        QCOMPARE(begun.peakTime, timeOf(newest, peakIndex));
+        // Below from the next row on, and three hours later it is over: it
+        // ended with its last row at the level.
+        const QList<double> calm{values.constFirst()};
+        QDateTime later = newest.addSecs(30 * 60);
+        for (; later <= newest.addSecs(4 * 3600); later = later.addSecs(30 * 60))
+            engine.update(conditionsAt(later, calm), later.addSecs(60));
+        QVERIFY(!engine.recentEvents()[0].isOngoing());
+        QCOMPARE(engine.recentEvents()[0].ended, newest);
+    }
+
+    // A flare begun by NOAA's scales is titled by its R level until an X-ray
+    // reading or a latest-flare record at least as new names its class; the
+    // class then comes in place of the first notice.
+    void flareIsNamedOnlyByNewerReadings_data()
+    {
+        QTest::addColumn<bool>("renewXRays");
+        QTest::addColumn<bool>("renewRecord");
+        QTest::addColumn<QString>("expectedName");
+        QTest::newRow("renewed X-rays") << true << false << "Solar flare M5.2 (R2)";
+        QTest::newRow("renewed latest flare") << false << true << "Solar flare M6.1 (R2)";
+        QTest::newRow("nothing newer") << false << false << "";
+    }
+
+    void flareIsNamedOnlyByNewerReadings()
+    {
+        QFETCH(bool, renewXRays);
+        QFETCH(bool, renewRecord);
+        QFETCH(QString, expectedName);
+        const QDateTime scalesTime = kEvening;
+        const QDateTime oldCopy = scalesTime.addSecs(-60);
+        Feeds::Conditions storm;
+        Feeds::Scales scales;
+        scales.time = scalesTime;
+        scales.r = 2;
+        storm.scales = scales;
+        storm.xray = Feeds::XRay{oldCopy, 3.2e-7, QStringLiteral("B3.2"), {{oldCopy, 3.2e-7}}};
+        storm.flare =
+            Feeds::Flare{oldCopy, QStringLiteral("B3.2"), QStringLiteral("B3.2"), oldCopy, oldCopy, QDateTime()};
+        EventEngine engine;
+        const QList<Notice> first = engine.update(storm, scalesTime.addSecs(5));
+        QCOMPARE(titles(first), QStringList{"Solar flare: radio blackout R2"});
+        QVERIFY(!first[0].body.contains(QStringLiteral("B3.2")));
+
+        const QDateTime renewed = scalesTime.addSecs(60);
+        if (renewXRays)
+            storm.xray = Feeds::XRay{renewed, 5.2e-5, QStringLiteral("M5.2"), {{oldCopy, 3.2e-7}, {renewed, 5.2e-5}}};
+        if (renewRecord)
+            storm.flare = Feeds::Flare{renewed, QStringLiteral("M6.1"),  QStringLiteral("M6.1"),
+                                       renewed, scalesTime.addSecs(-30), QDateTime()};
+        const QList<Notice> second = engine.update(storm, renewed.addSecs(5));
+        if (expectedName.isEmpty()) {
+            QVERIFY(second.isEmpty());
+            QCOMPARE(eventTitle(engine.recentEvents()[0]), QStringLiteral("Solar flare: radio blackout R2"));
+            return;
+        }
+        QCOMPARE(titles(second), QStringList{expectedName});
+        QVERIFY(second[0].isUpdate);
+        QCOMPARE(second[0].key, first[0].key);
+        QVERIFY(engine.update(storm, renewed.addSecs(65)).isEmpty());
+    }
+
+    // One rule for a critical notification: G4, R4 and S3 and above, for the
+    // events and NOAA's messages alike.
+    void urgency_data()
+    {
+        QTest::addColumn<Readings>("readings");
+        QTest::addColumn<QString>("headline");
+        QTest::addColumn<int>("urgency");
+        const auto readings = [](double flux) {
+            Readings v;
+            v.flux = flux;
+            return v;
+        };
+        QTest::newRow("R3 flare") << readings(1e-4) << "ALERT: X-ray Flux exceeded X1" << 1;
+        QTest::newRow("R4 flare") << readings(1e-3) << "ALERT: X-ray Flux exceeded X10" << 2;
+        Readings s2;
+        s2.s = 2;
+        QTest::newRow("S2") << s2 << "ALERT: Proton Event 10MeV Integral Flux exceeded 100pfu" << 1;
+        Readings s3;
+        s3.s = 3;
+        QTest::newRow("S3") << s3 << "ALERT: Proton Event 10MeV Integral Flux exceeded 1000pfu" << 2;
+        Readings g4;
+        g4.kp = 8.0;
+        QTest::newRow("G4") << g4 << "ALERT: Geomagnetic K-index of 8" << 2;
+    }
+
+    void urgency()
+    {
+        QFETCH(Readings, readings);
+        QFETCH(QString, headline);
+        QFETCH(int, urgency);
+        Feeds::Conditions conditions = conditionsOf(readings, kEvening);
+        conditions.alerts =
+            QList<Feeds::NoaaMessage>{{QStringLiteral("ALTX"), QStringLiteral("1"), kEvening, headline}};
+        EventEngine engine;
+        const QList<Notice> notices = engine.update(conditions, kEvening);
+        QCOMPARE(notices.size(), 2);
+        QCOMPARE(notices[0].urgency, urgency);
+        QCOMPARE(notices[1].kind, EventKind::NoaaMessage);
+        QCOMPARE(notices[1].urgency, urgency);
     }
 
     void bzAndWindAreTwoEvents()
@@ -467,7 +651,7 @@ private Q_SLOTS:
                                                         }(),
                                                         kEvening),
                                                     kEvening);
-        QCOMPARE(titles(notices), (QStringList{"Bz south (20.0 nT)", "Fast solar wind (800 km/s)"}));
+        QCOMPARE(titles(notices), (QStringList{"Bz south (\u221220.0 nT)", "Fast solar wind (800 km/s)"}));
         QCOMPARE(notices[0].category, notices[1].category);
         QVERIFY(notices[0].key != notices[1].key);
     }
@@ -582,9 +766,10 @@ private Q_SLOTS:
             QCOMPARE(first.update(storm, kEvening).size(), 3);
             first.noteShown(first.recentEvents().constLast().noticeKey(), 41);
             QVERIFY(first.save(path));
+            QVERIFY(!first.hasUnsavedChanges());
         }
         EventEngine second;
-        QVERIFY(second.load(path));
+        QCOMPARE(second.load(path, kEvening), StateFile::Status::Loaded);
         const QDateTime later = kEvening.addSecs(120);
         QVERIFY(second
                     .update(conditionsOf(
@@ -617,16 +802,96 @@ private Q_SLOTS:
         QCOMPARE(second.shownId(risen[0].key), 41u);
     }
 
+    // The bounds kept when saving hold when loading too: the messages issued
+    // in the last 48 hours, every ongoing event and the 50 newest ended ones.
+    // Both forms of the messages are read: pairs, and the earlier object.
+    void stateIsBoundedWhenLoaded_data()
+    {
+        QTest::addColumn<bool>("objectForm");
+        QTest::newRow("pairs") << false;
+        QTest::newRow("earlier object form") << true;
+    }
+
+    void stateIsBoundedWhenLoaded()
+    {
+        QFETCH(bool, objectForm);
+        QJsonArray events;
+        // Newest first: one ongoing storm, then 70 ended ones.
+        events.append(QJsonObject{{"kind", "geomagnetic"},
+                                  {"began", "2026-11-03T17:00:00Z"},
+                                  {"lastReached", "2026-11-03T17:59:00Z"},
+                                  {"ended", ""},
+                                  {"level", 2}});
+        for (int i = 0; i < 70; ++i) {
+            const QString began = kEvening.addSecs(-3600 * (i + 2)).toString(Qt::ISODate);
+            events.append(QJsonObject{{"kind", "wind"}, {"began", began}, {"lastReached", began}, {"ended", began}});
+        }
+        QJsonArray pairs;
+        QJsonObject object;
+        for (int hours = 0; hours < 100; ++hours) {
+            const QString issued = kEvening.addSecs(-3600 * hours).toString(Qt::ISODate);
+            const QString key = QStringLiteral("noaa:ALTK05/%1/%2").arg(hours).arg(issued);
+            pairs.append(QJsonArray{key, issued});
+            object.insert(key, issued);
+        }
+        const QJsonObject root{{"events", events}, {"messages", objectForm ? QJsonValue(object) : QJsonValue(pairs)}};
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("notifications.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(root).toJson());
+        file.close();
+
+        EventEngine engine;
+        QCOMPARE(engine.load(path, kEvening), StateFile::Status::Loaded);
+        QCOMPARE(engine.state().seenMessages.size(), 49);
+        QCOMPARE(engine.recentEvents().size(), 51);
+        QVERIFY(engine.recentEvents()[0].isOngoing());
+        QCOMPARE(engine.recentEvents().constLast().began, kEvening.addSecs(-3600 * 51));
+        QVERIFY(!engine.hasUnsavedChanges());
+        // A message within the 48 hours is known; one beyond them is not kept.
+        QVERIFY(engine.state().seenMessages.contains(
+            QStringLiteral("noaa:ALTK05/48/%1").arg(kEvening.addSecs(-3600 * 48).toString(Qt::ISODate))));
+    }
+
+    // Only a change leaves something to save: an update that changes nothing
+    // serialises nothing.
+    void onlyChangesAreSaved()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("notifications.json"));
+        EventEngine engine;
+        Readings storm;
+        storm.kp = 6.0;
+        const Feeds::Conditions conditions = conditionsOf(storm, kEvening);
+        QVERIFY(!engine.hasUnsavedChanges());
+        QCOMPARE(engine.update(conditions, kEvening).size(), 1);
+        QVERIFY(engine.hasUnsavedChanges());
+        QVERIFY(engine.save(path));
+        QVERIFY(!engine.hasUnsavedChanges());
+        QVERIFY(engine.update(conditions, kEvening.addSecs(60)).isEmpty());
+        QVERIFY(!engine.hasUnsavedChanges());
+        engine.noteShown(engine.recentEvents()[0].noticeKey(), 7);
+        QVERIFY(engine.hasUnsavedChanges());
+        QVERIFY(engine.save(path));
+        engine.noteShown(engine.recentEvents()[0].noticeKey(), 7);
+        QVERIFY(!engine.hasUnsavedChanges());
+        // What was saved reads back the same.
+        EventEngine loaded;
+        QCOMPARE(loaded.load(path, kEvening), StateFile::Status::Loaded);
+        QCOMPARE(loaded.stateBytes(), engine.stateBytes());
+    }
+
     void missingOrBrokenStateStartsAfresh()
     {
         QTemporaryDir folder;
         EventEngine engine;
-        QVERIFY(!engine.load(folder.filePath(QStringLiteral("none.json"))));
+        QCOMPARE(engine.load(folder.filePath(QStringLiteral("none.json")), kEvening), StateFile::Status::Missing);
         QFile broken(folder.filePath(QStringLiteral("broken.json")));
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("{not json");
         broken.close();
-        QVERIFY(!engine.load(broken.fileName()));
+        QCOMPARE(engine.load(broken.fileName(), kEvening), StateFile::Status::Damaged);
         QCOMPARE(engine
                      .update(conditionsOf(
                                  [] {
@@ -672,7 +937,7 @@ private Q_SLOTS:
                     .isEmpty());
         // The rise replaced the held notice of its event.
         QCOMPARE(titles(engine.heldNotices()),
-                 (QStringList{"Geomagnetic storm G2 (Kp 6.33)", "Fast solar wind (700 km/s)"}));
+                 (QStringList{"Geomagnetic storm G2 (estimated Kp 6.33)", "Fast solar wind (700 km/s)"}));
         const QDateTime morning(QDate(2026, 11, 4), QTime(7, 0));
         const QList<Notice> notices = engine.update(conditionsOf(
                                                         [] {
@@ -684,7 +949,8 @@ private Q_SLOTS:
                                                     morning);
         QCOMPARE(notices.size(), 1);
         QCOMPARE(notices[0].title, QStringLiteral("2 notifications during the quiet hours"));
-        QCOMPARE(notices[0].body, QStringLiteral("Geomagnetic storm G2 (Kp 6.33)\nFast solar wind (700 km/s)"));
+        QCOMPARE(notices[0].body,
+                 QStringLiteral("Geomagnetic storm G2 (estimated Kp 6.33)\nFast solar wind (700 km/s)"));
         QVERIFY(engine.heldNotices().isEmpty());
         QVERIFY(engine
                     .update(conditionsOf(
@@ -767,6 +1033,31 @@ private Q_SLOTS:
         QCOMPARE(notices[0].category, QStringLiteral("x-corvalet.forecast"));
     }
 
+    // A storm forecast for tomorrow that a later forecast no longer shows
+    // ends three hours on, not three hours after the time it was forecast for.
+    void revisedForecastEnds()
+    {
+        EventEngine engine([] {
+            Thresholds v;
+            v.kpForecast = true;
+            return v;
+        }());
+        const auto forecast = [](const QDateTime &now, double kp) {
+            Feeds::Conditions conditions;
+            conditions.kpForecast =
+                QList<Feeds::KpForecastEntry>{{now.addSecs(24 * 3600), kp, QStringLiteral("predicted"), QString()}};
+            return conditions;
+        };
+        QCOMPARE(engine.update(forecast(kEvening, 6.67), kEvening).size(), 1);
+        QDateTime now = kEvening;
+        for (int step = 0; step < 7; ++step) {
+            now = now.addSecs(30 * 60);
+            QVERIFY(engine.update(forecast(now, 3.0), now).isEmpty());
+        }
+        QVERIFY(!engine.recentEvents()[0].isOngoing());
+        QCOMPARE(engine.recentEvents()[0].ended, kEvening);
+    }
+
     void thresholdsFromSettings()
     {
         QTemporaryDir folder;
@@ -775,7 +1066,7 @@ private Q_SLOTS:
         QCOMPARE(defaults.enabled, true);
         QCOMPARE(defaults.kp, 5.0);
         QCOMPARE(defaults.kpForecast, false);
-        QCOMPARE(defaults.flareFlux, 5e-5);
+        QCOMPARE(defaults.flareFlux(), 5e-5);
         QCOMPARE(defaults.radiationLevel, 1);
         QCOMPARE(defaults.bzSouth, 10.0);
         QCOMPARE(defaults.bzMinutes, 15);
@@ -796,14 +1087,14 @@ private Q_SLOTS:
         NotificationKeys::Aurora.write(settings, 55);
         const Thresholds stored = Thresholds::read(settings);
         QCOMPARE(stored.kp, 7.0);
-        QCOMPARE(stored.flareFlux, 1e-4);
+        QCOMPARE(stored.flareFlux(), 1e-4);
         QCOMPARE(stored.bzSouth, 15.0);
         QCOMPARE(stored.quietHours, true);
         QCOMPARE(stored.quietStart, QTime(23, 30));
         QCOMPARE(stored.quietEnd, QTime(7, 0));
         QCOMPARE(stored.auroraChance, 55);
         NotificationKeys::FlareClass.write(settings, QStringLiteral("big"));
-        QCOMPARE(Thresholds::read(settings).flareFlux, 5e-5);
+        QCOMPARE(Thresholds::read(settings).flareFlux(), 5e-5);
 
         // What is no number, or beyond what the preferences offer, counts
         // as not set, as the preferences show it: never as zero.
@@ -839,10 +1130,10 @@ private Q_SLOTS:
         const QStringList none;
         const QStringList likely{QStringLiteral("Aurora likely at Troms\u00f8: 45%")};
         QTest::newRow("dark, oval overhead")
-            << true << night << 45 << 10 << -1 << 30 << likely << "(OVATION forecast for 20:20 UTC)";
+            << true << night << 45 << 10 << -1 << 30 << likely << "(OVATION forecast for 20:20)";
         QTest::newRow("dark, at the threshold")
             << true << night << 30 << 10 << -1 << 30 << QStringList{QStringLiteral("Aurora likely at Troms\u00f8: 30%")}
-            << "(OVATION forecast for 20:20 UTC)";
+            << "(OVATION forecast for 20:20)";
         QTest::newRow("dark, below the threshold") << true << night << 29 << 10 << -1 << 30 << none << "";
         QTest::newRow("dark, a higher threshold") << true << night << 45 << 10 << -1 << 50 << none << "";
         QTest::newRow("daylight") << true << day << 80 << 10 << -1 << 30 << none << "";
@@ -851,7 +1142,7 @@ private Q_SLOTS:
         QTest::newRow("stale grid, fresh Kp: an estimate")
             << true << night << 80 << 90 << 2 << 30
             << QStringList{QStringLiteral("Aurora likely at Troms\u00f8: 56% (estimate)")}
-            << "(estimated from Kp 4.67 at 19:58 UTC, no fresh aurora grid)";
+            << "(estimated from Kp 4.67 at 19:58, no fresh aurora grid)";
         QTest::newRow("grid not downloaded yet, fresh Kp") << true << night << 80 << -1 << 2 << 30 << none << "";
         QTest::newRow("stale grid, stale Kp") << true << night << 80 << 90 << 30 << 30 << none << "";
     }
@@ -909,7 +1200,7 @@ private Q_SLOTS:
         QVERIFY(begun[0].key.startsWith(QStringLiteral("aurora:")));
 
         EventEngine restarted;
-        restarted.restore(engine.toJson());
+        restarted.restore(*StateFile::fromBytes(engine.stateBytes(), now));
         QCOMPARE(restarted.recentEvents().size(), 1);
         QCOMPARE(eventTitle(restarted.recentEvents()[0]), QStringLiteral("Aurora likely at Troms\u00f8: 62%"));
         now = now.addSecs(600);
@@ -934,6 +1225,7 @@ private Q_SLOTS:
 
 private:
     Clock _clock;
+    std::unique_ptr<TimeZoneScope> _utc;
 };
 
 QTEST_GUILESS_MAIN(TestEventEngine)

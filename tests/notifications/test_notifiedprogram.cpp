@@ -205,14 +205,20 @@ private Q_SLOTS:
         serveAll(stormyDay());
         start();
         waitForFeeds(1);
-        QTRY_COMPARE(_notifications->calls().size(), 6);
-        QCOMPARE(notificationLines(), 6);
+        // Begun by whichever of the scales and the X-ray flux came first; a
+        // flare begun by the scales gets its class in place when the X-rays come.
+        const int shown = flareLines() + 5;
+        QTRY_COMPARE(_notifications->calls().size(), shown);
+        QCOMPARE(notificationLines(), shown);
         QCOMPARE(_notifications->callsOf(kGeomagnetic).size(), 1);
         QCOMPARE(_notifications->callsOf(kGeomagnetic)[0].summary, QStringLiteral("Geomagnetic storm G2 (Kp 6.33)"));
-        QCOMPARE(_notifications->callsOf(kFlare).size(), 1);
-        // Named by whichever of the scales and the X-ray flux came first.
-        QVERIFY(_notifications->callsOf(kFlare)[0].summary.startsWith(QStringLiteral("Solar flare")));
-        QVERIFY(_notifications->callsOf(kFlare)[0].summary.contains(QStringLiteral("R3")));
+        const QList<NotifyCall> flares = _notifications->callsOf(kFlare);
+        QVERIFY(flares.size() == 1 || flares.size() == 2);
+        QCOMPARE(flares.last().summary, QStringLiteral("Solar flare X1.2 (R3)"));
+        if (flares.size() == 2) {
+            QCOMPARE(flares[0].summary, QStringLiteral("Solar flare: radio blackout R3"));
+            QCOMPARE(flares[1].replacesId, flares[0].id);
+        }
         QCOMPARE(_notifications->callsOf(kRadiation).size(), 1);
         QCOMPARE(_notifications->callsOf(kRadiation)[0].summary, QStringLiteral("Solar radiation storm S2"));
         // Bz south and the fast wind are two events of the one kind.
@@ -220,7 +226,7 @@ private Q_SLOTS:
         QCOMPARE(_notifications->callsOf(kAurora).size(), 1);
         const NotifyCall aurora = _notifications->callsOf(kAurora)[0];
         QCOMPARE(aurora.summary, QStringLiteral("Aurora likely at Fairbanks: 45%"));
-        QVERIFY2(aurora.body.contains(QStringLiteral("(OVATION forecast for 15:55 UTC); dark until 15:50")),
+        QVERIFY2(aurora.body.contains(QStringLiteral("(OVATION forecast for 15:55); dark until 15:50")),
                  qPrintable(aurora.body));
         QVERIFY(_notifications->callsOf(kNoaa).isEmpty());
         QVERIFY(activityLog().contains(QStringLiteral("Notification: Aurora likely at Fairbanks: 45%.")));
@@ -250,7 +256,49 @@ private Q_SLOTS:
         start();
         waitForFeeds(2);
         QCOMPARE(notificationLines(), 0);
-        QCOMPARE(_notifications->calls().size(), 6);
+        QCOMPARE(_notifications->calls().size(), shown);
+    }
+
+    // NOAA's scales show R2 a minute before the X-ray copy is renewed: the
+    // flare is titled by its level, not by the quiet copy's class, and named
+    // in place, under the same notification, when the flux arrives.
+    void flareNamedWhenTheXRaysCatchUp()
+    {
+        QHash<QString, QByteArray> bodies;
+        for (auto it = kQuietDay.cbegin(); it != kQuietDay.cend(); ++it)
+            bodies.insert(it.key(), fixture(it.value()));
+        QJsonObject scales = QJsonDocument::fromJson(bodies["noaa-scales.json"]).object();
+        QJsonObject today = scales["0"].toObject();
+        today["TimeStamp"] = "15:30:00";
+        today["R"] =
+            QJsonObject{{"Scale", "2"}, {"Text", "moderate"}, {"MinorProb", QJsonValue()}, {"MajorProb", QJsonValue()}};
+        scales["0"] = today;
+        bodies["noaa-scales.json"] = QJsonDocument(scales).toJson(QJsonDocument::Compact);
+        serveAll(bodies);
+        start();
+        waitForFeeds(1);
+        QTRY_COMPARE(_notifications->callsOf(kFlare).size(), 1);
+        const NotifyCall begun = _notifications->callsOf(kFlare)[0];
+        QCOMPARE(begun.summary, QStringLiteral("Solar flare: radio blackout R2"));
+        QVERIFY2(!begun.body.contains(QStringLiteral("B3.7")), qPrintable(begun.body));
+
+        QJsonArray rows = QJsonDocument::fromJson(bodies["xrays-6-hour.json"]).array();
+        for (const char *time : {"2026-11-03T15:30:00Z", "2026-11-03T15:31:00Z"}) {
+            rows.append(QJsonObject{{"time_tag", time},
+                                    {"satellite", 19},
+                                    {"flux", 5.2e-5},
+                                    {"observed_flux", 5.2e-5},
+                                    {"electron_correction", 0.0},
+                                    {"electron_contaminaton", false},
+                                    {"energy", "0.1-0.8nm"}});
+        }
+        serve("xrays-6-hour.json", QJsonDocument(rows).toJson(QJsonDocument::Compact));
+        refreshFeeds(2);
+        QTRY_COMPARE(_notifications->callsOf(kFlare).size(), 2);
+        const NotifyCall named = _notifications->callsOf(kFlare)[1];
+        QCOMPARE(named.summary, QStringLiteral("Solar flare M5.2 (R2)"));
+        QCOMPARE(named.replacesId, begun.id);
+        QVERIFY2(named.body.startsWith(QStringLiteral("X-ray flux reached M5.2 at 15:30")), qPrintable(named.body));
     }
 
     // A watch issued since the last download: one notification, once, that
@@ -287,16 +335,18 @@ private Q_SLOTS:
         QTRY_COMPARE(_notifications->callsOf(kGeomagnetic).size(), 1);
         serve("planetary_k_index_1m.json", kpEstimateAt(7.33));
         refreshFeeds(2);
-        // Bz, wind, flare, radiation and the storm, then its rise.
-        QCOMPARE(notificationLines(), 6);
+        // Bz, wind, flare (and its class, when the scales came first),
+        // radiation and the storm, then its rise.
+        const int shown = flareLines() + 5;
+        QCOMPARE(notificationLines(), shown);
         // Still waiting for the first id.
         QCOMPARE(_notifications->callsOf(kGeomagnetic).size(), 1);
         _notifications->releaseAnswers();
         QTRY_COMPARE(_notifications->callsOf(kGeomagnetic).size(), 2);
         const QList<NotifyCall> storm = _notifications->callsOf(kGeomagnetic);
-        QCOMPARE(storm[1].summary, QStringLiteral("Geomagnetic storm G3 (Kp 7.33)"));
+        QCOMPARE(storm[1].summary, QStringLiteral("Geomagnetic storm G3 (estimated Kp 7.33)"));
         QCOMPARE(storm[1].replacesId, storm[0].id);
-        QCOMPARE(_notifications->calls().size(), 6);
+        QTRY_COMPARE(_notifications->calls().size(), shown);
     }
 
     // A storm in the quiet hours is held; the first values after them bring
@@ -417,6 +467,7 @@ private:
     QString activityLog() const { return _started->activityLog()->plainText(); }
     // Every notice shown goes to the activity log before it goes out.
     int notificationLines() const { return int(activityLog().count(QStringLiteral("Notification: "))); }
+    int flareLines() const { return int(activityLog().count(QStringLiteral("Notification: Solar flare"))); }
 
     PrivateBus _bus;
     std::unique_ptr<EnvironmentScope> _busAddress;

@@ -2,19 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainwindow.h"
 #include "feeds/conditionsstrip.h"
-#include "notifications/notificationcenter.h"
 #include "notifications/desktopnotifier.h"
+#include "notifications/notificationcenter.h"
 #include "notifications/recenteventswindow.h"
+#include "support/activitylogsink.h"
 #include "support/startedcontroller.h"
 #include "support/testenvironment.h"
 
 #include <QDBusConnection>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
@@ -46,6 +48,16 @@ QString localText(const QDateTime &time)
 }
 
 // Sets the default locale for the life of the object.
+// Keeps what is logged.
+class RecordingLog : public ActivityLogSink
+{
+public:
+    void addMessageToLog(const QString &message) override { messages.append(message); }
+    void addErrorToLog(const QString &message) override { errors.append(message); }
+    QStringList messages;
+    QStringList errors;
+};
+
 class LocaleScope
 {
 public:
@@ -129,6 +141,47 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(center.stateFilePath()).lastModified(), written);
     }
 
+    // A state file that cannot be read is set aside beside it, kept for a
+    // look, and said once in the activity log; the notifications start afresh
+    // and the next change writes a good file.
+    void damagedStateIsSetAsideAndToldOnce_data()
+    {
+        QTest::addColumn<QByteArray>("damaged");
+        QTest::newRow("cut short") << QByteArray("{\"events\": [{\"kind\": \"geo");
+        QTest::newRow("not an object") << QByteArray("[1, 2, 3]");
+        QTest::newRow("binary") << QByteArray("\x00\xff\xfe", 3);
+    }
+
+    void damagedStateIsSetAsideAndToldOnce()
+    {
+        QFETCH(QByteArray, damaged);
+        TestServices services;
+        services.clock().setNow(kEvening);
+        const QString path = EventEngine::stateFilePath(services->settings());
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+        file.close();
+        DesktopNotifier notifier(QDBusConnection(QStringLiteral("no bus")));
+        RecordingLog log;
+        {
+            NotificationCenter center(*services, &log, &notifier);
+            QCOMPARE(log.errors.size(), 1);
+            QVERIFY2(log.errors[0].contains(QStringLiteral("is damaged; it is set aside as \"%1.damaged\"").arg(path)),
+                     qPrintable(log.errors[0]));
+            QFile aside(path + QStringLiteral(".damaged"));
+            QVERIFY(aside.open(QIODevice::ReadOnly));
+            QCOMPARE(aside.readAll(), damaged);
+            center.showConditions(geomagneticStorm(kEvening, 6.33));
+            QCOMPARE(center.engine().recentEvents().size(), 1);
+            QCOMPARE(log.errors.size(), 1);
+        }
+        NotificationCenter again(*services, &log, &notifier);
+        QCOMPARE(log.errors.size(), 1);
+        QCOMPARE(again.engine().recentEvents().size(), 1);
+    }
+
     // Driven through the alert centre: a storm, fast wind ten minutes later,
     // the storm rising, then both ending after three quiet hours.
     void listShowsTheEnginesEvents()
@@ -151,8 +204,8 @@ private Q_SLOTS:
         QVERIFY(!window.isEmptyShown());
         QCOMPARE(window.list()->topLevelItemCount(), 1);
         const QDateTime stormBegan = kEvening.addSecs(-60);
-        QCOMPARE(rowTexts(window.list(), 0), (QStringList{"Geomagnetic storm", "G2", "3 Nov 2026 18:59",
-                                                          "Kp 6.33 at 18:59", "ongoing"}));
+        QCOMPARE(rowTexts(window.list(), 0),
+                 (QStringList{"Geomagnetic storm", "G2", "3 Nov 2026 18:59", "estimated Kp 6.33 at 18:59", "ongoing"}));
 
         services.clock().advanceSeconds(600);
         const QDateTime windTime = services.clock().now();
@@ -162,16 +215,19 @@ private Q_SLOTS:
         QCOMPARE(rowTexts(window.list(), 0), (QStringList{"Fast solar wind", "\u2013", localText(windTime.addSecs(-60)),
                                                           "720 km/s at 19:09", "ongoing"}));
         QCOMPARE(rowTexts(window.list(), 1), (QStringList{"Geomagnetic storm", "G3", localText(stormBegan),
-                                                          "Kp 7.33 at 19:09", "ongoing"}));
+                                                          "estimated Kp 7.33 at 19:09", "ongoing"}));
         QCOMPARE(window.list()->topLevelItem(1)->toolTip(RecentEventsWindow::KindColumn),
-                 QStringLiteral("Geomagnetic storm G3 (Kp 7.33)"));
+                 QStringLiteral("Geomagnetic storm G3 (estimated Kp 7.33)"));
 
         services.clock().advanceSeconds(3 * 3600 + 60);
         const QDateTime quiet = services.clock().now();
         center.showConditions(stormAndFastWind(quiet, 2.0, 380));
         QCOMPARE(window.list()->topLevelItemCount(), 2);
-        QCOMPARE(window.list()->topLevelItem(0)->text(RecentEventsWindow::EndedColumn), localText(quiet));
-        QCOMPARE(window.list()->topLevelItem(1)->text(RecentEventsWindow::EndedColumn), localText(quiet));
+        // Each ended with its last reading at its threshold.
+        QCOMPARE(window.list()->topLevelItem(0)->text(RecentEventsWindow::EndedColumn),
+                 localText(windTime.addSecs(-60)));
+        QCOMPARE(window.list()->topLevelItem(1)->text(RecentEventsWindow::EndedColumn),
+                 localText(windTime.addSecs(-60)));
     }
 
     void timesInTheUsersLocale_data()
@@ -198,6 +254,20 @@ private Q_SLOTS:
         event.peakText = QStringLiteral("Kp 6.33");
         QCOMPARE(RecentEventsWindow::timeText(event.began), began);
         QCOMPARE(RecentEventsWindow::peakText(event), peak);
+    }
+
+    // A flare begun by NOAA's scales shows its level and no class yet.
+    void flareWithoutItsClass()
+    {
+        const LocaleScope scope{QLocale::c()};
+        Event flare;
+        flare.kind = EventKind::Flare;
+        flare.level = 2;
+        flare.began = kEvening;
+        flare.peakTime = kEvening;
+        QCOMPARE(RecentEventsWindow::peakText(flare), QStringLiteral("\u2013"));
+        QCOMPARE(RecentEventsWindow::levelText(flare), QStringLiteral("R2"));
+        QCOMPARE(eventTitle(flare), QStringLiteral("Solar flare: radio blackout R2"));
     }
 
     void levelsOfEachKind_data()
