@@ -565,6 +565,94 @@ Unterbefehle, die keine Anzeige brauchen:
     </message>
 </context>
 <context>
+    <name>EclipseReminder</name>
+    <message>
+        <source>MMMM dd</source>
+        <extracomment>QLocale&apos;s format of a day of the month (&quot;April 08&quot;)</extracomment>
+        <translation>dd. MMMM</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 am %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>EclipseTexts</name>
+    <message>
+        <source>%1% of the Sun covered at %2</source>
+        <translation>%1 % der Sonne bedeckt um %2</translation>
+    </message>
+    <message>
+        <source>%1% of the Moon in the Earth&apos;s penumbra at %2</source>
+        <translation>%1 % des Mondes im Halbschatten der Erde um %2</translation>
+    </message>
+    <message>
+        <source>the Moon wholly in the Earth&apos;s shadow at %1</source>
+        <translation>der Mond ganz im Erdschatten um %1</translation>
+    </message>
+    <message>
+        <source>%1% of the Moon in the Earth&apos;s shadow at %2</source>
+        <translation>%1 % des Mondes im Erdschatten um %2</translation>
+    </message>
+    <message>
+        <source>annular solar eclipse</source>
+        <translation>ringförmige Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>total solar eclipse</source>
+        <translation>totale Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>hybrid solar eclipse</source>
+        <translation>hybride Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>partial solar eclipse</source>
+        <translation>partielle Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>total lunar eclipse</source>
+        <translation>totale Mondfinsternis</translation>
+    </message>
+    <message>
+        <source>partial lunar eclipse</source>
+        <translation>partielle Mondfinsternis</translation>
+    </message>
+    <message>
+        <source>penumbral lunar eclipse</source>
+        <translation>Halbschatten-Mondfinsternis</translation>
+    </message>
+    <message>
+        <source>not seen from here</source>
+        <translation>von hier aus nicht zu sehen</translation>
+    </message>
+    <message>
+        <source>seen here %1–%2, %3</source>
+        <translation>hier zu sehen %1–%2, %3</translation>
+    </message>
+    <message>
+        <source>Next eclipse: %1 on %2</source>
+        <translation>Nächste Finsternis: %1 am %2</translation>
+    </message>
+    <message>
+        <source>Next eclipse: %1 on %2, %3</source>
+        <translation>Nächste Finsternis: %1 am %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, greatest at %2</source>
+        <translation>%1, am größten um %2</translation>
+    </message>
+    <message>
+        <source>MMMM dd, yyyy</source>
+        <extracomment>QLocale&apos;s format of a whole date (&quot;April 08, 2024&quot;)</extracomment>
+        <translation>d. MMMM yyyy</translation>
+    </message>
+</context>
+<context>
     <name>FailedStatus</name>
     <message>
         <source>%1 &gt; %2 (%3)</source>
@@ -1777,6 +1865,14 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>Could not remove %1.</source>
         <translation>%1 konnte nicht entfernt werden.</translation>
     </message>
+    <message>
+        <source>The &amp;evening before an eclipse seen from your place</source>
+        <translation>Am Abend vor einer &amp;Finsternis, die an Ihrem Ort zu sehen ist</translation>
+    </message>
+    <message>
+        <source>Eclipses:</source>
+        <translation>Finsternisse:</translation>
+    </message>
 </context>
 <context>
     <name>PanelIcon</name>
@@ -2378,6 +2474,34 @@ Ordner mit PNG-Einzelbildern.</translation>
     <message>
         <source>--item takes a file name, not &quot;%1&quot;</source>
         <translation>--item erwartet einen Dateinamen, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>cannot read date &quot;%1&quot;; %2 or a UTC time &quot;YYYY-MM-DDTHH:MM[:SS]Z&quot;</source>
+        <translation>Datum „%1“ nicht lesbar; %2 oder eine UTC-Zeit „YYYY-MM-DDTHH:MM[:SS]Z“</translation>
+    </message>
+    <message>
+        <source>The next eclipses of the Sun and the Moon, with what the place sees of them.</source>
+        <translation>Die nächsten Sonnen- und Mondfinsternisse und was der Ort davon sieht.</translation>
+    </message>
+    <message>
+        <source>With --eclipses: from this local date, or a UTC time ending in Z (default: now).</source>
+        <translation>Mit --eclipses: ab diesem lokalen Datum oder einer UTC-Zeit mit Z am Ende (Vorgabe: jetzt).</translation>
+    </message>
+    <message>
+        <source>With --eclipses: how many, 1 to 50 (default: 5).</source>
+        <translation>Mit --eclipses: wie viele, 1 bis 50 (Vorgabe: 5).</translation>
+    </message>
+    <message>
+        <source>--eclipses cannot be used with --date, --dates or --month</source>
+        <translation>--eclipses geht nicht zusammen mit --date, --dates oder --month</translation>
+    </message>
+    <message>
+        <source>--from and --count go with --eclipses</source>
+        <translation>--from und --count gehören zu --eclipses</translation>
+    </message>
+    <message>
+        <source>cannot read count &quot;%1&quot;; use a whole number from 1 to %2</source>
+        <translation>Anzahl „%1“ nicht lesbar; eine ganze Zahl von 1 bis %2 angeben</translation>
     </message>
     <message>
         <source>Prints a series of the measurement record as CSV (time,value,source; times in

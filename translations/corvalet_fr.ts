@@ -565,6 +565,94 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     </message>
 </context>
 <context>
+    <name>EclipseReminder</name>
+    <message>
+        <source>MMMM dd</source>
+        <extracomment>QLocale&apos;s format of a day of the month (&quot;April 08&quot;)</extracomment>
+        <translation>dd MMMM</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 le %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>EclipseTexts</name>
+    <message>
+        <source>%1% of the Sun covered at %2</source>
+        <translation>%1 % du Soleil couvert à %2</translation>
+    </message>
+    <message>
+        <source>%1% of the Moon in the Earth&apos;s penumbra at %2</source>
+        <translation>%1 % de la Lune dans la pénombre de la Terre à %2</translation>
+    </message>
+    <message>
+        <source>the Moon wholly in the Earth&apos;s shadow at %1</source>
+        <translation>la Lune entièrement dans l&apos;ombre de la Terre à %1</translation>
+    </message>
+    <message>
+        <source>%1% of the Moon in the Earth&apos;s shadow at %2</source>
+        <translation>%1 % de la Lune dans l&apos;ombre de la Terre à %2</translation>
+    </message>
+    <message>
+        <source>annular solar eclipse</source>
+        <translation>éclipse annulaire de Soleil</translation>
+    </message>
+    <message>
+        <source>total solar eclipse</source>
+        <translation>éclipse totale de Soleil</translation>
+    </message>
+    <message>
+        <source>hybrid solar eclipse</source>
+        <translation>éclipse hybride de Soleil</translation>
+    </message>
+    <message>
+        <source>partial solar eclipse</source>
+        <translation>éclipse partielle de Soleil</translation>
+    </message>
+    <message>
+        <source>total lunar eclipse</source>
+        <translation>éclipse totale de Lune</translation>
+    </message>
+    <message>
+        <source>partial lunar eclipse</source>
+        <translation>éclipse partielle de Lune</translation>
+    </message>
+    <message>
+        <source>penumbral lunar eclipse</source>
+        <translation>éclipse pénombrale de Lune</translation>
+    </message>
+    <message>
+        <source>not seen from here</source>
+        <translation>pas visible d&apos;ici</translation>
+    </message>
+    <message>
+        <source>seen here %1–%2, %3</source>
+        <translation>visible ici de %1 à %2, %3</translation>
+    </message>
+    <message>
+        <source>Next eclipse: %1 on %2</source>
+        <translation>Prochaine éclipse : %1 le %2</translation>
+    </message>
+    <message>
+        <source>Next eclipse: %1 on %2, %3</source>
+        <translation>Prochaine éclipse : %1 le %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, greatest at %2</source>
+        <translation>%1, maximum à %2</translation>
+    </message>
+    <message>
+        <source>MMMM dd, yyyy</source>
+        <extracomment>QLocale&apos;s format of a whole date (&quot;April 08, 2024&quot;)</extracomment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+</context>
+<context>
     <name>FailedStatus</name>
     <message>
         <source>%1 &gt; %2 (%3)</source>
@@ -1777,6 +1865,14 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>Could not remove %1.</source>
         <translation>Impossible de supprimer %1.</translation>
     </message>
+    <message>
+        <source>The &amp;evening before an eclipse seen from your place</source>
+        <translation>La veille d&apos;une éclipse visible de votre l&amp;ieu</translation>
+    </message>
+    <message>
+        <source>Eclipses:</source>
+        <translation>Éclipses :</translation>
+    </message>
 </context>
 <context>
     <name>PanelIcon</name>
@@ -2378,6 +2474,34 @@ d’images PNG.</translation>
     <message>
         <source>--item takes a file name, not &quot;%1&quot;</source>
         <translation>--item attend un nom de fichier, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>cannot read date &quot;%1&quot;; %2 or a UTC time &quot;YYYY-MM-DDTHH:MM[:SS]Z&quot;</source>
+        <translation>date « %1 » illisible ; %2 ou une heure UTC « YYYY-MM-DDTHH:MM[:SS]Z »</translation>
+    </message>
+    <message>
+        <source>The next eclipses of the Sun and the Moon, with what the place sees of them.</source>
+        <translation>Les prochaines éclipses du Soleil et de la Lune, et ce qu&apos;en voit le lieu.</translation>
+    </message>
+    <message>
+        <source>With --eclipses: from this local date, or a UTC time ending in Z (default: now).</source>
+        <translation>Avec --eclipses : à partir de cette date locale, ou d&apos;une heure UTC finissant par Z (par défaut : maintenant).</translation>
+    </message>
+    <message>
+        <source>With --eclipses: how many, 1 to 50 (default: 5).</source>
+        <translation>Avec --eclipses : combien, de 1 à 50 (par défaut : 5).</translation>
+    </message>
+    <message>
+        <source>--eclipses cannot be used with --date, --dates or --month</source>
+        <translation>--eclipses ne va pas avec --date, --dates ou --month</translation>
+    </message>
+    <message>
+        <source>--from and --count go with --eclipses</source>
+        <translation>--from et --count vont avec --eclipses</translation>
+    </message>
+    <message>
+        <source>cannot read count &quot;%1&quot;; use a whole number from 1 to %2</source>
+        <translation>nombre « %1 » illisible ; donnez un nombre entier de 1 à %2</translation>
     </message>
     <message>
         <source>Prints a series of the measurement record as CSV (time,value,source; times in

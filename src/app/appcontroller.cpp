@@ -19,6 +19,7 @@
 #include "moon/moonview.h"
 #include "nodes/downloadqueue.h"
 #include "nodes/unclaimedfiles.h"
+#include "notifications/eclipsereminder.h"
 #include "notifications/desktopnotifier.h"
 #include "notifications/notificationcenter.h"
 #include "platform/appinfo.h"
@@ -168,6 +169,9 @@ void AppController::loadFeeds()
     _window->showRecentEvents(_alerts->engine().recentEvents());
     connect(notifier, &DesktopNotifier::activated, this,
             [this](Notifications::View view) { showNotifiedView(int(view)); });
+    auto *eclipses = new EclipseReminder(_services, [this] { return _preferences->place(); }, this);
+    connect(eclipses, &EclipseReminder::noticeDue, _alerts, &NotificationCenter::deliver);
+    eclipses->check();
 }
 
 void AppController::startMeasurementRecord()
@@ -188,6 +192,7 @@ void AppController::showNotifiedView(int view)
     case Notifications::View::GraphsOverview: _window->showConditionsPlot(Measurements::Plot::XRays); break;
     case Notifications::View::Bulletins: _window->setGroupView(MainWindow::BulletinViewIndex); break;
     case Notifications::View::AuroraGroup: _window->setGroupView(MainWindow::AuroraView); break;
+    case Notifications::View::Moon: _window->setGroupView(MainWindow::MoonViewIndex); break;
     }
     _window->show();
     _window->raise();

@@ -5,6 +5,7 @@
 #include "cli/standardoutput.h"
 #include "cli/subcommandhelp.h"
 
+#include "moon/eclipsetexts.h"
 #include "runtime/preferencestore.h"
 #include "moon/mooncalc.h"
 #include "moon/mooncalendar.h"
@@ -15,6 +16,7 @@
 #include "platform/filecontents.h"
 #include "platform/settings.h"
 #include "platform/translations.h"
+#include "sky/eclipses.h"
 #include "sky/place.h"
 #include "sky/riseset.h"
 #include "sky/skyposition.h"
@@ -337,6 +339,90 @@ std::optional<QDate> parseMonth(const QString &text)
     return first;
 }
 
+// The figures of an eclipse in JSON, to four decimals (the last one is
+// already beyond what the shadow's edge allows).
+QString jsonFigure(double value, int decimals = 4)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+QString jsonLocalCircumstances(const Eclipses::Eclipse &eclipse, const Eclipses::LocalCircumstances &local)
+{
+    QStringList contacts;
+    for (const Eclipses::Contact &contact : local.contacts) {
+        JsonObject entry;
+        entry.addText("name", contact.name);
+        entry.addInstant("time", contact.time);
+        entry.add("altitude", jsonFigure(contact.altitude, 2));
+        contacts.append(entry.text());
+    }
+    JsonObject object;
+    object.addText("kind", Eclipses::kindName(local.kind));
+    object.addBool("visible", local.visible);
+    object.add("contacts", QLatin1Char('[') + contacts.join(QLatin1Char(',')) + QLatin1Char(']'));
+    object.add("magnitude", jsonFigure(local.magnitude));
+    if (eclipse.isSolar())
+        object.add("obscuration", jsonFigure(local.obscuration));
+    return object.text();
+}
+
+QString jsonEclipse(const Eclipses::Eclipse &eclipse, const std::optional<Eclipses::LocalCircumstances> &local)
+{
+    JsonObject object;
+    object.addText("body", eclipse.isSolar() ? QStringLiteral("sun") : QStringLiteral("moon"));
+    object.addText("kind", Eclipses::kindName(eclipse.kind));
+    object.addInstant("peak", eclipse.peak);
+    object.add("magnitude", jsonFigure(eclipse.magnitude));
+    if (!eclipse.isSolar())
+        object.add("penumbralMagnitude", jsonFigure(eclipse.penumbralMagnitude));
+    if (local)
+        object.add("local", jsonLocalCircumstances(eclipse, *local));
+    return object.text() + QLatin1Char('\n');
+}
+
+// "April 08, 2024 06:17 PM: Total solar eclipse, magnitude 1.058; seen here …"
+QString plainEclipse(const Eclipses::Eclipse &eclipse, const std::optional<Eclipses::LocalCircumstances> &local)
+{
+    QString title = eclipseTitle(eclipse);
+    title[0] = title.at(0).toUpper();
+    QString line = formatCalendarDate(eclipse.peak.toLocalTime(), QStringLiteral("%B %d, %Y %I:%M %p")) +
+                   QStringLiteral(": ") + title + QStringLiteral(", magnitude ") +
+                   QString::number(eclipse.magnitude, 'f', 3);
+    if (!eclipse.isSolar())
+        line += QStringLiteral(" (penumbral %1)").arg(QString::number(eclipse.penumbralMagnitude, 'f', 3));
+    if (local)
+        line += QStringLiteral("; ") + seenHereText(eclipse, *local);
+    return line + QLatin1Char('\n');
+}
+
+// "--from": a local date as "--date" takes it, or a UTC time written with Z
+// ("2024-04-08T12:00Z", "2024-04-08 12:00:00Z").
+ParsedDate parseFromInstant(const QString &text)
+{
+    static const QRegularExpression utc(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2})[T ](\\d{2}:\\d{2}(?::\\d{2})?)Z$"));
+    const QRegularExpressionMatch match = utc.match(text.trimmed());
+    const QString unreadable = QCoreApplication::translate(
+                                   "Subcommand", "cannot read date \"%1\"; %2 or a UTC time \"YYYY-MM-DDTHH:MM[:SS]Z\"")
+                                   .arg(text.trimmed(), acceptedForms());
+    if (!match.hasMatch()) {
+        ParsedDate local = parseLocalDate(text);
+        if (!local.date && !text.trimmed().contains(QLatin1Char(' ')))
+            local.problem = unreadable;
+        return local;
+    }
+    const QDate day = QDate::fromString(match.captured(1), Qt::ISODate);
+    const QString clock = match.captured(2);
+    const QTime time =
+        QTime::fromString(clock, clock.size() == 5 ? QStringLiteral("HH:mm") : QStringLiteral("HH:mm:ss"));
+    if (!day.isValid() || !time.isValid())
+        return {std::nullopt, unreadable};
+    return {QDateTime(day, time, Qt::UTC), QString()};
+}
+
+// How many eclipses one run lists.
+constexpr int kDefaultEclipseCount = 5;
+constexpr int kMaximumEclipseCount = 50;
+
 void answer(MoonCalc &calc, const QDateTime &date, bool json, const std::optional<Place> &place)
 {
     calc.setDate(date);
@@ -370,7 +456,21 @@ int runMoonCommand(int argc, char **argv)
         QCoreApplication::translate("Subcommand", "Moonrise, moonset, the Moon's altitude and azimuth, sunrise, sunset and darkness at "
                        "\"LAT,LON\" (degrees, north and east positive; default: the place in the preferences)."),
         QStringLiteral("LAT,LON"));
-    parser.addOptions({dateOption, datesOption, monthOption, southernOption, jsonOption, placeOption});
+    const QCommandLineOption eclipsesOption(
+        QStringLiteral("eclipses"),
+        QCoreApplication::translate("Subcommand",
+                                    "The next eclipses of the Sun and the Moon, with what the place sees of them."));
+    const QCommandLineOption fromOption(
+        QStringLiteral("from"),
+        QCoreApplication::translate("Subcommand",
+                                    "With --eclipses: from this local date, or a UTC time ending in Z (default: now)."),
+        QStringLiteral("date"));
+    const QCommandLineOption countOption(
+        QStringLiteral("count"),
+        QCoreApplication::translate("Subcommand", "With --eclipses: how many, 1 to 50 (default: 5)."),
+        QStringLiteral("N"));
+    parser.addOptions({dateOption, datesOption, monthOption, southernOption, jsonOption, placeOption, eclipsesOption,
+                       fromOption, countOption});
 
     if (!parser.parse(QCoreApplication::arguments())) {
         writeError(parser.errorText());
@@ -385,6 +485,38 @@ int runMoonCommand(int argc, char **argv)
     if (int(parser.isSet(dateOption)) + int(parser.isSet(datesOption)) + int(parser.isSet(monthOption)) > 1) {
         writeError(QCoreApplication::translate("Subcommand", "only one of --date, --dates and --month can be used"));
         return 2;
+    }
+
+    const bool eclipses = parser.isSet(eclipsesOption);
+    if (eclipses && (parser.isSet(dateOption) || parser.isSet(datesOption) || parser.isSet(monthOption))) {
+        writeError(
+            QCoreApplication::translate("Subcommand", "--eclipses cannot be used with --date, --dates or --month"));
+        return 2;
+    }
+    if (!eclipses && (parser.isSet(fromOption) || parser.isSet(countOption))) {
+        writeError(QCoreApplication::translate("Subcommand", "--from and --count go with --eclipses"));
+        return 2;
+    }
+    QDateTime from;
+    int count = kDefaultEclipseCount;
+    if (parser.isSet(fromOption)) {
+        const ParsedDate parsed = parseFromInstant(parser.value(fromOption));
+        if (!parsed.date) {
+            writeError(parsed.problem);
+            return 2;
+        }
+        from = *parsed.date;
+    }
+    if (parser.isSet(countOption)) {
+        bool ok = false;
+        count = parser.value(countOption).trimmed().toInt(&ok);
+        if (!ok || count < 1 || count > kMaximumEclipseCount) {
+            writeError(
+                QCoreApplication::translate("Subcommand", "cannot read count \"%1\"; use a whole number from 1 to %2")
+                    .arg(parser.value(countOption))
+                    .arg(kMaximumEclipseCount));
+            return 2;
+        }
     }
 
     std::optional<Place> place;
@@ -402,6 +534,18 @@ int runMoonCommand(int argc, char **argv)
     // The help and the complaints about the arguments are for a person; the
     // answer stays in the program's words, which scripts read.
     const bool json = parser.isSet(jsonOption);
+    if (eclipses) {
+        language.reset();
+        if (!from.isValid())
+            from = Clock().now();
+        for (const Eclipses::Eclipse &eclipse : Eclipses::eclipsesFrom(from, count)) {
+            std::optional<Eclipses::LocalCircumstances> local;
+            if (place)
+                local = Eclipses::localCircumstances(eclipse, place->point);
+            writeOut(json ? jsonEclipse(eclipse, local) : plainEclipse(eclipse, local));
+        }
+        return statusOfWrittenAnswer();
+    }
     if (parser.isSet(monthOption)) {
         const std::optional<QDate> first = parseMonth(parser.value(monthOption));
         if (!first) {

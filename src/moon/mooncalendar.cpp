@@ -59,6 +59,16 @@ std::optional<LunarApsis> MoonMonth::apsisOn(const QDate &day) const
     return std::nullopt;
 }
 
+QList<MoonCalendarEclipse> MoonMonth::eclipsesOn(const QDate &day) const
+{
+    QList<MoonCalendarEclipse> found;
+    for (const MoonCalendarEclipse &entry : eclipses) {
+        if (entry.day == day)
+            found.append(entry);
+    }
+    return found;
+}
+
 MoonMonth moonMonth(int year, int month, const std::optional<Sky::GeoPoint> &place)
 {
     MoonMonth result;
@@ -112,6 +122,13 @@ MoonMonth moonMonth(int year, int month, const std::optional<Sky::GeoPoint> &pla
     for (LunarApsis apsis : RiseSet::lunarApsides(first.startOfDay(), last.addDays(1).startOfDay())) {
         apsis.date = apsis.date.toLocalTime();
         result.apsides.append(apsis);
+    }
+    for (const Eclipses::Eclipse &eclipse :
+         Eclipses::eclipsesBetween(first.startOfDay(), last.addDays(1).startOfDay())) {
+        MoonCalendarEclipse entry{eclipse.peak.toLocalTime().date(), eclipse, std::nullopt};
+        if (place)
+            entry.local = Eclipses::localCircumstances(eclipse, *place);
+        result.eclipses.append(entry);
     }
     return result;
 }

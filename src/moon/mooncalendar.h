@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "sky/eclipses.h"
 #include "sky/riseset.h"
 #include "sky/skyposition.h"
 
@@ -51,13 +52,23 @@ struct MoonCalendarPhase
     QString name() const;
 };
 
+// An eclipse whose greatest moment falls on a day of the month, and with a
+// place, what the place sees of it.
+struct MoonCalendarEclipse
+{
+    QDate day; // the local day of the greatest eclipse
+    Eclipses::Eclipse eclipse;
+    std::optional<Eclipses::LocalCircumstances> local;
+};
+
 struct MoonMonth
 {
     int year = 0;
     int month = 0;
-    QList<MoonCalendarDay> days;     // the 1st to the last day
-    QList<MoonCalendarPhase> phases; // in their order in time
-    QList<LunarApsis> apsides;       // on the month's local days, dates local
+    QList<MoonCalendarDay> days;         // the 1st to the last day
+    QList<MoonCalendarPhase> phases;     // in their order in time
+    QList<LunarApsis> apsides;           // on the month's local days, dates local
+    QList<MoonCalendarEclipse> eclipses; // in their order in time
 
     QDate firstDay() const { return QDate(year, month, 1); }
     // The principal phases on one local day (none, one, or rarely two).
@@ -67,6 +78,8 @@ struct MoonMonth
     bool hasBlueMoon() const;
     // The perigee or apogee on one local day, if any.
     std::optional<LunarApsis> apsisOn(const QDate &day) const;
+    // The eclipses on one local day (none, or rarely more than one).
+    QList<MoonCalendarEclipse> eclipsesOn(const QDate &day) const;
 };
 
 // The month `month` (1 to 12) of `year`, in the local time zone; with a

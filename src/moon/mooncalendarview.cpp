@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "moon/mooncalendarview.h"
 
+#include "moon/eclipsetexts.h"
 #include "moon/moondisplay.h"
 #include "moon/moonphasedrawing.h"
 #include "moon/skytexts.h"
@@ -17,6 +18,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QToolButton>
@@ -219,6 +221,31 @@ public:
         return lines;
     }
 
+    QStringList eclipseMarks(const QDate &day) const
+    {
+        QStringList marks;
+        for (const MoonCalendarEclipse &entry : _owner->month().eclipsesOn(day))
+            marks.append(entry.eclipse.isSolar() ? QStringLiteral("sun") : QStringLiteral("moon"));
+        return marks;
+    }
+
+    // One disc per eclipse, a line high, at the top of the cell between the
+    // day's number and the apsis badge.
+    QRect eclipseMarkRect(const QDate &day) const
+    {
+        const int count = int(_owner->month().eclipsesOn(day).size());
+        if (count == 0)
+            return {};
+        const QRect cell = cellRect(day).adjusted(1, 1, -1, -1);
+        const int side = qMax(8, QFontMetrics(smallFont()).height() - 2);
+        QFont badgeFont = smallFont();
+        badgeFont.setBold(true);
+        const int badge =
+            apsisBadge(day).isEmpty() ? 0 : QFontMetrics(badgeFont).horizontalAdvance(QLatin1Char('P')) + 3;
+        const int width = count * side + (count - 1) * 2;
+        return QRect(cell.right() - 4 - badge - width, cell.top() + 3, width, side);
+    }
+
     QString apsisBadge(const QDate &day) const
     {
         const std::optional<LunarApsis> apsis = _owner->month().apsisOn(day);
@@ -397,6 +424,8 @@ private:
             painter.drawText(numberRect, Qt::AlignRight | Qt::AlignTop, badge);
         }
 
+        paintEclipseMarks(painter, day.day);
+
         const QRect pictureRect = this->pictureRect(day.day);
         painter.drawPixmap(pictureRect, picture(day, pictureRect.width()));
         if (blue || nearPerigee) {
@@ -426,6 +455,38 @@ private:
             painter.setPen(palette().color(QPalette::PlaceholderText));
             paintLines(painter, sky, fittedFont(sky, day.day), cell, top);
         }
+    }
+
+    // A solar eclipse is a bright disc with the dark Moon across it; a lunar
+    // one the copper disc of the Moon in the Earth's shadow.
+    void paintEclipseMarks(QPainter &painter, const QDate &day)
+    {
+        const QStringList marks = eclipseMarks(day);
+        const QRect area = eclipseMarkRect(day);
+        if (marks.isEmpty() || area.isEmpty())
+            return;
+        const int side = area.height();
+        painter.save();
+        for (qsizetype i = 0; i < marks.size(); ++i) {
+            const QRectF disc(area.left() + i * (side + 2), area.top(), side, side);
+            painter.setPen(QPen(palette().color(QPalette::Text), 1.0));
+            if (marks.at(i) == QLatin1String("sun")) {
+                painter.setBrush(QColor(0xf5, 0xb8, 0x2e));
+                painter.drawEllipse(disc);
+                // The Moon's dark disc across the Sun, kept within it.
+                QPainterPath sun;
+                sun.addEllipse(disc);
+                painter.setClipPath(sun);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(QColor(0x30, 0x30, 0x38));
+                painter.drawEllipse(disc.translated(side * 0.3, -side * 0.1));
+                painter.setClipping(false);
+            } else {
+                painter.setBrush(QColor(0xb0, 0x4a, 0x2a));
+                painter.drawEllipse(disc);
+            }
+        }
+        painter.restore();
     }
 
     // Draws `lines` centred in the cell from `top` down; answers where the
@@ -493,6 +554,8 @@ public:
             lines.append(
                 tr("%1 at %2: %3").arg(apsisName(*apsis), timeText(apsis->date), kilometresText(apsis->distanceKm)));
         }
+        for (const MoonCalendarEclipse &eclipse : _owner->month().eclipsesOn(day))
+            lines.append(eclipseDayText(eclipse.eclipse, eclipse.local));
         if (entry->sky) {
             lines.append(tr("Moonrise %1, moonset %2")
                              .arg(eventTimeOrNone(entry->sky->moon.rise), eventTimeOrNone(entry->sky->moon.set)));
@@ -690,6 +753,17 @@ QStringList MoonCalendarView::skyLines(const QDate &day) const
 QString MoonCalendarView::apsisBadge(const QDate &day) const
 {
     return _grid->apsisBadge(day);
+}
+
+QStringList MoonCalendarView::eclipseMarks(const QDate &day) const
+{
+    return _grid->eclipseMarks(day);
+}
+
+QRect MoonCalendarView::eclipseMarkRect(const QDate &day) const
+{
+    const QRect area = _grid->eclipseMarkRect(day);
+    return area.isEmpty() ? QRect() : area.translated(_grid->pos());
 }
 
 QString MoonCalendarView::toolTipText(const QDate &day) const

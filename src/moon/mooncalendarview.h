@@ -67,6 +67,10 @@ public:
     QStringList skyLines(const QDate &day) const;
     // "P" on a perigee's day, "A" on an apogee's, else empty.
     QString apsisBadge(const QDate &day) const;
+    // The eclipse mark drawn on a day: "sun", "moon", both, or none.
+    QStringList eclipseMarks(const QDate &day) const;
+    // Where the marks are drawn, left of the apsis badge; empty without one.
+    QRect eclipseMarkRect(const QDate &day) const;
     // The text of the day's tooltip.
     QString toolTipText(const QDate &day) const;
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "moon/moonview.h"
 
+#include "moon/eclipsetexts.h"
 #include "moon/mooncalendarview.h"
 #include "moon/moondisplay.h"
 #include "moon/moonkeys.h"
@@ -137,6 +138,8 @@ void MoonView::buildLayout()
     texts->addSpacing(8);
     texts->addWidget(_daysUntilFullField);
     texts->addWidget(_daysUntilNewField);
+    _eclipseField = makeField(this, "eclipseField", 1.0, QFont::Normal);
+    texts->addWidget(_eclipseField);
     texts->addSpacing(8);
     for (const char *name : {"placeField", "moonRiseSetField", "moonPositionField", "sunField", "darknessField"}) {
         QLabel *field = makeField(this, name, 1.0, _skyFields.isEmpty() ? QFont::DemiBold : QFont::Normal);
@@ -237,6 +240,7 @@ void MoonView::setPlace(const std::optional<Place> &place)
 {
     _place = place;
     _skyDay = QDate();
+    _nextEclipse.reset();
     _calendar->setPlace(place ? std::optional<Sky::GeoPoint>(place->point) : std::nullopt);
     updateDisplay();
 }
@@ -264,6 +268,43 @@ void MoonView::updateSkyDisplay()
     const QStringList lines = {texts.place, texts.moonRiseSet, texts.moonPosition, texts.sun, texts.darkness};
     for (qsizetype i = 0; i < _skyFields.size(); ++i)
         _skyFields.at(i)->setText(lines.at(i));
+}
+
+namespace {
+
+// An eclipse stays "next" until this long after its greatest moment, so that
+// one in progress is still shown.
+constexpr qint64 kEclipseShownAfterPeakSeconds = 3 * 3600;
+
+} // namespace
+
+void MoonView::updateEclipseDisplay()
+{
+    const QDateTime shown = _moonCalc->date();
+    const bool stale = !_nextEclipse || shown < _eclipseSearchedFrom ||
+                       shown.secsTo(_nextEclipse->peak) < -kEclipseShownAfterPeakSeconds;
+    if (stale) {
+        const QList<Eclipses::Eclipse> next = Eclipses::eclipsesFrom(shown.addSecs(-kEclipseShownAfterPeakSeconds), 1);
+        _eclipseSearchedFrom = shown;
+        _nextEclipse = next.isEmpty() ? std::nullopt : std::optional(next.constFirst());
+        _nextEclipseHere.reset();
+        if (_nextEclipse && _place)
+            _nextEclipseHere = Eclipses::localCircumstances(*_nextEclipse, _place->point);
+    }
+    if (!_nextEclipse) {
+        _eclipseText.clear();
+        _eclipseField->clear();
+        return;
+    }
+    _eclipseText = nextEclipseText(*_nextEclipse, _nextEclipseHere, QLocale());
+    // Two lines: the eclipse, then what the place sees, so that the column
+    // keeps its width.
+    const QString title = nextEclipseText(*_nextEclipse, std::nullopt, QLocale());
+    if (_nextEclipseHere && _eclipseText.startsWith(title))
+        _eclipseField->setText(title + QStringLiteral(",\n") + seenHereText(*_nextEclipse, *_nextEclipseHere));
+    else
+        _eclipseField->setText(_eclipseText);
+    _eclipseField->setToolTip(_eclipseText);
 }
 
 QStringList MoonView::skyTexts() const
@@ -397,6 +438,7 @@ void MoonView::updateDisplay()
     // What the picture shows, for a screen reader: the phase, and for when.
     _imageView->setAccessibleName(tr("The Moon's phase: %1. %2").arg(display.phasePercent, display.date));
     updateSkyDisplay();
+    updateEclipseDisplay();
 
     // The calendar follows the shown date into its month when the day changes.
     const QDate shownDay = _moonCalc->date().date();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "moon/mooncalc.h"
+#include "sky/eclipses.h"
 #include "sky/place.h"
 #include "sky/riseset.h"
 
@@ -72,6 +73,10 @@ public:
     // The place's sky as shown: place, moonrise and moonset, the Moon's
     // position, Sun, darkness; empty without a place.
     QStringList skyTexts() const;
+    // "Next eclipse: total solar eclipse on April 08, 2024, seen here …", the
+    // next eclipse from the shown moment (or the one on at that moment), as
+    // one line; the view breaks it after the date.
+    QString eclipseText() const { return _eclipseText; }
     // The sky of the shown local day, when there is a place.
     const std::optional<DaySky> &daySky() const { return _sky; }
     // "MoonPhase%d" of the picture on show, and whether it is drawn turned by
@@ -105,6 +110,7 @@ private:
     void buildLayout();
     void stepDays(int days);
     void updateSkyDisplay();
+    void updateEclipseDisplay();
     QWidget *buildNoPlaceNote();
 
     Services &_services;
@@ -121,12 +127,19 @@ private:
     QLabel *_ageField = nullptr;
     QLabel *_daysUntilFullField = nullptr;
     QLabel *_daysUntilNewField = nullptr;
+    QLabel *_eclipseField = nullptr;
     QList<QLabel *> _skyFields; // in the order of skyTexts()
     QWidget *_noPlace = nullptr;
     MoonCalendarView *_calendar = nullptr;
     std::optional<Place> _place;
     std::optional<DaySky> _sky;
     QDate _skyDay; // the local day _sky is for
+    // The eclipse shown, searched again only when the shown moment leaves it
+    // behind or goes back before the moment it was searched from.
+    std::optional<Eclipses::Eclipse> _nextEclipse;
+    std::optional<Eclipses::LocalCircumstances> _nextEclipseHere;
+    QDateTime _eclipseSearchedFrom;
+    QString _eclipseText;
     QString _pictureName;
     bool _pictureTurned = false;
 };

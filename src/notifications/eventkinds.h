@@ -15,7 +15,7 @@ namespace Notifications {
 enum class EventKind { Geomagnetic, Forecast, Flare, Radiation, BzSouth, FastWind, NoaaMessage, Aurora };
 
 // Where the window opens when a notification is clicked.
-enum class View { KpGraph, GraphsOverview, Bulletins, AuroraGroup };
+enum class View { KpGraph, GraphsOverview, Bulletins, AuroraGroup, Moon };
 
 // One kind of event. A kind the engine measures has a measure of its own in
 // measures.cpp; a new kind is a new row here and a new measure there.

@@ -32,6 +32,9 @@ public:
     void showConditions(const Feeds::Conditions &conditions, const std::optional<Place> &place = std::nullopt);
     const Notifications::EventEngine &engine() const { return _engine; }
     QString stateFilePath() const { return _statePath; }
+    // To the activity log and the notification server: also the notices
+    // that come from elsewhere than the feeds.
+    void deliver(const Notifications::Notice &notice);
 
 Q_SIGNALS:
     // A notice was shown, or could not be (for the status bar).
@@ -40,7 +43,6 @@ Q_SIGNALS:
     void eventsUpdated();
 
 private:
-    void deliver(const Notifications::Notice &notice);
     void noteShown(const QString &noticeKey, uint id);
     void loadState();
     void saveState();

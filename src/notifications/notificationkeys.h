@@ -33,10 +33,14 @@ inline constexpr StringSetting QuietEnd{"notifyQuietEnd", "07:00"};
 inline constexpr BoolSetting AtLogin{"notifyAtLogin", "0"};
 // The chance of seeing an aurora at the user's place, percent; only while dark.
 inline constexpr IntegerSetting Aurora{"notifyAurora", "30"};
+// The evening before an eclipse the user's place will see.
+inline constexpr BoolSetting Eclipse{"notifyEclipse", "1"};
+// The greatest moment (UTC, ISO 8601) of the last eclipse told about.
+inline constexpr StringSetting EclipseNotified{"notifiedEclipse", ""};
 
-inline constexpr std::array<SettingEntry, 15> kAll = {
-    Enabled,    Kp,      KpForecast, FlareClass, RadiationLevel, BzSouth, BzMinutes, WindSpeed,
-    NoaaScaled, NoaaAll, QuietHours, QuietStart, QuietEnd,       AtLogin, Aurora,
+inline constexpr std::array<SettingEntry, 17> kAll = {
+    Enabled,    Kp,      KpForecast, FlareClass, RadiationLevel, BzSouth, BzMinutes, WindSpeed,       NoaaScaled,
+    NoaaAll,    QuietHours, QuietStart, QuietEnd,   AtLogin,        Aurora,  Eclipse,   EclipseNotified,
 };
 
 // The values a number may take, as the Notifications page offers them; a

@@ -169,6 +169,8 @@ void NotificationsPage::buildFields()
     _auroraNote->setTextFormat(Qt::RichText);
     connect(_auroraNote, &QLabel::linkActivated, this, &NotificationsPage::placeRequested);
 
+    _eclipseButton = checkBox(this, "eclipseButton", tr("The &evening before an eclipse seen from your place"));
+
     _quietHoursButton = checkBox(this, "quietHoursButton", tr("From"));
     _quietStartField = timeEdit(this, "quietStartField");
     _quietEndField = timeEdit(this, "quietEndField");
@@ -194,6 +196,7 @@ void NotificationsPage::buildFields()
     addRow(form, tr("&Aurora chance at least:"), _auroraField,
            row(this, {_auroraField, note(this, tr("at your place, only while it is dark"))}));
     form->addRow(QString(), _auroraNote);
+    form->addRow(tr("Eclipses:"), _eclipseButton);
     addRow(form, tr("&Quiet hours:"), _quietHoursButton,
            row(this, {_quietHoursButton, _quietStartField, quietTo, _quietEndField}));
     form->addRow(QString(), note(this, tr("What comes in them is shown as one summary when they end.")));
@@ -202,7 +205,7 @@ void NotificationsPage::buildFields()
 
     _thresholdFields = {_kpField,          _kpForecastButton, _flareClassField,  _radiationLevelField, _bzSouthField,
                         _bzMinutesField,   _windSpeedField,   _noaaScaledButton, _noaaAllButton,       _auroraField,
-                        _quietHoursButton, _quietStartField,  _quietEndField};
+                        _quietHoursButton, _quietStartField,  _quietEndField,   _eclipseButton};
 }
 
 void NotificationsPage::showSettings()
@@ -222,6 +225,7 @@ void NotificationsPage::showSettings()
     setCheckedQuietly(_noaaScaledButton, shown.noaaScaled);
     setCheckedQuietly(_noaaAllButton, shown.noaaAll);
     setValueQuietly(_auroraField, shown.auroraChance);
+    setCheckedQuietly(_eclipseButton, Notifications::readSetting(_settings, NotificationKeys::Eclipse));
     setCheckedQuietly(_quietHoursButton, shown.quietHours);
     setTimeQuietly(_quietStartField, shown.quietStart);
     setTimeQuietly(_quietEndField, shown.quietEnd);
@@ -262,6 +266,7 @@ void NotificationsPage::connectFields()
     storeBool(_noaaScaledButton, NoaaScaled);
     storeBool(_noaaAllButton, NoaaAll);
     storeBool(_quietHoursButton, QuietHours);
+    storeBool(_eclipseButton, Eclipse);
     connect(_atLoginButton, &QCheckBox::toggled, this, &NotificationsPage::setStartAtLogin);
 
     const auto storeFloat = [this](QSpinBox *field, const FloatSetting &key) {

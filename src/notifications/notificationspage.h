@@ -59,6 +59,7 @@ private:
     QCheckBox *_noaaAllButton;
     QSpinBox *_auroraField;
     QLabel *_auroraNote;
+    QCheckBox *_eclipseButton;
     QCheckBox *_quietHoursButton;
     QTimeEdit *_quietStartField;
     QTimeEdit *_quietEndField;

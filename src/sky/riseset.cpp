@@ -25,7 +25,10 @@ QDateTime dateOfJulianDate(double jd)
 {
     // Events are given to the second, as the tables give them.
     const qint64 msecs = Sky::msecsFromJulianDate(jd);
-    return QDateTime::fromMSecsSinceEpoch((msecs + 500) / 1000 * 1000, Qt::UTC);
+    // To the nearest second, before 1970 too (where integer division would
+    // round towards zero instead).
+    const auto seconds = static_cast<qint64>(std::floor((static_cast<double>(msecs) + 500.0) / 1000.0));
+    return QDateTime::fromMSecsSinceEpoch(seconds * 1000, Qt::UTC);
 }
 
 using AltitudeFunction = std::function<double(double)>;

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sky/skyposition.h"
 
+#include "sky/vsop87earth.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 namespace Sky {
@@ -15,8 +18,6 @@ constexpr double kDegrees = std::numbers::pi / 180.0;
 constexpr double kJ2000 = 2451545.0;
 constexpr double kUnixEpochJulianDate = 2440587.5;
 constexpr double kMsecsPerDay = 86400000.0;
-constexpr double kEarthRadiusKm = 6378.14;
-constexpr double kEarthFlattening = 1.0 / 298.257;
 constexpr double kAstronomicalUnitKm = 149597870.7;
 constexpr double kSunRadiusKm = 695700.0;
 constexpr double kMoonRadiusKm = 1738.1;
@@ -40,8 +41,7 @@ double normalized(double degrees)
 // Julian centuries of Terrestrial Time since J2000.0.
 double centuriesTT(double jdUT)
 {
-    const double year = 2000.0 + (jdUT - kJ2000) / 365.25;
-    return (jdUT + deltaTSeconds(year) / 86400.0 - kJ2000) / 36525.0;
+    return (jdUT + deltaTSeconds(yearOfJulianDate(jdUT)) / 86400.0 - kJ2000) / 36525.0;
 }
 
 // The largest terms of the nutation (Meeus chapter 22): in longitude and in
@@ -69,6 +69,32 @@ Nutation nutation(double t)
 double meanObliquity(double t)
 {
     return 23.4392911 - 0.0130042 * t - 1.64e-7 * t * t + 5.04e-7 * t * t * t;
+}
+
+double trueObliquity(double t)
+{
+    return meanObliquity(t) + nutation(t).obliquity;
+}
+
+// A sum of VSOP87 terms at `tau` millennia.
+template <std::size_t N> double sum(const std::array<Vsop87::Term, N> &terms, double tau)
+{
+    double total = 0.0;
+    for (const Vsop87::Term &term : terms)
+        total += term.amplitude * std::cos(term.phase + term.frequency * tau);
+    return total;
+}
+
+// X0 + X1 tau + X2 tau^2 + ...
+double series(double tau, std::initializer_list<double> sums)
+{
+    double total = 0.0;
+    double power = 1.0;
+    for (double each : sums) {
+        total += each * power;
+        power *= tau;
+    }
+    return total;
 }
 
 EquatorialPosition fromEcliptic(double longitude, double latitude, double obliquity, double distanceKm)
@@ -195,22 +221,48 @@ qint64 msecsFromJulianDate(double jd)
 
 double deltaTSeconds(double year)
 {
-    if (year >= 1961.0 && year < 1986.0) {
+    // Each polynomial holds from its first year up to the next one's.
+    if (year < 1900.0) {
+        const double t = year - 1860.0;
+        if (year >= 1860.0)
+            return 7.62 + t * (0.5737 + t * (-0.251754 + t * (0.01680668 + t * (-0.0004473624 + t / 233174.0))));
+        const double u = (year - 1820.0) / 100.0;
+        return -20.0 + 32.0 * u * u;
+    }
+    if (year < 1920.0) {
+        const double t = year - 1900.0;
+        return -2.79 + t * (1.494119 + t * (-0.0598939 + t * (0.0061966 - 0.000197 * t)));
+    }
+    if (year < 1941.0) {
+        const double t = year - 1920.0;
+        return 21.20 + t * (0.84493 + t * (-0.076100 + 0.0020936 * t));
+    }
+    if (year < 1961.0) {
+        const double t = year - 1950.0;
+        return 29.07 + t * (0.407 + t * (-1.0 / 233.0 + t / 2547.0));
+    }
+    if (year < 1986.0) {
         const double t = year - 1975.0;
         return 45.45 + 1.067 * t - t * t / 260.0 - t * t * t / 718.0;
     }
-    if (year >= 1986.0 && year < 2005.0) {
+    if (year < 2005.0) {
         const double t = year - 2000.0;
         return 63.86 + t * (0.3345 + t * (-0.060374 + t * (0.0017275 + t * (0.000651814 + t * 0.00002373599))));
     }
-    if (year >= 2005.0 && year < 2050.0) {
+    if (year < 2050.0) {
         const double t = year - 2000.0;
         return 62.92 + 0.32217 * t + 0.005589 * t * t;
     }
     const double u = (year - 1820.0) / 100.0;
-    if (year >= 2050.0 && year < 2150.0)
+    if (year < 2150.0)
         return -20.0 + 32.0 * u * u - 0.5628 * (2150.0 - year);
     return -20.0 + 32.0 * u * u;
+}
+
+double yearOfJulianDate(double jdUT)
+{
+    // The year 2000.0 is 2000-01-15 in these polynomials, and years are tropical.
+    return 2000.0 + (jdUT - kJ2000 - 14.0) / 365.24217;
 }
 
 double siderealTimeDegrees(double jdUT)
@@ -223,7 +275,7 @@ double siderealTimeDegrees(double jdUT)
     return normalized(mean + n.longitude * cosd(meanObliquity(tt) + n.obliquity));
 }
 
-EquatorialPosition moonPosition(double jdUT)
+EclipticPosition moonEclipticPosition(double jdUT)
 {
     const double t = centuriesTT(jdUT);
     const double t2 = t * t;
@@ -255,26 +307,45 @@ EquatorialPosition moonPosition(double jdUT)
     }
 
     const Nutation n = nutation(t);
-    const double longitude = lp + sumLongitude / 1e6 + n.longitude;
-    const double latitude = sumLatitude / 1e6;
-    const double distance = 385000.56 + sumDistance / 1000.0;
-    return fromEcliptic(longitude, latitude, meanObliquity(t) + n.obliquity, distance);
+    return {normalized(lp + sumLongitude / 1e6 + n.longitude), sumLatitude / 1e6, 385000.56 + sumDistance / 1000.0};
+}
+
+EquatorialPosition moonPosition(double jdUT)
+{
+    const EclipticPosition ecliptic = moonEclipticPosition(jdUT);
+    return fromEcliptic(ecliptic.longitude, ecliptic.latitude, trueObliquity(centuriesTT(jdUT)), ecliptic.distanceKm);
+}
+
+EclipticPosition sunEclipticPosition(double jdUT)
+{
+    const double t = centuriesTT(jdUT);
+    const double tau = t / 10.0;
+    using namespace Vsop87;
+    const double earthLongitude =
+        series(tau, {sum(kL0, tau), sum(kL1, tau), sum(kL2, tau), sum(kL3, tau), sum(kL4, tau), sum(kL5, tau)}) / 1e8;
+    const double earthLatitude = series(tau, {sum(kB0, tau), sum(kB1, tau)}) / 1e8;
+    const double radius =
+        series(tau, {sum(kR0, tau), sum(kR1, tau), sum(kR2, tau), sum(kR3, tau), sum(kR4, tau)}) / 1e8;
+
+    // Geocentric, then from the dynamical frame of VSOP87 to FK5.
+    const double longitude = earthLongitude / kDegrees + 180.0;
+    const double latitude = -earthLatitude / kDegrees;
+    const double shifted = longitude - 1.397 * t - 0.00031 * t * t;
+    constexpr double arcsecond = 1.0 / 3600.0;
+    const double fk5Longitude = longitude - 0.09033 * arcsecond;
+    const double fk5Latitude = latitude + 0.03916 * arcsecond * (cosd(shifted) - sind(shifted));
+
+    // Nutation, and the aberration of the light on its way.
+    const Nutation n = nutation(t);
+    const double apparentLongitude = fk5Longitude + n.longitude - 20.4898 * arcsecond / radius;
+    return {normalized(apparentLongitude), fk5Latitude, radius * kAstronomicalUnitKm};
 }
 
 EquatorialPosition sunPosition(double jdUT)
 {
+    const EclipticPosition ecliptic = sunEclipticPosition(jdUT);
     const double t = centuriesTT(jdUT);
-    const double meanLongitude = 280.46646 + 36000.76983 * t + 0.0003032 * t * t;
-    const double anomaly = 357.52911 + 35999.05029 * t - 0.0001537 * t * t;
-    const double eccentricity = 0.016708634 - 0.000042037 * t - 0.0000001267 * t * t;
-    const double centre = (1.914602 - 0.004817 * t - 0.000014 * t * t) * sind(anomaly) +
-                          (0.019993 - 0.000101 * t) * sind(2.0 * anomaly) + 0.000289 * sind(3.0 * anomaly);
-    const double trueAnomaly = anomaly + centre;
-    const double radius = 1.000001018 * (1.0 - eccentricity * eccentricity) / (1.0 + eccentricity * cosd(trueAnomaly));
-    // Aberration (20.5 arc seconds) and the full nutation of date.
-    const Nutation n = nutation(t);
-    const double longitude = meanLongitude + centre - 0.00569 + n.longitude;
-    return fromEcliptic(longitude, 0.0, meanObliquity(t) + n.obliquity, radius * kAstronomicalUnitKm);
+    return fromEcliptic(ecliptic.longitude, ecliptic.latitude, trueObliquity(t), ecliptic.distanceKm);
 }
 
 EquatorialPosition position(Body body, double jdUT)
@@ -282,27 +353,34 @@ EquatorialPosition position(Body body, double jdUT)
     return body == Body::Moon ? moonPosition(jdUT) : sunPosition(jdUT);
 }
 
+Vector geocentricVector(Body body, double jdUT)
+{
+    const EquatorialPosition p = position(body, jdUT);
+    return {p.distanceKm * cosd(p.declination) * cosd(p.rightAscension),
+            p.distanceKm * cosd(p.declination) * sind(p.rightAscension), p.distanceKm * sind(p.declination)};
+}
+
+Vector observerVector(const GeoPoint &place, double jdUT)
+{
+    const double localSidereal = siderealTimeDegrees(jdUT) + place.longitude;
+    const double reducedLatitude = std::atan((1.0 - kEarthFlattening) * std::tan(place.latitude * kDegrees));
+    const double observerXY = kEarthEquatorialRadiusKm * std::cos(reducedLatitude);
+    return {observerXY * cosd(localSidereal), observerXY * sind(localSidereal),
+            kEarthEquatorialRadiusKm * (1.0 - kEarthFlattening) * std::sin(reducedLatitude)};
+}
+
 HorizontalPosition horizontalPosition(Body body, double jdUT, const GeoPoint &place)
 {
-    const EquatorialPosition geocentric = position(body, jdUT);
-    const double localSidereal = siderealTimeDegrees(jdUT) + place.longitude;
-
-    // The observer's place in the equatorial frame, in kilometres.
-    const double reducedLatitude = std::atan((1.0 - kEarthFlattening) * std::tan(place.latitude * kDegrees));
-    const double observerZ = kEarthRadiusKm * (1.0 - kEarthFlattening) * std::sin(reducedLatitude);
-    const double observerXY = kEarthRadiusKm * std::cos(reducedLatitude);
-
-    const double distance = geocentric.distanceKm;
-    const double x =
-        distance * cosd(geocentric.declination) * cosd(geocentric.rightAscension) - observerXY * cosd(localSidereal);
-    const double y =
-        distance * cosd(geocentric.declination) * sind(geocentric.rightAscension) - observerXY * sind(localSidereal);
-    const double z = distance * sind(geocentric.declination) - observerZ;
+    const Vector centre = geocentricVector(body, jdUT);
+    const Vector observer = observerVector(place, jdUT);
+    const double x = centre.x - observer.x;
+    const double y = centre.y - observer.y;
+    const double z = centre.z - observer.z;
     const double topocentricDistance = std::sqrt(x * x + y * y + z * z);
     const double rightAscension = std::atan2(y, x) / kDegrees;
     const double declination = std::asin(z / topocentricDistance) / kDegrees;
 
-    const double hourAngle = localSidereal - rightAscension;
+    const double hourAngle = siderealTimeDegrees(jdUT) + place.longitude - rightAscension;
     const double latitude = place.latitude;
     const double sinAltitude =
         sind(latitude) * sind(declination) + cosd(latitude) * cosd(declination) * cosd(hourAngle);

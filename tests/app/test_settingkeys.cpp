@@ -62,7 +62,7 @@ private Q_SLOTS:
             case SettingType::Data: QFAIL(qPrintable(name + QStringLiteral(": only texts and numbers have defaults")));
             }
         }
-        QCOMPARE(seen.size(), 36);
+        QCOMPARE(seen.size(), 38);
     }
 
     // The names and forms already in users' files.
@@ -113,6 +113,8 @@ private Q_SLOTS:
         row(QuietEnd, "notifyQuietEnd", "07:00");
         row(AtLogin, "notifyAtLogin", "0");
         row(Aurora, "notifyAurora", "30");
+        row(Eclipse, "notifyEclipse", "1");
+        row(EclipseNotified, "notifiedEclipse", "");
     }
 
     void storedNamesAndForms()

@@ -109,7 +109,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("toleranceSeconds");
         QTest::addColumn<double>("share");
 
-        // The Moon's position is known to about half an arc minute: the time
+        // The Moon's position is known to about ten arc seconds: the time
         // of its rising to a few seconds, more where it skims the horizon.
         QTest::newRow("moonrise within 2 minutes") << 0 << 120 << 0.95;
         QTest::newRow("moonset within 2 minutes") << 1 << 120 << 0.95;
@@ -119,6 +119,14 @@ private Q_SLOTS:
         QTest::newRow("sunset within 1 minute") << 3 << 60 << 0.99;
         QTest::newRow("darkness ends within 1 minute") << 4 << 60 << 0.99;
         QTest::newRow("darkness begins within 1 minute") << 5 << 60 << 0.99;
+        // With the fuller theories of the Sun and the Moon every event is
+        // within a few seconds of the reference.
+        QTest::newRow("moonrise within 5 seconds") << 0 << 5 << 0.99;
+        QTest::newRow("moonset within 5 seconds") << 1 << 5 << 0.99;
+        QTest::newRow("sunrise within 5 seconds") << 2 << 5 << 0.99;
+        QTest::newRow("sunset within 5 seconds") << 3 << 5 << 0.99;
+        QTest::newRow("darkness ends within 5 seconds") << 4 << 5 << 0.99;
+        QTest::newRow("darkness begins within 5 seconds") << 5 << 5 << 0.99;
     }
 
     void agreesWithReference()
@@ -188,12 +196,12 @@ private Q_SLOTS:
             if (std::abs(day.moonAltitude) < 80.0)
                 worstAzimuth = std::max(worstAzimuth, angleBetween(seen.azimuth, day.moonAzimuth));
         }
-        QVERIFY2(worstAltitude < 0.05, qPrintable(QString::number(worstAltitude)));
-        QVERIFY2(worstAzimuth < 0.1, qPrintable(QString::number(worstAzimuth)));
+        QVERIFY2(worstAltitude < 0.01, qPrintable(QString::number(worstAltitude)));
+        QVERIFY2(worstAzimuth < 0.03, qPrintable(QString::number(worstAzimuth)));
     }
 
     // The perigees and apogees from 2020 to 2030 against the reference: the
-    // same ones, in the same order, within a few hours and a few tens of kilometres (the
+    // same ones, in the same order, within an hour and 20 kilometres (the
     // distance is flat around its extremes).
     void apsides()
     {
@@ -221,8 +229,8 @@ private Q_SLOTS:
             worstSeconds = std::max(worstSeconds, std::abs(found[i].date.secsTo(expected[i].date)));
             worstKm = std::max(worstKm, std::abs(found[i].distanceKm - expected[i].distanceKm));
         }
-        QVERIFY2(worstSeconds < 3 * 3600, qPrintable(QString::number(worstSeconds)));
-        QVERIFY2(worstKm < 25.0, qPrintable(QString::number(worstKm)));
+        QVERIFY2(worstSeconds < 3600, qPrintable(QString::number(worstSeconds)));
+        QVERIFY2(worstKm < 20.0, qPrintable(QString::number(worstKm)));
     }
 
     // Beyond the polar circles the Sun can stay up or down all day; the day
