@@ -1094,7 +1094,7 @@ Unterbefehle, die keine Anzeige brauchen:
         <translation>CSV e&amp;xportieren…</translation>
     </message>
     <message>
-        <source>R&amp;ecord</source>
+        <source>Meas&amp;urements</source>
         <translation>Aufze&amp;ichnung</translation>
     </message>
 </context>

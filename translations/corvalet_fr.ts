@@ -1094,8 +1094,8 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <translation>E&amp;xporter en CSV…</translation>
     </message>
     <message>
-        <source>R&amp;ecord</source>
-        <translation>Enreg&amp;istrement</translation>
+        <source>Meas&amp;urements</source>
+        <translation>&amp;Journal des mesures</translation>
     </message>
 </context>
 <context>
@@ -2131,7 +2131,7 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     </message>
     <message>
         <source>&amp;Keep measurements for (days):</source>
-        <translation>Garder les mesures pendant (&amp;jours) :</translation>
+        <translation>Garder &amp;les mesures pendant (jours) :</translation>
     </message>
     <message>
         <source>Clear the Record</source>

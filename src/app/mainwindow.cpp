@@ -661,7 +661,7 @@ PreferencesPanel *MainWindow::preferencesPanel()
         _preferencesPanel->setShowInPanel(_panelIconShown);
         connect(_preferencesPanel, &PreferencesPanel::showInPanelToggled, this, &MainWindow::setPanelIconShown);
         auto *record = new RecordPreferencesPage(_services, _preferencesPanel->pages());
-        _preferencesPanel->pages()->addTab(record, tr("R&ecord"));
+        _preferencesPanel->pages()->addTab(record, tr("Meas&urements"));
         connect(record, &RecordPreferencesPage::clearRequested, this, [this] {
             if (_recorder)
                 _recorder->clearRecord();
