@@ -18,6 +18,8 @@ int main(int argc, char **argv)
             return runTimelapseCommand(argc - 1, argv + 1);
         if (std::strcmp(argv[1], "now") == 0)
             return runNowCommand(argc - 1, argv + 1);
+        if (std::strcmp(argv[1], "series") == 0)
+            return runSeriesCommand(argc - 1, argv + 1);
     }
     return runDesktopApplication(argc, argv);
 }

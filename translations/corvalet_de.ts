@@ -381,6 +381,101 @@
     </message>
 </context>
 <context>
+    <name>ConditionsPlot</name>
+    <message>
+        <source>Conditions plots</source>
+        <translation>Lage-Diagramme</translation>
+    </message>
+    <message>
+        <source>UTC</source>
+        <translation>UTC</translation>
+    </message>
+    <message>
+        <source>local time</source>
+        <translation>Ortszeit</translation>
+    </message>
+    <message>
+        <source>Kp</source>
+        <translation>Kp</translation>
+    </message>
+    <message>
+        <source>Solar wind: speed (km/s), density (p/cm³)</source>
+        <translation>Sonnenwind: Geschwindigkeit (km/s), Dichte (p/cm³)</translation>
+    </message>
+    <message>
+        <source>Magnetic field: Bt, Bz GSM (nT)</source>
+        <translation>Magnetfeld: Bt, Bz GSM (nT)</translation>
+    </message>
+    <message>
+        <source>X-rays (W/m²): 0.1–0.8 nm, 0.05–0.4 nm</source>
+        <translation>Röntgenstrahlung (W/m²): 0,1–0,8 nm, 0,05–0,4 nm</translation>
+    </message>
+    <message>
+        <source>Protons ≥10 MeV (pfu)</source>
+        <translation>Protonen ≥10 MeV (pfu)</translation>
+    </message>
+    <message>
+        <source>no data recorded in this range yet</source>
+        <translation>in diesem Zeitraum noch nichts aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>recorded since %1</source>
+        <translation>aufgezeichnet seit %1</translation>
+    </message>
+    <message>
+        <source>stale: %1</source>
+        <translation>veraltet: %1</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <translation>beobachtet</translation>
+    </message>
+    <message>
+        <source>estimated</source>
+        <translation>geschätzt</translation>
+    </message>
+    <message>
+        <source>predicted</source>
+        <translation>vorhergesagt</translation>
+    </message>
+    <message>
+        <source>Kp %1 (%2)</source>
+        <translation>Kp %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Kp %1</source>
+        <translation>Kp %1</translation>
+    </message>
+    <message>
+        <source>1-minute estimate %1</source>
+        <translation>Minutenschätzung %1</translation>
+    </message>
+    <message>
+        <source>%1 km/s</source>
+        <translation>%1 km/s</translation>
+    </message>
+    <message>
+        <source>%1 p/cm³</source>
+        <translation>%1 p/cm³</translation>
+    </message>
+    <message>
+        <source>Bt %1 nT</source>
+        <translation>Bt %1 nT</translation>
+    </message>
+    <message>
+        <source>Bz %1 nT</source>
+        <translation>Bz %1 nT</translation>
+    </message>
+    <message>
+        <source>short %1</source>
+        <translation>kurz %1</translation>
+    </message>
+    <message>
+        <source>%1 pfu</source>
+        <translation>%1 pfu</translation>
+    </message>
+</context>
+<context>
     <name>ConditionsStrip</name>
     <message>
         <source>Events</source>
@@ -396,25 +491,70 @@
     </message>
 </context>
 <context>
-    <name>DesktopApplication</name>
+    <name>ConditionsView</name>
     <message>
-        <source>Space weather and the Moon on the desktop.
-
-Subcommands that need no display:
-  corvalet moon [--help]      the Moon for now or a given date
-  corvalet fetch [--help]     download every item once
-  corvalet bulletin [--help]  a bulletin reformatted for reading
-  corvalet timelapse [--help] an item&apos;s history as an animation
-  corvalet now [--help]       the space-weather conditions now</source>
-        <translation>Weltraumwetter und Mond auf dem Desktop.
-
-Unterbefehle, die keine Anzeige brauchen:
-  corvalet moon [--help]      der Mond jetzt oder zu einem Datum
-  corvalet fetch [--help]     jedes Element einmal herunterladen
-  corvalet bulletin [--help]  eine Meldung, lesbar aufbereitet
-  corvalet timelapse [--help] der Verlauf eines Elements als Animation
-  corvalet now [--help]       das aktuelle Weltraumwetter</translation>
+        <source>6 hours</source>
+        <translation>6 Stunden</translation>
     </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>3 days</source>
+        <translation>3 Tage</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 Tage</translation>
+    </message>
+    <message>
+        <source>&amp;UTC</source>
+        <translation>&amp;UTC</translation>
+    </message>
+    <message>
+        <source>Times in UTC rather than local time</source>
+        <translation>Zeiten in UTC statt in Ortszeit</translation>
+    </message>
+    <message>
+        <source>The measurement record cannot be read: %1</source>
+        <translation>Die Aufzeichnung der Messwerte kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>No measurements recorded yet</source>
+        <translation>Noch keine Messwerte aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>Space weather conditions</source>
+        <translation>Weltraumwetter, aktuelle Lage</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG image (*.svg)</source>
+        <translation>PNG-Bild (*.png);;SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>The image could not be saved to %1.</source>
+        <translation>Das Bild konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+        <source>The data could not be written to %1.</source>
+        <translation>Die Daten konnten nicht nach %1 geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopApplication</name>
     <message>
         <source>Prints the version and exits.</source>
         <translation>Gibt die Version aus und beendet sich.</translation>
@@ -430,6 +570,26 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>Starts in the panel with the window hidden, when the panel icon is on (as at login); otherwise the window shows as usual.</source>
         <translation>Startet im Panel mit verborgenem Fenster, wenn das Panelsymbol eingeschaltet ist (wie bei der Anmeldung); sonst erscheint das Fenster wie gewohnt.</translation>
+    </message>
+    <message>
+        <source>Space weather and the Moon on the desktop.
+
+Subcommands that need no display:
+  corvalet moon [--help]      the Moon for now or a given date
+  corvalet fetch [--help]     download every item once
+  corvalet bulletin [--help]  a bulletin reformatted for reading
+  corvalet timelapse [--help] an item&apos;s history as an animation
+  corvalet now [--help]       the space-weather conditions now
+  corvalet series [--help]    a series of the measurement record as CSV</source>
+        <translation>Weltraumwetter und Mond auf dem Desktop.
+
+Unterbefehle, die keine Anzeige brauchen:
+  corvalet moon [--help]      der Mond jetzt oder zu einem Datum
+  corvalet fetch [--help]     jedes Element einmal herunterladen
+  corvalet bulletin [--help]  eine Meldung, lesbar aufbereitet
+  corvalet timelapse [--help] der Verlauf eines Elements als Animation
+  corvalet now [--help]       das aktuelle Weltraumwetter
+  corvalet series [--help]    eine Reihe der Messwert-Aufzeichnung als CSV</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1169,14 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>Empty</source>
         <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV…</source>
+        <translation>CSV e&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Measurements</source>
+        <translation>Aufze&amp;ichnung</translation>
     </message>
 </context>
 <context>
@@ -1931,7 +2099,7 @@ Unterbefehle, die keine Anzeige brauchen:
         <translation>Frühere &amp;Kopien je Bild:</translation>
     </message>
     <message>
-        <source>Roo&amp;m for all earlier copies (MB):</source>
+        <source>Room for all &amp;earlier copies (MB):</source>
         <translation>Speicherplatz für alle früheren Kopien (&amp;MB):</translation>
     </message>
     <message>
@@ -2078,6 +2246,41 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>%1 at %2</source>
         <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>RecordPreferencesPage</name>
+    <message>
+        <source>C&amp;lear the record…</source>
+        <translation>Aufzeichnung &amp;leeren…</translation>
+    </message>
+    <message>
+        <source>Corvalet keeps the measurements the feeds deliver, for the Conditions view&apos;s longer ranges. Empty Cache leaves them.</source>
+        <translation>Corvalet bewahrt die Messwerte der Datenströme auf, für die längeren Zeiträume der Lageansicht. „Cache leeren“ lässt sie bestehen.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep measurements for (days):</source>
+        <translation>Messwerte aufbewahren für (&amp;Tage):</translation>
+    </message>
+    <message>
+        <source>Clear the Record</source>
+        <translation>Aufzeichnung leeren</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove every recorded measurement?</source>
+        <translation>Möchten Sie wirklich alle aufgezeichneten Messwerte entfernen?</translation>
+    </message>
+    <message>
+        <source>The feeds hold only the last day: the longer ranges fill again as Corvalet runs.</source>
+        <translation>Die Datenströme enthalten nur den letzten Tag: Die längeren Zeiträume füllen sich wieder, während Corvalet läuft.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2428,6 +2631,48 @@ Ordner mit PNG-Einzelbildern.</translation>
     <message>
         <source>cannot read count &quot;%1&quot;; use a whole number from 1 to %2</source>
         <translation>Anzahl „%1“ nicht lesbar; eine ganze Zahl von 1 bis %2 angeben</translation>
+    </message>
+    <message>
+        <source>Prints a series of the measurement record as CSV (time,value,source; times in
+UTC). NAME is one of %1.</source>
+        <translation>Gibt eine Reihe der Messwert-Aufzeichnung als CSV aus (time,value,source;
+Zeiten in UTC). NAME ist eine von %1.</translation>
+    </message>
+    <message>
+        <source>The last N days (default: 1).</source>
+        <translation>Die letzten N Tage (ohne Angabe: 1).</translation>
+    </message>
+    <message>
+        <source>From this date or UTC time on (2026-11-03, 2026-11-03T12:00:00Z).</source>
+        <translation>Ab diesem Datum oder dieser UTC-Zeit (2026-11-03, 2026-11-03T12:00:00Z).</translation>
+    </message>
+    <message>
+        <source>The resource folder, as for the other subcommands.</source>
+        <translation>Der Ressourcenordner, wie bei den anderen Unterbefehlen.</translation>
+    </message>
+    <message>
+        <source>The series.</source>
+        <translation>Die Reihe.</translation>
+    </message>
+    <message>
+        <source>missing NAME (one of %1)</source>
+        <translation>NAME fehlt (eine von %1)</translation>
+    </message>
+    <message>
+        <source>unknown series &quot;%1&quot; (one of %2)</source>
+        <translation>unbekannte Reihe „%1“ (eine von %2)</translation>
+    </message>
+    <message>
+        <source>--days and --since cannot be used together</source>
+        <translation>--days und --since sind nicht zusammen möglich</translation>
+    </message>
+    <message>
+        <source>--days takes a whole number from 1 to 3650</source>
+        <translation>--days erwartet eine ganze Zahl von 1 bis 3650</translation>
+    </message>
+    <message>
+        <source>--since takes a date (2026-11-03) or a UTC time (2026-11-03T12:00:00Z)</source>
+        <translation>--since erwartet ein Datum (2026-11-03) oder eine UTC-Zeit (2026-11-03T12:00:00Z)</translation>
     </message>
 </context>
 <context>

@@ -381,6 +381,101 @@
     </message>
 </context>
 <context>
+    <name>ConditionsPlot</name>
+    <message>
+        <source>Conditions plots</source>
+        <translation>Graphiques des conditions</translation>
+    </message>
+    <message>
+        <source>UTC</source>
+        <translation>UTC</translation>
+    </message>
+    <message>
+        <source>local time</source>
+        <translation>heure locale</translation>
+    </message>
+    <message>
+        <source>Kp</source>
+        <translation>Kp</translation>
+    </message>
+    <message>
+        <source>Solar wind: speed (km/s), density (p/cm³)</source>
+        <translation>Vent solaire : vitesse (km/s), densité (p/cm³)</translation>
+    </message>
+    <message>
+        <source>Magnetic field: Bt, Bz GSM (nT)</source>
+        <translation>Champ magnétique : Bt, Bz GSM (nT)</translation>
+    </message>
+    <message>
+        <source>X-rays (W/m²): 0.1–0.8 nm, 0.05–0.4 nm</source>
+        <translation>Rayons X (W/m²) : 0,1–0,8 nm, 0,05–0,4 nm</translation>
+    </message>
+    <message>
+        <source>Protons ≥10 MeV (pfu)</source>
+        <translation>Protons ≥10 MeV (pfu)</translation>
+    </message>
+    <message>
+        <source>no data recorded in this range yet</source>
+        <translation>rien d’enregistré sur cette période</translation>
+    </message>
+    <message>
+        <source>recorded since %1</source>
+        <translation>enregistré depuis %1</translation>
+    </message>
+    <message>
+        <source>stale: %1</source>
+        <translation>périmé : %1</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <translation>observé</translation>
+    </message>
+    <message>
+        <source>estimated</source>
+        <translation>estimé</translation>
+    </message>
+    <message>
+        <source>predicted</source>
+        <translation>prévu</translation>
+    </message>
+    <message>
+        <source>Kp %1 (%2)</source>
+        <translation>Kp %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Kp %1</source>
+        <translation>Kp %1</translation>
+    </message>
+    <message>
+        <source>1-minute estimate %1</source>
+        <translation>estimation à la minute %1</translation>
+    </message>
+    <message>
+        <source>%1 km/s</source>
+        <translation>%1 km/s</translation>
+    </message>
+    <message>
+        <source>%1 p/cm³</source>
+        <translation>%1 p/cm³</translation>
+    </message>
+    <message>
+        <source>Bt %1 nT</source>
+        <translation>Bt %1 nT</translation>
+    </message>
+    <message>
+        <source>Bz %1 nT</source>
+        <translation>Bz %1 nT</translation>
+    </message>
+    <message>
+        <source>short %1</source>
+        <translation>court %1</translation>
+    </message>
+    <message>
+        <source>%1 pfu</source>
+        <translation>%1 pfu</translation>
+    </message>
+</context>
+<context>
     <name>ConditionsStrip</name>
     <message>
         <source>Events</source>
@@ -396,25 +491,70 @@
     </message>
 </context>
 <context>
-    <name>DesktopApplication</name>
+    <name>ConditionsView</name>
     <message>
-        <source>Space weather and the Moon on the desktop.
-
-Subcommands that need no display:
-  corvalet moon [--help]      the Moon for now or a given date
-  corvalet fetch [--help]     download every item once
-  corvalet bulletin [--help]  a bulletin reformatted for reading
-  corvalet timelapse [--help] an item&apos;s history as an animation
-  corvalet now [--help]       the space-weather conditions now</source>
-        <translation>La météo de l’espace et la Lune sur le bureau.
-
-Sous-commandes qui n’ont pas besoin d’affichage :
-  corvalet moon [--help]      la Lune maintenant ou à une date donnée
-  corvalet fetch [--help]     télécharger une fois chaque élément
-  corvalet bulletin [--help]  un bulletin remis en forme pour la lecture
-  corvalet timelapse [--help] l’historique d’un élément en animation
-  corvalet now [--help]       la météo de l’espace en ce moment</translation>
+        <source>6 hours</source>
+        <translation>6 heures</translation>
     </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 jour</translation>
+    </message>
+    <message>
+        <source>3 days</source>
+        <translation>3 jours</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 jours</translation>
+    </message>
+    <message>
+        <source>&amp;UTC</source>
+        <translation>&amp;UTC</translation>
+    </message>
+    <message>
+        <source>Times in UTC rather than local time</source>
+        <translation>Heures en UTC plutôt qu’en heure locale</translation>
+    </message>
+    <message>
+        <source>The measurement record cannot be read: %1</source>
+        <translation>L’enregistrement des mesures ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>No measurements recorded yet</source>
+        <translation>Aucune mesure enregistrée pour l’instant</translation>
+    </message>
+    <message>
+        <source>Space weather conditions</source>
+        <translation>Conditions de la météo de l’espace</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG image (*.svg)</source>
+        <translation>Image PNG (*.png);;Image SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>The image could not be saved to %1.</source>
+        <translation>L’image n’a pas pu être enregistrée dans %1.</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>Fichier CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The data could not be written to %1.</source>
+        <translation>Les données n’ont pas pu être écrites dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopApplication</name>
     <message>
         <source>Prints the version and exits.</source>
         <translation>Affiche la version et quitte.</translation>
@@ -430,6 +570,26 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Starts in the panel with the window hidden, when the panel icon is on (as at login); otherwise the window shows as usual.</source>
         <translation>Démarre dans le panneau, fenêtre cachée, quand l’icône du panneau est active (comme à l’ouverture de session) ; sinon la fenêtre s’affiche comme d’habitude.</translation>
+    </message>
+    <message>
+        <source>Space weather and the Moon on the desktop.
+
+Subcommands that need no display:
+  corvalet moon [--help]      the Moon for now or a given date
+  corvalet fetch [--help]     download every item once
+  corvalet bulletin [--help]  a bulletin reformatted for reading
+  corvalet timelapse [--help] an item&apos;s history as an animation
+  corvalet now [--help]       the space-weather conditions now
+  corvalet series [--help]    a series of the measurement record as CSV</source>
+        <translation>La météo de l’espace et la Lune sur le bureau.
+
+Sous-commandes qui n’ont pas besoin d’affichage :
+  corvalet moon [--help]      la Lune maintenant ou à une date donnée
+  corvalet fetch [--help]     télécharger une fois chaque élément
+  corvalet bulletin [--help]  un bulletin remis en forme pour la lecture
+  corvalet timelapse [--help] l’historique d’un élément en animation
+  corvalet now [--help]       la météo de l’espace en ce moment
+  corvalet series [--help]    une série de l’enregistrement des mesures en CSV</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1169,14 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>Empty</source>
         <translation>Vider</translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV…</source>
+        <translation>E&amp;xporter en CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Measurements</source>
+        <translation>&amp;Journal des mesures</translation>
     </message>
 </context>
 <context>
@@ -1931,7 +2099,7 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <translation>&amp;Copies antérieures gardées par image :</translation>
     </message>
     <message>
-        <source>Roo&amp;m for all earlier copies (MB):</source>
+        <source>Room for all &amp;earlier copies (MB):</source>
         <translation>Place pour toutes les copies antérieures (&amp;Mo) :</translation>
     </message>
     <message>
@@ -2078,6 +2246,41 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>%1 at %2</source>
         <translation>%1 à %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecordPreferencesPage</name>
+    <message>
+        <source>C&amp;lear the record…</source>
+        <translation>&amp;Vider l’enregistrement…</translation>
+    </message>
+    <message>
+        <source>Corvalet keeps the measurements the feeds deliver, for the Conditions view&apos;s longer ranges. Empty Cache leaves them.</source>
+        <translation>Corvalet garde les mesures que livrent les flux, pour les périodes plus longues de la vue des conditions. « Vider le cache » les laisse.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep measurements for (days):</source>
+        <translation>Garder &amp;les mesures pendant (jours) :</translation>
+    </message>
+    <message>
+        <source>Clear the Record</source>
+        <translation>Vider l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove every recorded measurement?</source>
+        <translation>Voulez-vous vraiment supprimer toutes les mesures enregistrées ?</translation>
+    </message>
+    <message>
+        <source>The feeds hold only the last day: the longer ranges fill again as Corvalet runs.</source>
+        <translation>Les flux ne contiennent que le dernier jour : les périodes plus longues se remplissent à nouveau pendant que Corvalet tourne.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -2428,6 +2631,48 @@ d’images PNG.</translation>
     <message>
         <source>cannot read count &quot;%1&quot;; use a whole number from 1 to %2</source>
         <translation>nombre « %1 » illisible ; donnez un nombre entier de 1 à %2</translation>
+    </message>
+    <message>
+        <source>Prints a series of the measurement record as CSV (time,value,source; times in
+UTC). NAME is one of %1.</source>
+        <translation>Écrit une série de l’enregistrement des mesures en CSV (time,value,source ;
+heures en UTC). NAME est l’une de %1.</translation>
+    </message>
+    <message>
+        <source>The last N days (default: 1).</source>
+        <translation>Les N derniers jours (par défaut : 1).</translation>
+    </message>
+    <message>
+        <source>From this date or UTC time on (2026-11-03, 2026-11-03T12:00:00Z).</source>
+        <translation>À partir de cette date ou de cette heure UTC (2026-11-03, 2026-11-03T12:00:00Z).</translation>
+    </message>
+    <message>
+        <source>The resource folder, as for the other subcommands.</source>
+        <translation>Le dossier des ressources, comme pour les autres sous-commandes.</translation>
+    </message>
+    <message>
+        <source>The series.</source>
+        <translation>La série.</translation>
+    </message>
+    <message>
+        <source>missing NAME (one of %1)</source>
+        <translation>NAME manque (l’une de %1)</translation>
+    </message>
+    <message>
+        <source>unknown series &quot;%1&quot; (one of %2)</source>
+        <translation>série inconnue « %1 » (l’une de %2)</translation>
+    </message>
+    <message>
+        <source>--days and --since cannot be used together</source>
+        <translation>--days et --since ne vont pas ensemble</translation>
+    </message>
+    <message>
+        <source>--days takes a whole number from 1 to 3650</source>
+        <translation>--days attend un nombre entier de 1 à 3650</translation>
+    </message>
+    <message>
+        <source>--since takes a date (2026-11-03) or a UTC time (2026-11-03T12:00:00Z)</source>
+        <translation>--since attend une date (2026-11-03) ou une heure UTC (2026-11-03T12:00:00Z)</translation>
     </message>
 </context>
 <context>

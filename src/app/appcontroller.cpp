@@ -8,6 +8,9 @@
 #include "runtime/preferencestore.h"
 
 #include "bulletins/bulletinview.h"
+#include "conditions/measurementrecord.h"
+#include "conditions/measurementrecorder.h"
+#include "conditions/plotdata.h"
 #include "feeds/feedcatalog.h"
 #include "feeds/feedkeys.h"
 #include "feeds/feedset.h"
@@ -161,6 +164,7 @@ void AppController::loadFeeds()
     const QString path = _services.resources().path(QLatin1String(Feeds::kDefinitionFile));
     if (!QFileInfo::exists(path) || !_feeds->load(path, _dataFolderPath))
         return;
+    startMeasurementRecord();
     connect(_feeds.get(), &FeedSet::conditionsChanged, this, [this] { _window->showConditions(_feeds->conditions()); });
     connect(_window.get(), &MainWindow::cloudForecastToggled, _feeds.get(), &FeedSet::setCloudsAsked);
     // A drawn item asked for is fetched as the data it is drawn from.
@@ -183,11 +187,22 @@ void AppController::loadFeeds()
     eclipses->check();
 }
 
+void AppController::startMeasurementRecord()
+{
+    _recorder = new Measurements::MeasurementRecorder(_services, Measurements::MeasurementRecord::standardPath(), this);
+    _recorder->watchNodes(_feeds->nodes());
+    connect(_recorder, &Measurements::MeasurementRecorder::problem, this, [this](const QString &message) {
+        consoleLog(message);
+        _log->addErrorToLog(message);
+    });
+    _window->setMeasurementRecorder(_recorder);
+}
+
 void AppController::showNotifiedView(int view)
 {
     switch (Notifications::View(view)) {
-    case Notifications::View::KpGraph: _window->showGraphsItem(QStringLiteral("Planetary_K_Index.gif")); break;
-    case Notifications::View::GraphsOverview: _window->showGraphsItem(QStringLiteral("SWX_Overview.gif")); break;
+    case Notifications::View::KpGraph: _window->showConditionsPlot(Measurements::Plot::Kp); break;
+    case Notifications::View::GraphsOverview: _window->showConditionsPlot(Measurements::Plot::XRays); break;
     case Notifications::View::Bulletins: _window->setGroupView(MainWindow::BulletinViewIndex); break;
     case Notifications::View::AuroraGroup: _window->setGroupView(MainWindow::AuroraView); break;
     case Notifications::View::Moon: _window->setGroupView(MainWindow::MoonViewIndex); break;

@@ -21,6 +21,9 @@ class GroupView;
 class PreferenceStore;
 class Services;
 class UpdateTicker;
+namespace Measurements {
+class MeasurementRecorder;
+}
 
 // The application controller: brings the application up and down in a fixed
 // order, keeps the online state, runs the update timer and carries out the
@@ -95,6 +98,8 @@ private:
     void connectWindowCommands();
     void loadDefinitions();
     void loadFeeds();
+    // The measurement record, written as the feeds arrive.
+    void startMeasurementRecord();
     // Raises the window on the view that shows what a notification told.
     void showNotifiedView(int view);
 
@@ -125,6 +130,8 @@ private:
     // Made with the feeds, when there are any: the notifier is the centre's.
     std::unique_ptr<DesktopNotifier> _notifier;
     std::unique_ptr<NotificationCenter> _alerts;
+    // Made with the feeds; a QObject child, gone with the controller.
+    Measurements::MeasurementRecorder *_recorder = nullptr;
     UpdateTicker *_ticker;
     QString _dataFolderPath;
     bool _started = false;

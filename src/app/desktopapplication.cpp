@@ -68,7 +68,8 @@ void describeOptions(QCommandLineParser &parser)
                               "  corvalet fetch [--help]     download every item once\n"
                               "  corvalet bulletin [--help]  a bulletin reformatted for reading\n"
                               "  corvalet timelapse [--help] an item's history as an animation\n"
-                              "  corvalet now [--help]       the space-weather conditions now"));
+                              "  corvalet now [--help]       the space-weather conditions now\n"
+                              "  corvalet series [--help]    a series of the measurement record as CSV"));
     parser.addHelpOption();
     parser.addOption({QStringLiteral("version"),
                       QCoreApplication::translate("DesktopApplication", "Prints the version and exits.")});

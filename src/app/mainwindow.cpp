@@ -9,7 +9,12 @@
 #include "runtime/preferencestore.h"
 
 #include "bulletins/bulletinview.h"
+#include "conditions/conditionsview.h"
+#include "conditions/measurementrecord.h"
+#include "conditions/measurementrecorder.h"
+#include "conditions/plotdata.h"
 #include "feeds/auroraheader.h"
+#include "feeds/conditions.h"
 #include "feeds/conditionsstrip.h"
 #include "feeds/feedkeys.h"
 #include "feeds/panelicon.h"
@@ -42,14 +47,16 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include <array>
 
 namespace {
 
-const char *const kViewTitles[MainWindow::ViewCount] = {"Sun", "Graphs", "Aurora", "Earth", "Alerts", "Moon"};
+const char *const kViewTitles[MainWindow::ViewCount] = {"Sun",    "Graphs", "Aurora",    "Earth",
+                                                        "Alerts", "Moon",   "Conditions"};
 
-// The toolbar's items; the six view items come first, in view index order.
+// The toolbar's items; the seven view items come first, in view index order.
 struct ToolbarItemRow
 {
     const char *identifier;
@@ -57,13 +64,15 @@ struct ToolbarItemRow
     const char *label;
     const char *paletteLabel;
 };
-constexpr std::array<ToolbarItemRow, 11> kToolbarItems = {{
+constexpr std::array<ToolbarItemRow, 12> kToolbarItems = {{
     {"Sun", "ToolbarSun", QT_TRANSLATE_NOOP("MainWindow", "Sun"), QT_TRANSLATE_NOOP("MainWindow", "Sun")},
     {"Graphs", "ToolbarGraphs", QT_TRANSLATE_NOOP("MainWindow", "Graphs"), QT_TRANSLATE_NOOP("MainWindow", "Graphs")},
     {"Aurora", "ToolbarAurora", QT_TRANSLATE_NOOP("MainWindow", "Aurora"), QT_TRANSLATE_NOOP("MainWindow", "Aurora")},
     {"Earth", "ToolbarEarth", QT_TRANSLATE_NOOP("MainWindow", "Earth"), QT_TRANSLATE_NOOP("MainWindow", "Earth")},
     {"Alerts", "ToolbarAlerts", QT_TRANSLATE_NOOP("MainWindow", "Alerts"), QT_TRANSLATE_NOOP("MainWindow", "Alerts")},
     {"Moon", "ToolbarMoon", QT_TRANSLATE_NOOP("MainWindow", "Moon"), QT_TRANSLATE_NOOP("MainWindow", "Moon")},
+    {"Conditions", "ToolbarConditions", QT_TRANSLATE_NOOP("MainWindow", "Conditions"),
+     QT_TRANSLATE_NOOP("MainWindow", "Conditions")},
     {"Update", "ToolbarUpdate", QT_TRANSLATE_NOOP("MainWindow", "Update"),
      QT_TRANSLATE_NOOP("MainWindow", "Update All Data")},
     {"Cancel", "ToolbarCancelAll", QT_TRANSLATE_NOOP("MainWindow", "Cancel"),
@@ -100,6 +109,7 @@ QStringList defaultToolbarArrangement()
             QStringLiteral("Earth"),
             QStringLiteral("Alerts"),
             QStringLiteral("Moon"),
+            QStringLiteral("Conditions"),
             Toolbar::FlexibleSpaceItemIdentifier,
             QStringLiteral("Online"),
             QStringLiteral("Offline"),
@@ -147,8 +157,12 @@ void MainWindow::buildViews(ActivityLog *log)
     // The data-source field opens web and mail addresses only.
     for (GroupView *group : groupViews())
         connect(group, &GroupView::dataSourceLinkClicked, this, &DesktopLinks::openLinkText);
-    for (QWidget *view :
-         std::initializer_list<QWidget *>{_sunView, _graphView, _auroraView, _earthView, _bulletinView, _moonPage})
+    // Holds the Conditions view, made when it is first shown.
+    _conditionsPage = new QWidget(_viewStack);
+    new QVBoxLayout(_conditionsPage);
+    _conditionsPage->layout()->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *view : std::initializer_list<QWidget *>{_sunView, _graphView, _auroraView, _earthView, _bulletinView,
+                                                          _moonPage, _conditionsPage})
         _viewStack->addWidget(view);
     setCentralWidget(_viewStack);
     resize(900, 640);
@@ -192,6 +206,8 @@ void MainWindow::buildMenus(ActivityLog *log)
     dataMenu->addAction(tr("&Cancel All"), QKeySequence(Qt::CTRL | Qt::Key_Period), this,
                         &MainWindow::cancelAllRequested);
     dataMenu->addAction(tr("&Empty Cache…"), this, &MainWindow::emptyCacheRequested);
+    // On the Conditions view only.
+    _exportCsvMenuItem = dataMenu->addAction(tr("E&xport CSV…"), this, &MainWindow::exportConditionsCsv);
     dataMenu->addSeparator();
     dataMenu->addAction(tr("Recent E&vents…"), this, &MainWindow::openRecentEvents);
     dataMenu->addSeparator();
@@ -252,10 +268,16 @@ void MainWindow::buildConditionsStrip()
             openPreferencesPanel();
             preferencesPanel()->focusPlace();
             return;
-        case Feeds::ConditionItem::Target::KpGraph: showGraphsItem(QStringLiteral("Planetary_K_Index.gif")); return;
-        case Feeds::ConditionItem::Target::GraphsOverview: break;
+        case Feeds::ConditionItem::Target::KpGraph:
+        case Feeds::ConditionItem::Target::GraphsOverview:
+            // Shown in the Conditions view, by the item's key.
+            return;
         }
-        showGraphsItem(QStringLiteral("SWX_Overview.gif"));
+    });
+    // The measurements' values open the Conditions view at their plot.
+    connect(_conditionsStrip, &ConditionsStrip::itemKeyClicked, this, [this](const QString &key) {
+        if (const std::optional<Measurements::Plot> plot = Measurements::plotForStripKey(key))
+            showConditionsPlot(*plot);
     });
     connect(_conditionsStrip, &ConditionsStrip::recentEventsRequested, this, &MainWindow::openRecentEvents);
     // A row of its own under the toolbar, on every view.
@@ -337,6 +359,10 @@ void MainWindow::showPlace()
 
 void MainWindow::showConditions(const Feeds::Conditions &conditions)
 {
+    if (_conditionsView)
+        _conditionsView->showConditions(conditions);
+    else
+        _latestConditions = std::make_unique<Feeds::Conditions>(conditions);
     if (_conditionsStrip)
         _conditionsStrip->showConditions(conditions);
     if (_auroraHeader)
@@ -462,6 +488,8 @@ void MainWindow::setGroupView(int viewIndex)
     const int shown = (viewIndex >= 0 && viewIndex < ViewCount) ? viewIndex : SunView;
     if (shown == MoonViewIndex)
         moonView();
+    if (shown == ConditionsViewIndex)
+        conditionsView();
     attachView(_viewStack->widget(shown), true, true);
     _selectedGroupView = groupView(shown);
     if (_toolbar)
@@ -500,6 +528,42 @@ MoonView *MainWindow::moonView()
     return _moonView;
 }
 
+ConditionsView *MainWindow::conditionsView()
+{
+    if (!_conditionsView) {
+        const QString path = _recorder ? _recorder->path() : Measurements::MeasurementRecord::standardPath();
+        _conditionsView = new ConditionsView(_services, path, _conditionsPage);
+        _conditionsPage->layout()->addWidget(_conditionsView);
+        if (_latestConditions)
+            _conditionsView->showConditions(*_latestConditions);
+        _latestConditions.reset();
+        if (_recorder)
+            connect(_recorder, &Measurements::MeasurementRecorder::recordChanged, _conditionsView,
+                    &ConditionsView::recordChanged);
+    }
+    return _conditionsView;
+}
+
+void MainWindow::showConditionsPlot(Measurements::Plot plot)
+{
+    setGroupView(ConditionsViewIndex);
+    _conditionsView->showPlot(plot);
+}
+
+void MainWindow::setMeasurementRecorder(Measurements::MeasurementRecorder *recorder)
+{
+    _recorder = recorder;
+    if (_conditionsView && _recorder)
+        connect(_recorder, &Measurements::MeasurementRecorder::recordChanged, _conditionsView,
+                &ConditionsView::recordChanged);
+}
+
+void MainWindow::exportConditionsCsv()
+{
+    if (_conditionsView && _viewStack->currentWidget() == _conditionsPage)
+        _conditionsView->exportCsv();
+}
+
 QList<GroupView *> MainWindow::groupViews() const
 {
     return {_sunView, _graphView, _auroraView, _earthView};
@@ -528,9 +592,13 @@ QList<QAction *> MainWindow::menuItems() const
 
 void MainWindow::enableImageCommands()
 {
+    // The Conditions view saves its plots; Export CSV is its alone.
+    const bool conditionsShown = _viewStack->currentWidget() == _conditionsPage;
     const bool selected = _selectedGroupView && _selectedGroupView->hasSelectedNode();
     _zoomMenuItem->setEnabled(selected);
-    _saveMenuItem->setEnabled(selected);
+    _saveMenuItem->setEnabled(selected || conditionsShown);
+    if (_exportCsvMenuItem)
+        _exportCsvMenuItem->setEnabled(conditionsShown);
 }
 
 void MainWindow::zoomSelectedNodeData()
@@ -541,6 +609,10 @@ void MainWindow::zoomSelectedNodeData()
 
 void MainWindow::saveSelectedNodeData()
 {
+    if (_conditionsView && _viewStack->currentWidget() == _conditionsPage) {
+        _conditionsView->saveImage();
+        return;
+    }
     if (_selectedGroupView)
         _selectedGroupView->saveNodeImage();
 }
@@ -571,6 +643,16 @@ PreferencesPanel *MainWindow::preferencesPanel()
             if (_auroraHeader)
                 _auroraHeader->setCloudsAsked(on);
             Q_EMIT cloudForecastToggled(on);
+        });
+        auto *record = new RecordPreferencesPage(_services, _preferencesPanel->pages());
+        _preferencesPanel->pages()->addTab(record, tr("&Measurements"));
+        connect(record, &RecordPreferencesPage::clearRequested, this, [this] {
+            if (_recorder)
+                _recorder->clearRecord();
+        });
+        connect(record, &RecordPreferencesPage::keptDaysChanged, this, [this] {
+            if (_recorder)
+                _recorder->prune();
         });
     }
     return _preferencesPanel;

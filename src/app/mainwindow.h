@@ -8,6 +8,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <memory>
+
 class AboutBox;
 class ActivityLog;
 class BulletinView;
@@ -27,7 +29,7 @@ class Services;
 class Settings;
 class Toolbar;
 
-// The main window: the six data views (one on show at a time), the menus, the
+// The main window: the seven data views (one on show at a time), the menus, the
 // toolbar, the online status field, the preferences panel and the about box.
 // It switches views itself; the commands that act on every view's downloads
 // it hands to the application controller through its signals.
@@ -40,13 +42,27 @@ struct Conditions;
 namespace Notifications {
 struct Event;
 }
+class ConditionsView;
+namespace Measurements {
+class MeasurementRecorder;
+enum class Plot;
+} // namespace Measurements
 
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    enum ViewIndex { SunView = 0, GraphsView, AuroraView, EarthView, BulletinViewIndex, MoonViewIndex, ViewCount };
+    enum ViewIndex {
+        SunView = 0,
+        GraphsView,
+        AuroraView,
+        EarthView,
+        BulletinViewIndex,
+        MoonViewIndex,
+        ConditionsViewIndex,
+        ViewCount
+    };
 
     // The views write to `log` and use `services`; both must outlive the window.
     MainWindow(Services &services, PreferenceStore &preferences, ActivityLog *log);
@@ -87,7 +103,17 @@ public:
     // The time-out field, once made, shows the stored time-out.
     void showTimeout();
 
-    // Puts the view of that index into the window; an index outside 0 to 5
+    // The Conditions view: made now if it has not been shown yet; the one
+    // made, else nullptr; shown at a plot (the strip's values, notifications).
+    ConditionsView *conditionsView();
+    ConditionsView *madeConditionsView() const { return _conditionsView; }
+    void showConditionsPlot(Measurements::Plot plot);
+    // The record the Conditions view reads and the preferences clear (not owned).
+    void setMeasurementRecorder(Measurements::MeasurementRecorder *recorder);
+    // Data > Export CSV…, on the Conditions view.
+    void exportConditionsCsv();
+
+    // Puts the view of that index into the window; an index outside 0 to 6
     // shows Sun. The index itself is the preference "lastView", unchanged.
     void setGroupView(int viewIndex);
     // The view menu's items carry the view index as their tag (QAction::data).
@@ -195,6 +221,13 @@ private:
     RecentEventsWindow *_recentEventsWindow = nullptr;
     // Kept until the window is made.
     QList<Notifications::Event> _recentEvents;
+    // The Conditions view is made when first shown, in this page; the feeds'
+    // values wait here for it.
+    QWidget *_conditionsPage = nullptr;
+    ConditionsView *_conditionsView = nullptr;
+    Measurements::MeasurementRecorder *_recorder = nullptr;
+    std::unique_ptr<Feeds::Conditions> _latestConditions;
+    QAction *_exportCsvMenuItem = nullptr;
     // What the about box's version line says, kept until the box is made.
     QString _aboutBoxVersionText;
 };

@@ -86,7 +86,7 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, Settings &setti
     auto *form = new QFormLayout;
     form->addRow(tr("Download &time-out (seconds):"), _timeoutValueField);
     form->addRow(tr("Earlier copies &kept per picture:"), _historyCopiesField);
-    form->addRow(tr("Roo&m for all earlier copies (MB):"), _historyBudgetField);
+    form->addRow(tr("Room for all &earlier copies (MB):"), _historyBudgetField);
     auto *general = new QWidget(_pages);
     auto *layout = new QVBoxLayout(general);
     layout->addWidget(_logErrorsOnlyButton);

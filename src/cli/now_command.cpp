@@ -10,6 +10,8 @@
 #include "runtime/preferencestore.h"
 #include "runtime/singleinstance.h"
 
+#include "conditions/measurementrecord.h"
+#include "conditions/measurementrecorder.h"
 #include "feeds/aurorahere.h"
 #include "feeds/conditions.h"
 #include "feeds/conditionsummary.h"
@@ -17,6 +19,7 @@
 #include "feeds/feedkeys.h"
 #include "feeds/feedset.h"
 #include "feeds/tonight.h"
+#include "feeds/protonflux.h"
 #include "nodes/downloadqueue.h"
 #include "nodes/node.h"
 #include "platform/clock.h"
@@ -168,6 +171,7 @@ QByteArray output(const Feeds::Conditions &conditions, Form form, const QDateTim
         json.insert(QStringLiteral("aurora"), Feeds::auroraHereJson(conditions, storedPlace(), now));
         json.insert(QStringLiteral("tonight"),
                     Feeds::tonightJson(conditions, storedPlace(), now, cloudsAsked(), conditions.clouds));
+        json.insert(QStringLiteral("protons"), Feeds::protonsJson(conditions.protons));
         return QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n';
     }
     case Form::Waybar:
@@ -212,6 +216,9 @@ int runNowCommand(int argc, char **argv)
             writeError(QStringLiteral("%1 could not be read").arg(QLatin1String(Feeds::kDefinitionFile)));
             return BadInput;
         }
+        // What was fetched goes into the measurement record too.
+        Measurements::recordStoredCopies(Measurements::MeasurementRecord::standardPath(), dataFolder,
+                                         [&log](const QString &message) { log.addErrorToLog(message); });
     } else {
         const Clock clock;
         Feeds::ConditionsReader reader([&log](const QString &message) { log.addErrorToLog(message); },

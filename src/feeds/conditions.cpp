@@ -33,6 +33,7 @@ bool Conditions::hasValue(Feed feed) const
     case Feed::XRays: return xray.has_value();
     case Feed::Flare: return flare.has_value();
     case Feed::Aurora: return aurora.has_value();
+    case Feed::Protons: return protons.has_value();
     }
     return false;
 }
@@ -83,6 +84,7 @@ bool ConditionsReader::take(const FeedReading &reading)
     case Feed::XRays: store(values, c.xray); break;
     case Feed::Flare: store(values, c.flare); break;
     case Feed::Aurora: store(values, c.aurora); break;
+    case Feed::Protons: store(values, c.protons); break;
     }
     status.readError.clear();
     noteSkippedRows(feed, reading.notes);

@@ -5,6 +5,7 @@
 #include "feeds/cloudforecast.h"
 #include "feeds/feedcatalog.h"
 #include "feeds/feedreaders.h"
+#include "feeds/protonflux.h"
 
 #include <QByteArray>
 #include <QString>
@@ -44,6 +45,7 @@ struct Conditions
     // Open-Meteo's clouds at the place, when the user asked for them; none
     // while off, before the first answer, or after a damaged one.
     std::optional<CloudForecast> clouds;
+    std::optional<ProtonFlux> protons;
 
     std::array<FeedStatus, kFeedCount> status;
 

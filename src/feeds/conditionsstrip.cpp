@@ -179,9 +179,21 @@ void ConditionsStrip::fillMoreMenu()
         QAction *action = menu->addAction(label->text());
         action->setToolTip(label->toolTip());
         // The entry leads where a click on the value would.
-        connect(action, &QAction::triggered, this, [this, label] { Q_EMIT itemClicked(targetOf(label)); });
+        connect(action, &QAction::triggered, this, [this, label] {
+            const QString key = keyOf(label);
+            Q_EMIT itemClicked(targetOf(label));
+            Q_EMIT itemKeyClicked(key);
+        });
     }
     menu->setToolTipsVisible(true);
+}
+
+QString ConditionsStrip::keyOf(const QLabel *label) const
+{
+    if (label == _auroraLabel)
+        return _auroraItem.key;
+    const qsizetype index = _labels.indexOf(label);
+    return index >= 0 && index < _items.size() ? _items[index].key : QString();
 }
 
 Feeds::ConditionItem::Target ConditionsStrip::targetOf(const QLabel *label) const
@@ -219,11 +231,16 @@ bool ConditionsStrip::eventFilter(QObject *watched, QEvent *event)
         const auto *mouse = static_cast<QMouseEvent *>(event);
         const int index = _labels.indexOf(qobject_cast<QLabel *>(watched));
         if (mouse->button() == Qt::LeftButton && index >= 0 && index < _items.size()) {
-            Q_EMIT itemClicked(_items[index].target);
+            // Copied first: a handler may work the items out again.
+            const ConditionItem item = _items[index];
+            Q_EMIT itemClicked(item.target);
+            Q_EMIT itemKeyClicked(item.key);
             return true;
         }
         if (mouse->button() == Qt::LeftButton && watched == _auroraLabel) {
-            Q_EMIT itemClicked(_auroraItem.target);
+            const ConditionItem item = _auroraItem;
+            Q_EMIT itemClicked(item.target);
+            Q_EMIT itemKeyClicked(item.key);
             return true;
         }
     }

@@ -47,6 +47,8 @@ public:
 
 Q_SIGNALS:
     void itemClicked(Feeds::ConditionItem::Target target);
+    // The same click, by the item's key ("kp", "wind", ...).
+    void itemKeyClicked(const QString &key);
     void recentEventsRequested();
     // The items were worked out again (new values, or their ages).
     void itemsChanged();
@@ -64,6 +66,7 @@ private:
     void fitItems();
     void fillMoreMenu();
     Feeds::ConditionItem::Target targetOf(const QLabel *label) const;
+    QString keyOf(const QLabel *label) const;
     void styleLabel(QLabel *label, const Feeds::ConditionItem &item) const;
 
     const Clock &_clock;

@@ -20,6 +20,7 @@ const std::array<FeedInfo, kFeedCount> &allFeeds()
         {Feed::XRays, "X-rays, 6 hours", "xrays-6-hour.json", 5},
         {Feed::Flare, "Latest flare", "xray-flares-latest.json", 5},
         {Feed::Aurora, "OVATION aurora", "ovation_aurora_latest.json", 10},
+        {Feed::Protons, "Protons, 1 day", "integral-protons-1-day.json", 5},
     }};
     return feeds;
 }

@@ -21,8 +21,9 @@ enum class Feed {
     XRays,
     Flare,
     Aurora,
+    Protons,
 };
-inline constexpr int kFeedCount = 10;
+inline constexpr int kFeedCount = 11;
 
 struct FeedInfo
 {

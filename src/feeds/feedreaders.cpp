@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "feeds/feedreaders.h"
 
+#include "feeds/protonflux.h"
+
 #include "feeds/jsoncursor.h"
 
 #include <QRegularExpression>
@@ -1080,6 +1082,7 @@ FeedReading readFeed(Feed feed, QByteArrayView body, const QDateTime &now)
     case Feed::XRays: return feedReading(feed, readXRays(body, now, &notes), notes);
     case Feed::Flare: return feedReading(feed, readLatestFlare(body, now, &notes), notes);
     case Feed::Aurora: return feedReading(feed, readAuroraGrid(body, now, &notes), notes);
+    case Feed::Protons: return feedReading(feed, readProtonFlux(body.toByteArray()), notes);
     }
     return FeedReading();
 }

@@ -218,9 +218,18 @@ Reading<XRay> readXRays(QByteArrayView body, const QDateTime &now = {}, ReadNote
 Reading<Flare> readLatestFlare(QByteArrayView body, const QDateTime &now = {}, ReadNotes *notes = nullptr);
 Reading<AuroraGrid> readAuroraGrid(QByteArrayView body, const QDateTime &now = {}, ReadNotes *notes = nullptr);
 
+// The >=10 MeV proton flux of GOES (protonflux.h reads it).
+struct ProtonFlux
+{
+    QDateTime time;
+    // pfu: particles / (cm2 s sr).
+    double flux = 0;
+    int satellite = 0;
+};
+
 // Any feed's values.
 using FeedValues = std::variant<QList<KpValue>, QList<KpForecastEntry>, KpEstimate, Scales, QList<NoaaMessage>,
-                                SolarWind, MagneticField, XRay, Flare, AuroraGrid>;
+                                SolarWind, MagneticField, XRay, Flare, AuroraGrid, ProtonFlux>;
 
 // A feed's body read once: the values, or why there are none.
 struct FeedReading

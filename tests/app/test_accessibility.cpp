@@ -122,8 +122,8 @@ private Q_SLOTS:
     void everyViewNamesItsControls_data()
     {
         QTest::addColumn<int>("viewIndex");
-        const char *names[] = {"Sun", "Graphs", "Aurora", "Earth", "Alerts", "Moon"};
-        for (int view = 0; view < 6; ++view)
+        const char *names[] = {"Sun", "Graphs", "Aurora", "Earth", "Alerts", "Moon", "Conditions"};
+        for (int view = 0; view < MainWindow::ViewCount; ++view)
             QTest::newRow(names[view]) << view;
     }
 
@@ -146,7 +146,9 @@ private Q_SLOTS:
             QCOMPARE(QAccessible::queryAccessibleInterface(widget)->role(), QAccessible::Graphic);
             ++pictures;
         }
-        QCOMPARE(pictures, viewIndex == MainWindow::BulletinViewIndex ? 0 : 1);
+        // The Conditions view draws its plots: no picture there either.
+        QCOMPARE(pictures,
+                 viewIndex == MainWindow::BulletinViewIndex || viewIndex == MainWindow::ConditionsViewIndex ? 0 : 1);
     }
 
     void shortStatusesAreSaidInWords_data()

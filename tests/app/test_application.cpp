@@ -264,17 +264,17 @@ private Q_SLOTS:
         const QList<Node *> nodes = downloadingNodes(app);
         QVERIFY(std::none_of(nodes.cbegin(), nodes.cend(), [](const Node *node) { return node->isDownloading(); }));
 
-        // The user looks at every view, through the toolbar, ending on the Moon.
+        // The user looks at every view, through the toolbar, ending on Conditions.
         for (const QString &identifier : app->mainWindow()->toolbar()->selectableItemIdentifiers())
             app->mainWindow()->toolbar()->itemWithIdentifier(identifier)->trigger();
-        QCOMPARE(app->preferences().lastView(), 5);
+        QCOMPARE(app->preferences().lastView(), int(MainWindow::ConditionsViewIndex));
 
         // Shutdown writes every preference, frame, size and last update.
         app->shutDown();
         controller.reset();
         QSettings stored(home.configFile(), QSettings::IniFormat);
         const QHash<QString, QString> preferences = {
-            {"lastView", "5"},
+            {"lastView", "6"},
             {"isOnline", "1"},
             {"logErrorsOnly", "0"},
             {"beepOnErrors", "0"},

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/appcontroller.h"
 #include "app/preferencespanel.h"
+#include "conditions/conditionsplot.h"
+#include "conditions/conditionsview.h"
 #include "feeds/auroraheader.h"
 #include "feeds/conditionsstrip.h"
 #include "feeds/feedset.h"
@@ -11,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
+#include "runtime/preferencestore.h"
 #include "support/activitylog.h"
 #include "support/quietdayfeeds.h"
 #include "support/testenvironment.h"
@@ -417,37 +420,31 @@ private Q_SLOTS:
         QVERIFY(!menuItem(again->mainWindow()->menuBar(), QStringLiteral("Conditions Strip"))->isChecked());
     }
 
-    void aClickShowsTheGraphs_data()
+    // A click on a measurement's value opens the Conditions view at its plot.
+    void aClickShowsThePlot_data()
     {
         QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("fileName");
-        QTest::newRow("Kp") << "conditionsItem0"
-                            << "Planetary_K_Index.gif";
-        QTest::newRow("wind") << "conditionsItem2"
-                              << "SWX_Overview.gif";
-        QTest::newRow("flare") << "conditionsItem5"
-                               << "SWX_Overview.gif";
+        QTest::addColumn<int>("plot");
+        QTest::newRow("Kp") << "conditionsItem0" << int(Measurements::Plot::Kp);
+        QTest::newRow("scales") << "conditionsItem1" << int(Measurements::Plot::Kp);
+        QTest::newRow("wind") << "conditionsItem2" << int(Measurements::Plot::SolarWind);
+        QTest::newRow("bz") << "conditionsItem3" << int(Measurements::Plot::MagneticField);
+        QTest::newRow("flare") << "conditionsItem5" << int(Measurements::Plot::XRays);
     }
-    void aClickShowsTheGraphs()
+    void aClickShowsThePlot()
     {
         QFETCH(QString, label);
-        QFETCH(QString, fileName);
+        QFETCH(int, plot);
         auto controller = started();
         MainWindow *window = controller->mainWindow();
         QCOMPARE(window->selectedGroupView(), controller->groupView(MainWindow::SunView));
-        // Another item shown first: the click moves the list's selection too.
-        QTest::mouseClick(window->conditionsStrip()->findChild<QLabel *>(QStringLiteral("conditionsItem3")),
+        // Another plot shown first: the click moves the mark to its own.
+        QTest::mouseClick(window->conditionsStrip()->findChild<QLabel *>(QStringLiteral("conditionsItem4")),
                           Qt::LeftButton);
         QTest::mouseClick(window->conditionsStrip()->findChild<QLabel *>(label), Qt::LeftButton);
-        GroupView *graphs = controller->groupView(MainWindow::GraphsView);
-        QCOMPARE(window->selectedGroupView(), graphs);
-        QVERIFY(graphs->selectedNode());
-        QCOMPARE(graphs->selectedNode()->fileName(), fileName);
-        const auto *list = graphs->findChild<QTreeView *>(QStringLiteral("domainsList"));
-        QVERIFY(list);
-        const QModelIndexList rows = list->selectionModel()->selectedRows();
-        QCOMPARE(rows.size(), 1);
-        QCOMPARE(rows.first().data().toString(), graphs->selectedNode()->itemName());
+        QCOMPARE(controller->preferences().lastView(), int(MainWindow::ConditionsViewIndex));
+        QVERIFY(window->madeConditionsView());
+        QCOMPARE(window->madeConditionsView()->plot()->highlightedPlot(), std::optional(Measurements::Plot(plot)));
     }
 
     void panelIcon()

@@ -6,6 +6,7 @@
 #include "app/toolbar.h"
 #include "app/toolbarcustomizer.h"
 #include "bulletins/bulletinview.h"
+#include "conditions/conditionsview.h"
 #include "groups/groupview.h"
 #include "moon/moonview.h"
 #include "nodes/node.h"
@@ -33,8 +34,8 @@
 
 namespace {
 
-const QStringList kDefaultToolbar = {"Sun",           "Graphs", "Aurora",  "Earth",     "Alerts",   "Moon",
-                                     "FlexibleSpace", "Online", "Offline", "Separator", "Customize"};
+const QStringList kDefaultToolbar = {"Sun",        "Graphs",        "Aurora", "Earth",   "Alerts",    "Moon",
+                                     "Conditions", "FlexibleSpace", "Online", "Offline", "Separator", "Customize"};
 
 } // namespace
 
@@ -128,10 +129,10 @@ private Q_SLOTS:
         QCOMPARE(toolbar->selectedItemIdentifier(), QStringLiteral("Sun"));
         // Everything a new user lacks is offered by the customise dialog, in this order.
         QCOMPARE(toolbar->allowedItemIdentifiers(),
-                 QStringList({"Sun", "Graphs", "Aurora", "Earth", "Alerts", "Moon", "Update", "Cancel", "Online",
-                              "Offline", "Prefs", "Separator", "Space", "FlexibleSpace", "Customize"}));
+                 QStringList({"Sun", "Graphs", "Aurora", "Earth", "Alerts", "Moon", "Conditions", "Update", "Cancel",
+                              "Online", "Offline", "Prefs", "Separator", "Space", "FlexibleSpace", "Customize"}));
         QCOMPARE(toolbar->selectableItemIdentifiers(),
-                 QStringList({"Sun", "Graphs", "Aurora", "Earth", "Alerts", "Moon"}));
+                 QStringList({"Sun", "Graphs", "Aurora", "Earth", "Alerts", "Moon", "Conditions"}));
     }
 
     void itemTable_data()
@@ -157,6 +158,9 @@ private Q_SLOTS:
         QTest::newRow("Moon") << "Moon"
                               << "Moon"
                               << "Moon";
+        QTest::newRow("Conditions") << "Conditions"
+                                    << "Conditions"
+                                    << "Conditions";
         QTest::newRow("Update") << "Update"
                                 << "Update"
                                 << "Update All Data";
@@ -187,8 +191,9 @@ private Q_SLOTS:
         QCOMPARE(item->paletteLabel(), paletteLabel);
         // Its picture is among the resources and draws.
         QVERIFY(!item->icon().pixmap(32, 32).isNull());
-        QCOMPARE(controller->mainWindow()->toolbar()->selectableItemIdentifiers().contains(identifier),
-                 QStringList({"Sun", "Graphs", "Aurora", "Earth", "Alerts", "Moon"}).contains(identifier));
+        QCOMPARE(
+            controller->mainWindow()->toolbar()->selectableItemIdentifiers().contains(identifier),
+            QStringList({"Sun", "Graphs", "Aurora", "Earth", "Alerts", "Moon", "Conditions"}).contains(identifier));
     }
 
     // A toolbar picture is drawn at the pixels of the screen it is shown on,
@@ -273,6 +278,7 @@ private Q_SLOTS:
         QTest::newRow("Earth") << "Earth" << 3;
         QTest::newRow("Alerts") << "Alerts" << 4;
         QTest::newRow("Moon") << "Moon" << 5;
+        QTest::newRow("Conditions") << "Conditions" << 6;
         QTest::newRow("Sun") << "Sun" << 0;
     }
 
@@ -293,6 +299,7 @@ private Q_SLOTS:
         QCOMPARE(controller->mainWindow()->selectedGroupView(), controller->groupView(viewIndex));
         QWidget *expected = viewIndex == 4   ? static_cast<QWidget *>(controller->bulletinView())
                             : viewIndex == 5 ? static_cast<QWidget *>(controller->mainWindow()->moonView())
+                            : viewIndex == 6 ? static_cast<QWidget *>(controller->mainWindow()->conditionsView())
                                              : controller->groupView(viewIndex);
         QWidget *current = qobject_cast<QStackedWidget *>(controller->mainWindow()->centralWidget())->currentWidget();
         QVERIFY(current == expected || current->isAncestorOf(expected));
@@ -353,8 +360,8 @@ private Q_SLOTS:
     void customizedArrangementSurvivesRestart()
     {
         TemporaryHome home;
-        const QStringList arranged = {"Update",        "Sun",    "Graphs",  "Aurora",    "Earth",    "Alerts",
-                                      "FlexibleSpace", "Online", "Offline", "Separator", "Customize"};
+        const QStringList arranged = {"Update",     "Sun",           "Graphs", "Aurora",  "Earth",     "Alerts",
+                                      "Conditions", "FlexibleSpace", "Online", "Offline", "Separator", "Customize"};
         {
             auto controller = startedController();
             controller->mainWindow()->runToolbarConfig();
@@ -480,11 +487,35 @@ private Q_SLOTS:
         QCOMPARE(save, controller->mainWindow()->saveMenuItem());
         QVERIFY(!zoom->isEnabled());
         QVERIFY(!save->isEnabled());
-        // Every other item is enabled.
+        // Export CSV belongs to the Conditions view; every other item is enabled.
+        QAction *exportCsv = menuItem(controller.get(), "Export CSV…");
+        QVERIFY(exportCsv && !exportCsv->isEnabled());
         for (QAction *item : controller->mainWindow()->menuItems()) {
-            if (item != zoom && item != save && !item->isSeparator())
+            if (item != zoom && item != save && item != exportCsv && !item->isSeparator())
                 QVERIFY2(item->isEnabled(), qPrintable(item->text()));
         }
+    }
+
+    // An arrangement stored before the Conditions view came keeps what it has.
+    void aStoredArrangementKeepsWhatItHas()
+    {
+        TemporaryHome home;
+        writeConfig(home, "[General]\ntoolbar=Sun, Moon\n");
+        auto controller = startedController();
+        QCOMPARE(controller->mainWindow()->toolbar()->itemIdentifiers(), QStringList({"Sun", "Moon"}));
+        QVERIFY(controller->mainWindow()->toolbar()->allowedItemIdentifiers().contains("Conditions"));
+    }
+
+    // On the Conditions view, Save Image saves the plots and Export CSV is there.
+    void theConditionsViewSavesItsPlots()
+    {
+        TemporaryHome home;
+        auto controller = startedController();
+        controller->mainWindow()->setGroupView(MainWindow::ConditionsViewIndex);
+        QVERIFY(menuItem(controller.get(), "Save Image…")->isEnabled());
+        QVERIFY(menuItem(controller.get(), "Export CSV…")->isEnabled());
+        QVERIFY(!menuItem(controller.get(), "Zoom Image")->isEnabled());
+        QCOMPARE(menuItem(controller.get(), "Conditions")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_7));
     }
 
     void imageMenuItemsFollowTheSelectedImage()
@@ -516,7 +547,7 @@ private Q_SLOTS:
     {
         TemporaryHome home;
         auto controller = startedController();
-        for (int index : {4, 1, 5, 0}) {
+        for (int index : {4, 1, 6, 5, 0}) {
             QAction *item =
                 menuItem(controller.get(), controller->mainWindow()->toolbar()->selectableItemIdentifiers()[index]);
             QCOMPARE(item->data().toInt(), index);

@@ -31,6 +31,7 @@ const QList<QPair<Feed, QString>> kQuietDay = {
     {Feed::XRays, "xrays-6-hour.2026-11-03.crafted.json"},
     {Feed::Flare, "xray-flares-latest.2026-11-03.crafted.json"},
     {Feed::Aurora, "ovation_aurora_latest.json"},
+    {Feed::Protons, "integral-protons-1-day.2026-11-03.crafted.json"},
 };
 
 ConditionsReader quietDay(QStringList *log = nullptr)

@@ -71,6 +71,10 @@ QString summary(const FeedValues &values)
         {
             return wind.speed ? QStringLiteral("%1 km/s").arg(*wind.speed, 0, 'f', 0) : QStringLiteral("unknown km/s");
         }
+        QString operator()(const ProtonFlux &protons) const
+        {
+            return QStringLiteral("%1 pfu").arg(protons.flux, 0, 'g', 3);
+        }
         QString operator()(const MagneticField &field) const
         {
             return field.bz ? QStringLiteral("Bz %1").arg(*field.bz, 0, 'f', 1) : QStringLiteral("Bz unknown");

@@ -570,7 +570,11 @@ void TestGroupView::shippedGroupsLoad()
     GroupView *view = fixture->loadFile(QStringLiteral("Data%1.plist").arg(name), number, name);
     QCOMPARE(console.lines(), QStringList());
     QVERIFY(!view->domains().isEmpty());
-    QVERIFY(view->allNodes().size() >= 6);
+    QVERIFY(view->allNodes().size() >= 5);
+    // The solar wind is plotted from the numbers now: the pictures of the ACE
+    // spacecraft, a backup, are gone from the Graphs group.
+    for (const Node *node : view->allNodes())
+        QVERIFY2(!node->fileName().startsWith(QLatin1String("ACE_")), qPrintable(node->fileName()));
     for (const Domain *domain : view->domains()) {
         QVERIFY(!domain->domainName().isEmpty());
         QVERIFY(domain->childrenCount() > 0);

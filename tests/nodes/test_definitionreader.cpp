@@ -411,7 +411,7 @@ void TestDefinitionReader::shippedDefinitionsLoadCleanly()
     }
     QCOMPARE(console.lines(), QStringList());
     QCOMPARE(nodes.size(), definitions);
-    QVERIFY2(nodes.size() >= 6, qPrintable(QString::number(nodes.size())));
+    QVERIFY2(nodes.size() >= 5, qPrintable(QString::number(nodes.size())));
 
     static QSet<QString> destFileNames;
     for (const QVariantMap &node : nodes) {

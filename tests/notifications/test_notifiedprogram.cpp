@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvalet authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "conditions/conditionsplot.h"
+#include "conditions/conditionsview.h"
 #include "runtime/preferencekeys.h"
 #include "runtime/preferencestore.h"
 #include "feeds/aurorahere.h"
@@ -11,11 +13,13 @@
 #include "notifications/notificationkeys.h"
 #include "notificationserver.h"
 #include "platform/settings.h"
+#include "runtime/preferencekeys.h"
+#include "runtime/preferencestore.h"
 #include "scriptedhttpserver.h"
 #include "support/activitylog.h"
+#include "support/quietdayfeeds.h"
 #include "support/startedcontroller.h"
 #include "support/testenvironment.h"
-#include "support/quietdayfeeds.h"
 
 #include <QDir>
 #include <QFile>
@@ -227,15 +231,16 @@ private Q_SLOTS:
         QVERIFY(_notifications->callsOf(kNoaa).isEmpty());
         QVERIFY(activityLog().contains(QStringLiteral("Notification: Aurora likely at Fairbanks: 45%.")));
 
-        // The default action of each raises the window on its view.
+        // The default action of each raises the window on its view, the
+        // measurements' at their plot.
         const struct
         {
             QString category;
             int view;
-            const char *graph;
-        } clicks[] = {{kGeomagnetic, MainWindow::GraphsView, "Planetary_K_Index.gif"},
-                      {kFlare, MainWindow::GraphsView, "SWX_Overview.gif"},
-                      {kAurora, MainWindow::AuroraView, nullptr}};
+            std::optional<Measurements::Plot> plot;
+        } clicks[] = {{kGeomagnetic, MainWindow::ConditionsViewIndex, Measurements::Plot::Kp},
+                      {kFlare, MainWindow::ConditionsViewIndex, Measurements::Plot::XRays},
+                      {kAurora, MainWindow::AuroraView, std::nullopt}};
         for (const auto &click : clicks) {
             _started->mainWindow()->setGroupView(MainWindow::MoonViewIndex);
             _started->mainWindow()->hide();
@@ -243,11 +248,8 @@ private Q_SLOTS:
                 _notifications->invokeAction(_notifications->callsOf(click.category)[0].id, QStringLiteral("default")));
             QTRY_COMPARE(_started->preferences().lastView(), click.view);
             QVERIFY(_started->mainWindow()->isVisible());
-            if (click.graph) {
-                const Node *selected = _started->groupView(MainWindow::GraphsView)->selectedNode();
-                QVERIFY(selected);
-                QCOMPARE(selected->fileName(), QString::fromLatin1(click.graph));
-            }
+            if (click.plot)
+                QCOMPARE(_started->mainWindow()->conditionsView()->plot()->highlightedPlot(), click.plot);
         }
 
         stop();

@@ -18,4 +18,5 @@ inline const QHash<QString, QString> kQuietDay = {
     {"xrays-6-hour.json", "xrays-6-hour.2026-11-03.crafted.json"},
     {"xray-flares-latest.json", "xray-flares-latest.2026-11-03.crafted.json"},
     {"ovation_aurora_latest.json", "ovation_aurora_latest.json"},
+    {"integral-protons-1-day.json", "integral-protons-1-day.2026-11-03.crafted.json"},
 };
