@@ -20,8 +20,8 @@
 #include "nodes/downloadqueue.h"
 #include "nodes/node.h"
 #include "nodes/unclaimedfiles.h"
-#include "notifications/eclipsereminder.h"
 #include "notifications/desktopnotifier.h"
+#include "notifications/eclipsereminder.h"
 #include "notifications/notificationcenter.h"
 #include "platform/appinfo.h"
 #include "platform/consolelog.h"
@@ -182,7 +182,8 @@ void AppController::loadFeeds()
     _window->showRecentEvents(_alerts->engine().recentEvents());
     connect(_notifier.get(), &DesktopNotifier::activated, this,
             [this](Notifications::View view) { showNotifiedView(int(view)); });
-    auto *eclipses = new EclipseReminder(_services, [this] { return _preferences->place(); }, this);
+    auto *eclipses = new EclipseReminder(
+        _services, [this] { return _preferences->place(); }, this);
     connect(eclipses, &EclipseReminder::noticeDue, _alerts.get(), &NotificationCenter::deliver);
     eclipses->check();
 }

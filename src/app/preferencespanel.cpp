@@ -4,7 +4,6 @@
 
 #include "feeds/feedkeys.h"
 
-#include "runtime/preferencestore.h"
 #include "history/historykeys.h"
 #include "history/picturehistory.h"
 #include "notifications/notificationspage.h"

@@ -52,20 +52,23 @@ int runBulletinCommand(int argc, char **argv)
 
     QCommandLineParser parser;
     std::optional<InstalledTranslations> language(std::in_place);
-    parser.setApplicationDescription(
-        QCoreApplication::translate("Subcommand", "Reformats a bulletin for reading, as the bulletin view shows it, and writes\n"
-                       "it to standard output as UTF-8.\n\n"
-                       "FILE (standard input when absent) is read as Unicode when it begins with a\n"
-                       "byte-order mark, else as UTF-8 when it is valid UTF-8, else as Mac OS Roman.\n"
-                       "The file name chooses the reformatting: \"RSGA.txt\" the daily report,\n"
-                       "\"WKHF.txt\" the weekly highlights, any other name the plain one."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "Subcommand", "Reformats a bulletin for reading, as the bulletin view shows it, and writes\n"
+                      "it to standard output as UTF-8.\n\n"
+                      "FILE (standard input when absent) is read as Unicode when it begins with a\n"
+                      "byte-order mark, else as UTF-8 when it is valid UTF-8, else as Mac OS Roman.\n"
+                      "The file name chooses the reformatting: \"RSGA.txt\" the daily report,\n"
+                      "\"WKHF.txt\" the weekly highlights, any other name the plain one."));
     const QCommandLineOption helpOption = addSubcommandHelpOption(parser);
-    const QCommandLineOption fileNameOption(QStringLiteral("file-name"),
-                                            QCoreApplication::translate("Subcommand", "The bulletin's file name, which chooses the reformatting."),
-                                            QStringLiteral("name"));
+    const QCommandLineOption fileNameOption(
+        QStringLiteral("file-name"),
+        QCoreApplication::translate("Subcommand", "The bulletin's file name, which chooses the reformatting."),
+        QStringLiteral("name"));
     parser.addOption(fileNameOption);
-    parser.addPositionalArgument(QStringLiteral("FILE"), QCoreApplication::translate("Subcommand", "The bulletin file (default: standard input)."),
-                                 QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QCoreApplication::translate("Subcommand", "The bulletin file (default: standard input)."),
+        QStringLiteral("[FILE]"));
     if (!parser.parse(QCoreApplication::arguments())) {
         writeError(parser.errorText());
         return 2;

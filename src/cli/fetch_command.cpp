@@ -61,16 +61,17 @@ struct Arguments
 // left set up for the help text.
 std::optional<Arguments> parseArguments(int argc, char **argv, QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(
-        QCoreApplication::translate("Subcommand", "Fetches every item of the definition files (by default those of the\n"
-                       "resource folder) into the data folder, one download at a time per file."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "Subcommand", "Fetches every item of the definition files (by default those of the\n"
+                      "resource folder) into the data folder, one download at a time per file."));
     const QCommandLineOption helpOption = addSubcommandHelpOption(parser);
-    const QCommandLineOption resourceDirOption(QStringLiteral("resource-dir"),
-                                               QCoreApplication::translate("Subcommand", "The resource folder to take the definition files from."),
-                                               QStringLiteral("dir"));
-    const QCommandLineOption definitionOption(QStringLiteral("definition"),
-                                              QCoreApplication::translate("Subcommand", "A definition file to fetch (repeatable)."),
-                                              QStringLiteral("file"));
+    const QCommandLineOption resourceDirOption(
+        QStringLiteral("resource-dir"),
+        QCoreApplication::translate("Subcommand", "The resource folder to take the definition files from."),
+        QStringLiteral("dir"));
+    const QCommandLineOption definitionOption(
+        QStringLiteral("definition"),
+        QCoreApplication::translate("Subcommand", "A definition file to fetch (repeatable)."), QStringLiteral("file"));
     parser.addOptions({resourceDirOption, definitionOption});
 
     const std::optional<bool> help = parseSubcommandLine(parser, helpOption, argc, argv, writeError);

@@ -6,7 +6,6 @@
 #include "cli/subcommandhelp.h"
 
 #include "moon/eclipsetexts.h"
-#include "runtime/preferencestore.h"
 #include "moon/mooncalc.h"
 #include "moon/mooncalendar.h"
 #include "moon/moondisplay.h"
@@ -16,6 +15,7 @@
 #include "platform/filecontents.h"
 #include "platform/settings.h"
 #include "platform/translations.h"
+#include "runtime/preferencestore.h"
 #include "sky/eclipses.h"
 #include "sky/place.h"
 #include "sky/riseset.h"
@@ -74,7 +74,8 @@ ParsedDate parseLocalDate(const QString &text)
     static const QRegularExpression pattern(
         QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2}) (\\d{2}):(\\d{2})(?::(\\d{2}))?$"));
     const QString trimmed = text.trimmed();
-    const QString unreadable = QCoreApplication::translate("Subcommand", "cannot read date \"%1\"; %2").arg(trimmed, acceptedForms());
+    const QString unreadable =
+        QCoreApplication::translate("Subcommand", "cannot read date \"%1\"; %2").arg(trimmed, acceptedForms());
     const QRegularExpressionMatch match = pattern.match(trimmed);
     if (!match.hasMatch())
         return {std::nullopt, unreadable};
@@ -85,9 +86,11 @@ ParsedDate parseLocalDate(const QString &text)
         return {std::nullopt, unreadable};
     const QDateTime moment(day, time, Qt::LocalTime);
     if (!moment.isValid() || moment.date() != day || moment.time() != time)
-        return {std::nullopt, QCoreApplication::translate("Subcommand", "\"%1\" does not exist in the local time zone (a daylight-saving change "
-                                             "skips it)")
-                                  .arg(trimmed)};
+        return {std::nullopt,
+                QCoreApplication::translate("Subcommand",
+                                            "\"%1\" does not exist in the local time zone (a daylight-saving change "
+                                            "skips it)")
+                    .arg(trimmed)};
     return {moment, QString()};
 }
 
@@ -439,22 +442,29 @@ int runMoonCommand(int argc, char **argv)
 
     QCommandLineParser parser;
     std::optional<InstalledTranslations> language(std::in_place);
-    parser.setApplicationDescription(QCoreApplication::translate("Subcommand", "The Moon's phase, illumination, distance and age for a date."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("Subcommand", "The Moon's phase, illumination, distance and age for a date."));
     const QCommandLineOption helpOption = addSubcommandHelpOption(parser);
-    const QCommandLineOption dateOption(QStringLiteral("date"),
-                                        QCoreApplication::translate("Subcommand", "Local date \"YYYY-MM-DD HH:MM[:SS]\" (default: now)."),
-                                        QStringLiteral("date"));
-    const QCommandLineOption datesOption(QStringLiteral("dates"), QCoreApplication::translate("Subcommand", "File with one local date per line."),
-                                         QStringLiteral("file"));
-    const QCommandLineOption monthOption(QStringLiteral("month"),
-                                         QCoreApplication::translate("Subcommand", "The phase calendar of one month \"YYYY-MM\" of local days."),
-                                         QStringLiteral("month"));
-    const QCommandLineOption southernOption(QStringLiteral("southern"), QCoreApplication::translate("Subcommand", "Southern-hemisphere display."));
-    const QCommandLineOption jsonOption(QStringLiteral("json"), QCoreApplication::translate("Subcommand", "One JSON object per date."));
+    const QCommandLineOption dateOption(
+        QStringLiteral("date"),
+        QCoreApplication::translate("Subcommand", "Local date \"YYYY-MM-DD HH:MM[:SS]\" (default: now)."),
+        QStringLiteral("date"));
+    const QCommandLineOption datesOption(
+        QStringLiteral("dates"), QCoreApplication::translate("Subcommand", "File with one local date per line."),
+        QStringLiteral("file"));
+    const QCommandLineOption monthOption(
+        QStringLiteral("month"),
+        QCoreApplication::translate("Subcommand", "The phase calendar of one month \"YYYY-MM\" of local days."),
+        QStringLiteral("month"));
+    const QCommandLineOption southernOption(QStringLiteral("southern"),
+                                            QCoreApplication::translate("Subcommand", "Southern-hemisphere display."));
+    const QCommandLineOption jsonOption(QStringLiteral("json"),
+                                        QCoreApplication::translate("Subcommand", "One JSON object per date."));
     const QCommandLineOption placeOption(
         QStringLiteral("place"),
-        QCoreApplication::translate("Subcommand", "Moonrise, moonset, the Moon's altitude and azimuth, sunrise, sunset and darkness at "
-                       "\"LAT,LON\" (degrees, north and east positive; default: the place in the preferences)."),
+        QCoreApplication::translate(
+            "Subcommand", "Moonrise, moonset, the Moon's altitude and azimuth, sunrise, sunset and darkness at "
+                          "\"LAT,LON\" (degrees, north and east positive; default: the place in the preferences)."),
         QStringLiteral("LAT,LON"));
     const QCommandLineOption eclipsesOption(
         QStringLiteral("eclipses"),
@@ -479,7 +489,8 @@ int runMoonCommand(int argc, char **argv)
     if (parser.isSet(helpOption))
         return writeSubcommandHelp(parser, "corvalet moon");
     if (!parser.positionalArguments().isEmpty()) {
-        writeError(QCoreApplication::translate("Subcommand", "unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
+        writeError(QCoreApplication::translate("Subcommand", "unexpected argument \"%1\"")
+                       .arg(parser.positionalArguments().constFirst()));
         return 2;
     }
     if (int(parser.isSet(dateOption)) + int(parser.isSet(datesOption)) + int(parser.isSet(monthOption)) > 1) {
@@ -549,7 +560,8 @@ int runMoonCommand(int argc, char **argv)
     if (parser.isSet(monthOption)) {
         const std::optional<QDate> first = parseMonth(parser.value(monthOption));
         if (!first) {
-            writeError(QCoreApplication::translate("Subcommand", "cannot read month \"%1\"; use \"YYYY-MM\"").arg(parser.value(monthOption)));
+            writeError(QCoreApplication::translate("Subcommand", "cannot read month \"%1\"; use \"YYYY-MM\"")
+                           .arg(parser.value(monthOption)));
             return 2;
         }
         const MoonMonth month = moonMonth(first->year(), first->month());

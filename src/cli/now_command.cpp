@@ -18,8 +18,8 @@
 #include "feeds/feedcatalog.h"
 #include "feeds/feedkeys.h"
 #include "feeds/feedset.h"
-#include "feeds/tonight.h"
 #include "feeds/protonflux.h"
+#include "feeds/tonight.h"
 #include "nodes/downloadqueue.h"
 #include "nodes/node.h"
 #include "platform/clock.h"
@@ -74,18 +74,21 @@ struct Arguments
 
 std::optional<Arguments> parseArguments(int argc, char **argv, QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(
-        QCoreApplication::translate("Subcommand", "Prints the space-weather conditions from the feeds' copies in the data folder\n"
-                       "(no network unless --fetch), one line per value with its age."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "Subcommand", "Prints the space-weather conditions from the feeds' copies in the data folder\n"
+                      "(no network unless --fetch), one line per value with its age."));
     const QCommandLineOption helpOption = addSubcommandHelpOption(parser);
-    const QCommandLineOption resourceDirOption(QStringLiteral("resource-dir"),
-                                               QCoreApplication::translate("Subcommand", "The resource folder to take DataNow.plist from."),
-                                               QStringLiteral("dir"));
-    const QCommandLineOption fetchOption(QStringLiteral("fetch"),
-                                         QCoreApplication::translate("Subcommand", "Download the feeds first and store them."));
-    const QCommandLineOption jsonOption(QStringLiteral("json"), QCoreApplication::translate("Subcommand", "Print one JSON object."));
-    const QCommandLineOption waybarOption(QStringLiteral("waybar"),
-                                          QCoreApplication::translate("Subcommand", "Print the object of a waybar custom module."));
+    const QCommandLineOption resourceDirOption(
+        QStringLiteral("resource-dir"),
+        QCoreApplication::translate("Subcommand", "The resource folder to take DataNow.plist from."),
+        QStringLiteral("dir"));
+    const QCommandLineOption fetchOption(
+        QStringLiteral("fetch"), QCoreApplication::translate("Subcommand", "Download the feeds first and store them."));
+    const QCommandLineOption jsonOption(QStringLiteral("json"),
+                                        QCoreApplication::translate("Subcommand", "Print one JSON object."));
+    const QCommandLineOption waybarOption(
+        QStringLiteral("waybar"),
+        QCoreApplication::translate("Subcommand", "Print the object of a waybar custom module."));
     parser.addOptions({resourceDirOption, fetchOption, jsonOption, waybarOption});
 
     const std::optional<bool> help = parseSubcommandLine(parser, helpOption, argc, argv, writeError);
@@ -115,10 +118,7 @@ class ErrorsOnlyLog : public ActivityLogSink
 {
 public:
     void addMessageToLog(const QString &) override {}
-    void addErrorToLog(const QString &message) override
-    {
-        writeBytes(stderr, (message + QLatin1Char('\n')).toUtf8());
-    }
+    void addErrorToLog(const QString &message) override { writeBytes(stderr, (message + QLatin1Char('\n')).toUtf8()); }
 };
 
 // Downloads every feed through its node, as `corvalet fetch` does, and
@@ -174,10 +174,8 @@ QByteArray output(const Feeds::Conditions &conditions, Form form, const QDateTim
         json.insert(QStringLiteral("protons"), Feeds::protonsJson(conditions.protons));
         return QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n';
     }
-    case Form::Waybar:
-        return QJsonDocument(Feeds::waybarJson(conditions, now)).toJson(QJsonDocument::Compact) + '\n';
-    case Form::Plain:
-        break;
+    case Form::Waybar: return QJsonDocument(Feeds::waybarJson(conditions, now)).toJson(QJsonDocument::Compact) + '\n';
+    case Form::Plain: break;
     }
     return (Feeds::plainLines(conditions, now).join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
 }

@@ -25,9 +25,9 @@ QCommandLineOption addSubcommandHelpOption(QCommandLineParser &parser)
 {
     // The names and the text of Qt's own help option (whose translation Qt's
     // own French lacks: ours gives it).
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QCoreApplication::translate("QCommandLineParser",
-                                                              "Displays help on commandline options."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("QCommandLineParser", "Displays help on commandline options."));
     parser.addOption(help);
     return help;
 }

@@ -5,9 +5,9 @@
 #include "cli/standardoutput.h"
 #include "cli/subcommandhelp.h"
 
-#include "runtime/datafolder.h"
 #include "history/picturehistory.h"
 #include "history/timelapse.h"
+#include "runtime/datafolder.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -63,21 +63,26 @@ std::optional<int> wholeNumber(const QCommandLineParser &parser, const QCommandL
 
 std::optional<Arguments> parseArguments(int argc, char **argv, QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(
-        QCoreApplication::translate("Subcommand", "Writes an item's history, its kept copies oldest first and then its current\n"
-                       "picture, as an animated WebP (FILE ending in .webp) or a folder of PNG frames."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "Subcommand", "Writes an item's history, its kept copies oldest first and then its current\n"
+                      "picture, as an animated WebP (FILE ending in .webp) or a folder of PNG frames."));
     const QCommandLineOption helpOption = addSubcommandHelpOption(parser);
-    const QCommandLineOption itemOption(QStringLiteral("item"), QCoreApplication::translate("Subcommand", "The item's file name (DestFileName)."),
-                                        QStringLiteral("DESTFILENAME"));
-    const QCommandLineOption outOption(QStringLiteral("out"),
-                                       QCoreApplication::translate("Subcommand", "The .webp file, or the folder for PNG frames, to write."),
-                                       QStringLiteral("FILE"));
-    const QCommandLineOption widthOption(QStringLiteral("width"),
-                                         QCoreApplication::translate("Subcommand", "The frames' width in pixels (default: the pictures' own)."),
-                                         QStringLiteral("N"));
-    const QCommandLineOption fpsOption(QStringLiteral("fps"), QCoreApplication::translate("Subcommand", "Frames a second (default 4)."),
+    const QCommandLineOption itemOption(
+        QStringLiteral("item"), QCoreApplication::translate("Subcommand", "The item's file name (DestFileName)."),
+        QStringLiteral("DESTFILENAME"));
+    const QCommandLineOption outOption(
+        QStringLiteral("out"),
+        QCoreApplication::translate("Subcommand", "The .webp file, or the folder for PNG frames, to write."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption widthOption(
+        QStringLiteral("width"),
+        QCoreApplication::translate("Subcommand", "The frames' width in pixels (default: the pictures' own)."),
+        QStringLiteral("N"));
+    const QCommandLineOption fpsOption(QStringLiteral("fps"),
+                                       QCoreApplication::translate("Subcommand", "Frames a second (default 4)."),
                                        QStringLiteral("N"));
-    const QCommandLineOption lastOption(QStringLiteral("last"), QCoreApplication::translate("Subcommand", "Only the newest N frames."),
+    const QCommandLineOption lastOption(QStringLiteral("last"),
+                                        QCoreApplication::translate("Subcommand", "Only the newest N frames."),
                                         QStringLiteral("N"));
     parser.addOptions({itemOption, outOption, widthOption, fpsOption, lastOption});
 
@@ -97,7 +102,8 @@ std::optional<Arguments> parseArguments(int argc, char **argv, QCommandLineParse
     // A file name of the data folder, never a way out of it.
     if (arguments.item.contains(QLatin1Char('/')) || arguments.item == QLatin1String(".") ||
         arguments.item == QLatin1String("..")) {
-        writeError(QCoreApplication::translate("Subcommand", "--item takes a file name, not \"%1\"").arg(arguments.item));
+        writeError(
+            QCoreApplication::translate("Subcommand", "--item takes a file name, not \"%1\"").arg(arguments.item));
         return std::nullopt;
     }
     const auto width = wholeNumber(parser, widthOption, 0, 1);
@@ -118,8 +124,10 @@ int runTimelapseCommand(int argc, char **argv)
     const std::unique_ptr<QCoreApplication> application = ensureCoreApplication();
 
     QCommandLineParser parser;
-    const ParsedArguments<Arguments> parsed = parseSubcommandArguments<Arguments>(
-        "corvalet timelapse", parser, [argc, argv](QCommandLineParser &with) { return parseArguments(argc, argv, with); });
+    const ParsedArguments<Arguments> parsed =
+        parseSubcommandArguments<Arguments>("corvalet timelapse", parser, [argc, argv](QCommandLineParser &with) {
+            return parseArguments(argc, argv, with);
+        });
     if (!parsed.arguments)
         return parsed.status;
     const std::optional<Arguments> &arguments = parsed.arguments;

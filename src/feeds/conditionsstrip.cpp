@@ -133,8 +133,8 @@ void ConditionsStrip::fitItems()
 {
     const QMargins margins = layout()->contentsMargins();
     const int spacing = layout()->spacing();
-    const int room = contentsRect().width() - margins.left() - margins.right() -
-                     _recentEventsButton->sizeHint().width() - spacing;
+    const int room =
+        contentsRect().width() - margins.left() - margins.right() - _recentEventsButton->sizeHint().width() - spacing;
     const auto widthOf = [spacing](qsizetype count, const QList<QLabel *> &labels) {
         int width = 0;
         for (qsizetype i = 0; i < count; ++i)

@@ -315,8 +315,8 @@ QString waybarClass(double kp)
 
 QList<ConditionItem> conditionItems(const Conditions &conditions, const QDateTime &now)
 {
-    return {kpItem(conditions, now),   scalesItem(conditions, now), windItem(conditions, now),
-            bzItem(conditions, now),   xrayItem(conditions, now),   flareItem(conditions, now)};
+    return {kpItem(conditions, now), scalesItem(conditions, now), windItem(conditions, now),
+            bzItem(conditions, now), xrayItem(conditions, now),   flareItem(conditions, now)};
 }
 
 QStringList plainLines(const Conditions &conditions, const QDateTime &now)
@@ -400,7 +400,8 @@ QJsonObject conditionsJson(const Conditions &c, const QDateTime &now)
                            {QStringLiteral("time"), isoTime(xray.time)}};
     });
     // A feed without a usable row says so where a reading would be.
-    if (c.xray && !xray.hasReading() && xrayObject.isObject() && !xrayObject.toObject().contains(QLatin1String("error"))) {
+    if (c.xray && !xray.hasReading() && xrayObject.isObject() &&
+        !xrayObject.toObject().contains(QLatin1String("error"))) {
         QJsonObject object = xrayObject.toObject();
         object.insert(QStringLiteral("error"), QStringLiteral("no usable reading"));
         xrayObject = object;

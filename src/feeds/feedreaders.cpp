@@ -855,10 +855,9 @@ Reading<SolarWind> readSolarWind(QByteArrayView body, const QDateTime &now, Read
     const std::array<FieldRange, 3> fields = {{{"proton_speed", 0, Plausible::kMaximumSpeed},
                                                {"proton_density", 0, Plausible::kMaximumDensity},
                                                {"proton_temperature", 0, Plausible::kMaximumTemperature}}};
-    const auto read =
-        readActiveSpacecraft(body, now, *notes, fields,
-                             Presence({"time_tag", "active", "proton_speed", "proton_density", "proton_temperature"}),
-                             0);
+    const auto read = readActiveSpacecraft(
+        body, now, *notes, fields,
+        Presence({"time_tag", "active", "proton_speed", "proton_density", "proton_temperature"}), 0);
     if (const auto *row = std::get_if<ActiveReading<3>>(&read))
         return SolarWind{row->time, row->values[0], row->values[1], row->values[2], row->series};
     return std::get<QString>(read);
@@ -869,7 +868,8 @@ Reading<MagneticField> readMagneticField(QByteArrayView body, const QDateTime &n
     NotesFor notes(readNotes);
     const std::array<FieldRange, 2> fields = {
         {{"bt", 0, Plausible::kMaximumField}, {"bz_gsm", -Plausible::kMaximumField, Plausible::kMaximumField}}};
-    const auto read = readActiveSpacecraft(body, now, *notes, fields, Presence({"time_tag", "active", "bt", "bz_gsm"}), 1);
+    const auto read =
+        readActiveSpacecraft(body, now, *notes, fields, Presence({"time_tag", "active", "bt", "bz_gsm"}), 1);
     if (const auto *row = std::get_if<ActiveReading<2>>(&read))
         return MagneticField{row->time, row->values[0], row->values[1], row->series};
     return std::get<QString>(read);

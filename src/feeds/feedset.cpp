@@ -6,8 +6,8 @@
 #include "nodes/definitionreader.h"
 #include "nodes/downloadqueue.h"
 #include "nodes/node.h"
-#include "platform/filecontents.h"
 #include "platform/clock.h"
+#include "platform/filecontents.h"
 #include "platform/services.h"
 #include "support/activitylogsink.h"
 

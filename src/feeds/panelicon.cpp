@@ -97,7 +97,9 @@ QIcon PanelIcon::drawIcon(const QString &text, int level, bool stale)
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
         const QColor levelColour = ConditionsStrip::levelColour(level);
-        const QColor background = stale ? QColor(0x80, 0x80, 0x80) : levelColour.isValid() ? levelColour : QColor(0x2E, 0x7D, 0x32);
+        const QColor background = stale                   ? QColor(0x80, 0x80, 0x80)
+                                  : levelColour.isValid() ? levelColour
+                                                          : QColor(0x2E, 0x7D, 0x32);
         painter.setBrush(background);
         painter.setPen(Qt::NoPen);
         painter.drawRoundedRect(QRectF(0, 0, size, size), size / 6.0, size / 6.0);

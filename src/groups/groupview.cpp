@@ -1172,9 +1172,10 @@ void GroupView::redrawDrawnItems()
     for (Node *node : drawn) {
         if (node->filePath().isEmpty())
             continue;
-        jobs.append({node->drawnKind(),
-                     DrawnItems::hemisphereOfDefinition(node->dictionary().value(QStringLiteral("Hemisphere")).toString()),
-                     node->nodeTitle().isEmpty() ? node->itemName() : node->nodeTitle(), node->filePath()});
+        jobs.append(
+            {node->drawnKind(),
+             DrawnItems::hemisphereOfDefinition(node->dictionary().value(QStringLiteral("Hemisphere")).toString()),
+             node->nodeTitle().isEmpty() ? node->itemName() : node->nodeTitle(), node->filePath()});
     }
     _drawnData->now = _services.clock().now();
     // Light or dark as the window around it.

@@ -33,8 +33,8 @@ struct ScaledImage
 // asked for no more pixels than the picture can be shown with (the display size
 // times `decodeScale`), which for JPEG is much cheaper than a full decode.
 // None for a missing file, a file that is not a raster picture the program
-// shows (whatever its name says; an SVG drawing among them), a truncated JPEG, a picture with an empty display size, or one whose
-// full decode would pass Qt's image allocation limit.
+// shows (whatever its name says; an SVG drawing among them), a truncated JPEG, a picture with an empty display size, or
+// one whose full decode would pass Qt's image allocation limit.
 std::optional<ScaledImage> getScaledImageFromFileAtPath(const QString &path, qreal decodeScale = 1.5);
 
 // The size the image windows' larger and smaller steps ask for: the content

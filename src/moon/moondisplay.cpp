@@ -31,21 +31,19 @@ MoonDisplay moonDisplay(const MoonCalc &calc, const QStringList &phaseNames, con
                         const QLocale &dateNames)
 {
     MoonDisplay display;
-    display.date = QCoreApplication::translate("MoonDisplay", "Moon Phase for %1")
-                       .arg(displayDate(calc.date(), dateNames));
+    display.date =
+        QCoreApplication::translate("MoonDisplay", "Moon Phase for %1").arg(displayDate(calc.date(), dateNames));
     display.phasePercent = formatPhasePercent(calc.moonPhaseAsDouble(), locale);
     display.illumination = QCoreApplication::translate("MoonDisplay", "Illumination: %1")
                                .arg(formatPercent(calc.moonIllumination() * 100.0, locale));
-    display.distance = QCoreApplication::translate("MoonDisplay", "Distance: %1 km").arg(formatMoonDistance(calc.moonDistanceKilometers(), locale));
-    display.age =
-        QCoreApplication::translate("MoonDisplay", "Age: %1")
-            .arg(formatAgeString(calc.moonAgeDays(), calc.moonAgeHours(), calc.moonAgeMinutes()));
-    display.nextFullMoon =
-        QCoreApplication::translate("MoonDisplay", "Next Full Moon: %1")
-            .arg(displayDate(calc.nextFullMoon(), dateNames));
+    display.distance = QCoreApplication::translate("MoonDisplay", "Distance: %1 km")
+                           .arg(formatMoonDistance(calc.moonDistanceKilometers(), locale));
+    display.age = QCoreApplication::translate("MoonDisplay", "Age: %1")
+                      .arg(formatAgeString(calc.moonAgeDays(), calc.moonAgeHours(), calc.moonAgeMinutes()));
+    display.nextFullMoon = QCoreApplication::translate("MoonDisplay", "Next Full Moon: %1")
+                               .arg(displayDate(calc.nextFullMoon(), dateNames));
     display.nextNewMoon =
-        QCoreApplication::translate("MoonDisplay", "Next New Moon: %1")
-            .arg(displayDate(calc.nextNewMoon(), dateNames));
+        QCoreApplication::translate("MoonDisplay", "Next New Moon: %1").arg(displayDate(calc.nextNewMoon(), dateNames));
     display.picture = calc.moonPhaseAsInteger();
     display.turned = calc.displayForSouthernHemisphere();
     if (display.picture >= 0 && display.picture < phaseNames.size())

@@ -107,10 +107,9 @@ void MoonView::buildLayout()
     _dateField = makeField(this, "dateField", 1.35, QFont::DemiBold);
     // Wide enough for the longest month, so that stepping through the days
     // never pushes the calendar about.
-    _dateField->setMinimumWidth(
-        _dateField->fontMetrics().horizontalAdvance(
-            QCoreApplication::translate("MoonDisplay", "Moon Phase for %1")
-                .arg(displayDate(QDateTime(QDate(2000, 9, 28), QTime(8, 0)), QLocale()))));
+    _dateField->setMinimumWidth(_dateField->fontMetrics().horizontalAdvance(
+        QCoreApplication::translate("MoonDisplay", "Moon Phase for %1")
+            .arg(displayDate(QDateTime(QDate(2000, 9, 28), QTime(8, 0)), QLocale()))));
     _phasePercentField = makeField(this, "phasePercentField", 1.1, QFont::Normal);
     _illuminationField = makeField(this, "illuminationField", 1.1, QFont::Normal);
     _distanceField = makeField(this, "distanceField", 1.1, QFont::Normal);

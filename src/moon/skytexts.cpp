@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "moon/skytexts.h"
 
-#include "sky/skyposition.h"
 #include "platform/calendardate.h"
+#include "sky/skyposition.h"
 
 #include <QCoreApplication>
 
@@ -47,9 +47,11 @@ QString darknessText(const HorizonCrossings &twilight)
         return QCoreApplication::translate("SkyTexts", "Dark (Sun below -12°) until %1 and from %2")
             .arg(eventTimeText(*twilight.rise), eventTimeText(*twilight.set));
     if (twilight.rise)
-        return QCoreApplication::translate("SkyTexts", "Dark (Sun below -12°) until %1").arg(eventTimeText(*twilight.rise));
+        return QCoreApplication::translate("SkyTexts", "Dark (Sun below -12°) until %1")
+            .arg(eventTimeText(*twilight.rise));
     if (twilight.set)
-        return QCoreApplication::translate("SkyTexts", "Dark (Sun below -12°) from %1").arg(eventTimeText(*twilight.set));
+        return QCoreApplication::translate("SkyTexts", "Dark (Sun below -12°) from %1")
+            .arg(eventTimeText(*twilight.set));
     return QCoreApplication::translate("SkyTexts", "Dark (Sun below -12°)") + QLatin1Char(' ');
 }
 
@@ -66,10 +68,10 @@ QString positionText(const Place &place, const QDateTime &moment, const QLocale 
 {
     const Sky::HorizontalPosition moon =
         Sky::horizontalPosition(Sky::Body::Moon, Sky::julianDateFromMsecs(moment.toMSecsSinceEpoch()), place.point);
-    const QString height = moon.altitude >= 0.0 ? QCoreApplication::translate("SkyTexts", "%1° above the horizon")
-                                                      .arg(oneDecimal(moon.altitude, numbers))
-                                                : QCoreApplication::translate("SkyTexts", "%1° below the horizon")
-                                                      .arg(oneDecimal(-moon.altitude, numbers));
+    const QString height =
+        moon.altitude >= 0.0
+            ? QCoreApplication::translate("SkyTexts", "%1° above the horizon").arg(oneDecimal(moon.altitude, numbers))
+            : QCoreApplication::translate("SkyTexts", "%1° below the horizon").arg(oneDecimal(-moon.altitude, numbers));
     return QCoreApplication::translate("SkyTexts", "Moon at %1: %2, azimuth %3° (%4)")
         .arg(eventTimeText(moment), height, QString::number(std::lround(moon.azimuth) % 360),
              compassPoint(moon.azimuth));
@@ -97,8 +99,9 @@ SkyTexts skyTexts(const Place &place, const DaySky &sky, const QDateTime &moment
 {
     SkyTexts texts;
     const QString coordinates = formatCoordinates(place.point);
-    texts.place = place.name.isEmpty() ? QCoreApplication::translate("SkyTexts", "Sky at %1").arg(coordinates)
-                                       : QCoreApplication::translate("SkyTexts", "Sky over %1 (%2)").arg(place.name, coordinates);
+    texts.place = place.name.isEmpty()
+                      ? QCoreApplication::translate("SkyTexts", "Sky at %1").arg(coordinates)
+                      : QCoreApplication::translate("SkyTexts", "Sky over %1 (%2)").arg(place.name, coordinates);
     texts.moonrise = moonEventText(QCoreApplication::translate("SkyTexts", "Moonrise"), sky.moon.rise, sky.moon);
     texts.moonset = moonEventText(QCoreApplication::translate("SkyTexts", "Moonset"), sky.moon.set, sky.moon);
     if (sky.moon.staysAbove())

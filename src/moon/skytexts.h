@@ -15,9 +15,9 @@
 // prints it: local times written "%I:%M %p" like the rest of the Moon texts.
 struct SkyTexts
 {
-    QString place;        // "Sky over Paris (48.85° N, 2.35° E)"
-    QString moonrise;     // "Moonrise: 07:12 AM", "Moonrise: none this day"
-    QString moonset;      // "Moonset: 06:40 PM"
+    QString place;    // "Sky over Paris (48.85° N, 2.35° E)"
+    QString moonrise; // "Moonrise: 07:12 AM", "Moonrise: none this day"
+    QString moonset;  // "Moonset: 06:40 PM"
     // Both on one line: "Moonrise: 07:12 AM · Moonset: 06:40 PM", or
     // "No moonrise or moonset: the Moon is up all day".
     QString moonRiseSet;

@@ -148,8 +148,9 @@ QString nodeDefinitionProblem(const QVariantMap &definition)
         return QStringLiteral("no \"SourceFileName\" text");
     // Read as the node reads it; anything else would only ever fail to start.
     // Placeholders of the place are checked filled, as they are fetched.
-    const QString address = AddressPlaceholders::withStandIn(definition.value(QStringLiteral("URL")).toString() +
-                                                             definition.value(QStringLiteral("SourceFileName")).toString());
+    const QString address =
+        AddressPlaceholders::withStandIn(definition.value(QStringLiteral("URL")).toString() +
+                                         definition.value(QStringLiteral("SourceFileName")).toString());
     if (!HttpConnection::isValidHttpUrl(QUrl(address, QUrl::StrictMode)))
         return QStringLiteral("\"URL\" and \"SourceFileName\" make \"%1\", not an http or https address")
             .arg(HttpConnection::displayString(QUrl(address)));
@@ -205,8 +206,8 @@ QList<DomainDefinition> groupDefinitionFromDictionary(const QVariantMap &root, c
             domain.domainName = name.toString();
         // One entry is expected to be the name, so a section of k entries holds
         // at most k - 1 nodes.
-        domain.nodes = probeNodes(domainDict, domainDict.size() - 1, QStringLiteral("%1 of %2").arg(key, fileLabel),
-                                  skipped);
+        domain.nodes =
+            probeNodes(domainDict, domainDict.size() - 1, QStringLiteral("%1 of %2").arg(key, fileLabel), skipped);
         domains.append(domain);
     }
     return domains;

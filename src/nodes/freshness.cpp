@@ -37,14 +37,17 @@ Freshness nodeFreshness(const Node &node, const QDateTime &now)
 
     if (node.lastDownloadFailed()) {
         freshness.stale = true;
-        freshness.reason = QCoreApplication::translate("Freshness", "The last download failed (%1).").arg(failedAttemptText(node));
+        freshness.reason =
+            QCoreApplication::translate("Freshness", "The last download failed (%1).").arg(failedAttemptText(node));
         return freshness;
     }
     const qint64 interval = qint64(node.nextUpdateInMinutes()) * kMinute;
     if (freshness.ageSeconds && node.autoUpdates() && *freshness.ageSeconds > 2 * interval) {
         freshness.stale = true;
         freshness.reason =
-            QCoreApplication::translate("Freshness", "Older than twice its update interval of %1: the source may not be updating.").arg(formatAge(interval));
+            QCoreApplication::translate("Freshness",
+                                        "Older than twice its update interval of %1: the source may not be updating.")
+                .arg(formatAge(interval));
     }
     return freshness;
 }
@@ -53,16 +56,20 @@ QString updateLineText(const Node &node, bool online)
 {
     // Offline nothing is fetched by itself: the time it would be is no promise.
     if (node.autoUpdates() && !online)
-        return QCoreApplication::translate("Freshness", "Last Updated: %1, Next Update: offline").arg(node.lastSuccess());
+        return QCoreApplication::translate("Freshness", "Last Updated: %1, Next Update: offline")
+            .arg(node.lastSuccess());
     if (node.autoUpdates())
-        return QCoreApplication::translate("Freshness", "Last Updated: %1, Next Update: %2").arg(node.lastSuccess(), node.nextUpdate());
+        return QCoreApplication::translate("Freshness", "Last Updated: %1, Next Update: %2")
+            .arg(node.lastSuccess(), node.nextUpdate());
     return QCoreApplication::translate("Freshness", "Last Updated: %1").arg(node.lastSuccess());
 }
 
 QString updateLineToolTip(const Node &node, const QDateTime &now)
 {
     const Freshness freshness = nodeFreshness(node, now);
-    QString tip = freshness.ageSeconds ? QCoreApplication::translate("Freshness", "Age: %1").arg(formatAge(*freshness.ageSeconds)) : QCoreApplication::translate("Freshness", "No data held");
+    QString tip = freshness.ageSeconds
+                      ? QCoreApplication::translate("Freshness", "Age: %1").arg(formatAge(*freshness.ageSeconds))
+                      : QCoreApplication::translate("Freshness", "No data held");
     if (freshness.stale)
         tip += QLatin1Char('\n') + freshness.reason;
     return tip;

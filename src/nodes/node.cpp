@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "nodes/node.h"
 
+#include "history/picturehistory.h"
 #include "nodes/addressplaceholders.h"
 #include "nodes/bodykind.h"
 #include "nodes/definitionreader.h"
 #include "nodes/definitionschedule.h"
-#include "history/picturehistory.h"
 #include "nodes/nodekeys.h"
 #include "platform/atomicfile.h"
 #include "platform/calendardate.h"
@@ -179,8 +179,8 @@ qint64 Node::maximumBodyBytes() const
 
 QString Node::exceedsLimitMessage(qint64 bytes) const
 {
-    const QString limit = bytes % (1 << 20) == 0 ? QStringLiteral("%1 MB").arg(bytes >> 20)
-                                                 : QStringLiteral("%1 bytes").arg(bytes);
+    const QString limit =
+        bytes % (1 << 20) == 0 ? QStringLiteral("%1 MB").arg(bytes >> 20) : QStringLiteral("%1 bytes").arg(bytes);
     return QStringLiteral("Download of \"%1\" Failed: data exceeds %2").arg(_itemName, limit);
 }
 
@@ -463,11 +463,10 @@ bool Node::prepareDecoding(const QByteArray &contentEncoding)
         return false;
     }
     // What it decodes to is held to the same limit as a body sent as it is.
-    _decoder = std::make_unique<ContentDecoder>(encoding, maximumBodyBytes(),
-                                                [this](QByteArrayView decoded) {
-                                                    writeToFile(decoded);
-                                                    return true;
-                                                });
+    _decoder = std::make_unique<ContentDecoder>(encoding, maximumBodyBytes(), [this](QByteArrayView decoded) {
+        writeToFile(decoded);
+        return true;
+    });
     return true;
 }
 
@@ -555,9 +554,8 @@ void Node::connectionDidFailWithError(const HttpError &error)
 {
     const QString address =
         error.failingURLString.isEmpty() ? HttpConnection::displayString(QUrl(_sourceURL)) : error.failingURLString;
-    failDownload(
-        QStringLiteral("Download of \"%1\" Failed: %2 %3").arg(_itemName, error.localizedDescription, address),
-        error.localizedDescription);
+    failDownload(QStringLiteral("Download of \"%1\" Failed: %2 %3").arg(_itemName, error.localizedDescription, address),
+                 error.localizedDescription);
 }
 
 void Node::failDownload(const QString &message, const QString &reason)

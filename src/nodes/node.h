@@ -13,8 +13,8 @@
 
 #include <any>
 #include <memory>
-#include <utility>
 #include <optional>
+#include <utility>
 
 class AtomicFileWriter;
 class ContentDecoder;

@@ -43,8 +43,8 @@ inline constexpr StringSetting EclipseNotified{"notifiedEclipse", ""};
 inline constexpr StringSetting AuroraTonight{"notifyAuroraTonight", "likely"};
 
 inline constexpr std::array<SettingEntry, 18> kAll = {
-    Enabled,    Kp,         KpForecast, FlareClass, RadiationLevel, BzSouth, BzMinutes,       WindSpeed,     NoaaScaled,
-    NoaaAll,    QuietHours, QuietStart, QuietEnd,   AtLogin,        Aurora,  Eclipse,         EclipseNotified, AuroraTonight,
+    Enabled, Kp,         KpForecast, FlareClass, RadiationLevel, BzSouth, BzMinutes, WindSpeed,       NoaaScaled,
+    NoaaAll, QuietHours, QuietStart, QuietEnd,   AtLogin,        Aurora,  Eclipse,   EclipseNotified, AuroraTonight,
 };
 
 // The values a number may take, as the Notifications page offers them; a

@@ -213,9 +213,10 @@ void NotificationsPage::buildFields()
     form->addRow(tr("At login:"), _atLoginButton);
     form->addRow(QString(), _atLoginProblem);
 
-    _thresholdFields = {_kpField,          _kpForecastButton, _flareClassField,  _radiationLevelField, _bzSouthField,
-                        _bzMinutesField,   _windSpeedField,   _noaaScaledButton, _noaaAllButton,       _auroraField,
-                        _quietHoursButton, _quietStartField,  _quietEndField,   _eclipseButton, _auroraTonightField};
+    _thresholdFields = {_kpField,       _kpForecastButton, _flareClassField,   _radiationLevelField,
+                        _bzSouthField,  _bzMinutesField,   _windSpeedField,    _noaaScaledButton,
+                        _noaaAllButton, _auroraField,      _quietHoursButton,  _quietStartField,
+                        _quietEndField, _eclipseButton,    _auroraTonightField};
 }
 
 void NotificationsPage::showSettings()

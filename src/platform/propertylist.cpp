@@ -155,9 +155,9 @@ private:
             return refuse(QStringLiteral("unknown element <%1>").arg(type));
         // The start of the text is enough to find it by.
         const QString shown = text->trimmed();
-        return refuse(QStringLiteral("\"%1\" is not %2")
-                          .arg(shown.size() > 40 ? shown.left(40) + QStringLiteral("...") : shown,
-                               QLatin1String(scalar.notA)));
+        return refuse(
+            QStringLiteral("\"%1\" is not %2")
+                .arg(shown.size() > 40 ? shown.left(40) + QStringLiteral("...") : shown, QLatin1String(scalar.notA)));
     }
 
     std::optional<QVariant> parseDict(int depth)
@@ -198,7 +198,6 @@ private:
     QXmlStreamReader _xml;
     QString _problem;
 };
-
 
 // The definition files are plain property lists: UTF-8, elements without
 // attributes inside <plist>, the five named entities and character
@@ -242,10 +241,10 @@ private:
         if (!close)
             return false;
         const QByteArray declaration(_at, close - _at);
-        static const QByteArrayList accepted = {
-            "<?xml version=\"1.0\"", "<?xml version=\"1.0\" encoding=\"UTF-8\"",
-            "<?xml version=\"1.0\" encoding=\"utf-8\"", "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"",
-            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\""};
+        static const QByteArrayList accepted = {"<?xml version=\"1.0\"", "<?xml version=\"1.0\" encoding=\"UTF-8\"",
+                                                "<?xml version=\"1.0\" encoding=\"utf-8\"",
+                                                "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"",
+                                                "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\""};
         if (!accepted.contains(declaration.trimmed()))
             return false;
         _at = close + 2;
@@ -269,9 +268,9 @@ private:
                 const char *close = static_cast<const char *>(std::memchr(_at, '>', size_t(_end - _at)));
                 if (!close)
                     return false;
-                static const QByteArrayList accepted = {
-                    "<!DOCTYPE plist", "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-                                       "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\""};
+                static const QByteArrayList accepted = {"<!DOCTYPE plist",
+                                                        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                                                        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\""};
                 if (!accepted.contains(QByteArray(_at, close - _at).trimmed()))
                     return false;
                 _at = close + 1;

@@ -15,9 +15,10 @@ const QString kProgramTranslations = QStringLiteral(":/i18n");
 
 QLocale windowLocale()
 {
-    const QString language = QCoreApplication::translate(
-        "ResourceFolder", "en", "the code of this translation's language (de, fr), which the names of the texts "
-                                "and pictures written in it carry: DefaultDescription.de.txt");
+    const QString language =
+        QCoreApplication::translate("ResourceFolder", "en",
+                                    "the code of this translation's language (de, fr), which the names of the texts "
+                                    "and pictures written in it carry: DefaultDescription.de.txt");
     return language == QLatin1String("en") ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale();
 }
 

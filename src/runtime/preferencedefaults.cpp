@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/preferencedefaults.h"
 
-#include "runtime/preferencekeys.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
+#include "runtime/preferencekeys.h"
 
 namespace PreferenceDefaults {
 

@@ -6,8 +6,8 @@
 
 #include <QTextCharFormat>
 
-#include <optional>
 #include <QWidget>
+#include <optional>
 
 class QPlainTextEdit;
 class QTextDocument;

@@ -4,11 +4,11 @@
 
 #include "platform/filecontents.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
-#include <QCoreApplication>
 #include <QSvgRenderer>
 #include <QtEndian>
 
@@ -73,7 +73,9 @@ void keepImage(const QString &path, const QImage &image)
 
 } // namespace
 
-DrawnSvg::DrawnSvg(const QString &path) : _path(path) {}
+DrawnSvg::DrawnSvg(const QString &path) : _path(path)
+{
+}
 
 DrawnSvg::~DrawnSvg() = default;
 
@@ -162,8 +164,7 @@ QSize DrawnSvg::defaultSize()
 
 QImage DrawnSvg::image(const QSize &pixels)
 {
-    if (pixels.isEmpty() || pixels.width() > kLargestSide || pixels.height() > kLargestSide ||
-        defaultSize().isEmpty())
+    if (pixels.isEmpty() || pixels.width() > kLargestSide || pixels.height() > kLargestSide || defaultSize().isEmpty())
         return {};
     const QString path = keptPath(QStringLiteral("-%1x%2.argb").arg(pixels.width()).arg(pixels.height()));
     if (!path.isEmpty()) {

@@ -6,7 +6,8 @@
 
 QMessageBox *openWarningBox(QWidget *parent, const QString &title, const QString &text, const QString &detail)
 {
-    auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent ? parent->window() : nullptr);
+    auto *box =
+        new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent ? parent->window() : nullptr);
     box->setInformativeText(detail);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Corvalet authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runtime/autostartentry.h"
-#include "runtime/preferencestore.h"
 #include "notifications/eventengine.h"
 #include "notifications/notificationspage.h"
+#include "runtime/autostartentry.h"
+#include "runtime/preferencestore.h"
 #include "support/testenvironment.h"
 
 #include <QCheckBox>
@@ -147,21 +147,66 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("off") << "notificationsButton" << "0" << "notifyEnabled" << "0";
-        QTest::newRow("Kp") << "kpField" << "7" << "notifyKp" << "7";
-        QTest::newRow("forecast") << "kpForecastButton" << "1" << "notifyKpForecast" << "1";
-        QTest::newRow("flare class") << "flareClassField" << "X1" << "notifyFlareClass" << "X1";
-        QTest::newRow("radiation") << "radiationLevelField" << "3" << "notifyRadiationLevel" << "3";
-        QTest::newRow("Bz south") << "bzSouthField" << "18" << "notifyBzSouth" << "18";
-        QTest::newRow("Bz minutes") << "bzMinutesField" << "30" << "notifyBzMinutes" << "30";
-        QTest::newRow("wind speed") << "windSpeedField" << "850" << "notifyWindSpeed" << "850";
-        QTest::newRow("NOAA scaled") << "noaaScaledButton" << "0" << "notifyNoaaScaled" << "0";
-        QTest::newRow("NOAA all") << "noaaAllButton" << "1" << "notifyNoaaAll" << "1";
-        QTest::newRow("quiet hours") << "quietHoursButton" << "1" << "notifyQuietHours" << "1";
-        QTest::newRow("quiet from") << "quietStartField" << "23:30" << "notifyQuietStart" << "23:30";
-        QTest::newRow("quiet to") << "quietEndField" << "06:05" << "notifyQuietEnd" << "06:05";
-        QTest::newRow("aurora") << "auroraField" << "55" << "notifyAurora" << "55";
-        QTest::newRow("at login") << "atLoginButton" << "1" << "notifyAtLogin" << "1";
+        QTest::newRow("off") << "notificationsButton"
+                             << "0"
+                             << "notifyEnabled"
+                             << "0";
+        QTest::newRow("Kp") << "kpField"
+                            << "7"
+                            << "notifyKp"
+                            << "7";
+        QTest::newRow("forecast") << "kpForecastButton"
+                                  << "1"
+                                  << "notifyKpForecast"
+                                  << "1";
+        QTest::newRow("flare class") << "flareClassField"
+                                     << "X1"
+                                     << "notifyFlareClass"
+                                     << "X1";
+        QTest::newRow("radiation") << "radiationLevelField"
+                                   << "3"
+                                   << "notifyRadiationLevel"
+                                   << "3";
+        QTest::newRow("Bz south") << "bzSouthField"
+                                  << "18"
+                                  << "notifyBzSouth"
+                                  << "18";
+        QTest::newRow("Bz minutes") << "bzMinutesField"
+                                    << "30"
+                                    << "notifyBzMinutes"
+                                    << "30";
+        QTest::newRow("wind speed") << "windSpeedField"
+                                    << "850"
+                                    << "notifyWindSpeed"
+                                    << "850";
+        QTest::newRow("NOAA scaled") << "noaaScaledButton"
+                                     << "0"
+                                     << "notifyNoaaScaled"
+                                     << "0";
+        QTest::newRow("NOAA all") << "noaaAllButton"
+                                  << "1"
+                                  << "notifyNoaaAll"
+                                  << "1";
+        QTest::newRow("quiet hours") << "quietHoursButton"
+                                     << "1"
+                                     << "notifyQuietHours"
+                                     << "1";
+        QTest::newRow("quiet from") << "quietStartField"
+                                    << "23:30"
+                                    << "notifyQuietStart"
+                                    << "23:30";
+        QTest::newRow("quiet to") << "quietEndField"
+                                  << "06:05"
+                                  << "notifyQuietEnd"
+                                  << "06:05";
+        QTest::newRow("aurora") << "auroraField"
+                                << "55"
+                                << "notifyAurora"
+                                << "55";
+        QTest::newRow("at login") << "atLoginButton"
+                                  << "1"
+                                  << "notifyAtLogin"
+                                  << "1";
     }
 
     // Stored at once in its own form, and shown again by a page opened later.
@@ -212,20 +257,62 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("Kp not a number") << "notifyKp" << "strong" << "kpField" << "5";
-        QTest::newRow("Kp beyond 9") << "notifyKp" << "12" << "kpField" << "5";
-        QTest::newRow("no flare class") << "notifyFlareClass" << "Q7" << "flareClassField" << "M5";
-        QTest::newRow("S level 0") << "notifyRadiationLevel" << "0" << "radiationLevelField" << "1";
-        QTest::newRow("S level 9") << "notifyRadiationLevel" << "9" << "radiationLevelField" << "1";
-        QTest::newRow("Bz zero") << "notifyBzSouth" << "0" << "bzSouthField" << "10";
-        QTest::newRow("Bz minutes text") << "notifyBzMinutes" << "long" << "bzMinutesField" << "15";
-        QTest::newRow("speed negative") << "notifyWindSpeed" << "-3" << "windSpeedField" << "600";
-        QTest::newRow("speed infinite") << "notifyWindSpeed" << "inf" << "windSpeedField" << "600";
-        QTest::newRow("quiet from 25:99") << "notifyQuietStart" << "25:99" << "quietStartField" << "22:00";
-        QTest::newRow("quiet to empty") << "notifyQuietEnd" << "" << "quietEndField" << "07:00";
-        QTest::newRow("aurora 250 %") << "notifyAurora" << "250" << "auroraField" << "30";
-        QTest::newRow("switch not a number") << "notifyEnabled" << "maybe" << "notificationsButton" << "1";
-        QTest::newRow("NOAA all not a number") << "notifyNoaaAll" << "maybe" << "noaaAllButton" << "0";
+        QTest::newRow("Kp not a number") << "notifyKp"
+                                         << "strong"
+                                         << "kpField"
+                                         << "5";
+        QTest::newRow("Kp beyond 9") << "notifyKp"
+                                     << "12"
+                                     << "kpField"
+                                     << "5";
+        QTest::newRow("no flare class") << "notifyFlareClass"
+                                        << "Q7"
+                                        << "flareClassField"
+                                        << "M5";
+        QTest::newRow("S level 0") << "notifyRadiationLevel"
+                                   << "0"
+                                   << "radiationLevelField"
+                                   << "1";
+        QTest::newRow("S level 9") << "notifyRadiationLevel"
+                                   << "9"
+                                   << "radiationLevelField"
+                                   << "1";
+        QTest::newRow("Bz zero") << "notifyBzSouth"
+                                 << "0"
+                                 << "bzSouthField"
+                                 << "10";
+        QTest::newRow("Bz minutes text") << "notifyBzMinutes"
+                                         << "long"
+                                         << "bzMinutesField"
+                                         << "15";
+        QTest::newRow("speed negative") << "notifyWindSpeed"
+                                        << "-3"
+                                        << "windSpeedField"
+                                        << "600";
+        QTest::newRow("speed infinite") << "notifyWindSpeed"
+                                        << "inf"
+                                        << "windSpeedField"
+                                        << "600";
+        QTest::newRow("quiet from 25:99") << "notifyQuietStart"
+                                          << "25:99"
+                                          << "quietStartField"
+                                          << "22:00";
+        QTest::newRow("quiet to empty") << "notifyQuietEnd"
+                                        << ""
+                                        << "quietEndField"
+                                        << "07:00";
+        QTest::newRow("aurora 250 %") << "notifyAurora"
+                                      << "250"
+                                      << "auroraField"
+                                      << "30";
+        QTest::newRow("switch not a number") << "notifyEnabled"
+                                             << "maybe"
+                                             << "notificationsButton"
+                                             << "1";
+        QTest::newRow("NOAA all not a number") << "notifyNoaaAll"
+                                               << "maybe"
+                                               << "noaaAllButton"
+                                               << "0";
     }
 
     void badStoredValueShowsTheDefault()
@@ -326,9 +413,10 @@ private Q_SLOTS:
         QVERIFY(!enabled("quietStartField"));
         QVERIFY(enabled("noaaScaledButton"));
         setField(field(*shown, "notificationsButton"), QStringLiteral("0"));
-        for (const char *name : {"kpField", "kpForecastButton", "flareClassField", "radiationLevelField", "bzSouthField",
-                                 "bzMinutesField", "windSpeedField", "noaaScaledButton", "noaaAllButton", "auroraField",
-                                 "quietHoursButton", "quietStartField", "quietEndField"})
+        for (const char *name :
+             {"kpField", "kpForecastButton", "flareClassField", "radiationLevelField", "bzSouthField", "bzMinutesField",
+              "windSpeedField", "noaaScaledButton", "noaaAllButton", "auroraField", "quietHoursButton",
+              "quietStartField", "quietEndField"})
             QVERIFY2(!enabled(name), name);
         QVERIFY(enabled("notificationsButton"));
         QVERIFY(enabled("atLoginButton"));

@@ -1,19 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Corvalet authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runtime/preferencekeys.h"
 #include "app/preferencespanel.h"
-#include "runtime/preferencestore.h"
 #include "platform/resources.h"
+#include "runtime/preferencekeys.h"
+#include "runtime/preferencestore.h"
 #include "support/testenvironment.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QPushButton>
 #include <QSpinBox>
-#include <QApplication>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Corvalet authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/aboutlinks.h"
-#include "runtime/preferencedefaults.h"
-#include "runtime/preferencekeys.h"
 #include "feeds/feedkeys.h"
 #include "moon/moonkeys.h"
 #include "notifications/notificationkeys.h"
 #include "platform/preferences.h"
+#include "runtime/preferencedefaults.h"
+#include "runtime/preferencekeys.h"
 #include "support/supportkeys.h"
 
 #include <QSettings>

@@ -276,12 +276,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<QString>("stormBody");
-        QTest::newRow("de")
-            << "de"
-            << QStringList{"Geomagnetischer Sturm G2 (gesch\u00e4tzter Kp 6.33)", "Sonneneruption: Funkausfall R3",
-                           "Strahlungssturm S2"}
-            << "Gesch\u00e4tzter Kp erreichte 6.33 um 11:59; Polarlicht ist bis hinab zu etwa 55 Grad "
-               "geomagnetischer Breite m\u00f6glich";
+        QTest::newRow("de") << "de"
+                            << QStringList{"Geomagnetischer Sturm G2 (gesch\u00e4tzter Kp 6.33)",
+                                           "Sonneneruption: Funkausfall R3", "Strahlungssturm S2"}
+                            << "Gesch\u00e4tzter Kp erreichte 6.33 um 11:59; Polarlicht ist bis hinab zu etwa 55 Grad "
+                               "geomagnetischer Breite m\u00f6glich";
         QTest::newRow("fr")
             << "fr"
             << QStringList{"Orage g\u00e9omagn\u00e9tique G2 (Kp estim\u00e9 6.33)",

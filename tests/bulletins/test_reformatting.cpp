@@ -80,12 +80,11 @@ private Q_SLOTS:
                                       << "--"
                                       << "--a--";
         // A target is looked for by its first character beyond ASCII, here its second.
-        QTest::newRow("found by a later character") << QStringLiteral("\u0303n\u0303 nx n\u0303")
-                                                    << QStringLiteral("n\u0303") << "-"
-                                                    << QStringLiteral("\u0303- nx -");
-        QTest::newRow("later character too near the end") << QStringLiteral("za\u0303")
-                                                          << QStringLiteral("a\u0303b") << "-"
-                                                          << QStringLiteral("za\u0303");
+        QTest::newRow("found by a later character")
+            << QStringLiteral("\u0303n\u0303 nx n\u0303") << QStringLiteral("n\u0303") << "-"
+            << QStringLiteral("\u0303- nx -");
+        QTest::newRow("later character too near the end")
+            << QStringLiteral("za\u0303") << QStringLiteral("a\u0303b") << "-" << QStringLiteral("za\u0303");
     }
     void replaceAllLiteral()
     {
@@ -125,8 +124,8 @@ private Q_SLOTS:
         QTest::newRow("both forms side by side") << QStringLiteral("\u00F1n\u0303\u00F1") << "---";
         QTest::newRow("only the n before the tilde goes") << QStringLiteral("nn\u0303n") << "n-n";
         // Case counts, as for every target, and the tilde alone or on another letter is no ñ.
-        QTest::newRow("other letters with a tilde stay") << QStringLiteral("\u00D1 N\u0303 a\u0303 \u0303n")
-                                                         << QStringLiteral("\u00D1 N\u0303 a\u0303 \u0303n");
+        QTest::newRow("other letters with a tilde stay")
+            << QStringLiteral("\u00D1 N\u0303 a\u0303 \u0303n") << QStringLiteral("\u00D1 N\u0303 a\u0303 \u0303n");
         QTest::newRow("day numerals untouched") << "x\nIA. y"
                                                 << "x\nIA. y";
     }
@@ -194,8 +193,7 @@ private Q_SLOTS:
         QTest::newRow("then the plain steps")
             << QString::fromUtf8(":Product: Report\n:Issued: today\n# note\nII. x\xC3\xB1y")
             << "Report\nIssued: today\nnote\n\n2. x-y";
-        QTest::newRow("n and combining tilde") << QStringLiteral("x\nIIA. 05n\u030307 \u00F1")
-                                               << "x\n\n2A. 05-07 -";
+        QTest::newRow("n and combining tilde") << QStringLiteral("x\nIIA. 05n\u030307 \u00F1") << "x\n\n2A. 05-07 -";
     }
     void dailyReport()
     {
@@ -241,8 +239,10 @@ private Q_SLOTS:
                                               << "Weekly\nIssued: 2026 Nov 02\nText";
         QTest::newRow("only the title's line") << "Weekly\nText Issued: later"
                                                << "Weekly\nText Issued: later";
-        QTest::newRow("no title before it") << " Issued: x" << " Issued: x";
-        QTest::newRow("one line, no line feed") << "A Issued: x" << "A\nIssued: x";
+        QTest::newRow("no title before it") << " Issued: x"
+                                            << " Issued: x";
+        QTest::newRow("one line, no line feed") << "A Issued: x"
+                                                << "A\nIssued: x";
     }
     void issueLineSeparatedFromTitle()
     {

@@ -210,7 +210,8 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(_home->dataFolder()));
         QFile file(_home->dataFolder() + "/noaa-planetary-k-index.json");
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[{\"time_tag\":\"2026-11-03T15:00:00\",\"Kp\":3.33},{\"time_tag\":\"2099-01-01T00:00:00\",\"Kp\":9}]");
+        file.write(
+            "[{\"time_tag\":\"2026-11-03T15:00:00\",\"Kp\":3.33},{\"time_tag\":\"2099-01-01T00:00:00\",\"Kp\":9}]");
         file.close();
         const Run run = now({"--json"});
         QCOMPARE(run.exitCode, 0);

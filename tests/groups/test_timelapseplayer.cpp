@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "groups/imagecontroller.h"
 #include "groups/imagewindow.h"
-#include "history/picturehistory.h"
 #include "groups/timelapseplayer.h"
+#include "history/picturehistory.h"
 #include "nodes/node.h"
 #include "support/testenvironment.h"
 

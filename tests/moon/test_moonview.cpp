@@ -7,19 +7,19 @@
 #include "platform/settings.h"
 #include "support/testenvironment.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineF>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
-#include <QScopeGuard>
-#include <QCoreApplication>
 #include <QtTest>
 
 namespace {
@@ -117,9 +117,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("translation");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("German")
-            << "de"
-            << QStringList{"Phase: 82,56\u00a0%", "Beleuchtung: 27,14\u00a0%", "Entfernung: 398.596,29 km"};
+        QTest::newRow("German") << "de"
+                                << QStringList{"Phase: 82,56\u00a0%", "Beleuchtung: 27,14\u00a0%",
+                                               "Entfernung: 398.596,29 km"};
         QTest::newRow("English in a German locale")
             << QString() << QStringList{"Phase Percent: 82.56%", "Illumination: 27.14%", "Distance: 398,596.29 km"};
     }
@@ -451,11 +451,10 @@ private Q_SLOTS:
                 }
             }
             const double share = double(lit) / inDisc;
-            QVERIFY2(qAbs(share - day.illumination) < 0.06,
-                     qPrintable(QStringLiteral("%1: %2 lit, illumination %3")
-                                    .arg(day.day.toString(Qt::ISODate))
-                                    .arg(share)
-                                    .arg(day.illumination)));
+            QVERIFY2(qAbs(share - day.illumination) < 0.06, qPrintable(QStringLiteral("%1: %2 lit, illumination %3")
+                                                                           .arg(day.day.toString(Qt::ISODate))
+                                                                           .arg(share)
+                                                                           .arg(day.illumination)));
         }
     }
 

@@ -294,8 +294,7 @@ void TestDefinitionReader::drawnItems_data()
     QTest::newRow("tomorrow's view line") << tonight << QString();
     QVariantMap unknown = map;
     unknown["Drawn"] = "weatherMap";
-    QTest::newRow("unknown kind") << unknown
-                                  << "\"Drawn\" is not one of auroraMap, viewLineTonight, viewLineTomorrow";
+    QTest::newRow("unknown kind") << unknown << "\"Drawn\" is not one of auroraMap, viewLineTonight, viewLineTomorrow";
     QVariantMap withAddress = map;
     withAddress["URL"] = "https://example.org/";
     QTest::newRow("drawn and fetched") << withAddress << "a drawn item has no \"URL\" or \"SourceFileName\"";
@@ -459,8 +458,9 @@ void TestDefinitionReader::shippedDefinitionsLoadCleanly()
             QCOMPARE(node.value(QStringLiteral("AcceptEncoding")).toString(), QStringLiteral("gzip"));
             QCOMPARE(node.value(QStringLiteral("DownloadAtStartup")).toInt(), 1);
             QCOMPARE(node.value(QStringLiteral("UpdateMinutes")).toInt(), 5);
-            QVERIFY(node.value(QStringLiteral("URL")).toString().startsWith(
-                QLatin1String("https://services.swpc.noaa.gov/")));
+            QVERIFY(node.value(QStringLiteral("URL"))
+                        .toString()
+                        .startsWith(QLatin1String("https://services.swpc.noaa.gov/")));
             feeds.insert(dest);
         }
         QCOMPARE(feeds.size(), Feeds::kFeedCount);

@@ -522,8 +522,10 @@ private Q_SLOTS:
     void textReadWhereNoInstantIsStored()
     {
         QFETCH(QString, instant);
-        _fixture->services.settings().setString(NodeKeys::lastSuccess.name("image.gif"), "Monday, Jan 05 2009 at 03:04 PM");
-        _fixture->services.settings().setString(NodeKeys::lastUpdate.name("image.gif"), "Monday, Jan 05 2009 at 03:06 PM");
+        _fixture->services.settings().setString(NodeKeys::lastSuccess.name("image.gif"),
+                                                "Monday, Jan 05 2009 at 03:04 PM");
+        _fixture->services.settings().setString(NodeKeys::lastUpdate.name("image.gif"),
+                                                "Monday, Jan 05 2009 at 03:06 PM");
         if (!instant.isNull()) {
             _fixture->services.settings().setString(NodeKeys::lastSuccessUTC.name("image.gif"), instant);
             _fixture->services.settings().setString(NodeKeys::lastUpdateUTC.name("image.gif"), instant);

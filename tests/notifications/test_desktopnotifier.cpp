@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvalet authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "notifications/notificationcenter.h"
 #include "notifications/desktopnotifier.h"
+#include "notifications/notificationcenter.h"
 #include "notificationserver.h"
 #include "support/activitylogsink.h"
 #include "support/testenvironment.h"

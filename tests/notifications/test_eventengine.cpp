@@ -666,7 +666,8 @@ private Q_SLOTS:
         const QDateTime recent = kEvening.addSecs(-3600);
         const QDateTime old = kEvening.addSecs(-6 * 3600 - 60);
         const Feeds::NoaaMessage k5 = message("ALTK05", "2060", recent, "ALERT: Geomagnetic K-index of 5");
-        const Feeds::NoaaMessage watch = message("WATA20", "1134", recent, "WATCH: Geomagnetic Storm Category G1 Predicted");
+        const Feeds::NoaaMessage watch =
+            message("WATA20", "1134", recent, "WATCH: Geomagnetic Storm Category G1 Predicted");
         const Feeds::NoaaMessage electrons =
             message("ALTEF3", "3765", recent, "CONTINUED ALERT: Electron 2MeV Integral Flux exceeded 1,000pfu");
         const Feeds::NoaaMessage k4 = message("WARK04", "5446", recent, "WARNING: Geomagnetic K-index of 4 expected");
@@ -713,7 +714,8 @@ private Q_SLOTS:
         EventEngine engine;
         const QDateTime issued = kEvening.addSecs(-600);
         Feeds::Conditions conditions;
-        conditions.alerts = QList<Feeds::NoaaMessage>{message("ALTK05", "1", issued, "ALERT: Geomagnetic K-index of 5")};
+        conditions.alerts =
+            QList<Feeds::NoaaMessage>{message("ALTK05", "1", issued, "ALERT: Geomagnetic K-index of 5")};
         QCOMPARE(engine.update(conditions, kEvening).size(), 1);
         conditions.alerts->append(message("ALTK05", "2", issued, "ALERT: Geomagnetic K-index of 5"));
         conditions.alerts->append(message("ALTK05", "1", issued.addSecs(60), "ALERT: Geomagnetic K-index of 5"));

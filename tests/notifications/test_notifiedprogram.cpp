@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "conditions/conditionsplot.h"
 #include "conditions/conditionsview.h"
-#include "runtime/preferencekeys.h"
-#include "runtime/preferencestore.h"
 #include "feeds/aurorahere.h"
 #include "feeds/feedcatalog.h"
 #include "feeds/feedset.h"

@@ -235,9 +235,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("began");
         QTest::addColumn<QString>("peak");
-        QTest::newRow("C") << "C" << "3 Nov 2026 18:59" << "Kp 6.33 at 19:29";
-        QTest::newRow("German") << "de_DE" << "03.11.26 18:59" << "Kp 6.33 at 19:29";
-        QTest::newRow("US English") << "en_US" << "11/3/26 6:59 PM" << "Kp 6.33 at 7:29 PM";
+        QTest::newRow("C") << "C"
+                           << "3 Nov 2026 18:59"
+                           << "Kp 6.33 at 19:29";
+        QTest::newRow("German") << "de_DE"
+                                << "03.11.26 18:59"
+                                << "Kp 6.33 at 19:29";
+        QTest::newRow("US English") << "en_US"
+                                    << "11/3/26 6:59 PM"
+                                    << "Kp 6.33 at 7:29 PM";
     }
 
     // Local time (Oslo: UTC+1 in November), the locale's short form to the minute.
@@ -276,14 +282,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("level");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("storm") << int(EventKind::Geomagnetic) << 4 << "Geomagnetic storm" << "G4";
-        QTest::newRow("activity below G1") << int(EventKind::Geomagnetic) << 0 << "Geomagnetic storm" << "\u2013";
-        QTest::newRow("forecast") << int(EventKind::Forecast) << 2 << "Storm forecast" << "G2";
-        QTest::newRow("flare") << int(EventKind::Flare) << 3 << "Solar flare" << "R3";
-        QTest::newRow("radiation") << int(EventKind::Radiation) << 1 << "Radiation storm" << "S1";
-        QTest::newRow("Bz") << int(EventKind::BzSouth) << 1 << "Bz south" << "\u2013";
+        QTest::newRow("storm") << int(EventKind::Geomagnetic) << 4 << "Geomagnetic storm"
+                               << "G4";
+        QTest::newRow("activity below G1") << int(EventKind::Geomagnetic) << 0 << "Geomagnetic storm"
+                                           << "\u2013";
+        QTest::newRow("forecast") << int(EventKind::Forecast) << 2 << "Storm forecast"
+                                  << "G2";
+        QTest::newRow("flare") << int(EventKind::Flare) << 3 << "Solar flare"
+                               << "R3";
+        QTest::newRow("radiation") << int(EventKind::Radiation) << 1 << "Radiation storm"
+                                   << "S1";
+        QTest::newRow("Bz") << int(EventKind::BzSouth) << 1 << "Bz south"
+                            << "\u2013";
         // Its level is a tenth of its chance, no scale of NOAA's.
-        QTest::newRow("aurora") << int(EventKind::Aurora) << 4 << "Aurora at your place" << "\u2013";
+        QTest::newRow("aurora") << int(EventKind::Aurora) << 4 << "Aurora at your place"
+                                << "\u2013";
     }
 
     void levelsOfEachKind()

@@ -92,8 +92,8 @@ private Q_SLOTS:
 
     void gzipMembersInARow()
     {
-        const auto [out, complete] = decode(ContentDecoder::Encoding::Gzip,
-                                            TestEncoding::gzip("first ") + TestEncoding::gzip("second"), 5);
+        const auto [out, complete] =
+            decode(ContentDecoder::Encoding::Gzip, TestEncoding::gzip("first ") + TestEncoding::gzip("second"), 5);
         QVERIFY(complete);
         QCOMPARE(out, QByteArray("first second"));
     }

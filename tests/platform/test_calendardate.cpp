@@ -66,8 +66,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QLocale>("names");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "Montag, 5. Januar 2009 (Mo., Jan.) 03:04 PM";
-        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << "lundi, 5. janvier 2009 (lun., janv.) 03:04 PM";
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                                << "Montag, 5. Januar 2009 (Mo., Jan.) 03:04 PM";
+        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France)
+                                << "lundi, 5. janvier 2009 (lun., janv.) 03:04 PM";
         QTest::newRow("C") << QLocale::c() << "Monday, 5. January 2009 (Mon, Jan) 03:04 PM";
     }
 
@@ -75,8 +77,9 @@ private Q_SLOTS:
     {
         QFETCH(QLocale, names);
         QFETCH(QString, expected);
-        QCOMPARE(formatCalendarDate(local(2009, 1, 5, 15, 4), QStringLiteral("%A, %-d. %B %Y (%a, %b) %I:%M %p"), names),
-                 expected);
+        QCOMPARE(
+            formatCalendarDate(local(2009, 1, 5, 15, 4), QStringLiteral("%A, %-d. %B %Y (%a, %b) %I:%M %p"), names),
+            expected);
     }
 
     // The names are the POSIX ones whatever language the user reads.

@@ -95,7 +95,8 @@ private Q_SLOTS:
         QTest::newRow("no declaration") << QByteArray("<plist><string>x</string></plist>") << true;
         QTest::newRow("CDATA") << plist("<string><![CDATA[<b>]]></string>") << false;
         QTest::newRow("declared entity")
-            << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE plist [<!ENTITY e \"x\">]><plist><string>&e;</string></plist>")
+            << QByteArray(
+                   "<?xml version=\"1.0\"?><!DOCTYPE plist [<!ENTITY e \"x\">]><plist><string>&e;</string></plist>")
             << false;
         QTest::newRow("undeclared entity") << plist("<string>&nbsp;</string>") << false;
         QTest::newRow("reference to no character") << plist("<string>&#0;</string>") << false;

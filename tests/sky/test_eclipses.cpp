@@ -306,7 +306,9 @@ private Q_SLOTS:
                 QVERIFY(local.contacts.constFirst().time <= *local.seenFrom);
                 QVERIFY(*local.seenFrom < *local.seenUntil);
                 QVERIFY2(*local.seenUntil <= local.contacts.constLast().time,
-                         qPrintable(entry.value(QLatin1String("peak")).toString() + QLatin1Char(' ') + local.seenUntil->toString(Qt::ISODateWithMs) + QLatin1Char(' ') + local.contacts.constLast().time.toString(Qt::ISODateWithMs)));
+                         qPrintable(entry.value(QLatin1String("peak")).toString() + QLatin1Char(' ') +
+                                    local.seenUntil->toString(Qt::ISODateWithMs) + QLatin1Char(' ') +
+                                    local.contacts.constLast().time.toString(Qt::ISODateWithMs)));
             }
         }
         QVERIFY2(mixed >= 20, qPrintable(QString::number(mixed)));
