@@ -54,7 +54,7 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, Settings &setti
     showTimeout();
     _historyCopiesField->setObjectName(QStringLiteral("historyCopiesField"));
     _historyBudgetField->setObjectName(QStringLiteral("historyBudgetField"));
-    _historyCopiesField->setRange(0, 100000);
+    _historyCopiesField->setRange(0, int(PictureHistory::kMostCopiesPerItem));
     _historyBudgetField->setRange(0, 1000000);
     showHistoryLimits();
 
