@@ -16,6 +16,11 @@ inline constexpr BoolSetting ShowInPanel{"showInPanel", "0"};
 // the user turns it on, as it sends the place away.
 inline constexpr BoolSetting FetchCloudForecast{"fetchCloudForecast", "0"};
 
-inline constexpr std::array<SettingEntry, 3> kAll = {ShowConditionsStrip, ShowInPanel, FetchCloudForecast};
+// The HF radio parts of the window: the Conditions view's radio panel and the
+// strip's radio line.
+inline constexpr BoolSetting ShowRadioConditions{"showRadioConditions", "1"};
+
+inline constexpr std::array<SettingEntry, 4> kAll = {ShowConditionsStrip, ShowInPanel, FetchCloudForecast,
+                                                     ShowRadioConditions};
 
 } // namespace FeedKeys
