@@ -2797,14 +2797,6 @@ Zeiten in UTC). NAME ist eine von %1.</translation>
         <translation>Animiertes WebP (*.webp)</translation>
     </message>
     <message>
-        <source>Exporting the animation...</source>
-        <translation>Animation wird exportiert …</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Anhalten</translation>
-    </message>
-    <message>
         <source>The animation could not be written as &quot;%1&quot;.</source>
         <translation>Die Animation konnte nicht als „%1“ geschrieben werden.</translation>
     </message>
@@ -2831,6 +2823,14 @@ Zeiten in UTC). NAME ist eine von %1.</translation>
     <message>
         <source>%1 (%2 UTC)</source>
         <translation>%1 (%2 UTC)</translation>
+    </message>
+    <message>
+        <source>Exporting %v of %m</source>
+        <translation>Export: %v von %m</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -2797,14 +2797,6 @@ heures en UTC). NAME est l’une de %1.</translation>
         <translation>WebP animé (*.webp)</translation>
     </message>
     <message>
-        <source>Exporting the animation...</source>
-        <translation>Exportation de l’animation…</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
         <source>The animation could not be written as &quot;%1&quot;.</source>
         <translation>L’animation n’a pas pu être écrite sous « %1 ».</translation>
     </message>
@@ -2831,6 +2823,14 @@ heures en UTC). NAME est l’une de %1.</translation>
     <message>
         <source>%1 (%2 UTC)</source>
         <translation>%1 (%2 UTC)</translation>
+    </message>
+    <message>
+        <source>Exporting %v of %m</source>
+        <translation>Export : %v sur %m</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 
 #include "groups/imagewindow.h"
 
+#include "history/timelapseexport.h"
 #include "platform/filebrowser.h"
 #include "support/accessibility.h"
 #include "support/warningbox.h"
@@ -20,10 +21,11 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QProgressDialog>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 
@@ -83,10 +85,36 @@ void TimelapsePlayer::buildBar()
     _loop->setFocusPolicy(Qt::NoFocus);
     _bar->addWidget(_loop);
 
+    buildExportBar();
+
     QMenu *fileMenu = _window->menuBar()->addMenu(tr("&File"));
     _exportAction = fileMenu->addAction(tr("Export Animation..."), this, &TimelapsePlayer::exportAnimation);
     // The File menu comes first, as in every program.
     _window->menuBar()->insertMenu(_window->menuBar()->actions().value(0), fileMenu);
+}
+
+void TimelapsePlayer::buildExportBar()
+{
+    // At the foot of the window, and only while an export runs: its progress
+    // and the button that stops it.
+    _exportBar = new QStatusBar(_window);
+    _exportBar->setObjectName(QStringLiteral("exportBar"));
+    _exportBar->setSizeGripEnabled(false);
+    _exportProgress = new QProgressBar(_exportBar);
+    _exportProgress->setObjectName(QStringLiteral("exportProgress"));
+    _exportProgress->setFormat(tr("Exporting %v of %m"));
+    _exportProgress->setMinimumWidth(40);
+    _exportBar->addWidget(_exportProgress, 1);
+    _cancelExport = new QPushButton(tr("Cancel"), _exportBar);
+    _cancelExport->setObjectName(QStringLiteral("cancelExportButton"));
+    _cancelExport->setFocusPolicy(Qt::NoFocus);
+    connect(_cancelExport, &QPushButton::clicked, this, [this] {
+        if (_export)
+            _export->cancel();
+    });
+    _exportBar->addPermanentWidget(_cancelExport);
+    _window->setStatusBar(_exportBar);
+    _exportBar->hide();
 }
 
 void TimelapsePlayer::exportAnimation()
@@ -126,22 +154,49 @@ void TimelapsePlayer::exportAnimation()
     options.width = width->value();
     options.fps = _speed->value();
     options.stampTime = stamp->isChecked();
-    QProgressDialog progress(tr("Exporting the animation..."), tr("Stop"), 0, static_cast<int>(_cache->frames().size()),
-                             _window);
-    progress.setWindowModality(Qt::WindowModal);
-    const Timelapse::Result result =
-        Timelapse::exportFrames(_cache->frames(), target, options, [&progress](int done, int) {
-            progress.setValue(done);
-            return !progress.wasCanceled();
-        });
+    startExport(target, options);
+}
+
+bool TimelapsePlayer::startExport(const QString &target, const Timelapse::Options &options)
+{
+    if (_export || _cache->frames().isEmpty())
+        return false;
+    // The worker's own copy: a download may replace the player's list meanwhile.
+    _export = new TimelapseExport(_cache->frames(), target, options, this);
+    connect(_export, &TimelapseExport::progressed, _exportProgress, [this](int done, int total) {
+        _exportProgress->setMaximum(total);
+        _exportProgress->setValue(done);
+    });
+    connect(_export, &TimelapseExport::finished, this, &TimelapsePlayer::onExportFinished);
+    _exportProgress->setRange(0, _export->frameCount());
+    _exportProgress->setValue(0);
+    _exportAction->setEnabled(false);
+    showExportProgress(true);
+    _export->start();
+    return true;
+}
+
+void TimelapsePlayer::onExportFinished(const Timelapse::Result &result, bool stopped)
+{
+    const QString target = _export->target();
+    _export->deleteLater();
+    _export = nullptr;
+    showExportProgress(false);
+    _exportAction->setEnabled(true);
+    if (stopped)
+        return;
     if (!result.ok()) {
         openWarningBox(_window, tr("Export Animation"),
                        tr("The animation could not be written as \"%1\".").arg(QFileInfo(target).fileName()),
                        result.error);
         return;
     }
-    if (!progress.wasCanceled())
-        tellExportWritten(target, result.notes);
+    tellExportWritten(target, result.notes);
+}
+
+void TimelapsePlayer::showExportProgress(bool shown)
+{
+    _exportBar->setVisible(shown);
 }
 
 void TimelapsePlayer::tellExportWritten(const QString &target, const QStringList &notes)

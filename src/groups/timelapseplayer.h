@@ -9,11 +9,15 @@
 
 class ImageWindow;
 class QAction;
+class QProgressBar;
+class QPushButton;
+class TimelapseExport;
 class ScaledImageView;
 class QCheckBox;
 class QLabel;
 class QSlider;
 class QSpinBox;
+class QStatusBar;
 class QToolBar;
 
 // The time-lapse controls of an image window whose item has a history: a bar
@@ -40,8 +44,15 @@ public:
     void stepBackward();
     void showFrame(int index);
     // File > Export Animation...: asks for the width, the time stamp and
-    // where, then writes the frames (see Timelapse::exportFrames).
+    // where, then starts the export.
     void exportAnimation();
+    // Writes the frames to `target` on a worker, from a copy of the list
+    // (see Timelapse::exportFrames), with its progress and a Cancel button
+    // in a bar at the window's foot; the window goes on answering meanwhile. False while an
+    // export runs already.
+    bool startExport(const QString &target, const Timelapse::Options &options);
+    // The export under way; null when none is.
+    TimelapseExport *runningExport() const { return _export; }
 
     bool isPlaying() const { return _timer.isActive(); }
     int currentFrame() const;
@@ -52,6 +63,8 @@ public:
     QCheckBox *loopButton() const { return _loop; }
     QAction *playAction() const { return _playAction; }
     QAction *exportAction() const { return _exportAction; }
+    QProgressBar *exportProgress() const { return _exportProgress; }
+    QPushButton *cancelExportButton() const { return _cancelExport; }
     FrameCache *cache() const { return _cache; }
 
     // The frame's time as the bar shows it, in local time: "2026-12-18 19:40".
@@ -65,10 +78,13 @@ protected:
 
 private:
     void buildBar();
+    void buildExportBar();
     // Says where a finished export was written, with a button that shows it.
     // `notes`: what the export changed from what was asked (a width lowered,
     // earlier frames removed), shown beneath.
     void tellExportWritten(const QString &target, const QStringList &notes);
+    void onExportFinished(const Timelapse::Result &result, bool stopped);
+    void showExportProgress(bool shown);
     void onFrameReady(int index, const QImage &image);
     void onSliderMoved(int index);
     void onTick();
@@ -91,6 +107,10 @@ private:
     QLabel *_timeLabel = nullptr;
     QSpinBox *_speed = nullptr;
     QCheckBox *_loop = nullptr;
+    QProgressBar *_exportProgress = nullptr;
+    QPushButton *_cancelExport = nullptr;
+    QStatusBar *_exportBar = nullptr;
+    TimelapseExport *_export = nullptr;
     QTimer _timer;
     int _shown = -1;
 };

@@ -261,28 +261,30 @@ public:
     FrameFolder(const FrameFolder &) = delete;
     FrameFolder &operator=(const FrameFolder &) = delete;
 
-    // Makes the folder ready; the reason when it cannot be.
-    QString prepare(QStringList *notes)
+    // Makes the folder ready; the reason when it cannot be. The frames go to
+    // a hidden folder (beside a new folder, inside one that exists) until the
+    // export is whole, so that a stopped or failed one leaves no frame behind
+    // and an existing folder's earlier frames untouched.
+    QString prepare()
     {
         const QFileInfo target(_out);
         if (target.isSymLink())
             return QCoreApplication::translate("Timelapse", "%1 is a link; name the folder itself").arg(_out);
-        if (target.exists()) {
-            if (!target.isDir())
-                return QCoreApplication::translate("Timelapse", "%1 exists and is not a folder").arg(_out);
-            _writeTo = _out;
-            return removeEarlierFrames(notes);
-        }
+        _intoExisting = target.exists();
+        if (_intoExisting && !target.isDir())
+            return QCoreApplication::translate("Timelapse", "%1 exists and is not a folder").arg(_out);
         const QString parent = target.absolutePath();
-        if (!QDir().mkpath(parent))
+        if (!_intoExisting && !QDir().mkpath(parent))
             return QCoreApplication::translate("Timelapse", "cannot make the folder %1").arg(parent);
-        QTemporaryDir staging(parent + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+        const QString pattern = _intoExisting
+                                    ? _out + QStringLiteral("/.frames.XXXXXX")
+                                    : parent + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX");
+        QTemporaryDir staging(pattern);
         if (!staging.isValid())
             return QCoreApplication::translate("Timelapse", "cannot make a folder beside %1: %2")
                 .arg(_out, staging.errorString());
         staging.setAutoRemove(false);
         _staging = staging.path();
-        _writeTo = _staging;
         return QString();
     }
 
@@ -293,7 +295,7 @@ public:
         QBuffer buffer(&bytes);
         if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
             return QCoreApplication::translate("Timelapse", "cannot encode frame %1").arg(number);
-        const QString path = _writeTo + QLatin1Char('/') + frameFileName(number);
+        const QString path = _staging + QLatin1Char('/') + frameFileName(number);
         AtomicFileWriter writer(path);
         writer.write(bytes);
         if (!writer.flush() || !writer.commit())
@@ -301,15 +303,28 @@ public:
         return QString();
     }
 
-    // Moves a new folder into place.
-    QString finish()
+    // Moves a new folder into place, or the frames into the existing one in
+    // place of its earlier frames.
+    QString finish(QStringList *notes)
     {
-        if (_staging.isEmpty())
+        if (!_intoExisting) {
+            if (std::rename(QFile::encodeName(_staging).constData(), QFile::encodeName(_out).constData()) != 0)
+                return QCoreApplication::translate("Timelapse", "cannot move the frames into %1: %2")
+                    .arg(_out, QString::fromLocal8Bit(std::strerror(errno)));
+            _staging.clear();
             return QString();
-        if (std::rename(QFile::encodeName(_staging).constData(), QFile::encodeName(_out).constData()) != 0)
-            return QCoreApplication::translate("Timelapse", "cannot move the frames into %1: %2")
-                .arg(_out, QString::fromLocal8Bit(std::strerror(errno)));
-        _staging.clear();
+        }
+        const QString removed = removeEarlierFrames(notes);
+        if (!removed.isEmpty())
+            return removed;
+        const QStringList written = QDir(_staging).entryList({QStringLiteral("frame-*.png")}, QDir::Files);
+        for (const QString &name : written) {
+            const QByteArray from = QFile::encodeName(_staging + QLatin1Char('/') + name);
+            const QByteArray to = QFile::encodeName(_out + QLatin1Char('/') + name);
+            if (std::rename(from.constData(), to.constData()) != 0)
+                return QCoreApplication::translate("Timelapse", "cannot move the frames into %1: %2")
+                    .arg(_out, QString::fromLocal8Bit(std::strerror(errno)));
+        }
         return QString();
     }
 
@@ -335,8 +350,8 @@ private:
     }
 
     QString _out;
-    QString _writeTo;
     QString _staging;
+    bool _intoExisting = false;
 };
 
 } // namespace
@@ -367,7 +382,7 @@ Result exportFrames(const QList<Frame> &frames, const QString &out, const Option
         }
     } else {
         folder = std::make_unique<FrameFolder>(out);
-        result.error = folder->prepare(&result.notes);
+        result.error = folder->prepare();
         if (!result.ok())
             return result;
     }
@@ -435,7 +450,7 @@ Result exportFrames(const QList<Frame> &frames, const QString &out, const Option
                 QCoreApplication::translate("Timelapse", "cannot write %1: %2").arg(out, writer.errorString());
         return result;
     }
-    result.error = folder->finish();
+    result.error = folder->finish(&result.notes);
     return result;
 }
 

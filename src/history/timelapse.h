@@ -101,11 +101,12 @@ struct Result
 bool isWebpName(const QString &out);
 
 // Writes the frames to `out`: a WebP file written beside its place and
-// renamed, or a folder of "frame-000001.png" onwards. A new folder is filled
-// under a temporary name beside it and moved into place when whole; in a
-// folder that exists, its earlier "frame-*.png" go first (and a note says so).
-// Every frame is written beside its place and renamed, so a link in its place
-// is replaced, never written through. Any failed write fails the export.
+// renamed, or a folder of "frame-000001.png" onwards. The frames are written
+// to a hidden folder (beside a new folder, inside one that exists) and moved
+// into place when the export is whole; in a folder that exists, its earlier
+// "frame-*.png" go then (and a note says so). A stopped or failed export so
+// leaves nothing of itself behind. A link in a frame's place is replaced,
+// never written through. Any failed write fails the export.
 Result exportFrames(const QList<Frame> &frames, const QString &out, const Options &options,
                     const Progress &progress = {});
 

@@ -4,6 +4,7 @@
 #include "groups/imagewindow.h"
 #include "groups/timelapseplayer.h"
 #include "history/picturehistory.h"
+#include "history/timelapseexport.h"
 #include "nodes/node.h"
 #include "support/testenvironment.h"
 
@@ -13,6 +14,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolBar>
@@ -27,9 +31,9 @@ class TestTimelapsePlayer : public QObject
     Q_OBJECT
 
 private:
-    static QByteArray picture(const QColor &colour)
+    static QByteArray picture(const QColor &colour, const QSize &size = QSize(120, 90))
     {
-        QImage image(120, 90, QImage::Format_RGB32);
+        QImage image(size, QImage::Format_RGB32);
         image.fill(colour);
         QByteArray bytes;
         QBuffer buffer(&bytes);
@@ -55,6 +59,37 @@ private:
         writeFile(folder + "/2026-12-18T19:04:00Z.png", "damaged");
         writeFile(folder + "/2026-12-18T19:16:00Z.png", picture(Qt::yellow));
         writeFile(_home->dataFolder() + "/c2.png", picture(Qt::blue));
+    }
+
+    // `count` kept copies of `colour`, a minute apart, and a current picture of it.
+    void makeLongHistory(int count, const QColor &colour, const QSize &size = QSize(120, 90))
+    {
+        const QByteArray bytes = picture(colour, size);
+        for (int i = 0; i < count; ++i)
+            writeFile(PictureHistory::itemFolder("c2.png") + "/" +
+                          PictureHistory::copyFileName(QDateTime(QDate(2026, 12, 18), QTime(i / 60, i % 60), Qt::UTC),
+                                                       "c2.png"),
+                      bytes);
+        writeFile(_home->dataFolder() + "/c2.png", bytes);
+    }
+
+    // What a folder holds, hidden entries too.
+    static QStringList entries(const QString &folder)
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    // Waits for the player's export to end; answers whether it was stopped.
+    static bool waitForExportEnd(TimelapsePlayer *player, bool *stopped)
+    {
+        TimelapseExport *running = player->runningExport();
+        if (!running)
+            return false;
+        QSignalSpy finished(running, &TimelapseExport::finished);
+        if (!finished.wait(60000))
+            return false;
+        *stopped = finished.at(0).at(1).toBool();
+        return !player->runningExport();
     }
 
     std::unique_ptr<Node> makeNode()
@@ -281,6 +316,146 @@ private Q_SLOTS:
         QCOMPARE(stopped.error, "stopped");
         QCOMPARE(calls, 2);
         QVERIFY(!QFileInfo::exists(_home->path() + "/stopped.webp"));
+    }
+
+    // A download replacing the player's frames while an export runs changes
+    // nothing of what is written: the worker has its own copy.
+    void exportWritesItsOwnCopy()
+    {
+        makeLongHistory(12, Qt::red);
+        auto node = makeNode();
+        auto controller = openWindow(node.get());
+        TimelapsePlayer *player = controller->timelapse();
+        QVERIFY(player);
+        writeFile(_home->path() + "/blue.png", picture(Qt::blue));
+        const QList<Timelapse::Frame> replacement = {{_home->path() + "/blue.png", QDateTime::currentDateTimeUtc()}};
+        const QString out = _home->path() + "/frames";
+        Timelapse::Options options;
+        options.width = 60;
+        QVERIFY(player->startExport(out, options));
+        QVERIFY(!player->startExport(_home->path() + "/second", options));
+        QVERIFY(player->exportProgress()->isVisibleTo(controller->window()));
+        QCOMPARE(player->exportProgress()->maximum(), 13);
+        QVERIFY(!player->exportAction()->isEnabled());
+        // Replaced at once, and again with every frame written.
+        player->setFrames(replacement);
+        connect(player->runningExport(), &TimelapseExport::progressed, this, [&] { player->setFrames(replacement); });
+        bool stopped = true;
+        QVERIFY(waitForExportEnd(player, &stopped));
+        QVERIFY(!stopped);
+        QCOMPARE(player->slider()->maximum(), 0);
+        QVERIFY(!player->exportProgress()->isVisibleTo(controller->window()));
+        QVERIFY(player->exportAction()->isEnabled());
+
+        // The first list's thirteen red frames, none of the blue one.
+        const QStringList written = QDir(out).entryList(QDir::Files);
+        QCOMPARE(written.size(), 13);
+        for (int number = 1; number <= 13; ++number)
+            QCOMPARE(QImage(out + "/" + Timelapse::frameFileName(number)).pixelColor(30, 20), QColor(Qt::red));
+        QCOMPARE(entries(_home->path()).filter(".frames"), QStringList());
+        // It says where, with the button that shows it.
+        auto *box = controller->window()->findChild<QMessageBox *>("exportWrittenBox");
+        QVERIFY(box);
+        QVERIFY(box->text().contains(out));
+        QVERIFY(box->findChild<QPushButton *>("showExportButton"));
+    }
+
+    // Cancel leaves no file, no temporary, and a folder's earlier frames as they were.
+    void cancelLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("existingFolder");
+        QTest::newRow("webp") << "out.webp" << false;
+        QTest::newRow("new folder") << "frames" << false;
+        QTest::newRow("existing folder") << "frames" << true;
+    }
+
+    void cancelLeavesNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, existingFolder);
+        makeLongHistory(8, Qt::red);
+        const QString parent = _home->path() + "/exports";
+        const QString out = parent + "/" + name;
+        QVERIFY(QDir().mkpath(parent));
+        if (existingFolder) {
+            writeFile(out + "/" + Timelapse::frameFileName(1), picture(Qt::green));
+            writeFile(out + "/" + Timelapse::frameFileName(2), picture(Qt::green));
+        }
+        const QStringList before = entries(existingFolder ? out : parent);
+        auto node = makeNode();
+        auto controller = openWindow(node.get());
+        TimelapsePlayer *player = controller->timelapse();
+        QVERIFY(player);
+        QVERIFY(player->startExport(out, Timelapse::Options()));
+        QVERIFY(player->cancelExportButton()->isVisibleTo(controller->window()));
+        player->cancelExportButton()->click();
+        bool stopped = false;
+        QVERIFY(waitForExportEnd(player, &stopped));
+        QVERIFY(stopped);
+        QCOMPARE(entries(existingFolder ? out : parent), before);
+        QCOMPARE(entries(parent), QStringList(existingFolder ? QStringList{name} : QStringList()));
+        if (existingFolder)
+            QCOMPARE(QImage(out + "/" + Timelapse::frameFileName(1)).pixelColor(10, 10), QColor(Qt::green));
+        QVERIFY(!controller->window()->findChild<QMessageBox *>());
+        QVERIFY(!player->cancelExportButton()->isVisibleTo(controller->window()));
+        QVERIFY(player->exportAction()->isEnabled());
+    }
+
+    // An export into a folder that exists replaces its earlier frames only
+    // once it is whole.
+    void exportReplacesEarlierFramesWhenWhole()
+    {
+        makeHistory();
+        const QList<Timelapse::Frame> frames =
+            Timelapse::framesOf("c2.png", _home->dataFolder() + "/c2.png", QDateTime());
+        const QString out = _home->path() + "/frames";
+        for (int number = 1; number <= 6; ++number)
+            writeFile(out + "/" + Timelapse::frameFileName(number), picture(Qt::black));
+        writeFile(out + "/notes.txt", "kept");
+        const Timelapse::Result result = Timelapse::exportFrames(frames, out, Timelapse::Options());
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QCOMPARE(result.notes, QStringList{"removed 6 earlier frames from " + out});
+        QStringList expected;
+        for (int number = 1; number <= 4; ++number)
+            expected << Timelapse::frameFileName(number);
+        expected << "notes.txt";
+        QCOMPARE(entries(out), expected);
+        QCOMPARE(QImage(out + "/" + Timelapse::frameFileName(1)).pixelColor(10, 10), QColor(Qt::red));
+    }
+
+    // The window's event loop goes on while an export runs: a timer set off
+    // before it fires while it still runs (and stops it, to be quick).
+    void windowAnswersDuringExport()
+    {
+        makeLongHistory(40, Qt::red, QSize(1024, 768));
+        auto node = makeNode();
+        auto controller = openWindow(node.get());
+        TimelapsePlayer *player = controller->timelapse();
+        QVERIFY(player);
+        bool firedWhileRunning = false;
+        QTimer::singleShot(0, this, [&] {
+            firedWhileRunning = player->runningExport() && player->runningExport()->isRunning();
+            if (player->runningExport())
+                player->runningExport()->cancel();
+        });
+        QVERIFY(player->startExport(_home->path() + "/busy.webp", Timelapse::Options()));
+        bool stopped = false;
+        QVERIFY(waitForExportEnd(player, &stopped));
+        QVERIFY(firedWhileRunning);
+        QVERIFY(stopped);
+        QVERIFY(!QFileInfo::exists(_home->path() + "/busy.webp"));
+    }
+
+    // Closing the window stops its export and leaves nothing of it.
+    void closingStopsTheExport()
+    {
+        makeLongHistory(20, Qt::red, QSize(1024, 768));
+        auto node = makeNode();
+        auto controller = openWindow(node.get());
+        QVERIFY(controller->timelapse()->startExport(_home->path() + "/closed.webp", Timelapse::Options()));
+        controller.reset();
+        QCOMPARE(entries(_home->path()).filter("closed"), QStringList());
     }
 
     void exportMenu()
