@@ -196,7 +196,13 @@ void TimelapsePlayer::onExportFinished(const Timelapse::Result &result, bool sto
 
 void TimelapsePlayer::showExportProgress(bool shown)
 {
+    if (_exportBar->isVisibleTo(_window) == shown)
+        return;
+    // The bar is chrome: the window grows or shrinks by it, the picture keeps its size.
+    const QSize content = _window->contentSize();
     _exportBar->setVisible(shown);
+    if (_window->isVisible())
+        _window->setContentSize(content);
 }
 
 void TimelapsePlayer::tellExportWritten(const QString &target, const QStringList &notes)
