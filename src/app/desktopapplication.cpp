@@ -3,6 +3,7 @@
 #include "app/desktopapplication.h"
 
 #include "app/appcontroller.h"
+#include "app/stalltracer.h"
 #include "platform/appinfo.h"
 #include "platform/heapuse.h"
 #include "platform/services.h"
@@ -286,6 +287,7 @@ int runDesktopApplication(int argc, char **argv)
     beginPlatformStart();
     QApplication application(argc, argv);
     endPlatformStart();
+    StallTracer::installFromEnvironment();
     QApplication::setApplicationName(AppInfo::applicationName());
     QApplication::setApplicationVersion(AppInfo::applicationVersion());
     QApplication::setQuitOnLastWindowClosed(false);
