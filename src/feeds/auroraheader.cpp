@@ -87,6 +87,9 @@ AuroraHeader::AuroraHeader(const Clock &clock, QWidget *parent) : QWidget(parent
     line->addWidget(_label);
     line->addWidget(_detail, 1);
     line->addWidget(_placeButton);
+    // Its lines stay together at the top of a tall window; the list and the
+    // picture below take the rest.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
