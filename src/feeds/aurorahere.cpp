@@ -3,6 +3,7 @@
 #include "feeds/aurorahere.h"
 
 #include "feeds/viewline.h"
+#include "platform/translations.h"
 #include "sky/riseset.h"
 
 #include <QCoreApplication>
@@ -90,9 +91,7 @@ QString sourceText(const AuroraHere &here, const QDateTime &now)
                                 : QCoreApplication::translate("AuroraHere", "no aurora grid yet");
     if (here.estimated)
         return QCoreApplication::translate("AuroraHere", "An estimate from Kp %1 at %2° geomagnetic latitude: %3")
-            .arg(here.kp, 0, 'f', 2)
-            .arg(here.geomagneticLatitude, 0, 'f', 1)
-            .arg(gridAge);
+            .arg(windowNumber(here.kp, 2), windowNumber(here.geomagneticLatitude, 1), gridAge);
     return QCoreApplication::translate("AuroraHere", "OVATION forecast for %1; %2").arg(localClock(here.time), gridAge);
 }
 

@@ -50,7 +50,8 @@ QString formatAge(qint64 seconds)
 
 QString failedAttemptText(const Node &node)
 {
-    return QCoreApplication::translate("Freshness", "Last attempt: %1").arg(windowMoment(node.lastUpdateDate(), node.lastUpdate(), QLocale::LongFormat));
+    return QCoreApplication::translate("Freshness", "Last attempt: %1")
+        .arg(windowMoment(node.lastUpdateDate(), node.lastUpdate(), QLocale::LongFormat));
 }
 
 Freshness nodeFreshness(const Node &node, const QDateTime &now)
