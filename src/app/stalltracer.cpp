@@ -93,6 +93,8 @@ Tracer *tracer = nullptr;
 // otherwise: GLib is resolved from the process, where Qt loaded it).
 using PollFunction = int (*)(void *fds, unsigned count, int timeout);
 PollFunction originalPoll = nullptr;
+void *tracedContext = nullptr;
+void (*setPollOf)(void *, PollFunction) = nullptr;
 
 // A poll that may wait (any time-out but none) is where the loop rests.
 int tracedPoll(void *fds, unsigned count, int timeout)
@@ -125,7 +127,17 @@ bool traceGlibPoll()
     if (!originalPoll)
         return false;
     setPoll(context, tracedPoll);
+    tracedContext = context;
+    setPollOf = setPoll;
     return true;
+}
+
+// The poll as it was, once the tracer goes with the application.
+void untraceGlibPoll()
+{
+    if (tracedContext)
+        setPollOf(tracedContext, originalPoll);
+    tracedContext = nullptr;
 }
 
 } // namespace
@@ -142,6 +154,10 @@ void installFromEnvironment()
     tracer->setParent(application);
     application->installEventFilter(tracer);
     QObject::connect(application, &QCoreApplication::aboutToQuit, tracer, [] { tracer->write(); });
+    QObject::connect(tracer, &QObject::destroyed, [] {
+        untraceGlibPoll();
+        tracer = nullptr;
+    });
     if (traceGlibPoll())
         return;
     // Qt's own dispatcher signals awake before it sends the posted events
