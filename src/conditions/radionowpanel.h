@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Corvalet authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "conditions/bulletincopies.h"
+#include "feeds/radio.h"
+
+#include <QGroupBox>
+
+class QLabel;
+
+// "Radio now" under the Conditions view's plots: WWV's solar flux, A and K
+// indices with their times, NOAA's R level now, and how far up the bands the
+// flare's absorption reaches at the user's place.
+class RadioNowPanel : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit RadioNowPanel(QWidget *parent = nullptr);
+
+    // `wwv` says why the indices are missing, when they are.
+    void showRadio(const Feeds::RadioNow &radio, const Measurements::BulletinCopy<Feeds::WwvIndices> &wwv,
+                   bool placeSet);
+    void setUtc(bool utc);
+
+    QLabel *indicesField() const { return _indices; }
+    QLabel *kIndexField() const { return _kIndex; }
+    QLabel *levelField() const { return _level; }
+    QLabel *absorptionField() const { return _absorption; }
+
+Q_SIGNALS:
+    // The hint to set a place was followed.
+    void placeRequested();
+
+private:
+    void showIndices();
+    void showAbsorption();
+    QString timeText(const QDateTime &time) const;
+
+    Feeds::RadioNow _radio;
+    Measurements::BulletinCopy<Feeds::WwvIndices> _wwv;
+    bool _placeSet = false;
+    bool _utc = false;
+    QLabel *_indices;
+    QLabel *_kIndex;
+    QLabel *_level;
+    QLabel *_absorption;
+};
