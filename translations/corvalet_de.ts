@@ -554,6 +554,90 @@
     </message>
 </context>
 <context>
+    <name>DaysAheadChart</name>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a day of the days ahead, as Qt&apos;s date format</comment>
+        <translation>ddd d. MMM</translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation>Heute, %1</translation>
+    </message>
+    <message>
+        <source>%1: radio flux %2, A index %3, largest Kp %4</source>
+        <translation>%1: Radiofluss %2, A-Index %3, größter Kp %4</translation>
+    </message>
+    <message>
+        <source>From the 27-day outlook, for the UTC day %1</source>
+        <translation>Aus der 27-Tage-Vorhersage, für den UTC-Tag %1</translation>
+    </message>
+    <message>
+        <source>%1 UTC</source>
+        <translation>%1 UTC</translation>
+    </message>
+    <message>
+        <source>%1: Kp %2 forecast%3</source>
+        <translation>%1: Kp %2 vorhergesagt%3</translation>
+    </message>
+    <message>
+        <source>From the 3-day forecast</source>
+        <translation>Aus der 3-Tage-Vorhersage</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>Radio flux 10.7 cm (sfu)</source>
+        <translation>Radiofluss 10,7 cm (sfu)</translation>
+    </message>
+    <message>
+        <source>Kp, the next three days</source>
+        <translation>Kp, die nächsten drei Tage</translation>
+    </message>
+    <message>
+        <source>ddd d</source>
+        <comment>a forecast day, as Qt&apos;s date format</comment>
+        <translation>ddd d.</translation>
+    </message>
+</context>
+<context>
+    <name>DaysAheadPanel</name>
+    <message>
+        <source>The days ahead</source>
+        <translation>Die kommenden Tage</translation>
+    </message>
+    <message>
+        <source>The 27-day outlook issued %1, by UTC day: each day coloured by its largest Kp, the line its radio flux.</source>
+        <translation>Die 27-Tage-Vorhersage vom %1, nach UTC-Tagen: jeder Tag in der Farbe seines größten Kp, die Linie sein Radiofluss.</translation>
+    </message>
+    <message>
+        <source>The last 27-day outlook (issued %1) ends before today.</source>
+        <translation>Die letzte 27-Tage-Vorhersage (vom %1) endet vor heute.</translation>
+    </message>
+    <message>
+        <source>No 27-day outlook yet: it comes with the bulletins.</source>
+        <translation>Noch keine 27-Tage-Vorhersage: Sie kommt mit den Bulletins.</translation>
+    </message>
+    <message>
+        <source>The 27-day outlook cannot be read: %1</source>
+        <translation>Die 27-Tage-Vorhersage kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The last 3-day forecast (issued %1) ends before today.</source>
+        <translation>Die letzte 3-Tage-Vorhersage (vom %1) endet vor heute.</translation>
+    </message>
+    <message>
+        <source>No 3-day forecast yet: it comes with the bulletins.</source>
+        <translation>Noch keine 3-Tage-Vorhersage: Sie kommt mit den Bulletins.</translation>
+    </message>
+    <message>
+        <source>The 3-day forecast cannot be read: %1</source>
+        <translation>Die 3-Tage-Vorhersage kann nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>DesktopApplication</name>
     <message>
         <source>Prints the version and exits.</source>
@@ -2175,6 +2259,115 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>HF: absorption up to %1 MHz here%2</source>
         <translation>KW: Dämpfung hier bis %1 MHz%2</translation>
+    </message>
+</context>
+<context>
+    <name>RadioNowPanel</name>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>minor</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>mäßig</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>severe</source>
+        <translation>schwer</translation>
+    </message>
+    <message>
+        <source>extreme</source>
+        <translation>extrem</translation>
+    </message>
+    <message>
+        <source>Radio now</source>
+        <translation>Funk jetzt</translation>
+    </message>
+    <message>
+        <source>Solar flux and A index:</source>
+        <translation>Solarflux und A-Index:</translation>
+    </message>
+    <message>
+        <source>K index:</source>
+        <translation>K-Index:</translation>
+    </message>
+    <message>
+        <source>Radio blackouts now:</source>
+        <translation>Funkausfälle jetzt:</translation>
+    </message>
+    <message>
+        <source>Flare absorption here:</source>
+        <translation>Flare-Absorption hier:</translation>
+    </message>
+    <message>
+        <source>NOAA&apos;s radio blackout scale, from the X-ray flux</source>
+        <translation>Die NOAA-Skala der Funkausfälle, aus dem Röntgenfluss</translation>
+    </message>
+    <message>
+        <source>ddd d MMM HH:mm</source>
+        <comment>a time of Radio now, as Qt&apos;s format</comment>
+        <translation>ddd d. MMM HH:mm</translation>
+    </message>
+    <message>
+        <source>%1 UTC</source>
+        <translation>%1 UTC</translation>
+    </message>
+    <message>
+        <source>No geophysical alert message yet: it comes with the bulletins.</source>
+        <translation>Noch keine geophysikalische Warnmeldung: Sie kommt mit den Bulletins.</translation>
+    </message>
+    <message>
+        <source>The geophysical alert message cannot be read: %1</source>
+        <translation>Die geophysikalische Warnmeldung kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a day of Radio now, as Qt&apos;s format</comment>
+        <translation>ddd d. MMM</translation>
+    </message>
+    <message>
+        <source>Solar flux %1, A index %2, for %3</source>
+        <translation>Solarflux %1, A-Index %2, für %3</translation>
+    </message>
+    <message>
+        <source>From WWV&apos;s geophysical alert message of %1</source>
+        <translation>Aus der geophysikalischen Warnmeldung von WWV vom %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 um %2</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;place&quot;&gt;Set your place&lt;/a&gt; in the preferences to see how far up the bands a flare reaches there.</source>
+        <translation>&lt;a href=&quot;place&quot;&gt;Legen Sie Ihren Ort&lt;/a&gt; in den Einstellungen fest, um zu sehen, wie weit ein Flare dort in die Bänder hinaufreicht.</translation>
+    </message>
+    <message>
+        <source>unknown: no X-ray reading yet</source>
+        <translation>unbekannt: noch kein Röntgenwert</translation>
+    </message>
+    <message>
+        <source>X-ray flux of %1</source>
+        <translation>Röntgenfluss von %1</translation>
+    </message>
+    <message>
+        <source>night side, no flare absorption</source>
+        <translation>Nachtseite, keine Flare-Absorption</translation>
+    </message>
+    <message>
+        <source>up to %1 MHz</source>
+        <translation>bis %1 MHz</translation>
     </message>
 </context>
 <context>
