@@ -709,10 +709,6 @@ Unterbefehle, die keine Anzeige brauchen:
         <translation>Süden</translation>
     </message>
     <message>
-        <source>OVATION forecast for %1, night side shaded</source>
-        <translation>OVATION-Vorhersage für %1, Nachtseite schattiert</translation>
-    </message>
-    <message>
         <source>No aurora grid read yet</source>
         <translation>Noch keine Polarlichtkarte gelesen</translation>
     </message>
@@ -727,6 +723,10 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>The Kp forecast does not reach the night of %1</source>
         <translation>Die Kp-Vorhersage reicht nicht bis zur Nacht vom %1</translation>
+    </message>
+    <message>
+        <source>OVATION forecast for %1 (%2 UTC), night side shaded</source>
+        <translation>OVATION-Vorhersage für %1 (%2 UTC), Nachtseite schattiert</translation>
     </message>
 </context>
 <context>
@@ -2358,16 +2358,16 @@ Unterbefehle, die keine Anzeige brauchen:
         <translation>unbekannt: noch kein Röntgenwert</translation>
     </message>
     <message>
-        <source>X-ray flux of %1</source>
-        <translation>Röntgenfluss von %1</translation>
-    </message>
-    <message>
         <source>night side, no flare absorption</source>
         <translation>Nachtseite, keine Flare-Absorption</translation>
     </message>
     <message>
         <source>up to %1 MHz</source>
         <translation>bis %1 MHz</translation>
+    </message>
+    <message>
+        <source>X-ray flux:</source>
+        <translation>Röntgenfluss:</translation>
     </message>
 </context>
 <context>

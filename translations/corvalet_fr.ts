@@ -709,10 +709,6 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <translation>sud</translation>
     </message>
     <message>
-        <source>OVATION forecast for %1, night side shaded</source>
-        <translation>Prévision OVATION pour %1, côté nuit ombré</translation>
-    </message>
-    <message>
         <source>No aurora grid read yet</source>
         <translation>Aucune grille d’aurores lue pour l’instant</translation>
     </message>
@@ -727,6 +723,10 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>The Kp forecast does not reach the night of %1</source>
         <translation>La prévision de Kp ne va pas jusqu’à la nuit du %1</translation>
+    </message>
+    <message>
+        <source>OVATION forecast for %1 (%2 UTC), night side shaded</source>
+        <translation>Prévision OVATION pour %1 (%2 UTC), côté nuit ombré</translation>
     </message>
 </context>
 <context>
@@ -2358,16 +2358,16 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <translation>inconnue : pas encore de mesure des rayons X</translation>
     </message>
     <message>
-        <source>X-ray flux of %1</source>
-        <translation>Flux X de %1</translation>
-    </message>
-    <message>
         <source>night side, no flare absorption</source>
         <translation>côté nuit, pas d’absorption due aux éruptions</translation>
     </message>
     <message>
         <source>up to %1 MHz</source>
         <translation>jusqu’à %1 MHz</translation>
+    </message>
+    <message>
+        <source>X-ray flux:</source>
+        <translation>Flux X :</translation>
     </message>
 </context>
 <context>

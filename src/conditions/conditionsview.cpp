@@ -157,7 +157,8 @@ void ConditionsView::showPanels(qint64 now)
 {
     _daysAhead->showBulletins(_bulletins, now);
     const Feeds::RadioNow radio = Feeds::radioNow(_bulletins.wwv.value, _conditions.scales, _conditions.xray, _place);
-    _radioNow->showRadio(radio, _bulletins.wwv, _place.has_value());
+    _radioNow->showRadio(radio, _bulletins.wwv, _conditions.xray ? _conditions.xray->flareClass : QString(),
+                         _place.has_value());
 }
 
 void ConditionsView::followSetting(const QString &key)

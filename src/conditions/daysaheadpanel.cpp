@@ -78,7 +78,9 @@ void DaysAheadChart::setDays(const QList<Feeds::OutlookDay> &days, const QDate &
         if (_days[index].date == today)
             _today = index;
     }
-    _hoveredDay = -1;
+    // Drawn again each minute: the pointer's day stays while the row holds it.
+    if (_hoveredDay >= _days.size())
+        _hoveredDay = -1;
     update();
     Q_EMIT hoveredChanged();
 }
@@ -87,9 +89,16 @@ void DaysAheadChart::setForecastBins(const QList<Feeds::ForecastKp> &bins, qint6
 {
     _bins = bins;
     _now = now;
-    _hoveredBin = -1;
+    if (_hoveredBin >= _bins.size())
+        _hoveredBin = -1;
     update();
     Q_EMIT hoveredChanged();
+}
+
+void DaysAheadChart::setDaysMessage(const QString &message)
+{
+    _daysMessage = message;
+    update();
 }
 
 void DaysAheadChart::setUtc(bool utc)
@@ -256,7 +265,11 @@ bool DaysAheadChart::event(QEvent *event)
         QToolTip::hideText();
         event->ignore();
     } else {
-        QToolTip::showText(help->globalPos(), text, this);
+        // Above the chart, so that the readout under it stays in sight.
+        const int lines = int(text.count(QLatin1Char('\n'))) + 1;
+        const int height = lines * QFontMetrics(QToolTip::font()).height() + 12;
+        const QPoint above(help->pos().x(), int(layout().flux.top()) - height - 16);
+        QToolTip::showText(mapToGlobal(above), text, this);
     }
     return true;
 }
@@ -269,6 +282,10 @@ void DaysAheadChart::paintEvent(QPaintEvent *)
     if (!_days.isEmpty()) {
         drawDays(painter, areas);
         drawFlux(painter, areas);
+    } else if (!_daysMessage.isEmpty()) {
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.drawText(areas.flux.united(areas.cells).adjusted(8, 0, -8, 0), Qt::AlignCenter | Qt::TextWordWrap,
+                         _daysMessage);
     }
     if (!_bins.isEmpty())
         drawBins(painter, areas);
@@ -381,6 +398,12 @@ void DaysAheadChart::drawBins(QPainter &painter, const Layout &areas) const
     // The G1 line (Kp 5).
     const double g1 = areas.bins.bottom() - areas.bins.height() * 5 / 9;
     painter.drawLine(QPointF(areas.bins.left(), g1), QPointF(areas.bins.right(), g1));
+    const QString g1Label = QStringLiteral("G1");
+    QColor labelColour = text;
+    labelColour.setAlpha(140);
+    painter.setPen(labelColour);
+    painter.drawText(QPointF(areas.bins.right() - metrics.horizontalAdvance(g1Label), g1 - 3), g1Label);
+    painter.setPen(QPen(grid, 1));
     painter.drawLine(areas.bins.bottomLeft(), areas.bins.bottomRight());
     for (int index = 0; index < _bins.size(); ++index) {
         const bool past = _bins[index].start.toSecsSinceEpoch() + kBinSeconds <= _now;
@@ -441,7 +464,7 @@ void DaysAheadPanel::setUtc(bool utc)
 void DaysAheadPanel::showBulletins(const Measurements::BulletinCopies &copies, qint64 now)
 {
     const QDate today = QDateTime::fromSecsSinceEpoch(now, Qt::UTC).date();
-    QStringList problems;
+    QString outlookProblem;
     const Measurements::BulletinCopy<Feeds::Outlook> &outlook = copies.outlook;
     if (outlook.value && Measurements::outlookCurrent(*outlook.value, today)) {
         _chart->setDays(outlook.value->days, today);
@@ -452,30 +475,42 @@ void DaysAheadPanel::showBulletins(const Measurements::BulletinCopies &copies, q
         _chart->setDays({}, today);
         _caption->clear();
         if (outlook.value)
-            problems << tr("The last 27-day outlook (issued %1) ends before today.")
-                            .arg(dayName(outlook.value->issued.date()));
+            outlookProblem =
+                tr("The last 27-day outlook (issued %1) ends before today.").arg(dayName(outlook.value->issued.date()));
         else if (outlook.missing)
-            problems << tr("No 27-day outlook yet: it comes with the bulletins.");
+            outlookProblem = tr("No 27-day outlook yet: it comes with the bulletins.");
         else
-            problems << tr("The 27-day outlook cannot be read: %1").arg(outlook.problem);
+            outlookProblem = tr("The 27-day outlook cannot be read: %1").arg(outlook.problem);
     }
+    QString forecastProblem;
     const Measurements::BulletinCopy<Feeds::ThreeDayForecast> &forecast = copies.forecast;
     if (forecast.value && Measurements::forecastCurrent(*forecast.value, today)) {
         _chart->setForecastBins(forecast.value->kp, now);
     } else {
         _chart->setForecastBins({}, now);
         if (forecast.value)
-            problems << tr("The last 3-day forecast (issued %1) ends before today.")
-                            .arg(dayName(forecast.value->issued.date()));
+            forecastProblem = tr("The last 3-day forecast (issued %1) ends before today.")
+                                  .arg(dayName(forecast.value->issued.date()));
         else if (forecast.missing)
-            problems << tr("No 3-day forecast yet: it comes with the bulletins.");
+            forecastProblem = tr("No 3-day forecast yet: it comes with the bulletins.");
         else
-            problems << tr("The 3-day forecast cannot be read: %1").arg(forecast.problem);
+            forecastProblem = tr("The 3-day forecast cannot be read: %1").arg(forecast.problem);
     }
-    _chart->setVisible(!_chart->days().isEmpty() || !_chart->bins().isEmpty());
+    QStringList problems;
+    for (const QString &problem : {outlookProblem, forecastProblem}) {
+        if (!problem.isEmpty())
+            problems << problem;
+    }
+    _problems = problems.join(QLatin1Char('\n'));
+    // With the forecast's bins drawn, the outlook's problem takes the room
+    // of its days; without either, the chart goes and the lines say why.
+    const bool chartShown = !_chart->days().isEmpty() || !_chart->bins().isEmpty();
+    _chart->setVisible(chartShown);
+    _chart->setDaysMessage(chartShown ? outlookProblem : QString());
+    const QString below = chartShown ? forecastProblem : _problems;
     _caption->setVisible(!_caption->text().isEmpty());
-    _message->setText(problems.join(QLatin1Char('\n')));
-    _message->setVisible(!problems.isEmpty());
+    _message->setText(below);
+    _message->setVisible(!below.isEmpty());
     showReadout();
 }
 

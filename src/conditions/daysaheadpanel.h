@@ -31,6 +31,9 @@ public:
     // The forecast's 3-hour bins (none: the part is left out) and now, UTC seconds.
     void setForecastBins(const QList<Feeds::ForecastKp> &bins, qint64 now);
     void setUtc(bool utc);
+    // Said where the days would be while there are none.
+    void setDaysMessage(const QString &message);
+    QString daysMessage() const { return _daysMessage; }
 
     const QList<Feeds::OutlookDay> &days() const { return _days; }
     const QList<Feeds::ForecastKp> &bins() const { return _bins; }
@@ -78,6 +81,7 @@ private:
 
     QList<Feeds::OutlookDay> _days;
     QList<Feeds::ForecastKp> _bins;
+    QString _daysMessage;
     std::optional<int> _today;
     qint64 _now = 0;
     bool _utc = false;
@@ -100,7 +104,9 @@ public:
     void setUtc(bool utc);
 
     DaysAheadChart *chart() const { return _chart; }
-    // Why the outlook or the forecast is not drawn; empty when both are.
+    // Why the outlook or the forecast is not drawn, a line each; empty when
+    // both are. Said in the chart's room for the days, else under it.
+    QString problems() const { return _problems; }
     QLabel *messageField() const { return _message; }
     QLabel *readoutField() const { return _readout; }
 
@@ -111,4 +117,5 @@ private:
     QLabel *_caption;
     QLabel *_message;
     QLabel *_readout;
+    QString _problems;
 };

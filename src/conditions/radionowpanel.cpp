@@ -30,7 +30,6 @@ QLabel *valueLabel(QWidget *parent, const char *name)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
-    label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
@@ -40,7 +39,7 @@ QLabel *valueLabel(QWidget *parent, const char *name)
 RadioNowPanel::RadioNowPanel(QWidget *parent)
     : QGroupBox(tr("Radio now"), parent), _indices(valueLabel(this, "radioIndices")),
       _kIndex(valueLabel(this, "radioKIndex")), _level(valueLabel(this, "radioLevel")),
-      _absorption(valueLabel(this, "radioAbsorption"))
+      _absorption(valueLabel(this, "radioAbsorption")), _xray(valueLabel(this, "radioXRay"))
 {
     setObjectName(QStringLiteral("radioNow"));
     _absorption->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse |
@@ -52,7 +51,8 @@ RadioNowPanel::RadioNowPanel(QWidget *parent)
     form->addRow(tr("K index:"), _kIndex);
     form->addRow(tr("Radio blackouts now:"), _level);
     form->addRow(tr("Flare absorption here:"), _absorption);
-    showRadio({}, {}, false);
+    form->addRow(tr("X-ray flux:"), _xray);
+    showRadio({}, {}, {}, false);
 }
 
 void RadioNowPanel::setUtc(bool utc)
@@ -63,9 +63,10 @@ void RadioNowPanel::setUtc(bool utc)
 }
 
 void RadioNowPanel::showRadio(const Feeds::RadioNow &radio, const Measurements::BulletinCopy<Feeds::WwvIndices> &wwv,
-                              bool placeSet)
+                              const QString &xrayClass, bool placeSet)
 {
     _radio = radio;
+    _xrayClass = xrayClass;
     _wwv = wwv;
     _placeSet = placeSet;
     showIndices();
@@ -108,6 +109,14 @@ void RadioNowPanel::showIndices()
 
 void RadioNowPanel::showAbsorption()
 {
+    // The reading's time in sight: a stale one must not pass for now.
+    if (_radio.time.isValid())
+        _xray->setText(tr("%1 at %2").arg(_xrayClass, timeText(_radio.time)));
+    else
+        _xray->setText(tr("unknown"));
+    _xray->setToolTip(_utc || !_radio.time.isValid()
+                          ? QString()
+                          : _radio.time.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm 'UTC'")));
     _absorption->setToolTip({});
     if (!_placeSet) {
         _absorption->setText(
@@ -119,10 +128,6 @@ void RadioNowPanel::showAbsorption()
         _absorption->setText(tr("unknown: no X-ray reading yet"));
         return;
     }
-    const QString time = tr("X-ray flux of %1").arg(timeText(_radio.time));
-    _absorption->setToolTip(_utc ? time
-                                 : time + QLatin1Char('\n') +
-                                       _radio.time.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm 'UTC'")));
     if (!*_radio.sunlit)
         _absorption->setText(tr("night side, no flare absorption"));
     else if (*_radio.absorptionMHz < 1.0)

@@ -19,15 +19,17 @@ class RadioNowPanel : public QGroupBox
 public:
     explicit RadioNowPanel(QWidget *parent = nullptr);
 
-    // `wwv` says why the indices are missing, when they are.
+    // `wwv` says why the indices are missing, when they are; `xrayClass`
+    // names the X-ray reading's flux ("B3.7").
     void showRadio(const Feeds::RadioNow &radio, const Measurements::BulletinCopy<Feeds::WwvIndices> &wwv,
-                   bool placeSet);
+                   const QString &xrayClass, bool placeSet);
     void setUtc(bool utc);
 
     QLabel *indicesField() const { return _indices; }
     QLabel *kIndexField() const { return _kIndex; }
     QLabel *levelField() const { return _level; }
     QLabel *absorptionField() const { return _absorption; }
+    QLabel *xrayField() const { return _xray; }
 
 Q_SIGNALS:
     // The hint to set a place was followed.
@@ -40,10 +42,12 @@ private:
 
     Feeds::RadioNow _radio;
     Measurements::BulletinCopy<Feeds::WwvIndices> _wwv;
+    QString _xrayClass;
     bool _placeSet = false;
     bool _utc = false;
     QLabel *_indices;
     QLabel *_kIndex;
     QLabel *_level;
     QLabel *_absorption;
+    QLabel *_xray;
 };

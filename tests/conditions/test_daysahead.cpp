@@ -72,7 +72,7 @@ struct ShownView
 Feeds::Conditions withXRay(double flux, const char *time)
 {
     Feeds::Conditions conditions;
-    conditions.xray = Feeds::XRay{utc(time), flux, QString()};
+    conditions.xray = Feeds::XRay{utc(time), flux, flux >= 1e-4 ? QStringLiteral("X1.0") : QStringLiteral("B2.0")};
     conditions.scales = Feeds::Scales{utc(time), 0, 0, flux >= 1e-4 ? 3 : 0, {}};
     return conditions;
 }
@@ -125,7 +125,7 @@ private Q_SLOTS:
         QCOMPARE(shown.chart().days().first().date, QDate(2026, 11, 2));
         QCOMPARE(shown.chart().days().last().date, QDate(2026, 11, 28));
         QCOMPARE(shown.chart().todayIndex(), std::optional<int>(today));
-        QVERIFY(!shown.view->daysAheadPanel()->messageField()->text().contains(QStringLiteral("27-day")));
+        QVERIFY(!shown.view->daysAheadPanel()->problems().contains(QStringLiteral("27-day")));
         // Unhovered, the readout tells of today.
         QVERIFY(shown.view->daysAheadPanel()->readoutField()->text().startsWith(QStringLiteral("Today, ")));
     }
@@ -234,11 +234,14 @@ private Q_SLOTS:
         DaysAheadPanel &panel = *shown.view->daysAheadPanel();
         QVERIFY(panel.chart()->days().isEmpty());
         QVERIFY(!panel.chart()->todayIndex());
-        QVERIFY(panel.messageField()->isVisible());
-        QVERIFY2(panel.messageField()->text().startsWith(message), qPrintable(panel.messageField()->text()));
+        QVERIFY2(panel.problems().startsWith(message), qPrintable(panel.problems()));
         const bool forecastCurrent = now.startsWith(QLatin1String("2026-11-04"));
         QCOMPARE(panel.chart()->bins().size(), forecastCurrent ? 24 : 0);
         QCOMPARE(panel.chart()->isVisible(), forecastCurrent);
+        // Said in sight: in the days' room beside the bins, else under the panel's title.
+        const QString said = forecastCurrent ? panel.chart()->daysMessage() : panel.messageField()->text();
+        QVERIFY2(said.startsWith(message), qPrintable(said));
+        QCOMPARE(panel.messageField()->isVisible(), !forecastCurrent);
     }
 
     // A bulletin stored anew is read again; another file is no reason to.
@@ -313,6 +316,10 @@ private Q_SLOTS:
         const RadioNowPanel &radio = *shown.view->radioNowPanel();
         QVERIFY2(radio.absorptionField()->text().contains(absorption), qPrintable(radio.absorptionField()->text()));
         QCOMPARE(radio.levelField()->text(), level);
+        // The reading's time in local time, its UTC in the tooltip.
+        QCOMPARE(radio.xrayField()->text(), (flux >= 1e-4 ? QStringLiteral("X1.0") : QStringLiteral("B2.0")) +
+                                                QStringLiteral(" at Wed 4 Nov 13:29"));
+        QCOMPARE(radio.xrayField()->toolTip(), QStringLiteral("2026-11-04 12:29 UTC"));
     }
 
     void radioNowWithoutTheAlertMessage()
