@@ -4,6 +4,7 @@
 
 #include "platform/translations.h"
 
+#include <QDateTime>
 #include <QFormLayout>
 #include <QLabel>
 
@@ -32,6 +33,12 @@ QLabel *valueLabel(QWidget *parent, const char *name)
     label->setObjectName(QLatin1String(name));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
+}
+
+// The tooltips' UTC form, the same in every language.
+QString utcText(const QDateTime &time)
+{
+    return time.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm 'UTC'"));
 }
 
 } // namespace
@@ -101,10 +108,10 @@ void RadioNowPanel::showIndices()
         windowLocale().toString(indices.indicesDay, tr("ddd d MMM", "a day of Radio now, as Qt's format"));
     _indices->setText(
         tr("Solar flux %1, A index %2, for %3").arg(number(indices.solarFlux, 0), number(indices.aIndex, 0), day));
-    _indices->setToolTip(tr("From WWV's geophysical alert message of %1").arg(timeText(indices.issued)));
+    const QString issued = tr("From WWV's geophysical alert message of %1").arg(timeText(indices.issued));
+    _indices->setToolTip(_utc ? issued : issued + QLatin1Char('\n') + utcText(indices.issued));
     _kIndex->setText(tr("%1 at %2").arg(kNumber(indices.kIndex), timeText(indices.kIndexTime)));
-    _kIndex->setToolTip(
-        _utc ? QString() : tr("%1 UTC").arg(indices.kIndexTime.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
+    _kIndex->setToolTip(_utc ? QString() : utcText(indices.kIndexTime));
 }
 
 void RadioNowPanel::showAbsorption()
@@ -114,9 +121,7 @@ void RadioNowPanel::showAbsorption()
         _xray->setText(tr("%1 at %2").arg(_xrayClass, timeText(_radio.time)));
     else
         _xray->setText(tr("unknown"));
-    _xray->setToolTip(_utc || !_radio.time.isValid()
-                          ? QString()
-                          : _radio.time.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm 'UTC'")));
+    _xray->setToolTip(_utc || !_radio.time.isValid() ? QString() : utcText(_radio.time));
     _absorption->setToolTip({});
     if (!_placeSet) {
         _absorption->setText(

@@ -278,7 +278,7 @@ private Q_SLOTS:
         RadioNowPanel &radio = *shown.view->radioNowPanel();
         QCOMPARE(radio.indicesField()->text(), QStringLiteral("Solar flux 100, A index 5, for Tue 3 Nov"));
         QCOMPARE(radio.kIndexField()->text(), kIndex);
-        QCOMPARE(radio.kIndexField()->toolTip().isEmpty(), utc);
+        QCOMPARE(radio.kIndexField()->toolTip(), utc ? QString() : QStringLiteral("2026-11-03 21:00 UTC"));
     }
 
     // The absorption at the place, from the feeds' X-ray reading: X1 near
