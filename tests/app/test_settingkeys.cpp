@@ -98,6 +98,7 @@ private Q_SLOTS:
         row(FeedKeys::ShowConditionsStrip, "showConditionsStrip", "1");
         row(FeedKeys::ShowInPanel, "showInPanel", "0");
         row(FeedKeys::FetchCloudForecast, "fetchCloudForecast", "0");
+        row(FeedKeys::ShowRadioConditions, "showRadioConditions", "1");
         using namespace NotificationKeys;
         row(Enabled, "notifyEnabled", "1");
         row(Kp, "notifyKp", "5");
