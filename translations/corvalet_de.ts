@@ -625,10 +625,6 @@ Unterbefehle, die keine Anzeige brauchen:
         <translation>Süden</translation>
     </message>
     <message>
-        <source>OVATION forecast for %1, night side shaded</source>
-        <translation>OVATION-Vorhersage für %1, Nachtseite schattiert</translation>
-    </message>
-    <message>
         <source>No aurora grid read yet</source>
         <translation>Noch keine Polarlichtkarte gelesen</translation>
     </message>
@@ -643,6 +639,10 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>The Kp forecast does not reach the night of %1</source>
         <translation>Die Kp-Vorhersage reicht nicht bis zur Nacht vom %1</translation>
+    </message>
+    <message>
+        <source>OVATION forecast for %1 (%2 UTC), night side shaded</source>
+        <translation>OVATION-Vorhersage für %1 (%2 UTC), Nachtseite schattiert</translation>
     </message>
 </context>
 <context>
@@ -2019,8 +2019,8 @@ Unterbefehle, die keine Anzeige brauchen:
         <translation>KW-Funkau&amp;sfall:</translation>
     </message>
     <message>
-        <source>at your place: the highest frequency a flare blacks out there</source>
-        <translation>an Ihrem Ort: die höchste Frequenz, die ein Flare dort ausfallen lässt</translation>
+        <source>at your place, on the sunlit side</source>
+        <translation>an Ihrem Ort, auf der Tagseite</translation>
     </message>
 </context>
 <context>

@@ -625,10 +625,6 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <translation>sud</translation>
     </message>
     <message>
-        <source>OVATION forecast for %1, night side shaded</source>
-        <translation>Prévision OVATION pour %1, côté nuit ombré</translation>
-    </message>
-    <message>
         <source>No aurora grid read yet</source>
         <translation>Aucune grille d’aurores lue pour l’instant</translation>
     </message>
@@ -643,6 +639,10 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>The Kp forecast does not reach the night of %1</source>
         <translation>La prévision de Kp ne va pas jusqu’à la nuit du %1</translation>
+    </message>
+    <message>
+        <source>OVATION forecast for %1 (%2 UTC), night side shaded</source>
+        <translation>Prévision OVATION pour %1 (%2 UTC), côté nuit ombré</translation>
     </message>
 </context>
 <context>
@@ -2019,8 +2019,8 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <translation>Coupure ra&amp;dio HF :</translation>
     </message>
     <message>
-        <source>at your place: the highest frequency a flare blacks out there</source>
-        <translation>à votre lieu : la plus haute fréquence qu’une éruption y coupe</translation>
+        <source>at your place, on the sunlit side</source>
+        <translation>à votre lieu, du côté jour</translation>
     </message>
 </context>
 <context>

@@ -98,7 +98,9 @@ void ConditionsStrip::setRadioShown(bool shown)
 
 void ConditionsStrip::addRadioLine(ConditionItem &item) const
 {
-    if (!_radioShown || item.key != QLatin1String("xray") || !_conditions.xray || !_conditions.xray->hasReading())
+    // A stale reading says nothing of the bands now.
+    if (!_radioShown || item.key != QLatin1String("xray") || item.stale || !_conditions.xray ||
+        !_conditions.xray->hasReading())
         return;
     const QString line = radioLine(radioNow(std::nullopt, _conditions.scales, _conditions.xray, _place));
     if (!line.isEmpty())

@@ -90,7 +90,10 @@ QString radioPlainLine(const Conditions &conditions, const std::optional<WwvIndi
         if (wwv->issued.isValid())
             parts.append(ageText(std::max<qint64>(0, wwv->issued.secsTo(now))));
     }
-    if (const QString line = radioLine(radioAt(conditions, wwv, place)); !line.isEmpty())
+    // As in the strip: a stale X-ray reading says nothing of the bands now.
+    const std::optional<XRay> xray = xrayReading(conditions);
+    const bool fresh = xray && xray->time.secsTo(now) <= 2 * 60 * qint64(feedInfo(Feed::XRays).cadenceMinutes);
+    if (const QString line = fresh ? radioLine(radioAt(conditions, wwv, place)) : QString(); !line.isEmpty())
         parts.append(line);
     return parts.join(QStringLiteral(" \u00b7 "));
 }

@@ -29,9 +29,9 @@ QJsonValue radioJson(const Conditions &conditions, const std::optional<WwvIndice
 // issued, past days among them; null without one.
 QJsonValue outlookJson(const std::optional<Outlook> &outlook);
 
-// The plain form's line: "Solar flux 100, A 5, K 1.67 · 2 h", then the X-ray
-// tooltip's radio line at the place when there is one; empty when nothing is
-// known.
+// The plain form's line: "Solar flux 100, A 5, K 1.67 · 2 h", then, for a
+// fresh X-ray reading, the X-ray tooltip's radio line at the place; empty when
+// nothing is known.
 QString radioPlainLine(const Conditions &conditions, const std::optional<WwvIndices> &wwv,
                        const std::optional<Sky::GeoPoint> &place, const QDateTime &now);
 

@@ -209,8 +209,7 @@ void NotificationsPage::buildFields()
     addRow(form, tr("A&urora tonight:"), _auroraTonightField,
            row(this, {_auroraTonightField, note(this, tr("once a night, from noon"))}));
     addRow(form, tr("&HF radio blackout:"), _radioButton,
-           row(this, {_radioButton, _radioMHzField,
-                      note(this, tr("at your place: the highest frequency a flare blacks out there"))}));
+           row(this, {_radioButton, _radioMHzField, note(this, tr("at your place, on the sunlit side"))}));
     form->addRow(QString(), _auroraNote);
     form->addRow(tr("Eclipses:"), _eclipseButton);
     addRow(form, tr("&Quiet hours:"), _quietHoursButton,

@@ -408,7 +408,7 @@ private Q_SLOTS:
     }
 
     // The X-ray value's tooltip ends with HF radio at the place, unless the
-    // radio conditions are hidden. On 2026-06-21 at 12:00 UTC the Sun stands
+    // radio conditions are hidden or the reading is stale. On 2026-06-21 at 12:00 UTC the Sun stands
     // nearly overhead at 23.4 N 0.3 E and far below the horizon at 23.4 S 180 E.
     void xrayToolTipTellsTheRadioHere_data()
     {
@@ -416,11 +416,14 @@ private Q_SLOTS:
         QTest::addColumn<double>("latitude");
         QTest::addColumn<double>("longitude");
         QTest::addColumn<bool>("radioShown");
+        QTest::addColumn<int>("ageMinutes");
         QTest::addColumn<QString>("line");
-        QTest::newRow("under the Sun") << true << 23.4 << 0.3 << true << "HF: absorption up to 22 MHz here (R2)";
-        QTest::newRow("night side") << true << -23.4 << 180.0 << true << "HF: night side, no flare absorption";
-        QTest::newRow("no place") << false << 0.0 << 0.0 << true << "";
-        QTest::newRow("hidden") << true << 23.4 << 0.3 << false << "";
+        QTest::newRow("under the Sun") << true << 23.4 << 0.3 << true << 1 << "HF: absorption up to 22 MHz here (R2)";
+        QTest::newRow("night side") << true << -23.4 << 180.0 << true << 1 << "HF: night side, no flare absorption";
+        QTest::newRow("no place") << false << 0.0 << 0.0 << true << 1 << "";
+        QTest::newRow("hidden") << true << 23.4 << 0.3 << false << 1 << "";
+        // Greyed: the reading says nothing of the bands now.
+        QTest::newRow("an hour old") << true << 23.4 << 0.3 << true << 60 << "";
     }
     void xrayToolTipTellsTheRadioHere()
     {
@@ -428,10 +431,11 @@ private Q_SLOTS:
         QFETCH(double, latitude);
         QFETCH(double, longitude);
         QFETCH(bool, radioShown);
+        QFETCH(int, ageMinutes);
         QFETCH(QString, line);
         const QDateTime noon(QDate(2026, 6, 21), QTime(12, 0), Qt::UTC);
         Clock clock;
-        clock.setNow(noon.addSecs(60));
+        clock.setNow(noon.addSecs(60 * ageMinutes));
         ConditionsStrip strip(clock);
         Feeds::Conditions conditions;
         conditions.xray = Feeds::XRay{noon, 5e-5, QStringLiteral("M5.0")};
