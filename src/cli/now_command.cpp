@@ -294,9 +294,12 @@ int runNowCommand(int argc, char **argv)
         conditions = reader.conditions();
     }
 
-    // The bulletins' copies: those just fetched, or those stored before.
+    // The bulletins' copies, those just fetched or those stored before; the
+    // waybar module has no radio part.
     const Feeds::BulletinValues bulletins =
-        Feeds::readBulletinCopies(dataFolder, [&log](const QString &message) { log.addErrorToLog(message); });
+        arguments->form == Form::Waybar
+            ? Feeds::BulletinValues()
+            : Feeds::readBulletinCopies(dataFolder, [&log](const QString &message) { log.addErrorToLog(message); });
     writeBytes(stdout, output(conditions, bulletins, arguments->form, Clock().now()));
     return standardOutputWritten("corvalet now") ? Printed : Failed;
 }
