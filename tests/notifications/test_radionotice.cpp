@@ -167,6 +167,15 @@ private Q_SLOTS:
         QCOMPARE(risen[0].category, QStringLiteral("x-corvalet.radio"));
         QCOMPARE(radioEvents(engine).size(), 1);
 
+        // Kept across a restart: the same level is not told again.
+        EventEngine restarted(radioOn(10));
+        const std::optional<EngineState> state = StateFile::fromBytes(engine.stateBytes(), now);
+        QVERIFY(state);
+        restarted.restore(*state);
+        QCOMPARE(eventTitle(radioEvents(restarted).value(0)), QStringLiteral("Radio blackout at Tropic: up to 18 MHz"));
+        QVERIFY(
+            radioNotices(restarted.update(xrays(now.addSecs(60), 2.2e-5), now.addSecs(60), kUnderTheSun)).isEmpty());
+
         // Quiet again: the event goes on for three hours below, then ends
         // with its last minute at the threshold.
         const QDateTime lastReached = now;
