@@ -1907,6 +1907,14 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>Aurora possible tonight at %1, %2–%3</source>
         <translation>Polarlicht heute Nacht möglich in %1, %2–%3</translation>
     </message>
+    <message>
+        <source>Radio blackout at %1: up to %2</source>
+        <translation>Funkausfall in %1: bis %2</translation>
+    </message>
+    <message>
+        <source>The flare&apos;s absorption blacks out HF radio up to %1 on the sunlit side, at its highest at %2 (since %3)</source>
+        <translation>Die Dämpfung durch den Flare legt den Kurzwellenfunk auf der Tagseite bis %1 lahm, am stärksten um %2 (seit %3)</translation>
+    </message>
 </context>
 <context>
     <name>NotificationsPage</name>
@@ -2082,6 +2090,22 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>once a night, from noon</source>
         <translation>einmal pro Nacht, ab Mittag</translation>
     </message>
+    <message>
+        <source>When it reaches</source>
+        <translation>Ab</translation>
+    </message>
+    <message>
+        <source> MHz</source>
+        <translation> MHz</translation>
+    </message>
+    <message>
+        <source>&amp;HF radio blackout:</source>
+        <translation>KW-Funkau&amp;sfall:</translation>
+    </message>
+    <message>
+        <source>at your place, on the sunlit side</source>
+        <translation>an Ihrem Ort, auf der Tagseite</translation>
+    </message>
 </context>
 <context>
     <name>PanelIcon</name>
@@ -2234,6 +2258,14 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>Fetch the cloud forecast for this place from Open-Meteo (sends the place&apos;s latitude and longitude, rounded to 0.1°)</source>
         <translation>Die Wolkenvorhersage für diesen Ort von Open-Meteo abrufen (sendet Breite und Länge des Orts, auf 0,1° gerundet)</translation>
     </message>
+    <message>
+        <source>Sho&amp;w radio conditions</source>
+        <translation>Funkbedin&amp;gungen anzeigen</translation>
+    </message>
+    <message>
+        <source>The HF radio conditions at your place: the solar flux, the A and K indices and how far up the bands a flare blacks out radio</source>
+        <translation>Die Kurzwellen-Funkbedingungen an Ihrem Ort: der Solarflux, die A- und K-Indizes und wie weit hinauf ein Flare die Bänder ausfallen lässt</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -2259,6 +2291,10 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>HF: absorption up to %1 MHz here%2</source>
         <translation>KW: Dämpfung hier bis %1 MHz%2</translation>
+    </message>
+    <message>
+        <source>Solar flux %1, A %2, K %3</source>
+        <translation>Solarflux %1, A %2, K %3</translation>
     </message>
 </context>
 <context>
@@ -2439,6 +2475,10 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>%1 at %2</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Radio blackout at your place</source>
+        <translation>Funkausfall an Ihrem Ort</translation>
     </message>
 </context>
 <context>
@@ -2700,20 +2740,6 @@ Ressourcenordners) in den Datenordner, je Datei ein Download nach dem anderen.</
         <translation>„%1“ nicht lesbar: %2</translation>
     </message>
     <message>
-        <source>Prints the space-weather conditions from the feeds&apos; copies in the data folder
-(no network unless --fetch), one line per value with its age.</source>
-        <translation>Gibt das Weltraumwetter aus den Kopien der Datenquellen im Datenordner aus
-(ohne Netz, außer mit --fetch), eine Zeile je Wert mit seinem Alter.</translation>
-    </message>
-    <message>
-        <source>The resource folder to take DataNow.plist from.</source>
-        <translation>Der Ressourcenordner, aus dem DataNow.plist stammt.</translation>
-    </message>
-    <message>
-        <source>Download the feeds first and store them.</source>
-        <translation>Die Datenquellen zuerst herunterladen und speichern.</translation>
-    </message>
-    <message>
         <source>Print one JSON object.</source>
         <translation>Ein JSON-Objekt ausgeben.</translation>
     </message>
@@ -2866,6 +2892,22 @@ Zeiten in UTC). NAME ist eine von %1.</translation>
     <message>
         <source>--since takes a date (2026-11-03) or a UTC time (2026-11-03T12:00:00Z)</source>
         <translation>--since erwartet ein Datum (2026-11-03) oder eine UTC-Zeit (2026-11-03T12:00:00Z)</translation>
+    </message>
+    <message>
+        <source>Prints the space-weather conditions from the feeds&apos; copies in the data folder
+(no network unless --fetch), one line per value with its age, and the HF radio
+conditions from the bulletins&apos; copies.</source>
+        <translation>Gibt das Weltraumwetter aus den Kopien der Datenquellen im Datenordner aus
+(ohne Netz, außer mit --fetch), eine Zeile je Wert mit seinem Alter, und die
+Kurzwellen-Funkbedingungen aus den Kopien der Bulletins.</translation>
+    </message>
+    <message>
+        <source>The resource folder to take DataNow.plist and DataAlerts.plist from.</source>
+        <translation>Der Ressourcenordner, aus dem DataNow.plist und DataAlerts.plist stammen.</translation>
+    </message>
+    <message>
+        <source>Download the feeds and the radio bulletins first and store them.</source>
+        <translation>Die Datenquellen und die Funk-Bulletins zuerst herunterladen und speichern.</translation>
     </message>
 </context>
 <context>

@@ -1907,6 +1907,14 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>Aurora possible tonight at %1, %2–%3</source>
         <translation>Aurore possible cette nuit à %1, %2–%3</translation>
     </message>
+    <message>
+        <source>Radio blackout at %1: up to %2</source>
+        <translation>Coupure radio à %1 : jusqu’à %2</translation>
+    </message>
+    <message>
+        <source>The flare&apos;s absorption blacks out HF radio up to %1 on the sunlit side, at its highest at %2 (since %3)</source>
+        <translation>L’absorption due à l’éruption coupe la radio HF jusqu’à %1 du côté jour, au plus fort à %2 (depuis %3)</translation>
+    </message>
 </context>
 <context>
     <name>NotificationsPage</name>
@@ -2082,6 +2090,22 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>once a night, from noon</source>
         <translation>une fois par nuit, à partir de midi</translation>
     </message>
+    <message>
+        <source>When it reaches</source>
+        <translation>À partir de</translation>
+    </message>
+    <message>
+        <source> MHz</source>
+        <translation> MHz</translation>
+    </message>
+    <message>
+        <source>&amp;HF radio blackout:</source>
+        <translation>Coupure ra&amp;dio HF :</translation>
+    </message>
+    <message>
+        <source>at your place, on the sunlit side</source>
+        <translation>à votre lieu, du côté jour</translation>
+    </message>
 </context>
 <context>
     <name>PanelIcon</name>
@@ -2234,6 +2258,14 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>Fetch the cloud forecast for this place from Open-Meteo (sends the place&apos;s latitude and longitude, rounded to 0.1°)</source>
         <translation>Récupérer la prévision des nuages pour ce lieu auprès d’Open-Meteo (envoie la latitude et la longitude du lieu, arrondies à 0,1°)</translation>
     </message>
+    <message>
+        <source>Sho&amp;w radio conditions</source>
+        <translation>&amp;Afficher les conditions radio</translation>
+    </message>
+    <message>
+        <source>The HF radio conditions at your place: the solar flux, the A and K indices and how far up the bands a flare blacks out radio</source>
+        <translation>Les conditions radio HF à votre lieu : le flux solaire, les indices A et K et jusqu’où dans les bandes une éruption coupe la radio</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -2259,6 +2291,10 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>HF: absorption up to %1 MHz here%2</source>
         <translation>HF : absorption jusqu’à %1 MHz ici%2</translation>
+    </message>
+    <message>
+        <source>Solar flux %1, A %2, K %3</source>
+        <translation>Flux solaire %1, A %2, K %3</translation>
     </message>
 </context>
 <context>
@@ -2439,6 +2475,10 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>%1 at %2</source>
         <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Radio blackout at your place</source>
+        <translation>Coupure radio à votre lieu</translation>
     </message>
 </context>
 <context>
@@ -2700,20 +2740,6 @@ de ressources) dans le dossier de données, un téléchargement à la fois par f
         <translation>impossible de lire « %1 » : %2</translation>
     </message>
     <message>
-        <source>Prints the space-weather conditions from the feeds&apos; copies in the data folder
-(no network unless --fetch), one line per value with its age.</source>
-        <translation>Affiche la météo de l’espace d’après les copies des flux dans le dossier de données
-(sans réseau, sauf avec --fetch), une ligne par valeur avec son âge.</translation>
-    </message>
-    <message>
-        <source>The resource folder to take DataNow.plist from.</source>
-        <translation>Le dossier de ressources où prendre DataNow.plist.</translation>
-    </message>
-    <message>
-        <source>Download the feeds first and store them.</source>
-        <translation>Télécharger d’abord les flux et les enregistrer.</translation>
-    </message>
-    <message>
         <source>Print one JSON object.</source>
         <translation>Afficher un objet JSON.</translation>
     </message>
@@ -2866,6 +2892,22 @@ heures en UTC). NAME est l’une de %1.</translation>
     <message>
         <source>--since takes a date (2026-11-03) or a UTC time (2026-11-03T12:00:00Z)</source>
         <translation>--since attend une date (2026-11-03) ou une heure UTC (2026-11-03T12:00:00Z)</translation>
+    </message>
+    <message>
+        <source>Prints the space-weather conditions from the feeds&apos; copies in the data folder
+(no network unless --fetch), one line per value with its age, and the HF radio
+conditions from the bulletins&apos; copies.</source>
+        <translation>Affiche la météo de l’espace d’après les copies des flux dans le dossier de données
+(sans réseau sauf avec --fetch), une ligne par valeur avec son âge, et les
+conditions radio HF d’après les copies des bulletins.</translation>
+    </message>
+    <message>
+        <source>The resource folder to take DataNow.plist and DataAlerts.plist from.</source>
+        <translation>Le dossier de ressources d’où prendre DataNow.plist et DataAlerts.plist.</translation>
+    </message>
+    <message>
+        <source>Download the feeds and the radio bulletins first and store them.</source>
+        <translation>Télécharger d’abord les flux et les bulletins radio et les enregistrer.</translation>
     </message>
 </context>
 <context>

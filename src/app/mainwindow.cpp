@@ -263,6 +263,7 @@ void MainWindow::initToolbar()
 void MainWindow::buildConditionsStrip()
 {
     _conditionsStrip = new ConditionsStrip(_services.clock(), this);
+    _conditionsStrip->setRadioShown(FeedKeys::ShowRadioConditions.read(_services.settings()));
     connect(_conditionsStrip, &ConditionsStrip::itemClicked, this, [this](Feeds::ConditionItem::Target target) {
         switch (target) {
         case Feeds::ConditionItem::Target::AuroraView: setGroupView(AuroraView); return;
@@ -328,6 +329,9 @@ void MainWindow::followSetting(const QString &key)
         _conditionsStripMenuItem->setChecked(shown);
         if (_conditionsBar)
             _conditionsBar->setVisible(shown);
+    } else if (FeedKeys::ShowRadioConditions.names(key)) {
+        if (_conditionsStrip)
+            _conditionsStrip->setRadioShown(FeedKeys::ShowRadioConditions.read(_services.settings()));
     }
 }
 
