@@ -222,7 +222,7 @@ bool cloudsAsked()
     return FeedKeys::FetchCloudForecast.read(Settings(Settings::standardFilePath()));
 }
 
-QByteArray output(const Feeds::Conditions &conditions, const Feeds::BulletinValues &bulletins, Form form,
+QByteArray output(const Feeds::Conditions &conditions, const Feeds::BulletinCopies &bulletins, Form form,
                   const QDateTime &now)
 {
     switch (form) {
@@ -232,8 +232,8 @@ QByteArray output(const Feeds::Conditions &conditions, const Feeds::BulletinValu
         json.insert(QStringLiteral("tonight"),
                     Feeds::tonightJson(conditions, storedPlace(), now, cloudsAsked(), conditions.clouds));
         json.insert(QStringLiteral("protons"), Feeds::protonsJson(conditions.protons));
-        json.insert(QStringLiteral("radio"), Feeds::radioJson(conditions, bulletins.wwv, storedPlace()));
-        json.insert(QStringLiteral("outlook"), Feeds::outlookJson(bulletins.outlook));
+        json.insert(QStringLiteral("radio"), Feeds::radioJson(conditions, bulletins.wwv.value, storedPlace()));
+        json.insert(QStringLiteral("outlook"), Feeds::outlookJson(bulletins.outlook.value));
         return QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n';
     }
     case Form::Waybar: return QJsonDocument(Feeds::waybarJson(conditions, now)).toJson(QJsonDocument::Compact) + '\n';
@@ -241,7 +241,8 @@ QByteArray output(const Feeds::Conditions &conditions, const Feeds::BulletinValu
     }
     QStringList lines = Feeds::plainLines(conditions, now);
     // After the feeds' lines, whose order scripts may rely on.
-    if (const QString radio = Feeds::radioPlainLine(conditions, bulletins.wwv, storedPlace(), now); !radio.isEmpty())
+    if (const QString radio = Feeds::radioPlainLine(conditions, bulletins.wwv.value, storedPlace(), now);
+        !radio.isEmpty())
         lines.append(radio);
     return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
 }
@@ -296,9 +297,9 @@ int runNowCommand(int argc, char **argv)
 
     // The bulletins' copies, those just fetched or those stored before; the
     // waybar module has no radio part.
-    const Feeds::BulletinValues bulletins =
+    const Feeds::BulletinCopies bulletins =
         arguments->form == Form::Waybar
-            ? Feeds::BulletinValues()
+            ? Feeds::BulletinCopies()
             : Feeds::readBulletinCopies(dataFolder, [&log](const QString &message) { log.addErrorToLog(message); });
     writeBytes(stdout, output(conditions, bulletins, arguments->form, Clock().now()));
     return standardOutputWritten("corvalet now") ? Printed : Failed;

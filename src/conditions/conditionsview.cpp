@@ -175,13 +175,13 @@ void ConditionsView::setBulletinFolder(const QString &folder)
 
 void ConditionsView::bulletinStored(const QString &fileName)
 {
-    if (isBulletinCopy(fileName))
+    if (Feeds::isReadBulletin(fileName))
         readBulletins();
 }
 
 void ConditionsView::readBulletins()
 {
-    _bulletins = readBulletinCopies(_bulletinFolder);
+    _bulletins = Feeds::readBulletinCopies(_bulletinFolder);
     showPanels(_services.clock().now().toSecsSinceEpoch());
 }
 

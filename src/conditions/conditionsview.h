@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "conditions/bulletincopies.h"
 #include "conditions/plotdata.h"
+#include "feeds/bulletincopies.h"
 #include "feeds/conditions.h"
 #include "sky/skyposition.h"
 
@@ -102,7 +102,7 @@ private:
     Services &_services;
     QString _recordPath;
     QString _bulletinFolder;
-    Measurements::BulletinCopies _bulletins;
+    Feeds::BulletinCopies _bulletins;
     std::optional<Sky::GeoPoint> _place;
     std::unique_ptr<Measurements::MeasurementRecord> _record;
     Feeds::Conditions _conditions;

@@ -461,12 +461,12 @@ void DaysAheadPanel::setUtc(bool utc)
     _chart->setUtc(utc);
 }
 
-void DaysAheadPanel::showBulletins(const Measurements::BulletinCopies &copies, qint64 now)
+void DaysAheadPanel::showBulletins(const Feeds::BulletinCopies &copies, qint64 now)
 {
     const QDate today = QDateTime::fromSecsSinceEpoch(now, Qt::UTC).date();
     QString outlookProblem;
-    const Measurements::BulletinCopy<Feeds::Outlook> &outlook = copies.outlook;
-    if (outlook.value && Measurements::outlookCurrent(*outlook.value, today)) {
+    const Feeds::BulletinCopy<Feeds::Outlook> &outlook = copies.outlook;
+    if (outlook.value && Feeds::outlookCurrent(*outlook.value, today)) {
         _chart->setDays(outlook.value->days, today);
         _caption->setText(tr("The 27-day outlook issued %1, by UTC day: each day coloured by its largest Kp, the "
                              "line its radio flux.")
@@ -483,8 +483,8 @@ void DaysAheadPanel::showBulletins(const Measurements::BulletinCopies &copies, q
             outlookProblem = tr("The 27-day outlook cannot be read: %1").arg(outlook.problem);
     }
     QString forecastProblem;
-    const Measurements::BulletinCopy<Feeds::ThreeDayForecast> &forecast = copies.forecast;
-    if (forecast.value && Measurements::forecastCurrent(*forecast.value, today)) {
+    const Feeds::BulletinCopy<Feeds::ThreeDayForecast> &forecast = copies.forecast;
+    if (forecast.value && Feeds::forecastCurrent(*forecast.value, today)) {
         _chart->setForecastBins(forecast.value->kp, now);
     } else {
         _chart->setForecastBins({}, now);

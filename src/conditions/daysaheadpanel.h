@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "conditions/bulletincopies.h"
+#include "feeds/bulletincopies.h"
 #include "feeds/bulletinreaders.h"
 
 #include <QDate>
@@ -100,7 +100,7 @@ public:
     explicit DaysAheadPanel(QWidget *parent = nullptr);
 
     // The bulletins' copies as read, at `now` (UTC seconds).
-    void showBulletins(const Measurements::BulletinCopies &copies, qint64 now);
+    void showBulletins(const Feeds::BulletinCopies &copies, qint64 now);
     void setUtc(bool utc);
 
     DaysAheadChart *chart() const { return _chart; }

@@ -69,7 +69,7 @@ void RadioNowPanel::setUtc(bool utc)
     showAbsorption();
 }
 
-void RadioNowPanel::showRadio(const Feeds::RadioNow &radio, const Measurements::BulletinCopy<Feeds::WwvIndices> &wwv,
+void RadioNowPanel::showRadio(const Feeds::RadioNow &radio, const Feeds::BulletinCopy<Feeds::WwvIndices> &wwv,
                               const QString &xrayClass, bool placeSet)
 {
     _radio = radio;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "conditions/bulletincopies.h"
+#include "feeds/bulletincopies.h"
 #include "feeds/radio.h"
 
 #include <QGroupBox>
@@ -21,7 +21,7 @@ public:
 
     // `wwv` says why the indices are missing, when they are; `xrayClass`
     // names the X-ray reading's flux ("B3.7").
-    void showRadio(const Feeds::RadioNow &radio, const Measurements::BulletinCopy<Feeds::WwvIndices> &wwv,
+    void showRadio(const Feeds::RadioNow &radio, const Feeds::BulletinCopy<Feeds::WwvIndices> &wwv,
                    const QString &xrayClass, bool placeSet);
     void setUtc(bool utc);
 
@@ -41,7 +41,7 @@ private:
     QString timeText(const QDateTime &time) const;
 
     Feeds::RadioNow _radio;
-    Measurements::BulletinCopy<Feeds::WwvIndices> _wwv;
+    Feeds::BulletinCopy<Feeds::WwvIndices> _wwv;
     QString _xrayClass;
     bool _placeSet = false;
     bool _utc = false;

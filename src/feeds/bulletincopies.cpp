@@ -27,22 +27,25 @@ template <typename T> BodyKind::Check readerCheck(Reader<T> reader)
 }
 
 template <typename T>
-std::optional<T> readCopy(const QDir &folder, const char *fileName, Reader<T> reader,
-                          const std::function<void(const QString &)> &log)
+BulletinCopy<T> readCopy(const QDir &folder, const char *fileName, Reader<T> reader,
+                         const std::function<void(const QString &)> &log)
 {
+    BulletinCopy<T> copy;
     const QString path = folder.filePath(QLatin1String(fileName));
-    if (!QFileInfo::exists(path))
-        return std::nullopt;
-    QString problem;
-    if (const std::optional<QByteArray> body = readFileContents(path, kMaximumBulletinBytes, &problem)) {
+    copy.missing = !QFileInfo::exists(path);
+    if (copy.missing)
+        return copy;
+    if (const std::optional<QByteArray> body = readFileContents(path, kMaximumBulletinBytes, &copy.problem)) {
         Reading<T> reading = reader(QString::fromUtf8(*body));
-        if (const T *read = value(reading))
-            return *read;
-        problem = failure(reading);
+        if (const T *read = value(reading)) {
+            copy.value = *read;
+            return copy;
+        }
+        copy.problem = failure(reading);
     }
     if (log)
-        log(QStringLiteral("Could not read \"%1\": %2").arg(QLatin1String(fileName), problem));
-    return std::nullopt;
+        log(QStringLiteral("Could not read \"%1\": %2").arg(QLatin1String(fileName), copy.problem));
+    return copy;
 }
 
 } // namespace
@@ -64,14 +67,26 @@ BodyKind::Check bulletinCheck(const QString &fileName)
     return {};
 }
 
-BulletinValues readBulletinCopies(const QString &folderPath, const std::function<void(const QString &)> &log)
+BulletinCopies readBulletinCopies(const QString &folderPath, const std::function<void(const QString &)> &log)
 {
+    BulletinCopies values;
+    if (folderPath.isEmpty())
+        return values;
     const QDir folder(folderPath);
-    BulletinValues values;
     values.outlook = readCopy<Outlook>(folder, kOutlookFileName, readOutlook, log);
     values.forecast = readCopy<ThreeDayForecast>(folder, kThreeDayForecastFileName, readThreeDayForecast, log);
     values.wwv = readCopy<WwvIndices>(folder, kWwvFileName, readWwv, log);
     return values;
+}
+
+bool outlookCurrent(const Outlook &outlook, const QDate &today)
+{
+    return !outlook.days.isEmpty() && outlook.days.last().date >= today;
+}
+
+bool forecastCurrent(const ThreeDayForecast &forecast, const QDate &today)
+{
+    return forecast.days.back().isValid() && forecast.days.back() >= today;
 }
 
 } // namespace Feeds

@@ -5,6 +5,7 @@
 #include "feeds/bulletinreaders.h"
 #include "nodes/bodykind.h"
 
+#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -31,15 +32,30 @@ bool isReadBulletin(const QString &fileName);
 // reader found goes back with the verdict. Empty for any other item.
 BodyKind::Check bulletinCheck(const QString &fileName);
 
-struct BulletinValues
+// One bulletin's values, or why there are none: no copy yet (`missing`) or
+// one that could not be read (`problem`).
+template <typename T> struct BulletinCopy
 {
-    std::optional<Outlook> outlook;
-    std::optional<ThreeDayForecast> forecast;
-    std::optional<WwvIndices> wwv;
+    std::optional<T> value;
+    bool missing = true;
+    QString problem;
 };
 
-// The copies of the three in `folderPath`. A missing copy is none; one that
-// cannot be read is none too, and `log` hears which and why.
-BulletinValues readBulletinCopies(const QString &folderPath, const std::function<void(const QString &)> &log = {});
+struct BulletinCopies
+{
+    BulletinCopy<Outlook> outlook;
+    BulletinCopy<ThreeDayForecast> forecast;
+    BulletinCopy<WwvIndices> wwv;
+};
+
+// The copies of the three in `folderPath`. A copy that cannot be read has no
+// value, and `log` hears which and why.
+BulletinCopies readBulletinCopies(const QString &folderPath, const std::function<void(const QString &)> &log = {});
+
+// Whether the outlook still speaks of `today` or later; one whose last day
+// is past tells nothing of the days ahead.
+bool outlookCurrent(const Outlook &outlook, const QDate &today);
+// Whether the forecast's last day is `today` or later.
+bool forecastCurrent(const ThreeDayForecast &forecast, const QDate &today);
 
 } // namespace Feeds
