@@ -15,7 +15,6 @@
 #include "feeds/feedkeys.h"
 #include "feeds/feedset.h"
 #include "groups/groupview.h"
-#include "history/picturehistory.h"
 #include "moon/moonview.h"
 #include "nodes/downloadqueue.h"
 #include "nodes/node.h"
@@ -235,8 +234,8 @@ void AppController::start(WindowStart windowStart)
     // A copy into the history that a quit stopped half way left a temporary file.
     NodeWorkers::instance().removeLeftoverTemporaries();
     // The stored copies take some tens of milliseconds to read (the aurora
-    // grid, a day of solar wind): the window comes first.
-    QTimer::singleShot(0, _feeds.get(), &FeedSet::readStoredCopies);
+    // grid, a day of solar wind): they are read off the window's thread.
+    _feeds->readStoredCopiesOnWorker();
 }
 
 void AppController::shutDown()

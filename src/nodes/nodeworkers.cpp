@@ -79,24 +79,12 @@ void NodeWorkers::post(QObject *target, std::function<void()> job)
         Qt::QueuedConnection);
 }
 
-template <typename Result>
-void NodeWorkers::deliver(QPointer<QObject> receiver, quint64 round, std::function<void(Result)> done, Result result)
-{
-    QMetaObject::invokeMethod(
-        this,
-        [this, receiver = std::move(receiver), round, done = std::move(done), result = std::move(result)]() mutable {
-            if (receiver && round == _round)
-                done(std::move(result));
-        },
-        Qt::QueuedConnection);
-}
-
 void NodeWorkers::checkBody(QObject *receiver, BodyJob job, std::function<void(BodyKind::Verdict)> done)
 {
-    post(_bodyTarget, [this, round = _round.load(), receiver = QPointer<QObject>(receiver), job = std::move(job),
-                       done = std::move(done)] {
-        deliver(receiver, round, done, BodyKind::verdict(job.path, job.fileType, job.fileName, job.check, job.now));
-    });
+    readOnBodyWorker<BodyKind::Verdict>(
+        receiver,
+        [job = std::move(job)] { return BodyKind::verdict(job.path, job.fileType, job.fileName, job.check, job.now); },
+        std::move(done));
 }
 
 void NodeWorkers::keepEarlierCopy(QObject *receiver, CopyJob job, std::function<void(bool)> done)

@@ -64,6 +64,14 @@ public:
     // Keeps the earlier copy on the history worker; `done` gets whether a copy
     // was made, as checkBody's does.
     void keepEarlierCopy(QObject *receiver, CopyJob job, std::function<void(bool)> done);
+    // Runs `job` on the body worker, whose result `done` gets as checkBody's
+    // does: for other readings of bodies, pure functions of the values given.
+    template <typename Result>
+    void readOnBodyWorker(QObject *receiver, std::function<Result()> job, std::function<void(Result)> done)
+    {
+        post(_bodyTarget, [this, round = _round.load(), receiver = QPointer<QObject>(receiver), job = std::move(job),
+                           done = std::move(done)] { deliver<Result>(receiver, round, done, job()); });
+    }
     // Deletes the whole history, after the copies asked for before.
     void clearHistory();
     // Removes what copies stopped half way in an earlier run left behind.
@@ -88,7 +96,17 @@ private:
     // Hands `result` to `receiver` on this object's thread, in the round the
     // job was given in.
     template <typename Result>
-    void deliver(QPointer<QObject> receiver, quint64 round, std::function<void(Result)> done, Result result);
+    void deliver(QPointer<QObject> receiver, quint64 round, std::function<void(Result)> done, Result result)
+    {
+        QMetaObject::invokeMethod(
+            this,
+            [this, receiver = std::move(receiver), round, done = std::move(done),
+             result = std::move(result)]() mutable {
+                if (receiver && round == _round)
+                    done(std::move(result));
+            },
+            Qt::QueuedConnection);
+    }
     void startThreads();
 
     QThread _bodyThread;

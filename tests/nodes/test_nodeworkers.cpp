@@ -32,24 +32,35 @@ private:
     {
     public:
         enum Worker { Bodies, History };
-        explicit Hold(Worker worker)
+        explicit Hold(Worker worker) : _state(std::make_shared<State>())
         {
-            auto job = [this] { _gate.tryAcquire(1, 20000); };
+            // The job keeps the semaphores alive, whatever becomes of the hold.
+            auto job = [state = _state] {
+                state->holding.release();
+                state->gate.tryAcquire(1, 20000);
+            };
             if (worker == Bodies)
                 NodeWorkers::instance().runOnBodyWorker(job);
             else
                 NodeWorkers::instance().runOnHistoryWorker(job);
         }
         ~Hold() { release(); }
+        // Answers once the worker is held.
+        bool holding() { return _state->holding.tryAcquire(1, 20000); }
         void release()
         {
             if (!_released)
-                _gate.release();
+                _state->gate.release();
             _released = true;
         }
 
     private:
-        QSemaphore _gate;
+        struct State
+        {
+            QSemaphore gate;
+            QSemaphore holding;
+        };
+        std::shared_ptr<State> _state;
         bool _released = false;
     };
 
@@ -219,6 +230,7 @@ private Q_SLOTS:
             Hold hold(Hold::Bodies);
             arrive(node.get(), "after the quit");
             // Held up, the worker cannot end by a deadline already past.
+            QVERIFY(hold.holding());
             QVERIFY(!NodeWorkers::instance().stop(QDeadlineTimer(0)));
             hold.release();
             QVERIFY(NodeWorkers::instance().stop(QDeadlineTimer(20000)));
