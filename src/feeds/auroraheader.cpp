@@ -5,6 +5,7 @@
 #include "feeds/aurorahere.h"
 #include "feeds/tonight.h"
 #include "platform/clock.h"
+#include "platform/translations.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,7 +31,7 @@ QString hoursTable(const Feeds::Tonight &tonight)
         hours += cell(hour.time.toLocalTime().toString(QStringLiteral("HH")));
         dark += cell(hour.dark ? QStringLiteral("\u25cf") : QStringLiteral("\u25cb"));
         moon += cell(hour.moonUp ? QStringLiteral("%1%").arg(qRound(hour.moonIllumination * 100)) : none);
-        kp += cell(QString::number(hour.kp, 'f', 1));
+        kp += cell(windowNumber(hour.kp, 1));
         chance += cell(QStringLiteral("%1%").arg(hour.chance));
         clouds += cell(hour.cloudCover ? QStringLiteral("%1%").arg(*hour.cloudCover) : none);
     }
@@ -87,6 +88,9 @@ AuroraHeader::AuroraHeader(const Clock &clock, QWidget *parent) : QWidget(parent
     line->addWidget(_label);
     line->addWidget(_detail, 1);
     line->addWidget(_placeButton);
+    // Its lines stay together at the top of a tall window; the list and the
+    // picture below take the rest.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);

@@ -3,6 +3,7 @@
 #include "feeds/aurorahere.h"
 
 #include "feeds/viewline.h"
+#include "platform/translations.h"
 #include "sky/riseset.h"
 
 #include <QCoreApplication>
@@ -90,10 +91,8 @@ QString sourceText(const AuroraHere &here, const QDateTime &now)
                                 : QCoreApplication::translate("AuroraHere", "no aurora grid yet");
     if (here.estimated)
         return QCoreApplication::translate("AuroraHere", "An estimate from Kp %1 at %2° geomagnetic latitude: %3")
-            .arg(here.kp, 0, 'f', 2)
-            .arg(here.geomagneticLatitude, 0, 'f', 1)
-            .arg(gridAge);
-    return QCoreApplication::translate("AuroraHere", "OVATION forecast for %1; %2").arg(utcText(here.time), gridAge);
+            .arg(windowNumber(here.kp, 2), windowNumber(here.geomagneticLatitude, 1), gridAge);
+    return QCoreApplication::translate("AuroraHere", "OVATION forecast for %1; %2").arg(localClock(here.time), gridAge);
 }
 
 } // namespace
@@ -221,6 +220,9 @@ ConditionItem auroraItem(const Conditions &conditions, const std::optional<Sky::
                     .arg(here->chance) +
                 kDot + darknessText(*here);
     item.tooltip = sourceText(*here, now);
+    // The window reads in local time; the tooltip gives the forecast's UTC too.
+    if (!here->estimated)
+        item.tooltip += QLatin1Char('\n') + utcText(here->time);
     if (!here->dark)
         item.tooltip += QLatin1Char('\n') + QCoreApplication::translate(
                                                 "AuroraHere", "None while the Sun is less than 12° below the horizon");

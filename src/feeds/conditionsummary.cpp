@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "feeds/conditionsummary.h"
 
+#include "platform/translations.h"
+
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonValue>
@@ -69,8 +71,7 @@ QJsonValue feedList(const Conditions &conditions, Feed feed, const std::function
 QString signedNumber(double value, int decimals)
 {
     // A real minus sign reads better than a hyphen next to a number.
-    return value < 0 ? QStringLiteral("\u2212") + QString::number(-value, 'f', decimals)
-                     : QString::number(value, 'f', decimals);
+    return value < 0 ? QStringLiteral("\u2212") + windowNumber(-value, decimals) : windowNumber(value, decimals);
 }
 
 // Marks the item stale when its value is old or its feed failed.
@@ -132,7 +133,7 @@ ConditionItem kpItem(const Conditions &conditions, const QDateTime &now)
     item.target = ConditionItem::Target::KpGraph;
     item.scale = 'G';
     item.level = geomagneticLevel(kp->value);
-    const QString value = QString::number(kp->value, 'f', 2);
+    const QString value = windowNumber(kp->value, 2);
     QString extra;
     if (kp->feed == Feed::KpEstimate) {
         item.text = QCoreApplication::translate("Conditions", "Kp %1 est.").arg(value);
@@ -193,7 +194,7 @@ ConditionItem windItem(const Conditions &conditions, const QDateTime &now)
                     .arg(roundedWithin(*wind.speed, 0, int(Plausible::kMaximumSpeed)));
     QString extra;
     if (wind.density)
-        extra += QCoreApplication::translate("Conditions", "Density %1 p/cm³").arg(*wind.density, 0, 'f', 1);
+        extra += QCoreApplication::translate("Conditions", "Density %1 p/cm³").arg(windowNumber(*wind.density, 1));
     finish(item, Feed::SolarWind, wind.time, now, extra, conditions);
     return item;
 }
@@ -210,7 +211,7 @@ ConditionItem bzItem(const Conditions &conditions, const QDateTime &now)
                               : QStringLiteral("Bz %1 nT").arg(bz);
     QString extra;
     if (field.bt)
-        extra = QStringLiteral("Bt %1 nT").arg(*field.bt, 0, 'f', 1);
+        extra = QStringLiteral("Bt %1 nT").arg(windowNumber(*field.bt, 1));
     finish(item, Feed::MagneticField, field.time, now, extra, conditions);
     return item;
 }

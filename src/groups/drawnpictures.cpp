@@ -52,8 +52,10 @@ QImage drawMap(const Job &job, const Data &data, const Feeds::Coastlines &coastl
         input.grid = data.grid;
         input.nightAt = data.grid->forecastTime.isValid() ? data.grid->forecastTime : data.grid->observationTime;
         input.viewLines.append(Feeds::viewLineFromGrid(*data.grid, input.hemisphere));
-        input.subtitle = QCoreApplication::translate("DrawnItems", "OVATION forecast for %1, night side shaded")
-                             .arg(Feeds::utcText(input.nightAt));
+        input.subtitle =
+            QCoreApplication::translate("DrawnItems", "OVATION forecast for %1 (%2 UTC), night side shaded")
+                .arg(input.nightAt.toLocalTime().toString(QStringLiteral("HH:mm")),
+                     input.nightAt.toUTC().toString(QStringLiteral("HH:mm")));
     } else {
         input.subtitle = QCoreApplication::translate("DrawnItems", "No aurora grid read yet");
     }

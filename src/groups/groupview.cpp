@@ -1135,6 +1135,10 @@ QList<Node *> GroupView::drawnNodes() const
 
 void GroupView::showDrawnData(const Feeds::Conditions &conditions)
 {
+    // Nothing read yet to draw from: the items keep saying so rather than
+    // showing a fresh-looking empty picture.
+    if (!conditions.aurora && !conditions.kpForecast)
+        return;
     if (!_drawnData)
         _drawnData = std::make_unique<DrawnItems::Data>();
     if (sameGrid(_drawnData->grid, conditions.aurora) && sameForecast(_drawnData->kpForecast, conditions.kpForecast) &&

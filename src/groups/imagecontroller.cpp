@@ -9,6 +9,7 @@
 #include "groups/picturesaving.h"
 #include "groups/timelapseplayer.h"
 #include "history/picturehistory.h"
+#include "nodes/freshness.h"
 #include "nodes/node.h"
 #include "platform/consolelog.h"
 #include "support/accessibility.h"
@@ -196,7 +197,7 @@ void ImageController::showDecodedPicture(quint64 request, const std::optional<Sc
     _imageWindow->imageView()->setImage(picture->image);
     // What it shows and from when, for a screen reader.
     if (_node && _node->lastSuccessDate().isValid())
-        _imageWindow->imageView()->setAccessibleName(tr("%1, fetched %2").arg(_name, _node->lastSuccess()));
+        _imageWindow->imageView()->setAccessibleName(tr("%1, fetched %2").arg(_name, shownLastSuccess(*_node)));
     if (_sizedToPicture)
         return;
     // Opened at the placeholder's size: the picture's own is known now, and

@@ -3,6 +3,7 @@
 #include "nodes/freshness.h"
 
 #include "nodes/node.h"
+#include "platform/translations.h"
 
 #include <QCoreApplication>
 
@@ -12,7 +13,31 @@ constexpr qint64 kMinute = 60;
 constexpr qint64 kHour = 60 * kMinute;
 constexpr qint64 kDay = 24 * kHour;
 
+// A node's moment as the window writes it: the node's fixed English form while
+// the window speaks English, else the locale's date and time.
+QString windowMoment(const QDateTime &moment, const QString &englishForm, QLocale::FormatType length)
+{
+    const QLocale locale = windowLocale();
+    if (locale.language() == QLocale::English || !moment.isValid())
+        return englishForm;
+    const QDateTime local = moment.toLocalTime();
+    if (length == QLocale::LongFormat)
+        return locale.toString(local.date(), QLocale::LongFormat) + QLatin1Char(' ') +
+               locale.toString(local.time(), QLocale::ShortFormat);
+    return locale.toString(local, QLocale::ShortFormat);
+}
+
+QString shownNextUpdate(const Node &node)
+{
+    return windowMoment(node.nextUpdateDate(), node.nextUpdate(), QLocale::ShortFormat);
+}
+
 } // namespace
+
+QString shownLastSuccess(const Node &node)
+{
+    return windowMoment(node.lastSuccessDate(), node.lastSuccess(), QLocale::LongFormat);
+}
 
 QString formatAge(qint64 seconds)
 {
@@ -25,7 +50,8 @@ QString formatAge(qint64 seconds)
 
 QString failedAttemptText(const Node &node)
 {
-    return QCoreApplication::translate("Freshness", "Last attempt: %1").arg(node.lastUpdate());
+    return QCoreApplication::translate("Freshness", "Last attempt: %1")
+        .arg(windowMoment(node.lastUpdateDate(), node.lastUpdate(), QLocale::LongFormat));
 }
 
 Freshness nodeFreshness(const Node &node, const QDateTime &now)
@@ -57,11 +83,11 @@ QString updateLineText(const Node &node, bool online)
     // Offline nothing is fetched by itself: the time it would be is no promise.
     if (node.autoUpdates() && !online)
         return QCoreApplication::translate("Freshness", "Last Updated: %1, Next Update: offline")
-            .arg(node.lastSuccess());
+            .arg(shownLastSuccess(node));
     if (node.autoUpdates())
         return QCoreApplication::translate("Freshness", "Last Updated: %1, Next Update: %2")
-            .arg(node.lastSuccess(), node.nextUpdate());
-    return QCoreApplication::translate("Freshness", "Last Updated: %1").arg(node.lastSuccess());
+            .arg(shownLastSuccess(node), shownNextUpdate(node));
+    return QCoreApplication::translate("Freshness", "Last Updated: %1").arg(shownLastSuccess(node));
 }
 
 QString updateLineToolTip(const Node &node, const QDateTime &now)

@@ -29,6 +29,10 @@ Freshness nodeFreshness(const Node &node, const QDateTime &now);
 // "3 d" beyond; a negative age (a clock set back) reads "0 min".
 QString formatAge(qint64 seconds);
 
+// The last successful download's moment as the window shows it: the fixed
+// English form while the window speaks English, the locale's otherwise.
+QString shownLastSuccess(const Node &node);
+
 // "Last Updated: %@, Next Update: %@" while the node updates by itself, else
 // "Last Updated: %@"; the last update shown is the last successful download.
 // Offline, the next update reads "offline".

@@ -22,6 +22,11 @@ QLocale windowLocale()
     return language == QLatin1String("en") ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale();
 }
 
+QString windowNumber(double value, int decimals)
+{
+    return windowLocale().toString(value, 'f', decimals);
+}
+
 InstalledTranslations::InstalledTranslations()
 {
     // Its languages are the user's even when the locale is C or C.UTF-8.

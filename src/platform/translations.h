@@ -11,6 +11,10 @@
 // or other locale without a translation, the user has.
 QLocale windowLocale();
 
+// A number with `decimals` places as the window writes it: "6.33" in English,
+// "6,33" in German.
+QString windowNumber(double value, int decimals);
+
 // The program's texts and Qt's own in the user's languages, installed into the
 // application object (which must exist) for this object's life. The languages
 // are those of QLocale::system().uiLanguages(): LANGUAGE first, then

@@ -381,6 +381,11 @@ private Q_SLOTS:
         QCOMPARE(window->selectedGroupView(), auroraView);
         auroraView->ensureWidgets();
         QCOMPARE(auroraView->layout()->itemAt(0)->widget(), header);
+        // In a tall window its lines stay together; the list takes the height.
+        window->resize(1600, 1100);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_COMPARE(header->height(), header->sizeHint().height());
     }
 
     void auroraHereWithoutAPlace()

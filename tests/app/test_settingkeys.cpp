@@ -62,7 +62,7 @@ private Q_SLOTS:
             case SettingType::Data: QFAIL(qPrintable(name + QStringLiteral(": only texts and numbers have defaults")));
             }
         }
-        QCOMPARE(seen.size(), 40);
+        QCOMPARE(seen.size(), 41);
     }
 
     // The names and forms already in users' files.
@@ -98,6 +98,7 @@ private Q_SLOTS:
         row(FeedKeys::ShowConditionsStrip, "showConditionsStrip", "1");
         row(FeedKeys::ShowInPanel, "showInPanel", "0");
         row(FeedKeys::FetchCloudForecast, "fetchCloudForecast", "0");
+        row(FeedKeys::ShowRadioConditions, "showRadioConditions", "1");
         using namespace NotificationKeys;
         row(Enabled, "notifyEnabled", "1");
         row(Kp, "notifyKp", "5");

@@ -6,6 +6,7 @@
 
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <ctime>
@@ -333,6 +334,22 @@ private Q_SLOTS:
 
         const ConditionItem nothing = auroraItem(Conditions(), kBergen, night);
         QVERIFY(nothing.stale && !nothing.hasValue);
+    }
+
+    // The line the Aurora view shows reads in local time; the tooltip adds
+    // the forecast's UTC.
+    void sourceInLocalTimeWithUtcInTooltip()
+    {
+        qputenv("TZ", "CET-1");
+        tzset();
+        const auto restore = qScopeGuard([] {
+            qputenv("TZ", "UTC");
+            tzset();
+        });
+        const ConditionItem item = auroraItem(withGrid(realGrid()), kBergen, utc("2025-01-12T22:00:00Z"));
+        const QStringList lines = item.tooltip.split(QLatin1Char('\n'));
+        QVERIFY2(lines.value(0).startsWith(QStringLiteral("OVATION forecast for 23:51; ")), qPrintable(item.tooltip));
+        QCOMPARE(lines.value(1), QStringLiteral("2025-01-12 22:51 UTC"));
     }
 };
 

@@ -7,7 +7,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace Feeds;
@@ -270,6 +272,43 @@ private Q_SLOTS:
         QVERIFY(later[2].stale);
         // The scales' hourly rate lets them be.
         QVERIFY(!later[1].stale);
+    }
+
+    // A German window writes the figures the German way; the plain lines of
+    // an English one keep theirs in any locale.
+    void figuresInTheWindowsLanguage_data()
+    {
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QString>("kp");
+        QTest::addColumn<QString>("bz");
+        QTest::newRow("German") << "de"
+                                << "Kp 6,33 gesch. \u00b7 3 min"
+                                << "Bz \u22129,5 nT s\u00fcdw\u00e4rts";
+        QTest::newRow("English in a German locale") << QString() << "Kp 6.33 est. \u00b7 3 min"
+                                                    << "Bz \u22129.5 nT south";
+    }
+    void figuresInTheWindowsLanguage()
+    {
+        QFETCH(QString, translation);
+        QFETCH(QString, kp);
+        QFETCH(QString, bz);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QTranslator translator;
+        if (!translation.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral(":/i18n/corvalet_") + translation));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto restore = qScopeGuard([&translator] {
+            QCoreApplication::removeTranslator(&translator);
+            QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        });
+        ConditionsReader reader;
+        reader.readBody(Feed::KpEstimate, R"([{"time_tag":"2026-11-03T15:28:00","estimated_kp":6.33}])");
+        reader.readBody(Feed::MagneticField,
+                        R"([{"time_tag":"2026-11-03T15:29:00","active":true,"bt":12.1,"bz_gsm":-9.5}])");
+        const QList<ConditionItem> items = conditionItems(reader.conditions(), kAfternoon);
+        QCOMPARE(items[0].text, kp);
+        QVERIFY2(items[3].text.startsWith(bz), qPrintable(items[3].text));
     }
 
     void southwardBzIsMarked()

@@ -106,6 +106,19 @@ private Q_SLOTS:
         QVERIFY2(!(south.red() > 150 && south.green() < 110), qPrintable(south.name()));
     }
 
+    // Conditions with neither a grid nor a forecast (feeds not read yet)
+    // draw nothing: the items keep saying they wait for their data.
+    void nothingReadDrawsNothing()
+    {
+        view->showDrawnData(Feeds::Conditions());
+        QVERIFY(!view->drawnPictures() || !view->drawnPictures()->isBusy());
+        view->setDrawnPlace(Place{QStringLiteral("Berlin"), {52.52, 13.40}}, false);
+        QVERIFY(!view->drawnPictures() || !view->drawnPictures()->isBusy());
+        QVERIFY(!map->fileDownloaded());
+        QCOMPARE(map->longStatus(), QStringLiteral("Drawn once its data has been read"));
+        QVERIFY(map->itemStatus() != QString(QChar(0x221A)));
+    }
+
     void sameDataIsNotDrawnAgain()
     {
         const Feeds::Conditions conditions = ringConditions(50, fixture->services.clock().now());

@@ -11,6 +11,8 @@
 #include "support/testenvironment.h"
 
 #include <QFile>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -590,6 +592,46 @@ private Q_SLOTS:
         fail(*node);
         node->setAutoUpdates(autoUpdates);
         QCOMPARE(updateLineText(*node, online), text);
+    }
+
+    // A German window writes the moments the German way; an English one keeps
+    // its fixed forms in any locale.
+    void updateLineInTheWindowsLanguage_data()
+    {
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("attempt");
+        QTest::newRow("German") << "de"
+                                << "Zuletzt aktualisiert: Montag, 5. Januar 2009 15:04, nächste Aktualisierung: "
+                                   "05.01.09 15:19"
+                                << "Letzter Versuch: Montag, 5. Januar 2009 15:14";
+        QTest::newRow("English in a German locale")
+            << QString() << "Last Updated: Monday, Jan 05 2009 at 03:04 PM, Next Update: 01/05 at 03:19 PM"
+            << "Last attempt: Monday, Jan 05 2009 at 03:14 PM";
+    }
+    void updateLineInTheWindowsLanguage()
+    {
+        QFETCH(QString, translation);
+        QFETCH(QString, line);
+        QFETCH(QString, attempt);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QTranslator translator;
+        if (!translation.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral(":/i18n/corvalet_") + translation));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto restore = qScopeGuard([&translator] {
+            QCoreApplication::removeTranslator(&translator);
+            QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        });
+        auto node = downloadingNode();
+        succeed(*node);
+        _fixture->services.clock().advanceSeconds(10 * 60);
+        node->beginDownloadingData();
+        fail(*node);
+        node->setAutoUpdates(true);
+        QCOMPARE(updateLineText(*node), line);
+        QCOMPARE(failedAttemptText(*node), attempt);
     }
 };
 
