@@ -554,6 +554,90 @@
     </message>
 </context>
 <context>
+    <name>DaysAheadChart</name>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a day of the days ahead, as Qt&apos;s date format</comment>
+        <translation>ddd d. MMM</translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation>Heute, %1</translation>
+    </message>
+    <message>
+        <source>%1: radio flux %2, A index %3, largest Kp %4</source>
+        <translation>%1: Radiofluss %2, A-Index %3, größter Kp %4</translation>
+    </message>
+    <message>
+        <source>From the 27-day outlook, for the UTC day %1</source>
+        <translation>Aus der 27-Tage-Vorhersage, für den UTC-Tag %1</translation>
+    </message>
+    <message>
+        <source>%1 UTC</source>
+        <translation>%1 UTC</translation>
+    </message>
+    <message>
+        <source>%1: Kp %2 forecast%3</source>
+        <translation>%1: Kp %2 vorhergesagt%3</translation>
+    </message>
+    <message>
+        <source>From the 3-day forecast</source>
+        <translation>Aus der 3-Tage-Vorhersage</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>Radio flux 10.7 cm (sfu)</source>
+        <translation>Radiofluss 10,7 cm (sfu)</translation>
+    </message>
+    <message>
+        <source>Kp, the next three days</source>
+        <translation>Kp, die nächsten drei Tage</translation>
+    </message>
+    <message>
+        <source>ddd d</source>
+        <comment>a forecast day, as Qt&apos;s date format</comment>
+        <translation>ddd d.</translation>
+    </message>
+</context>
+<context>
+    <name>DaysAheadPanel</name>
+    <message>
+        <source>The days ahead</source>
+        <translation>Die kommenden Tage</translation>
+    </message>
+    <message>
+        <source>The 27-day outlook issued %1, by UTC day: each day coloured by its largest Kp, the line its radio flux.</source>
+        <translation>Die 27-Tage-Vorhersage vom %1, nach UTC-Tagen: jeder Tag in der Farbe seines größten Kp, die Linie sein Radiofluss.</translation>
+    </message>
+    <message>
+        <source>The last 27-day outlook (issued %1) ends before today.</source>
+        <translation>Die letzte 27-Tage-Vorhersage (vom %1) endet vor heute.</translation>
+    </message>
+    <message>
+        <source>No 27-day outlook yet: it comes with the bulletins.</source>
+        <translation>Noch keine 27-Tage-Vorhersage: Sie kommt mit den Bulletins.</translation>
+    </message>
+    <message>
+        <source>The 27-day outlook cannot be read: %1</source>
+        <translation>Die 27-Tage-Vorhersage kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The last 3-day forecast (issued %1) ends before today.</source>
+        <translation>Die letzte 3-Tage-Vorhersage (vom %1) endet vor heute.</translation>
+    </message>
+    <message>
+        <source>No 3-day forecast yet: it comes with the bulletins.</source>
+        <translation>Noch keine 3-Tage-Vorhersage: Sie kommt mit den Bulletins.</translation>
+    </message>
+    <message>
+        <source>The 3-day forecast cannot be read: %1</source>
+        <translation>Die 3-Tage-Vorhersage kann nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>DesktopApplication</name>
     <message>
         <source>Prints the version and exits.</source>
@@ -625,10 +709,6 @@ Unterbefehle, die keine Anzeige brauchen:
         <translation>Süden</translation>
     </message>
     <message>
-        <source>OVATION forecast for %1, night side shaded</source>
-        <translation>OVATION-Vorhersage für %1, Nachtseite schattiert</translation>
-    </message>
-    <message>
         <source>No aurora grid read yet</source>
         <translation>Noch keine Polarlichtkarte gelesen</translation>
     </message>
@@ -643,6 +723,10 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>The Kp forecast does not reach the night of %1</source>
         <translation>Die Kp-Vorhersage reicht nicht bis zur Nacht vom %1</translation>
+    </message>
+    <message>
+        <source>OVATION forecast for %1 (%2 UTC), night side shaded</source>
+        <translation>OVATION-Vorhersage für %1 (%2 UTC), Nachtseite schattiert</translation>
     </message>
 </context>
 <context>
@@ -1823,6 +1907,14 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>Aurora possible tonight at %1, %2–%3</source>
         <translation>Polarlicht heute Nacht möglich in %1, %2–%3</translation>
     </message>
+    <message>
+        <source>Radio blackout at %1: up to %2</source>
+        <translation>Funkausfall in %1: bis %2</translation>
+    </message>
+    <message>
+        <source>The flare&apos;s absorption blacks out HF radio up to %1 on the sunlit side, at its highest at %2 (since %3)</source>
+        <translation>Die Dämpfung durch den Flare legt den Kurzwellenfunk auf der Tagseite bis %1 lahm, am stärksten um %2 (seit %3)</translation>
+    </message>
 </context>
 <context>
     <name>NotificationsPage</name>
@@ -1998,6 +2090,22 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>once a night, from noon</source>
         <translation>einmal pro Nacht, ab Mittag</translation>
     </message>
+    <message>
+        <source>When it reaches</source>
+        <translation>Ab</translation>
+    </message>
+    <message>
+        <source> MHz</source>
+        <translation> MHz</translation>
+    </message>
+    <message>
+        <source>&amp;HF radio blackout:</source>
+        <translation>KW-Funkau&amp;sfall:</translation>
+    </message>
+    <message>
+        <source>at your place, on the sunlit side</source>
+        <translation>an Ihrem Ort, auf der Tagseite</translation>
+    </message>
 </context>
 <context>
     <name>PanelIcon</name>
@@ -2150,6 +2258,14 @@ Unterbefehle, die keine Anzeige brauchen:
         <source>Fetch the cloud forecast for this place from Open-Meteo (sends the place&apos;s latitude and longitude, rounded to 0.1°)</source>
         <translation>Die Wolkenvorhersage für diesen Ort von Open-Meteo abrufen (sendet Breite und Länge des Orts, auf 0,1° gerundet)</translation>
     </message>
+    <message>
+        <source>Sho&amp;w radio conditions</source>
+        <translation>Funkbedin&amp;gungen anzeigen</translation>
+    </message>
+    <message>
+        <source>The HF radio conditions at your place: the solar flux, the A and K indices and how far up the bands a flare blacks out radio</source>
+        <translation>Die Kurzwellen-Funkbedingungen an Ihrem Ort: der Solarflux, die A- und K-Indizes und wie weit hinauf ein Flare die Bänder ausfallen lässt</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -2175,6 +2291,119 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>HF: absorption up to %1 MHz here%2</source>
         <translation>KW: Dämpfung hier bis %1 MHz%2</translation>
+    </message>
+    <message>
+        <source>Solar flux %1, A %2, K %3</source>
+        <translation>Solarflux %1, A %2, K %3</translation>
+    </message>
+</context>
+<context>
+    <name>RadioNowPanel</name>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>minor</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>mäßig</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>severe</source>
+        <translation>schwer</translation>
+    </message>
+    <message>
+        <source>extreme</source>
+        <translation>extrem</translation>
+    </message>
+    <message>
+        <source>Radio now</source>
+        <translation>Funk jetzt</translation>
+    </message>
+    <message>
+        <source>Solar flux and A index:</source>
+        <translation>Solarflux und A-Index:</translation>
+    </message>
+    <message>
+        <source>K index:</source>
+        <translation>K-Index:</translation>
+    </message>
+    <message>
+        <source>Radio blackouts now:</source>
+        <translation>Funkausfälle jetzt:</translation>
+    </message>
+    <message>
+        <source>Flare absorption here:</source>
+        <translation>Flare-Absorption hier:</translation>
+    </message>
+    <message>
+        <source>NOAA&apos;s radio blackout scale, from the X-ray flux</source>
+        <translation>Die NOAA-Skala der Funkausfälle, aus dem Röntgenfluss</translation>
+    </message>
+    <message>
+        <source>ddd d MMM HH:mm</source>
+        <comment>a time of Radio now, as Qt&apos;s format</comment>
+        <translation>ddd d. MMM HH:mm</translation>
+    </message>
+    <message>
+        <source>%1 UTC</source>
+        <translation>%1 UTC</translation>
+    </message>
+    <message>
+        <source>No geophysical alert message yet: it comes with the bulletins.</source>
+        <translation>Noch keine geophysikalische Warnmeldung: Sie kommt mit den Bulletins.</translation>
+    </message>
+    <message>
+        <source>The geophysical alert message cannot be read: %1</source>
+        <translation>Die geophysikalische Warnmeldung kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a day of Radio now, as Qt&apos;s format</comment>
+        <translation>ddd d. MMM</translation>
+    </message>
+    <message>
+        <source>Solar flux %1, A index %2, for %3</source>
+        <translation>Solarflux %1, A-Index %2, für %3</translation>
+    </message>
+    <message>
+        <source>From WWV&apos;s geophysical alert message of %1</source>
+        <translation>Aus der geophysikalischen Warnmeldung von WWV vom %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 um %2</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;place&quot;&gt;Set your place&lt;/a&gt; in the preferences to see how far up the bands a flare reaches there.</source>
+        <translation>&lt;a href=&quot;place&quot;&gt;Legen Sie Ihren Ort&lt;/a&gt; in den Einstellungen fest, um zu sehen, wie weit ein Flare dort in die Bänder hinaufreicht.</translation>
+    </message>
+    <message>
+        <source>unknown: no X-ray reading yet</source>
+        <translation>unbekannt: noch kein Röntgenwert</translation>
+    </message>
+    <message>
+        <source>night side, no flare absorption</source>
+        <translation>Nachtseite, keine Flare-Absorption</translation>
+    </message>
+    <message>
+        <source>up to %1 MHz</source>
+        <translation>bis %1 MHz</translation>
+    </message>
+    <message>
+        <source>X-ray flux:</source>
+        <translation>Röntgenfluss:</translation>
     </message>
 </context>
 <context>
@@ -2246,6 +2475,10 @@ Unterbefehle, die keine Anzeige brauchen:
     <message>
         <source>%1 at %2</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Radio blackout at your place</source>
+        <translation>Funkausfall an Ihrem Ort</translation>
     </message>
 </context>
 <context>
@@ -2507,20 +2740,6 @@ Ressourcenordners) in den Datenordner, je Datei ein Download nach dem anderen.</
         <translation>„%1“ nicht lesbar: %2</translation>
     </message>
     <message>
-        <source>Prints the space-weather conditions from the feeds&apos; copies in the data folder
-(no network unless --fetch), one line per value with its age.</source>
-        <translation>Gibt das Weltraumwetter aus den Kopien der Datenquellen im Datenordner aus
-(ohne Netz, außer mit --fetch), eine Zeile je Wert mit seinem Alter.</translation>
-    </message>
-    <message>
-        <source>The resource folder to take DataNow.plist from.</source>
-        <translation>Der Ressourcenordner, aus dem DataNow.plist stammt.</translation>
-    </message>
-    <message>
-        <source>Download the feeds first and store them.</source>
-        <translation>Die Datenquellen zuerst herunterladen und speichern.</translation>
-    </message>
-    <message>
         <source>Print one JSON object.</source>
         <translation>Ein JSON-Objekt ausgeben.</translation>
     </message>
@@ -2673,6 +2892,22 @@ Zeiten in UTC). NAME ist eine von %1.</translation>
     <message>
         <source>--since takes a date (2026-11-03) or a UTC time (2026-11-03T12:00:00Z)</source>
         <translation>--since erwartet ein Datum (2026-11-03) oder eine UTC-Zeit (2026-11-03T12:00:00Z)</translation>
+    </message>
+    <message>
+        <source>Prints the space-weather conditions from the feeds&apos; copies in the data folder
+(no network unless --fetch), one line per value with its age, and the HF radio
+conditions from the bulletins&apos; copies.</source>
+        <translation>Gibt das Weltraumwetter aus den Kopien der Datenquellen im Datenordner aus
+(ohne Netz, außer mit --fetch), eine Zeile je Wert mit seinem Alter, und die
+Kurzwellen-Funkbedingungen aus den Kopien der Bulletins.</translation>
+    </message>
+    <message>
+        <source>The resource folder to take DataNow.plist and DataAlerts.plist from.</source>
+        <translation>Der Ressourcenordner, aus dem DataNow.plist und DataAlerts.plist stammen.</translation>
+    </message>
+    <message>
+        <source>Download the feeds and the radio bulletins first and store them.</source>
+        <translation>Die Datenquellen und die Funk-Bulletins zuerst herunterladen und speichern.</translation>
     </message>
 </context>
 <context>

@@ -554,6 +554,90 @@
     </message>
 </context>
 <context>
+    <name>DaysAheadChart</name>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a day of the days ahead, as Qt&apos;s date format</comment>
+        <translation>ddd d MMM</translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation>Aujourd’hui, %1</translation>
+    </message>
+    <message>
+        <source>%1: radio flux %2, A index %3, largest Kp %4</source>
+        <translation>%1 : flux radio %2, indice A %3, Kp maximal %4</translation>
+    </message>
+    <message>
+        <source>From the 27-day outlook, for the UTC day %1</source>
+        <translation>D’après les prévisions à 27 jours, pour le jour UTC %1</translation>
+    </message>
+    <message>
+        <source>%1 UTC</source>
+        <translation>%1 UTC</translation>
+    </message>
+    <message>
+        <source>%1: Kp %2 forecast%3</source>
+        <translation>%1 : Kp %2 prévu%3</translation>
+    </message>
+    <message>
+        <source>From the 3-day forecast</source>
+        <translation>D’après la prévision à 3 jours</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Radio flux 10.7 cm (sfu)</source>
+        <translation>Flux radio 10,7 cm (sfu)</translation>
+    </message>
+    <message>
+        <source>Kp, the next three days</source>
+        <translation>Kp, les trois prochains jours</translation>
+    </message>
+    <message>
+        <source>ddd d</source>
+        <comment>a forecast day, as Qt&apos;s date format</comment>
+        <translation>ddd d</translation>
+    </message>
+</context>
+<context>
+    <name>DaysAheadPanel</name>
+    <message>
+        <source>The days ahead</source>
+        <translation>Les jours à venir</translation>
+    </message>
+    <message>
+        <source>The 27-day outlook issued %1, by UTC day: each day coloured by its largest Kp, the line its radio flux.</source>
+        <translation>Les prévisions à 27 jours émises le %1, par jour UTC : chaque jour a la couleur de son Kp maximal, la ligne montre son flux radio.</translation>
+    </message>
+    <message>
+        <source>The last 27-day outlook (issued %1) ends before today.</source>
+        <translation>Les dernières prévisions à 27 jours (émises le %1) s’arrêtent avant aujourd’hui.</translation>
+    </message>
+    <message>
+        <source>No 27-day outlook yet: it comes with the bulletins.</source>
+        <translation>Pas encore de prévisions à 27 jours : elles arrivent avec les bulletins.</translation>
+    </message>
+    <message>
+        <source>The 27-day outlook cannot be read: %1</source>
+        <translation>Les prévisions à 27 jours sont illisibles : %1</translation>
+    </message>
+    <message>
+        <source>The last 3-day forecast (issued %1) ends before today.</source>
+        <translation>La dernière prévision à 3 jours (émise le %1) s’arrête avant aujourd’hui.</translation>
+    </message>
+    <message>
+        <source>No 3-day forecast yet: it comes with the bulletins.</source>
+        <translation>Pas encore de prévision à 3 jours : elle arrive avec les bulletins.</translation>
+    </message>
+    <message>
+        <source>The 3-day forecast cannot be read: %1</source>
+        <translation>La prévision à 3 jours est illisible : %1</translation>
+    </message>
+</context>
+<context>
     <name>DesktopApplication</name>
     <message>
         <source>Prints the version and exits.</source>
@@ -625,10 +709,6 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <translation>sud</translation>
     </message>
     <message>
-        <source>OVATION forecast for %1, night side shaded</source>
-        <translation>Prévision OVATION pour %1, côté nuit ombré</translation>
-    </message>
-    <message>
         <source>No aurora grid read yet</source>
         <translation>Aucune grille d’aurores lue pour l’instant</translation>
     </message>
@@ -643,6 +723,10 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>The Kp forecast does not reach the night of %1</source>
         <translation>La prévision de Kp ne va pas jusqu’à la nuit du %1</translation>
+    </message>
+    <message>
+        <source>OVATION forecast for %1 (%2 UTC), night side shaded</source>
+        <translation>Prévision OVATION pour %1 (%2 UTC), côté nuit ombré</translation>
     </message>
 </context>
 <context>
@@ -1823,6 +1907,14 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>Aurora possible tonight at %1, %2–%3</source>
         <translation>Aurore possible cette nuit à %1, %2–%3</translation>
     </message>
+    <message>
+        <source>Radio blackout at %1: up to %2</source>
+        <translation>Coupure radio à %1 : jusqu’à %2</translation>
+    </message>
+    <message>
+        <source>The flare&apos;s absorption blacks out HF radio up to %1 on the sunlit side, at its highest at %2 (since %3)</source>
+        <translation>L’absorption due à l’éruption coupe la radio HF jusqu’à %1 du côté jour, au plus fort à %2 (depuis %3)</translation>
+    </message>
 </context>
 <context>
     <name>NotificationsPage</name>
@@ -1998,6 +2090,22 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>once a night, from noon</source>
         <translation>une fois par nuit, à partir de midi</translation>
     </message>
+    <message>
+        <source>When it reaches</source>
+        <translation>À partir de</translation>
+    </message>
+    <message>
+        <source> MHz</source>
+        <translation> MHz</translation>
+    </message>
+    <message>
+        <source>&amp;HF radio blackout:</source>
+        <translation>Coupure ra&amp;dio HF :</translation>
+    </message>
+    <message>
+        <source>at your place, on the sunlit side</source>
+        <translation>à votre lieu, du côté jour</translation>
+    </message>
 </context>
 <context>
     <name>PanelIcon</name>
@@ -2150,6 +2258,14 @@ Sous-commandes qui n’ont pas besoin d’affichage :
         <source>Fetch the cloud forecast for this place from Open-Meteo (sends the place&apos;s latitude and longitude, rounded to 0.1°)</source>
         <translation>Récupérer la prévision des nuages pour ce lieu auprès d’Open-Meteo (envoie la latitude et la longitude du lieu, arrondies à 0,1°)</translation>
     </message>
+    <message>
+        <source>Sho&amp;w radio conditions</source>
+        <translation>&amp;Afficher les conditions radio</translation>
+    </message>
+    <message>
+        <source>The HF radio conditions at your place: the solar flux, the A and K indices and how far up the bands a flare blacks out radio</source>
+        <translation>Les conditions radio HF à votre lieu : le flux solaire, les indices A et K et jusqu’où dans les bandes une éruption coupe la radio</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -2175,6 +2291,119 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>HF: absorption up to %1 MHz here%2</source>
         <translation>HF : absorption jusqu’à %1 MHz ici%2</translation>
+    </message>
+    <message>
+        <source>Solar flux %1, A %2, K %3</source>
+        <translation>Flux solaire %1, A %2, K %3</translation>
+    </message>
+</context>
+<context>
+    <name>RadioNowPanel</name>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>minor</source>
+        <translation>mineure</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>modérée</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>severe</source>
+        <translation>sévère</translation>
+    </message>
+    <message>
+        <source>extreme</source>
+        <translation>extrême</translation>
+    </message>
+    <message>
+        <source>Radio now</source>
+        <translation>La radio maintenant</translation>
+    </message>
+    <message>
+        <source>Solar flux and A index:</source>
+        <translation>Flux solaire et indice A :</translation>
+    </message>
+    <message>
+        <source>K index:</source>
+        <translation>Indice K :</translation>
+    </message>
+    <message>
+        <source>Radio blackouts now:</source>
+        <translation>Coupures radio en ce moment :</translation>
+    </message>
+    <message>
+        <source>Flare absorption here:</source>
+        <translation>Absorption due aux éruptions ici :</translation>
+    </message>
+    <message>
+        <source>NOAA&apos;s radio blackout scale, from the X-ray flux</source>
+        <translation>L’échelle des coupures radio de la NOAA, d’après le flux X</translation>
+    </message>
+    <message>
+        <source>ddd d MMM HH:mm</source>
+        <comment>a time of Radio now, as Qt&apos;s format</comment>
+        <translation>ddd d MMM HH:mm</translation>
+    </message>
+    <message>
+        <source>%1 UTC</source>
+        <translation>%1 UTC</translation>
+    </message>
+    <message>
+        <source>No geophysical alert message yet: it comes with the bulletins.</source>
+        <translation>Pas encore de message d’alerte géophysique : il arrive avec les bulletins.</translation>
+    </message>
+    <message>
+        <source>The geophysical alert message cannot be read: %1</source>
+        <translation>Le message d’alerte géophysique est illisible : %1</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a day of Radio now, as Qt&apos;s format</comment>
+        <translation>ddd d MMM</translation>
+    </message>
+    <message>
+        <source>Solar flux %1, A index %2, for %3</source>
+        <translation>Flux solaire %1, indice A %2, pour %3</translation>
+    </message>
+    <message>
+        <source>From WWV&apos;s geophysical alert message of %1</source>
+        <translation>D’après le message d’alerte géophysique de WWV du %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;place&quot;&gt;Set your place&lt;/a&gt; in the preferences to see how far up the bands a flare reaches there.</source>
+        <translation>&lt;a href=&quot;place&quot;&gt;Indiquez votre lieu&lt;/a&gt; dans les préférences pour voir jusqu’où une éruption y gagne les bandes.</translation>
+    </message>
+    <message>
+        <source>unknown: no X-ray reading yet</source>
+        <translation>inconnue : pas encore de mesure des rayons X</translation>
+    </message>
+    <message>
+        <source>night side, no flare absorption</source>
+        <translation>côté nuit, pas d’absorption due aux éruptions</translation>
+    </message>
+    <message>
+        <source>up to %1 MHz</source>
+        <translation>jusqu’à %1 MHz</translation>
+    </message>
+    <message>
+        <source>X-ray flux:</source>
+        <translation>Flux X :</translation>
     </message>
 </context>
 <context>
@@ -2246,6 +2475,10 @@ Sous-commandes qui n’ont pas besoin d’affichage :
     <message>
         <source>%1 at %2</source>
         <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Radio blackout at your place</source>
+        <translation>Coupure radio à votre lieu</translation>
     </message>
 </context>
 <context>
@@ -2507,20 +2740,6 @@ de ressources) dans le dossier de données, un téléchargement à la fois par f
         <translation>impossible de lire « %1 » : %2</translation>
     </message>
     <message>
-        <source>Prints the space-weather conditions from the feeds&apos; copies in the data folder
-(no network unless --fetch), one line per value with its age.</source>
-        <translation>Affiche la météo de l’espace d’après les copies des flux dans le dossier de données
-(sans réseau, sauf avec --fetch), une ligne par valeur avec son âge.</translation>
-    </message>
-    <message>
-        <source>The resource folder to take DataNow.plist from.</source>
-        <translation>Le dossier de ressources où prendre DataNow.plist.</translation>
-    </message>
-    <message>
-        <source>Download the feeds first and store them.</source>
-        <translation>Télécharger d’abord les flux et les enregistrer.</translation>
-    </message>
-    <message>
         <source>Print one JSON object.</source>
         <translation>Afficher un objet JSON.</translation>
     </message>
@@ -2673,6 +2892,22 @@ heures en UTC). NAME est l’une de %1.</translation>
     <message>
         <source>--since takes a date (2026-11-03) or a UTC time (2026-11-03T12:00:00Z)</source>
         <translation>--since attend une date (2026-11-03) ou une heure UTC (2026-11-03T12:00:00Z)</translation>
+    </message>
+    <message>
+        <source>Prints the space-weather conditions from the feeds&apos; copies in the data folder
+(no network unless --fetch), one line per value with its age, and the HF radio
+conditions from the bulletins&apos; copies.</source>
+        <translation>Affiche la météo de l’espace d’après les copies des flux dans le dossier de données
+(sans réseau sauf avec --fetch), une ligne par valeur avec son âge, et les
+conditions radio HF d’après les copies des bulletins.</translation>
+    </message>
+    <message>
+        <source>The resource folder to take DataNow.plist and DataAlerts.plist from.</source>
+        <translation>Le dossier de ressources d’où prendre DataNow.plist et DataAlerts.plist.</translation>
+    </message>
+    <message>
+        <source>Download the feeds and the radio bulletins first and store them.</source>
+        <translation>Télécharger d’abord les flux et les bulletins radio et les enregistrer.</translation>
     </message>
 </context>
 <context>

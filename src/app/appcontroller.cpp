@@ -159,6 +159,7 @@ void AppController::loadDefinitions()
                                                QString::fromLatin1(kGroups[number].definitionFile), _dataFolderPath);
     }
     bulletinView()->loadDictionaryData(QStringLiteral("DataAlerts.plist"), _dataFolderPath);
+    _window->followBulletins(_dataFolderPath);
     loadFeeds();
 }
 

@@ -132,6 +132,8 @@ MainWindow::MainWindow(Services &services, PreferenceStore &preferences, Activit
         if (_moonView)
             _moonView->setPlace(_preferences.place());
         showPlace();
+        if (_conditionsView)
+            _conditionsView->setPlace(placePoint());
     });
     connect(&_services.settings(), &Settings::changed, this, &MainWindow::followSetting);
     for (GroupView *group : groupViews())
@@ -261,6 +263,7 @@ void MainWindow::initToolbar()
 void MainWindow::buildConditionsStrip()
 {
     _conditionsStrip = new ConditionsStrip(_services.clock(), this);
+    _conditionsStrip->setRadioShown(FeedKeys::ShowRadioConditions.read(_services.settings()));
     connect(_conditionsStrip, &ConditionsStrip::itemClicked, this, [this](Feeds::ConditionItem::Target target) {
         switch (target) {
         case Feeds::ConditionItem::Target::AuroraView: setGroupView(AuroraView); return;
@@ -326,6 +329,9 @@ void MainWindow::followSetting(const QString &key)
         _conditionsStripMenuItem->setChecked(shown);
         if (_conditionsBar)
             _conditionsBar->setVisible(shown);
+    } else if (FeedKeys::ShowRadioConditions.names(key)) {
+        if (_conditionsStrip)
+            _conditionsStrip->setRadioShown(FeedKeys::ShowRadioConditions.read(_services.settings()));
     }
 }
 
@@ -347,9 +353,7 @@ void MainWindow::buildAuroraHeader()
 
 void MainWindow::showPlace()
 {
-    std::optional<Sky::GeoPoint> point;
-    if (_preferences.place())
-        point = _preferences.place()->point;
+    const std::optional<Sky::GeoPoint> point = placePoint();
     if (_conditionsStrip)
         _conditionsStrip->setPlace(point);
     if (_auroraHeader)
@@ -534,6 +538,12 @@ ConditionsView *MainWindow::conditionsView()
         const QString path = _recorder ? _recorder->path() : Measurements::MeasurementRecord::standardPath();
         _conditionsView = new ConditionsView(_services, path, _conditionsPage);
         _conditionsPage->layout()->addWidget(_conditionsView);
+        _conditionsView->setPlace(placePoint());
+        _conditionsView->setBulletinFolder(_bulletinFolder);
+        connect(_conditionsView, &ConditionsView::placeRequested, this, [this] {
+            openPreferencesPanel();
+            preferencesPanel()->focusPlace();
+        });
         if (_latestConditions)
             _conditionsView->showConditions(*_latestConditions);
         _latestConditions.reset();
@@ -556,6 +566,26 @@ void MainWindow::setMeasurementRecorder(Measurements::MeasurementRecorder *recor
     if (_conditionsView && _recorder)
         connect(_recorder, &Measurements::MeasurementRecorder::recordChanged, _conditionsView,
                 &ConditionsView::recordChanged);
+}
+
+void MainWindow::followBulletins(const QString &dataFolder)
+{
+    _bulletinFolder = dataFolder;
+    for (Node *node : _bulletinView->nodes()) {
+        connect(node, &Node::fileLoaded, this, [this](Node *stored) {
+            if (_conditionsView)
+                _conditionsView->bulletinStored(stored->fileName());
+        });
+    }
+    if (_conditionsView)
+        _conditionsView->setBulletinFolder(dataFolder);
+}
+
+std::optional<Sky::GeoPoint> MainWindow::placePoint() const
+{
+    if (!_preferences.place())
+        return std::nullopt;
+    return _preferences.place()->point;
 }
 
 void MainWindow::exportConditionsCsv()

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "app/aboutlinks.h"
+#include "sky/skyposition.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class AboutBox;
 class ActivityLog;
@@ -112,6 +114,9 @@ public:
     void setMeasurementRecorder(Measurements::MeasurementRecorder *recorder);
     // Data > Export CSV…, on the Conditions view.
     void exportConditionsCsv();
+    // The Conditions view reads the bulletins' copies in `dataFolder`, again
+    // whenever the bulletins view stores one.
+    void followBulletins(const QString &dataFolder);
 
     // Puts the view of that index into the window; an index outside 0 to 6
     // shows Sun. The index itself is the preference "lastView", unchanged.
@@ -184,6 +189,8 @@ private:
     void buildAuroraHeader();
     // The place the aurora's chance is for, in the strip and the Aurora view.
     void showPlace();
+    // The place's coordinates; none while no place is set.
+    std::optional<Sky::GeoPoint> placePoint() const;
     void toolbarItemTriggered(const QString &itemIdentifier);
     // The commands on the selected image follow the selection and the view.
     void enableImageCommands();
@@ -227,6 +234,7 @@ private:
     ConditionsView *_conditionsView = nullptr;
     Measurements::MeasurementRecorder *_recorder = nullptr;
     std::unique_ptr<Feeds::Conditions> _latestConditions;
+    QString _bulletinFolder;
     QAction *_exportCsvMenuItem = nullptr;
     // What the about box's version line says, kept until the box is made.
     QString _aboutBoxVersionText;

@@ -41,7 +41,8 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, Settings &setti
       _beepOnErrorsButton(new QCheckBox(tr("&Beep on errors"), this)),
       _downloadMissingDataButton(new QCheckBox(tr("&Download missing data when shown"), this)),
       _southernHemisphereButton(new QCheckBox(tr("Show the Moon as seen from the &southern hemisphere"), this)),
-      _showInPanelButton(new QCheckBox(tr("Show in the &panel"), this)), _timeoutValueField(new QLineEdit(this)),
+      _showInPanelButton(new QCheckBox(tr("Show in the &panel"), this)),
+      _showRadioButton(new QCheckBox(tr("Sho&w radio conditions"), this)), _timeoutValueField(new QLineEdit(this)),
       _cityList(new QComboBox(this)), _placeNameField(new QLineEdit(this)), _placeCoordinatesField(new QLineEdit(this)),
       _placeMessage(new QLabel(this)), _clearPlaceButton(new QPushButton(tr("Clea&r Place"), this)),
       _historyCopiesField(new QSpinBox(this)), _historyBudgetField(new QSpinBox(this)), _pages(new QTabWidget(this)),
@@ -67,9 +68,17 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, Settings &setti
     showInPanel();
     connect(_showInPanelButton, &QCheckBox::toggled, this,
             [this](bool shown) { FeedKeys::ShowInPanel.write(_settings, shown); });
+    _showRadioButton->setObjectName(QStringLiteral("showRadioButton"));
+    _showRadioButton->setToolTip(tr("The HF radio conditions at your place: the solar flux, the A and K indices "
+                                    "and how far up the bands a flare blacks out radio"));
+    showRadioConditions();
+    connect(_showRadioButton, &QCheckBox::toggled, this,
+            [this](bool shown) { FeedKeys::ShowRadioConditions.write(_settings, shown); });
     connect(&_settings, &Settings::changed, this, [this](const QString &key) {
         if (FeedKeys::ShowInPanel.names(key))
             showInPanel();
+        else if (FeedKeys::ShowRadioConditions.names(key))
+            showRadioConditions();
         else if (HistoryKeys::copiesPerItem.names(key) || HistoryKeys::budgetMegabytes.names(key))
             showHistoryLimits();
     });
@@ -93,6 +102,7 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, Settings &setti
     layout->addWidget(_downloadMissingDataButton);
     layout->addWidget(_southernHemisphereButton);
     layout->addWidget(_showInPanelButton);
+    layout->addWidget(_showRadioButton);
     layout->addLayout(form);
     buildPlaceGroup(layout, resources);
     layout->addStretch(1);
@@ -109,10 +119,19 @@ PreferencesPanel::PreferencesPanel(PreferenceStore &preferences, Settings &setti
     panelLayout->addWidget(_pages);
 
     // Tab follows the page from top to bottom, not the order the fields were made in.
-    const QList<QWidget *> order = {_logErrorsOnlyButton,      _beepOnErrorsButton,    _downloadMissingDataButton,
-                                    _southernHemisphereButton, _showInPanelButton,     _timeoutValueField,
-                                    _historyCopiesField,       _historyBudgetField,    _cityList,
-                                    _placeNameField,           _placeCoordinatesField, _clearPlaceButton};
+    const QList<QWidget *> order = {_logErrorsOnlyButton,
+                                    _beepOnErrorsButton,
+                                    _downloadMissingDataButton,
+                                    _southernHemisphereButton,
+                                    _showInPanelButton,
+                                    _showRadioButton,
+                                    _timeoutValueField,
+                                    _historyCopiesField,
+                                    _historyBudgetField,
+                                    _cityList,
+                                    _placeNameField,
+                                    _placeCoordinatesField,
+                                    _clearPlaceButton};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 }
@@ -291,6 +310,12 @@ void PreferencesPanel::showInPanel()
 {
     const QSignalBlocker block(_showInPanelButton);
     _showInPanelButton->setChecked(FeedKeys::ShowInPanel.read(_settings));
+}
+
+void PreferencesPanel::showRadioConditions()
+{
+    const QSignalBlocker block(_showRadioButton);
+    _showRadioButton->setChecked(FeedKeys::ShowRadioConditions.read(_settings));
 }
 
 void PreferencesPanel::showTimeout()

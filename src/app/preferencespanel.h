@@ -19,12 +19,13 @@ class Settings;
 
 // The preferences panel, in two pages. General: four check boxes, the
 // download time-out, the user's place (a name and coordinates, typed or picked
-// from the list of cities), the limits of the pictures' history, and the box
-// that shows the panel icon. A preference goes to the preference store at
-// once, and the store reaches the settings at shutdown; the history's limits
-// and the panel icon are settings, stored at once (downloads and the window
-// read them there), and the panel shows them as stored, whoever stored them. Notifications: the
-// thresholds of the desktop notifications (see NotificationsPage).
+// from the list of cities), the limits of the pictures' history, and the boxes
+// that show the panel icon and the radio conditions. A preference goes to the
+// preference store at once, and the store reaches the settings at shutdown;
+// the history's limits, the panel icon and the radio conditions are settings,
+// stored at once (downloads and the window read them there), and the panel
+// shows them as stored, whoever stored them. Notifications: the thresholds of
+// the desktop notifications (see NotificationsPage).
 class PreferencesPanel : public QDialog
 {
     Q_OBJECT
@@ -76,6 +77,9 @@ public:
     // Shows the stored "Show in the panel" (a setting, not a preference: it
     // is stored at once, and the window follows it).
     void showInPanel();
+    // Shows the stored "showRadioConditions" (a setting too: the window's
+    // radio parts follow it).
+    void showRadioConditions();
 
 Q_SIGNALS:
     // The setting "fetchCloudForecast" has just been written.
@@ -93,6 +97,7 @@ private:
     QCheckBox *_southernHemisphereButton;
     QCheckBox *_cloudForecastButton = nullptr;
     QCheckBox *_showInPanelButton;
+    QCheckBox *_showRadioButton;
     QLineEdit *_timeoutValueField;
     QComboBox *_cityList;
     QLineEdit *_placeNameField;

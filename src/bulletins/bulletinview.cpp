@@ -5,6 +5,7 @@
 #include "bulletins/bulletinfile.h"
 #include "bulletins/bulletinissue.h"
 #include "bulletins/reformatting.h"
+#include "feeds/bulletincopies.h"
 #include "nodes/definitionreader.h"
 #include "nodes/failedstatus.h"
 #include "nodes/freshness.h"
@@ -379,6 +380,9 @@ void BulletinView::loadDictionaryData(const QString &dictionaryFileName, const Q
 void BulletinView::addNewNodeWithDict(const QVariantMap &dictionary)
 {
     auto node = std::make_unique<Node>(_services, dictionary, _dataFolderPath, false);
+    // A bulletin read into numbers keeps its last good copy when a new one
+    // cannot be read.
+    node->setBodyCheck(Feeds::bulletinCheck(node->fileName()));
     _downloadNodeQueue->watchNode(node.get());
     _nodes.push_back(std::move(node));
 }

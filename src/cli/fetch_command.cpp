@@ -9,6 +9,7 @@
 #include "runtime/preferencedefaults.h"
 #include "runtime/singleinstance.h"
 
+#include "feeds/bulletincopies.h"
 #include "nodes/definitionreader.h"
 #include "nodes/downloadqueue.h"
 #include "nodes/node.h"
@@ -213,7 +214,10 @@ int runFetchCommand(int argc, char **argv)
         QObject::connect(run->queue.get(), &DownloadQueue::emptied, run->queue.get(), queueEmptied);
         for (const QVariantMap &definition : *definitions) {
             run->nodes.push_back(std::make_unique<Node>(services, definition, dataFolder, false));
-            run->queue->watchNode(run->nodes.back().get());
+            Node *node = run->nodes.back().get();
+            // As in the window: a bulletin read into numbers keeps its last good copy.
+            node->setBodyCheck(Feeds::bulletinCheck(node->fileName()));
+            run->queue->watchNode(node);
         }
         runs.push_back(std::move(run));
     }

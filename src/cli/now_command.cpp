@@ -13,13 +13,16 @@
 #include "conditions/measurementrecord.h"
 #include "conditions/measurementrecorder.h"
 #include "feeds/aurorahere.h"
+#include "feeds/bulletincopies.h"
 #include "feeds/conditions.h"
 #include "feeds/conditionsummary.h"
 #include "feeds/feedcatalog.h"
 #include "feeds/feedkeys.h"
 #include "feeds/feedset.h"
 #include "feeds/protonflux.h"
+#include "feeds/radiojson.h"
 #include "feeds/tonight.h"
+#include "nodes/definitionreader.h"
 #include "nodes/downloadqueue.h"
 #include "nodes/node.h"
 #include "platform/clock.h"
@@ -41,6 +44,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -76,14 +80,17 @@ std::optional<Arguments> parseArguments(int argc, char **argv, QCommandLineParse
 {
     parser.setApplicationDescription(QCoreApplication::translate(
         "Subcommand", "Prints the space-weather conditions from the feeds' copies in the data folder\n"
-                      "(no network unless --fetch), one line per value with its age."));
+                      "(no network unless --fetch), one line per value with its age, and the HF radio\n"
+                      "conditions from the bulletins' copies."));
     const QCommandLineOption helpOption = addSubcommandHelpOption(parser);
     const QCommandLineOption resourceDirOption(
         QStringLiteral("resource-dir"),
-        QCoreApplication::translate("Subcommand", "The resource folder to take DataNow.plist from."),
+        QCoreApplication::translate("Subcommand",
+                                    "The resource folder to take DataNow.plist and DataAlerts.plist from."),
         QStringLiteral("dir"));
     const QCommandLineOption fetchOption(
-        QStringLiteral("fetch"), QCoreApplication::translate("Subcommand", "Download the feeds first and store them."));
+        QStringLiteral("fetch"),
+        QCoreApplication::translate("Subcommand", "Download the feeds and the radio bulletins first and store them."));
     const QCommandLineOption jsonOption(QStringLiteral("json"),
                                         QCoreApplication::translate("Subcommand", "Print one JSON object."));
     const QCommandLineOption waybarOption(
@@ -121,8 +128,52 @@ public:
     void addErrorToLog(const QString &message) override { writeBytes(stderr, (message + QLatin1Char('\n')).toUtf8()); }
 };
 
-// Downloads every feed through its node, as `corvalet fetch` does, and
-// answers what was read then (the stored copy where a download failed).
+// The bulletins read into numbers, as items of their own with a queue of
+// their own: downloaded beside the feeds, checked by their readers.
+class RadioBulletins
+{
+public:
+    RadioBulletins(Services &services, const QString &dataFolder, ActivityLogSink *log)
+        : _queue(std::make_unique<DownloadQueue>(
+              services, DownloadQueue::bulletinQueuedStatus(), [this] { return nodes(); }, nullptr, log))
+    {
+        const QString path = services.resources().path(QLatin1String(Feeds::kBulletinDefinitionFile));
+        for (const QVariantMap &definition : readBulletinDefinition(path).value_or(QList<QVariantMap>())) {
+            if (!Feeds::isReadBulletin(definition.value(QStringLiteral("DestFileName")).toString()))
+                continue;
+            _nodes.push_back(std::make_unique<Node>(services, definition, dataFolder, false));
+            Node *node = _nodes.back().get();
+            node->setBodyCheck(Feeds::bulletinCheck(node->fileName()));
+            _queue->watchNode(node);
+        }
+    }
+    ~RadioBulletins() { _queue->clear(); }
+
+    DownloadQueue *downloadQueue() const { return _queue.get(); }
+    void cleanup()
+    {
+        _queue->clear();
+        for (const std::unique_ptr<Node> &node : _nodes)
+            node->cleanup();
+    }
+
+private:
+    QList<Node *> nodes() const
+    {
+        QList<Node *> list;
+        for (const std::unique_ptr<Node> &node : _nodes)
+            list.append(node.get());
+        return list;
+    }
+
+    std::unique_ptr<DownloadQueue> _queue;
+    // Last, so that the nodes go before the queue that watches them.
+    std::vector<std::unique_ptr<Node>> _nodes;
+};
+
+// Downloads every feed through its node, as `corvalet fetch` does, and the
+// bulletins read into numbers beside them; answers what was read then (the
+// stored copy where a download failed).
 Feeds::Conditions fetchedConditions(Services &services, const QString &dataFolder, ActivityLogSink *log,
                                     bool *definitionRead)
 {
@@ -134,13 +185,21 @@ Feeds::Conditions fetchedConditions(Services &services, const QString &dataFolde
     const QString definitionPath = services.resources().path(QLatin1String(Feeds::kDefinitionFile));
     *definitionRead = feeds.load(definitionPath, dataFolder);
     if (*definitionRead) {
+        RadioBulletins bulletins(services, dataFolder, log);
         QEventLoop loop;
-        QObject::connect(feeds.downloadQueue(), &DownloadQueue::emptied, &loop, &QEventLoop::quit);
+        const auto quitWhenBothEmpty = [&] {
+            if (feeds.downloadQueue()->isEmpty() && bulletins.downloadQueue()->isEmpty())
+                loop.quit();
+        };
+        QObject::connect(feeds.downloadQueue(), &DownloadQueue::emptied, &loop, quitWhenBothEmpty);
+        QObject::connect(bulletins.downloadQueue(), &DownloadQueue::emptied, &loop, quitWhenBothEmpty);
         feeds.downloadQueue()->refreshAllNodeData();
-        if (!feeds.downloadQueue()->isEmpty())
+        bulletins.downloadQueue()->refreshAllNodeData();
+        if (!feeds.downloadQueue()->isEmpty() || !bulletins.downloadQueue()->isEmpty())
             loop.exec();
         feeds.readStoredCopies();
         feeds.cleanup();
+        bulletins.cleanup();
         if (!services.settings().synchronize())
             consoleLog(QStringLiteral("Could not write the settings to %1").arg(services.settings().filePath()));
     }
@@ -163,7 +222,8 @@ bool cloudsAsked()
     return FeedKeys::FetchCloudForecast.read(Settings(Settings::standardFilePath()));
 }
 
-QByteArray output(const Feeds::Conditions &conditions, Form form, const QDateTime &now)
+QByteArray output(const Feeds::Conditions &conditions, const Feeds::BulletinCopies &bulletins, Form form,
+                  const QDateTime &now)
 {
     switch (form) {
     case Form::Json: {
@@ -172,12 +232,19 @@ QByteArray output(const Feeds::Conditions &conditions, Form form, const QDateTim
         json.insert(QStringLiteral("tonight"),
                     Feeds::tonightJson(conditions, storedPlace(), now, cloudsAsked(), conditions.clouds));
         json.insert(QStringLiteral("protons"), Feeds::protonsJson(conditions.protons));
+        json.insert(QStringLiteral("radio"), Feeds::radioJson(conditions, bulletins.wwv.value, storedPlace()));
+        json.insert(QStringLiteral("outlook"), Feeds::outlookJson(bulletins.outlook.value));
         return QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n';
     }
     case Form::Waybar: return QJsonDocument(Feeds::waybarJson(conditions, now)).toJson(QJsonDocument::Compact) + '\n';
     case Form::Plain: break;
     }
-    return (Feeds::plainLines(conditions, now).join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    QStringList lines = Feeds::plainLines(conditions, now);
+    // After the feeds' lines, whose order scripts may rely on.
+    if (const QString radio = Feeds::radioPlainLine(conditions, bulletins.wwv.value, storedPlace(), now);
+        !radio.isEmpty())
+        lines.append(radio);
+    return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
 }
 
 } // namespace
@@ -228,6 +295,12 @@ int runNowCommand(int argc, char **argv)
         conditions = reader.conditions();
     }
 
-    writeBytes(stdout, output(conditions, arguments->form, Clock().now()));
+    // The bulletins' copies, those just fetched or those stored before; the
+    // waybar module has no radio part.
+    const Feeds::BulletinCopies bulletins =
+        arguments->form == Form::Waybar
+            ? Feeds::BulletinCopies()
+            : Feeds::readBulletinCopies(dataFolder, [&log](const QString &message) { log.addErrorToLog(message); });
+    writeBytes(stdout, output(conditions, bulletins, arguments->form, Clock().now()));
     return standardOutputWritten("corvalet now") ? Printed : Failed;
 }

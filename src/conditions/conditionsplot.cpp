@@ -56,13 +56,6 @@ double axisTop(const QList<Measurement> &rows, double floor, double step)
     return std::ceil(top / step) * step;
 }
 
-QColor kpColour(int colourLevel)
-{
-    if (colourLevel > 0)
-        return ConditionsStrip::levelColour(colourLevel);
-    return colourLevel < 0 ? QColor(0xB5, 0xD3, 0x3D) : QColor(0x3C, 0xB4, 0x4B);
-}
-
 // The spacing of the time axis' ticks for a span of `seconds`.
 qint64 tickSeconds(qint64 seconds)
 {
@@ -86,6 +79,13 @@ QString scientific(double value)
 }
 
 } // namespace
+
+QColor kpColour(int colourLevel)
+{
+    if (colourLevel > 0)
+        return ConditionsStrip::levelColour(colourLevel);
+    return colourLevel < 0 ? QColor(0xB5, 0xD3, 0x3D) : QColor(0x3C, 0xB4, 0x4B);
+}
 
 ConditionsPlot::ConditionsPlot(QWidget *parent) : QWidget(parent)
 {

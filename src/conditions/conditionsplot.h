@@ -4,6 +4,7 @@
 
 #include "conditions/plotdata.h"
 
+#include <QColor>
 #include <QList>
 #include <QPixmap>
 #include <QPointF>
@@ -14,6 +15,10 @@
 #include <optional>
 
 class QPainter;
+
+// The colour of a Kp bar's level (KpBar::colourLevel): green, yellow-green,
+// then NOAA's G scale colours.
+QColor kpColour(int colourLevel);
 
 // The Conditions view's stacked plots on one time axis, drawn with QPainter:
 // Kp bars (observed, estimated, predicted) with the 1-minute estimate; the

@@ -4,11 +4,16 @@
 
 #include "conditions/conditionskeys.h"
 #include "conditions/conditionsplot.h"
+#include "conditions/daysaheadpanel.h"
 #include "conditions/measurementrecord.h"
+#include "conditions/radionowpanel.h"
+#include "feeds/feedkeys.h"
+#include "feeds/radio.h"
 #include "nodes/nodeworkers.h"
 #include "platform/atomicfile.h"
 #include "platform/clock.h"
 #include "platform/services.h"
+#include "platform/settings.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -63,7 +68,8 @@ RecordRead readRecord(const QString &path, const QPair<qint64, qint64> &span)
 ConditionsView::ConditionsView(Services &services, const QString &recordPath, QWidget *parent)
     : QWidget(parent), _services(services), _recordPath(recordPath), _plot(new ConditionsPlot),
       _scroll(new QScrollArea(this)), _panels(new QVBoxLayout), _rangeButtons(new QButtonGroup(this)),
-      _utcButton(new QCheckBox(tr("&UTC"), this)), _recordStatus(new QLabel(this))
+      _utcButton(new QCheckBox(tr("&UTC"), this)), _recordStatus(new QLabel(this)), _daysAhead(new DaysAheadPanel),
+      _radioNow(new RadioNowPanel)
 {
     _range = rangeForKey(ConditionsKeys::Range.read(_services.settings())).value_or(Range::OneDay);
 
@@ -94,6 +100,13 @@ ConditionsView::ConditionsView(Services &services, const QString &recordPath, QW
     contentLayout->setContentsMargins(0, 0, 0, 0);
     contentLayout->addWidget(_plot, 1);
     contentLayout->addLayout(_panels);
+    _panels->addWidget(_daysAhead);
+    _panels->addWidget(_radioNow);
+    _daysAhead->setUtc(_utcButton->isChecked());
+    _radioNow->setUtc(_utcButton->isChecked());
+    _radioNow->setVisible(FeedKeys::ShowRadioConditions.read(_services.settings()));
+    connect(_radioNow, &RadioNowPanel::placeRequested, this, &ConditionsView::placeRequested);
+    connect(&_services.settings(), &Settings::changed, this, &ConditionsView::followSetting);
     _scroll->setWidget(content);
     _scroll->setWidgetResizable(true);
     _scroll->setFrameShape(QFrame::NoFrame);
@@ -148,6 +161,8 @@ void ConditionsView::reloadOnWorker()
                 showUnreadableRecord(read.error);
             _plot->setData(makePlotData(read.snapshot, _conditions, _range, now));
         });
+    // The panels do not come from the record.
+    showPanels(now);
 }
 
 void ConditionsView::showUnreadableRecord(const QString &error)
@@ -184,6 +199,45 @@ void ConditionsView::reload()
         _record.reset();
     }
     _plot->setData(makePlotData(snapshot, _conditions, _range, now));
+    showPanels(now);
+}
+
+void ConditionsView::showPanels(qint64 now)
+{
+    _daysAhead->showBulletins(_bulletins, now);
+    const Feeds::RadioNow radio = Feeds::radioNow(_bulletins.wwv.value, _conditions.scales, _conditions.xray, _place);
+    _radioNow->showRadio(radio, _bulletins.wwv, _conditions.xray ? _conditions.xray->flareClass : QString(),
+                         _place.has_value());
+}
+
+void ConditionsView::followSetting(const QString &key)
+{
+    if (FeedKeys::ShowRadioConditions.names(key))
+        _radioNow->setVisible(FeedKeys::ShowRadioConditions.read(_services.settings()));
+}
+
+void ConditionsView::setBulletinFolder(const QString &folder)
+{
+    _bulletinFolder = folder;
+    readBulletins();
+}
+
+void ConditionsView::bulletinStored(const QString &fileName)
+{
+    if (Feeds::isReadBulletin(fileName))
+        readBulletins();
+}
+
+void ConditionsView::readBulletins()
+{
+    _bulletins = Feeds::readBulletinCopies(_bulletinFolder);
+    showPanels(_services.clock().now().toSecsSinceEpoch());
+}
+
+void ConditionsView::setPlace(const std::optional<Sky::GeoPoint> &place)
+{
+    _place = place;
+    showPanels(_services.clock().now().toSecsSinceEpoch());
 }
 
 void ConditionsView::setRange(Range range)
@@ -203,6 +257,8 @@ void ConditionsView::setUtc(bool utc)
         _utcButton->setChecked(utc);
     ConditionsKeys::Utc.write(_services.settings(), utc);
     _plot->setUtc(utc);
+    _daysAhead->setUtc(utc);
+    _radioNow->setUtc(utc);
 }
 
 void ConditionsView::showPlot(Plot plot)

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "conditions/plotdata.h"
+#include "feeds/bulletincopies.h"
 #include "feeds/conditions.h"
+#include "sky/skyposition.h"
 
 #include <QString>
 #include <QTimer>
@@ -13,6 +15,8 @@
 #include <optional>
 
 class ConditionsPlot;
+class DaysAheadPanel;
+class RadioNowPanel;
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
@@ -28,7 +32,9 @@ class MeasurementRecord;
 // The seventh view: the measurements as plots on one time axis, over 6 hours
 // to 7 days (setting "conditionsRange"), in local time or UTC (setting
 // "conditionsUTC"), from the measurement record and the feeds' Kp forecast.
-// Below the plots there is room for further panels (addPanel).
+// Below the plots: "The days ahead" from the 27-day outlook and the 3-day
+// forecast, "Radio now" (while the setting "showRadioConditions" is on), and
+// room for further panels (addPanel).
 class ConditionsView : public QWidget
 {
     Q_OBJECT
@@ -65,10 +71,25 @@ public:
     // A further panel under the plots.
     void addPanel(QWidget *panel);
 
+    // The data folder the bulletins' copies are stored in; reads them now.
+    void setBulletinFolder(const QString &folder);
+    // A bulletin's copy was stored anew: the bulletins are read again when
+    // `fileName` is one the panels show.
+    void bulletinStored(const QString &fileName);
+    // The user's place, for the flare absorption there; none when unset.
+    void setPlace(const std::optional<Sky::GeoPoint> &place);
+
+    DaysAheadPanel *daysAheadPanel() const { return _daysAhead; }
+    RadioNowPanel *radioNowPanel() const { return _radioNow; }
+
     ConditionsPlot *plot() const { return _plot; }
     QAbstractButton *rangeButton(Measurements::Range range) const;
     QCheckBox *utcButton() const { return _utcButton; }
     QLabel *recordStatusField() const { return _recordStatus; }
+
+Q_SIGNALS:
+    // The user asked to set a place (the radio panel's hint).
+    void placeRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -78,11 +99,18 @@ private:
     // change once it is back, unless a later read came first.
     void reloadOnWorker();
     void showUnreadableRecord(const QString &error);
+    void followSetting(const QString &key);
+    void readBulletins();
+    // The panels under the plots, for now.
+    void showPanels(qint64 now);
 
     Services &_services;
     QString _recordPath;
     // Counts the reads of the record, so that only the latest is shown.
     quint64 _readTicket = 0;
+    QString _bulletinFolder;
+    Feeds::BulletinCopies _bulletins;
+    std::optional<Sky::GeoPoint> _place;
     std::unique_ptr<Measurements::MeasurementRecord> _record;
     Feeds::Conditions _conditions;
     Measurements::Range _range = Measurements::Range::OneDay;
@@ -93,6 +121,8 @@ private:
     QButtonGroup *_rangeButtons;
     QCheckBox *_utcButton;
     QLabel *_recordStatus;
+    DaysAheadPanel *_daysAhead;
+    RadioNowPanel *_radioNow;
     // Now moves on: the range is drawn again every minute while shown.
     QTimer _minuteTimer;
 };

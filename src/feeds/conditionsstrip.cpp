@@ -3,6 +3,7 @@
 #include "feeds/conditionsstrip.h"
 
 #include "feeds/aurorahere.h"
+#include "feeds/radio.h"
 #include "feeds/tonight.h"
 #include "platform/clock.h"
 
@@ -87,6 +88,25 @@ void ConditionsStrip::setPlace(const std::optional<Sky::GeoPoint> &place)
     refresh();
 }
 
+void ConditionsStrip::setRadioShown(bool shown)
+{
+    if (_radioShown == shown)
+        return;
+    _radioShown = shown;
+    refresh();
+}
+
+void ConditionsStrip::addRadioLine(ConditionItem &item) const
+{
+    // A stale reading says nothing of the bands now.
+    if (!_radioShown || item.key != QLatin1String("xray") || item.stale || !_conditions.xray ||
+        !_conditions.xray->hasReading())
+        return;
+    const QString line = radioLine(radioNow(std::nullopt, _conditions.scales, _conditions.xray, _place));
+    if (!line.isEmpty())
+        item.tooltip += QLatin1Char('\n') + line;
+}
+
 QString ConditionsStrip::summaryText() const
 {
     QStringList texts;
@@ -108,6 +128,8 @@ QColor ConditionsStrip::levelColour(int level)
 void ConditionsStrip::refresh()
 {
     _items = conditionItems(_conditions, _clock.now());
+    for (ConditionItem &item : _items)
+        addRadioLine(item);
     for (int index = 0; index < _labels.size() && index < _items.size(); ++index) {
         QLabel *label = _labels[index];
         const ConditionItem &item = _items[index];

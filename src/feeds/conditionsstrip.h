@@ -32,7 +32,11 @@ public:
 
     void showConditions(const Feeds::Conditions &conditions);
     // The place the aurora's chance is for; none: the item asks for one.
+    // The X-ray value's tooltip tells the HF radio conditions there too.
     void setPlace(const std::optional<Sky::GeoPoint> &place);
+    // Whether the X-ray value's tooltip has its radio line (the setting
+    // "showRadioConditions"; on until told otherwise).
+    void setRadioShown(bool shown);
     // The items on show, in order (for the panel icon and the tests).
     const QList<Feeds::ConditionItem> &items() const { return _items; }
     // The aurora at the place, after the items.
@@ -60,6 +64,8 @@ protected:
 
 private:
     void refresh();
+    // The X-ray item's tooltip gains the radio line at the place.
+    void addRadioLine(Feeds::ConditionItem &item) const;
     // Shows the values in their order of importance as long as each fits
     // whole, and puts the rest behind a "+N" button: a layout short of room
     // would cut every one of them in the middle.
@@ -72,6 +78,7 @@ private:
     const Clock &_clock;
     Feeds::Conditions _conditions;
     std::optional<Sky::GeoPoint> _place;
+    bool _radioShown = true;
     QList<Feeds::ConditionItem> _items;
     Feeds::ConditionItem _auroraItem;
     QList<QLabel *> _labels;

@@ -149,7 +149,9 @@ BodyKind::Verdict BodyKind::verdict(const QString &path, int fileType, const QSt
                                       : QStringLiteral("the server sent an HTML page, not the document asked for"),
                 false,
                 {}};
+    if (check)
+        return checkMapped(path, check, now);
     if (fileType == kJsonType)
-        return checkMapped(path, check ? check : Check(parsesAsJson), now);
+        return checkMapped(path, Check(parsesAsJson), now);
     return {};
 }

@@ -18,7 +18,9 @@
 // - A JSON document ("FileType" 2) parses as JSON, or, where the item's owner
 //   gives a check of its own (its reader), passes that check.
 // - Nothing else is an HTML document unless its file name says so (.htm,
-//   .html); beyond that any bytes are allowed.
+//   .html); beyond that any bytes are allowed, unless the owner gives a
+//   check of its own: a text the program reads into numbers (a bulletin)
+//   must pass its reader too.
 namespace BodyKind {
 
 // What a check found in a body.
@@ -33,7 +35,7 @@ struct Verdict
     std::any values;
 };
 
-// An owner's check of a JSON body: a pure function of the body and the
+// An owner's check of a JSON or text body: a pure function of the body and the
 // moment it arrived, so that it may run on any thread.
 using Check = std::function<Verdict(QByteArrayView body, const QDateTime &now)>;
 

@@ -15,6 +15,7 @@ const std::array<KindInfo, kKindCount> kKinds = {{
     {EventKind::FastWind, "wind", "x-corvalet.solarwind", View::GraphsOverview, 0},
     {EventKind::NoaaMessage, "noaa", "x-corvalet.noaa", View::Bulletins, 0},
     {EventKind::Aurora, "aurora", "x-corvalet.aurora", View::AuroraGroup, 0},
+    {EventKind::Radio, "radio", "x-corvalet.radio", View::GraphsOverview, 0},
 }};
 
 } // namespace

@@ -12,7 +12,7 @@
 // and which of NOAA's scales its level is on.
 namespace Notifications {
 
-enum class EventKind { Geomagnetic, Forecast, Flare, Radiation, BzSouth, FastWind, NoaaMessage, Aurora };
+enum class EventKind { Geomagnetic, Forecast, Flare, Radiation, BzSouth, FastWind, NoaaMessage, Aurora, Radio };
 
 // Where the window opens when a notification is clicked.
 enum class View { KpGraph, GraphsOverview, Bulletins, AuroraGroup, Moon };
@@ -28,7 +28,7 @@ struct KindInfo
     // 'G', 'R' or 'S' where the kind's level is one of NOAA's scales; 0 else.
     char scale;
 };
-inline constexpr int kKindCount = 8;
+inline constexpr int kKindCount = 9;
 const std::array<KindInfo, kKindCount> &allKinds();
 const KindInfo &kindInfo(EventKind kind);
 std::optional<EventKind> kindForKey(const QString &key);

@@ -3,8 +3,10 @@
 #include "notifications/measures.h"
 
 #include "feeds/aurorahere.h"
+#include "feeds/bulletinreaders.h"
 #include "feeds/conditionsummary.h"
 #include "notifications/noticetexts.h"
+#include "sky/skyposition.h"
 
 #include <algorithm>
 #include <cmath>
@@ -228,6 +230,72 @@ std::optional<Measure> aurora(const MeasureInput &in)
     return found;
 }
 
+// The lower edges of the amateur HF bands (160 m to 10 m) in MHz: a radio
+// blackout rises a level with each band its absorption reaches, which is when
+// the notice is worth telling again.
+constexpr std::array<double, 9> kAmateurBandsMHz = {1.8, 3.5, 7.0, 10.1, 14.0, 18.068, 21.0, 24.89, 28.0};
+
+int bandsReached(double megahertz)
+{
+    return int(std::count_if(kAmateurBandsMHz.cbegin(), kAmateurBandsMHz.cend(),
+                             [megahertz](double edge) { return megahertz >= edge; }));
+}
+
+// The highest frequency the flare's absorption reaches at `place` for a
+// flux read at `time`, the Sun where it stood then.
+double absorptionMHzAt(const Sky::GeoPoint &place, const QDateTime &time, double flux)
+{
+    const double jd = Sky::julianDateFromMsecs(time.toMSecsSinceEpoch());
+    const double zenith = 90.0 - Sky::horizontalPosition(Sky::Body::Sun, jd, place).altitude;
+    return Feeds::flareAbsorptionMHz(flux, zenith);
+}
+
+// The rows of the newest run at `threshold` MHz, as MHz at the place, with
+// the first row below it before them; worked out only that far back, as each
+// row needs the Sun's place.
+QList<Feeds::TimedValue> absorptionRows(const QList<Feeds::TimedValue> &fluxRows, const Sky::GeoPoint &place,
+                                        double threshold)
+{
+    QList<Feeds::TimedValue> rows;
+    for (qsizetype i = fluxRows.size() - 1; i >= 0; --i) {
+        const Feeds::TimedValue &row = fluxRows[i];
+        if (!row.value) {
+            rows.prepend(row);
+            continue;
+        }
+        const double megahertz = absorptionMHzAt(place, row.time, *row.value);
+        rows.prepend({row.time, megahertz});
+        if (megahertz < threshold)
+            break;
+    }
+    return rows;
+}
+
+// The flare's absorption at the user's place, while the X-rays are fresh:
+// none on the night side.
+std::optional<Measure> radio(const MeasureInput &in)
+{
+    const std::optional<Feeds::XRay> &xray = in.conditions.xray;
+    if (!in.thresholds.radio || !in.place || !xray || !xray->hasReading() || !isFresh(xray->time, Feed::XRays, in.now))
+        return std::nullopt;
+    const double threshold = in.thresholds.radioMHz;
+    const double megahertz = absorptionMHzAt(in.place->point, xray->time, xray->flux);
+    Measure found{megahertz, bandsReached(megahertz), xray->time, megahertzText(megahertz), megahertz >= threshold};
+    found.place = in.place->title();
+    if (!found.reached)
+        return found;
+    const QList<Feeds::TimedValue> rows =
+        absorptionRows(rowsOr(xray->fluxRows, xray->time, xray->flux), in.place->point, threshold);
+    if (const std::optional<Run> run = newestRun(rows, threshold, false)) {
+        found.began = run->began;
+        found.peakTime = run->extremeTime;
+        found.value = run->extreme;
+        found.text = megahertzText(run->extreme);
+        found.level = bandsReached(run->extreme);
+    }
+    return found;
+}
+
 using MeasureFunction = std::optional<Measure> (*)(const MeasureInput &);
 
 struct MeasuredKind
@@ -236,7 +304,7 @@ struct MeasuredKind
     MeasureFunction measure;
 };
 
-const std::array<MeasuredKind, 7> kMeasures = {{
+const std::array<MeasuredKind, 8> kMeasures = {{
     {EventKind::Geomagnetic, geomagnetic},
     {EventKind::Forecast, forecast},
     {EventKind::Flare, flare},
@@ -244,6 +312,7 @@ const std::array<MeasuredKind, 7> kMeasures = {{
     {EventKind::BzSouth, bzSouth},
     {EventKind::FastWind, fastWind},
     {EventKind::Aurora, aurora},
+    {EventKind::Radio, radio},
 }};
 
 } // namespace

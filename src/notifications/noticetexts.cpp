@@ -85,6 +85,11 @@ QString speedText(double speed)
     return QStringLiteral("%1 km/s").arg(qRound(speed));
 }
 
+QString megahertzText(double megahertz)
+{
+    return QStringLiteral("%1 MHz").arg(std::lround(megahertz));
+}
+
 QString chanceText(int percent, bool estimated)
 {
     const QString text = QStringLiteral("%1%").arg(percent);
@@ -135,6 +140,9 @@ QString eventTitle(const Event &event)
         return QCoreApplication::translate("Notifications", "Fast solar wind (%1 km/s)").arg(qRound(event.peak));
     case EventKind::Aurora:
         return QCoreApplication::translate("Notifications", "Aurora likely at %1: %2").arg(event.place, event.peakText);
+    case EventKind::Radio:
+        return QCoreApplication::translate("Notifications", "Radio blackout at %1: up to %2")
+            .arg(event.place, event.peakText);
     case EventKind::NoaaMessage: break;
     }
     return QString();
@@ -167,6 +175,11 @@ QString eventBody(const Event &event)
     case EventKind::Aurora:
         return QCoreApplication::translate("Notifications", "%1 chance of seeing an aurora at %2")
             .arg(event.peakText, hourText(event.peakTime));
+    case EventKind::Radio:
+        return QCoreApplication::translate("Notifications",
+                                           "The flare's absorption blacks out HF radio up to %1 on the sunlit side, "
+                                           "at its highest at %2 (since %3)")
+            .arg(event.peakText, hourText(event.peakTime), hourText(event.began));
     case EventKind::NoaaMessage: break;
     }
     return QString();

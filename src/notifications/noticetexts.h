@@ -27,11 +27,14 @@ QString signedText(double value, int decimals);
 QString bzText(double bz);
 // "720 km/s".
 QString speedText(double speed);
+// "14 MHz": the highest frequency a flare's absorption reaches, whole.
+QString megahertzText(double megahertz);
 // "45%", or "45% (estimate)".
 QString chanceText(int percent, bool estimated);
 QString auroraBody(const Feeds::AuroraHere &here);
 
-// The event's title: "Geomagnetic storm G2 (Kp 6.33)", "Aurora likely at Tromsø: 45%".
+// The event's title: "Geomagnetic storm G2 (Kp 6.33)", "Aurora likely at Tromsø: 45%",
+// "Radio blackout at Paris: up to 14 MHz".
 QString eventTitle(const Event &event);
 QString eventBody(const Event &event);
 // "NOAA ALTK06, serial 9, issued 2026-11-03 18:00 UTC".

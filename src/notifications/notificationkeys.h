@@ -41,10 +41,15 @@ inline constexpr StringSetting EclipseNotified{"notifiedEclipse", ""};
 // Tonight's verdict at the place that is told once a night: "off", "likely"
 // or "possible".
 inline constexpr StringSetting AuroraTonight{"notifyAuroraTonight", "likely"};
+// A radio blackout at the user's place: the highest frequency the flare's
+// absorption reaches there, at least this many MHz. Off until asked for.
+inline constexpr BoolSetting Radio{"notifyRadio", "0"};
+inline constexpr IntegerSetting RadioMHz{"notifyRadioMHz", "10", {3, 30}};
 
-inline constexpr std::array<SettingEntry, 18> kAll = {
-    Enabled, Kp,         KpForecast, FlareClass, RadiationLevel, BzSouth, BzMinutes, WindSpeed,       NoaaScaled,
-    NoaaAll, QuietHours, QuietStart, QuietEnd,   AtLogin,        Aurora,  Eclipse,   EclipseNotified, AuroraTonight,
+inline constexpr std::array<SettingEntry, 20> kAll = {
+    Enabled,   Kp,         KpForecast,      FlareClass,    RadiationLevel, BzSouth,  BzMinutes,
+    WindSpeed, NoaaScaled, NoaaAll,         QuietHours,    QuietStart,     QuietEnd, AtLogin,
+    Aurora,    Eclipse,    EclipseNotified, AuroraTonight, Radio,          RadioMHz,
 };
 
 // The values a number may take, as the Notifications page offers them; a
@@ -61,6 +66,7 @@ inline constexpr Range kBzSouthRange{1, BzSouth.range.maximum};
 inline constexpr Range kBzMinutesRange{BzMinutes.range.minimum, BzMinutes.range.maximum};
 inline constexpr Range kWindSpeedRange{WindSpeed.range.minimum, WindSpeed.range.maximum};
 inline constexpr Range kAuroraRange{Aurora.range.minimum, Aurora.range.maximum};
+inline constexpr Range kRadioMHzRange{RadioMHz.range.minimum, RadioMHz.range.maximum};
 // "HH:mm", as the quiet hours are stored.
 inline constexpr const char *kTimeFormat = "HH:mm";
 

@@ -177,6 +177,9 @@ void NotificationsPage::buildFields()
     _auroraTonightField->addItem(tr("When an aurora is likely"), QStringLiteral("likely"));
     _auroraTonightField->addItem(tr("When an aurora is possible"), QStringLiteral("possible"));
 
+    _radioButton = checkBox(this, "radioButton", tr("When it reaches"));
+    _radioMHzField = spinBox(this, "radioMHzField", kRadioMHzRange, 1, tr(" MHz"));
+
     _eclipseButton = checkBox(this, "eclipseButton", tr("The &evening before an eclipse seen from your place"));
 
     _quietHoursButton = checkBox(this, "quietHoursButton", tr("From"));
@@ -205,6 +208,8 @@ void NotificationsPage::buildFields()
            row(this, {_auroraField, note(this, tr("at your place, only while it is dark"))}));
     addRow(form, tr("A&urora tonight:"), _auroraTonightField,
            row(this, {_auroraTonightField, note(this, tr("once a night, from noon"))}));
+    addRow(form, tr("&HF radio blackout:"), _radioButton,
+           row(this, {_radioButton, _radioMHzField, note(this, tr("at your place, on the sunlit side"))}));
     form->addRow(QString(), _auroraNote);
     form->addRow(tr("Eclipses:"), _eclipseButton);
     addRow(form, tr("&Quiet hours:"), _quietHoursButton,
@@ -213,10 +218,11 @@ void NotificationsPage::buildFields()
     form->addRow(tr("At login:"), _atLoginButton);
     form->addRow(QString(), _atLoginProblem);
 
-    _thresholdFields = {_kpField,       _kpForecastButton, _flareClassField,   _radiationLevelField,
-                        _bzSouthField,  _bzMinutesField,   _windSpeedField,    _noaaScaledButton,
-                        _noaaAllButton, _auroraField,      _quietHoursButton,  _quietStartField,
-                        _quietEndField, _eclipseButton,    _auroraTonightField};
+    _thresholdFields = {_kpField,       _kpForecastButton, _flareClassField,    _radiationLevelField,
+                        _bzSouthField,  _bzMinutesField,   _windSpeedField,     _noaaScaledButton,
+                        _noaaAllButton, _auroraField,      _quietHoursButton,   _quietStartField,
+                        _quietEndField, _eclipseButton,    _auroraTonightField, _radioButton,
+                        _radioMHzField};
 }
 
 void NotificationsPage::showSettings()
@@ -241,6 +247,8 @@ void NotificationsPage::showSettings()
         const int tonight = _auroraTonightField->findData(shown.auroraTonight);
         _auroraTonightField->setCurrentIndex(tonight >= 0 ? tonight : 1);
     }
+    setCheckedQuietly(_radioButton, shown.radio);
+    setValueQuietly(_radioMHzField, shown.radioMHz);
     setCheckedQuietly(_eclipseButton, Notifications::readSetting(_settings, NotificationKeys::Eclipse));
     setCheckedQuietly(_quietHoursButton, shown.quietHours);
     setTimeQuietly(_quietStartField, shown.quietStart);
@@ -283,6 +291,7 @@ void NotificationsPage::connectFields()
     storeBool(_noaaAllButton, NoaaAll);
     storeBool(_quietHoursButton, QuietHours);
     storeBool(_eclipseButton, Eclipse);
+    storeBool(_radioButton, Radio);
     connect(_atLoginButton, &QCheckBox::toggled, this, &NotificationsPage::setStartAtLogin);
 
     const auto storeFloat = [this](QSpinBox *field, const FloatSetting &key) {
@@ -297,6 +306,7 @@ void NotificationsPage::connectFields()
     };
     storeInteger(_bzMinutesField, BzMinutes);
     storeInteger(_auroraField, Aurora);
+    storeInteger(_radioMHzField, RadioMHz);
 
     connect(_flareClassField, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
@@ -338,6 +348,8 @@ void NotificationsPage::showEnabling()
     const bool hasPlace = _placeSet;
     _auroraField->setEnabled(enabled && hasPlace);
     _auroraTonightField->setEnabled(enabled && hasPlace);
+    _radioButton->setEnabled(enabled && hasPlace);
+    _radioMHzField->setEnabled(enabled && hasPlace && _radioButton->isChecked());
     _auroraNote->setVisible(!hasPlace);
     _auroraNote->setText(tr("Needs your place: <a href=\"place\">set it on the General page</a>."));
 }

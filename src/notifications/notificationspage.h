@@ -15,7 +15,8 @@ class Settings;
 // setting. Each change goes to the settings at once, as the alert centre reads
 // them at every update; a stored value that cannot be read, or is out of its
 // field's range, shows the setting's default. The thresholds are disabled
-// while the notifications are off, the aurora's while no place is set.
+// while the notifications are off, the aurora's and the radio blackout's while
+// no place is set.
 class NotificationsPage : public QWidget
 {
     Q_OBJECT
@@ -63,6 +64,9 @@ private:
     QLabel *_auroraNote;
     // "notifyAuroraTonight": off, likely or possible.
     QComboBox *_auroraTonightField = nullptr;
+    // "notifyRadio" and "notifyRadioMHz": a radio blackout at the place.
+    QCheckBox *_radioButton = nullptr;
+    QSpinBox *_radioMHzField = nullptr;
     QCheckBox *_eclipseButton;
     QCheckBox *_quietHoursButton;
     QTimeEdit *_quietStartField;

@@ -97,6 +97,7 @@ QString RecentEventsWindow::kindName(EventKind kind)
     case EventKind::FastWind: return tr("Fast solar wind");
     case EventKind::NoaaMessage: return tr("NOAA message");
     case EventKind::Aurora: return tr("Aurora at your place");
+    case EventKind::Radio: return tr("Radio blackout at your place");
     }
     return QString();
 }

@@ -102,6 +102,8 @@ Thresholds Thresholds::read(const Settings &settings)
     thresholds.quietEnd = readTimeSetting(settings, QuietEnd);
     thresholds.auroraChance = readSetting(settings, Aurora, kAuroraRange);
     thresholds.auroraTonight = AuroraTonight.read(settings);
+    thresholds.radio = readSetting(settings, Radio);
+    thresholds.radioMHz = readSetting(settings, RadioMHz, kRadioMHzRange);
     return thresholds;
 }
 

@@ -50,6 +50,9 @@ struct Thresholds
     int auroraChance = int(NotificationKeys::Aurora.defaultValue());
     // "off", "likely" or "possible": see tonightnotice.h.
     QString auroraTonight = NotificationKeys::AuroraTonight.defaultValue();
+    // A radio blackout at the user's place, from this many MHz up.
+    bool radio = NotificationKeys::Radio.defaultValue();
+    int radioMHz = int(NotificationKeys::RadioMHz.defaultValue());
 
     // W/m2 of the flare class (M5: 5e-5).
     double flareFlux() const;

@@ -495,11 +495,13 @@ private Q_SLOTS:
         const QList<QCheckBox *> boxes =
             panel->pages()->widget(PreferencesPanel::GeneralPage)->findChildren<QCheckBox *>();
         // The four preferences, then the panel icon's box and the cloud
-        // forecast's (both off for a new user); the notifications' (on) is on
-        // a page of its own.
-        QCOMPARE(boxes.size(), 6);
-        QVERIFY(!boxes[5]->isChecked());
-        QVERIFY(boxes[5]->text().startsWith(QStringLiteral("Fetch the cloud forecast for this place from Open-Meteo")));
+        // forecast's (both off for a new user) around the radio conditions'
+        // (on); the notifications' (on) is on a page of its own.
+        QCOMPARE(boxes.size(), 7);
+        QVERIFY(!boxes[6]->isChecked());
+        QVERIFY(boxes[6]->text().startsWith(QStringLiteral("Fetch the cloud forecast for this place from Open-Meteo")));
+        QCOMPARE(boxes[5]->text(), QStringLiteral("Sho&w radio conditions"));
+        QVERIFY(boxes[5]->isChecked());
         auto *notifications = panel->findChild<QCheckBox *>("notificationsButton");
         QVERIFY(notifications);
         QVERIFY(notifications->isChecked());

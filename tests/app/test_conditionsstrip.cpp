@@ -41,6 +41,7 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -404,6 +405,89 @@ private Q_SLOTS:
         window->preferencesPanel()->close();
         QTest::mouseClick(button, Qt::LeftButton);
         QTRY_VERIFY(window->preferencesPanel()->isVisible());
+    }
+
+    // The X-ray value's tooltip ends with HF radio at the place, unless the
+    // radio conditions are hidden or the reading is stale. On 2026-06-21 at 12:00 UTC the Sun stands
+    // nearly overhead at 23.4 N 0.3 E and far below the horizon at 23.4 S 180 E.
+    void xrayToolTipTellsTheRadioHere_data()
+    {
+        QTest::addColumn<bool>("hasPlace");
+        QTest::addColumn<double>("latitude");
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<bool>("radioShown");
+        QTest::addColumn<int>("ageMinutes");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("under the Sun") << true << 23.4 << 0.3 << true << 1 << "HF: absorption up to 22 MHz here (R2)";
+        QTest::newRow("night side") << true << -23.4 << 180.0 << true << 1 << "HF: night side, no flare absorption";
+        QTest::newRow("no place") << false << 0.0 << 0.0 << true << 1 << "";
+        QTest::newRow("hidden") << true << 23.4 << 0.3 << false << 1 << "";
+        // Greyed: the reading says nothing of the bands now.
+        QTest::newRow("an hour old") << true << 23.4 << 0.3 << true << 60 << "";
+    }
+    void xrayToolTipTellsTheRadioHere()
+    {
+        QFETCH(bool, hasPlace);
+        QFETCH(double, latitude);
+        QFETCH(double, longitude);
+        QFETCH(bool, radioShown);
+        QFETCH(int, ageMinutes);
+        QFETCH(QString, line);
+        const QDateTime noon(QDate(2026, 6, 21), QTime(12, 0), Qt::UTC);
+        Clock clock;
+        clock.setNow(noon.addSecs(60 * ageMinutes));
+        ConditionsStrip strip(clock);
+        Feeds::Conditions conditions;
+        conditions.xray = Feeds::XRay{noon, 5e-5, QStringLiteral("M5.0")};
+        conditions.scales = Feeds::Scales{noon, 0, 0, 2, {}};
+        strip.showConditions(conditions);
+        strip.setRadioShown(radioShown);
+        if (hasPlace)
+            strip.setPlace(Sky::GeoPoint{latitude, longitude});
+        const auto xray = std::find_if(strip.items().cbegin(), strip.items().cend(),
+                                       [](const Feeds::ConditionItem &item) { return item.key == "xray"; });
+        QVERIFY(xray != strip.items().cend());
+        const QStringList tip = xray->tooltip.split(QLatin1Char('\n'));
+        if (line.isEmpty()) {
+            QVERIFY2(!xray->tooltip.contains(QStringLiteral("HF:")), qPrintable(xray->tooltip));
+        } else {
+            QCOMPARE(tip.constLast(), line);
+            // After what the tooltip said before.
+            QVERIFY2(tip.size() > 1 && tip[tip.size() - 2].contains(QStringLiteral("W/m")), qPrintable(xray->tooltip));
+        }
+        const auto *label = strip.findChild<QLabel *>(QStringLiteral("conditionsItem4"));
+        QCOMPARE(label->toolTip(), xray->tooltip);
+    }
+
+    // The window follows "showRadioConditions", which the General page's box writes.
+    void radioLineFollowsTheSetting()
+    {
+        TimeZoneScope zone("UTC");
+        {
+            // Paris in the afternoon: the quiet day's B3.7 blacks out nothing.
+            QSettings stored(_home->configFile(), QSettings::IniFormat);
+            stored.setValue("placeLatitude", "48.85");
+            stored.setValue("placeLongitude", "2.35");
+        }
+        auto controller = started(kAfternoon);
+        MainWindow *window = controller->mainWindow();
+        const auto *label = window->conditionsStrip()->findChild<QLabel *>(QStringLiteral("conditionsItem4"));
+        QTRY_VERIFY(label->text().startsWith(QStringLiteral("X-ray B3.7")));
+        QVERIFY2(label->toolTip().endsWith(QStringLiteral("\nHF: no flare absorption here")),
+                 qPrintable(label->toolTip()));
+        auto *box = window->preferencesPanel()->findChild<QCheckBox *>(QStringLiteral("showRadioButton"));
+        QVERIFY(box);
+        QVERIFY(box->isChecked());
+        QCOMPARE(box->text(), QStringLiteral("Sho&w radio conditions"));
+        box->setChecked(false);
+        QCOMPARE(controller.services->services().settings().stringForKey(QStringLiteral("showRadioConditions")),
+                 QStringLiteral("0"));
+        QVERIFY2(!label->toolTip().contains(QStringLiteral("HF:")), qPrintable(label->toolTip()));
+        // Stored by someone else: the box and the strip follow.
+        controller.services->services().settings().setString(QStringLiteral("showRadioConditions"),
+                                                             QStringLiteral("1"));
+        QVERIFY(box->isChecked());
+        QVERIFY(label->toolTip().endsWith(QStringLiteral("\nHF: no flare absorption here")));
     }
 
     void menuItemShowsHidesAndRemembers()

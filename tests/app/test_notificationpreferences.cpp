@@ -65,6 +65,8 @@ QString engineText(const Notifications::Thresholds &read, const QString &name)
         {"quietStartField", read.quietStart.toString(QStringLiteral("HH:mm"))},
         {"quietEndField", read.quietEnd.toString(QStringLiteral("HH:mm"))},
         {"auroraField", QString::number(read.auroraChance)},
+        {"radioButton", flag(read.radio)},
+        {"radioMHzField", QString::number(read.radioMHz)},
     };
     return texts.value(name, QStringLiteral("(no threshold)"));
 }
@@ -135,6 +137,10 @@ private Q_SLOTS:
         QCOMPARE(fieldText(field(*shown, "quietEndField")), QStringLiteral("07:00"));
         QCOMPARE(fieldText(field(*shown, "auroraField")), QStringLiteral("30"));
         QCOMPARE(fieldText(field(*shown, "atLoginButton")), QStringLiteral("0"));
+        // The radio blackout waits to be asked for.
+        QCOMPARE(fieldText(field(*shown, "radioButton")), QStringLiteral("0"));
+        QCOMPARE(fieldText(field(*shown, "radioMHzField")), QStringLiteral("10"));
+        QVERIFY(!field(*shown, "radioMHzField")->isEnabled());
         // Showing wrote nothing.
         QVERIFY(_settings->synchronize());
         QVERIFY(!QFileInfo::exists(_home->configFile()) ||
@@ -207,6 +213,14 @@ private Q_SLOTS:
                                   << "1"
                                   << "notifyAtLogin"
                                   << "1";
+        QTest::newRow("radio blackout") << "radioButton"
+                                        << "1"
+                                        << "notifyRadio"
+                                        << "1";
+        QTest::newRow("radio blackout MHz") << "radioMHzField"
+                                            << "21"
+                                            << "notifyRadioMHz"
+                                            << "21";
     }
 
     // Stored at once in its own form, and shown again by a page opened later.
@@ -222,6 +236,8 @@ private Q_SLOTS:
             // too for their times.
             if (name.startsWith(QLatin1String("quiet")) && name != QLatin1String("quietHoursButton"))
                 setField(field(*shown, "quietHoursButton"), QStringLiteral("1"));
+            if (name == QLatin1String("radioMHzField"))
+                setField(field(*shown, "radioButton"), QStringLiteral("1"));
             QWidget *edited = field(*shown, name);
             QVERIFY(edited);
             QVERIFY(edited->isEnabled());
@@ -350,6 +366,8 @@ private Q_SLOTS:
             {"notifyQuietStart", "quietStartField"},
             {"notifyQuietEnd", "quietEndField"},
             {"notifyAurora", "auroraField"},
+            {"notifyRadio", "radioButton"},
+            {"notifyRadioMHz", "radioMHzField"},
         };
         for (const auto &[key, name] : fields) {
             for (const char *stored : {"abc", "", "-1", "99999"})
@@ -416,7 +434,7 @@ private Q_SLOTS:
         for (const char *name :
              {"kpField", "kpForecastButton", "flareClassField", "radiationLevelField", "bzSouthField", "bzMinutesField",
               "windSpeedField", "noaaScaledButton", "noaaAllButton", "auroraField", "quietHoursButton",
-              "quietStartField", "quietEndField"})
+              "quietStartField", "quietEndField", "radioButton", "radioMHzField"})
             QVERIFY2(!enabled(name), name);
         QVERIFY(enabled("notificationsButton"));
         QVERIFY(enabled("atLoginButton"));
@@ -427,11 +445,18 @@ private Q_SLOTS:
         QVERIFY(enabled("quietEndField"));
         setField(field(*shown, "noaaAllButton"), QStringLiteral("1"));
         QVERIFY(!enabled("noaaScaledButton"));
+        // The blackout's frequency waits for the blackout to be asked for.
+        QVERIFY(enabled("radioButton"));
+        QVERIFY(!enabled("radioMHzField"));
+        setField(field(*shown, "radioButton"), QStringLiteral("1"));
+        QVERIFY(enabled("radioMHzField"));
 
         auto *placeNote = shown->findChild<QLabel *>("auroraNote");
         QVERIFY(placeNote->isHidden());
         _store.setPlace(std::nullopt);
         QVERIFY(!enabled("auroraField"));
+        QVERIFY(!enabled("radioButton"));
+        QVERIFY(!enabled("radioMHzField"));
         QVERIFY(!placeNote->isHidden());
         QVERIFY(placeNote->text().contains(QStringLiteral("Needs your place")));
         QSignalSpy asked(shown.get(), &NotificationsPage::placeRequested);
@@ -439,6 +464,7 @@ private Q_SLOTS:
         QCOMPARE(asked.size(), 1);
         _store.setPlace(Place{QStringLiteral("Tromsø"), {69.65, 18.96}});
         QVERIFY(enabled("auroraField"));
+        QVERIFY(enabled("radioMHzField"));
     }
 
     // On: the entry starts this program hidden; off: it goes, and nothing

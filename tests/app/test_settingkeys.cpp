@@ -62,7 +62,7 @@ private Q_SLOTS:
             case SettingType::Data: QFAIL(qPrintable(name + QStringLiteral(": only texts and numbers have defaults")));
             }
         }
-        QCOMPARE(seen.size(), 41);
+        QCOMPARE(seen.size(), 43);
     }
 
     // The names and forms already in users' files.
@@ -118,6 +118,8 @@ private Q_SLOTS:
         row(Eclipse, "notifyEclipse", "1");
         row(EclipseNotified, "notifiedEclipse", "");
         row(AuroraTonight, "notifyAuroraTonight", "likely");
+        row(Radio, "notifyRadio", "0");
+        row(RadioMHz, "notifyRadioMHz", "10");
     }
 
     void storedNamesAndForms()

@@ -382,6 +382,67 @@ private Q_SLOTS:
         QVERIFY(node->lastUpdate() != QLatin1String("Unknown"));
     }
 
+    // The bulletins read into numbers keep their last good copy: a body their
+    // reader cannot read fails the download, leaves the earlier file and
+    // tells the log once why. Another bulletin takes any text.
+    void anUnreadableBulletinKeepsTheLastGoodCopy_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("good");
+        QTest::addColumn<QByteArray>("damaged");
+        QTest::addColumn<bool>("refused");
+        const QByteArray outlook = fixture(QStringLiteral("27-day-outlook-2026-11-02.txt"));
+        const QByteArray forecast = fixture(QStringLiteral("3-day-forecast-2026-11-04.txt"));
+        const QByteArray wwv = fixture(QStringLiteral("wwv-2026-11-03.txt"));
+        QTest::newRow("27-day outlook cut short")
+            << "27-day-outlook.txt" << outlook << outlook.left(outlook.indexOf("2026 Nov 02 ")) << true;
+        QTest::newRow("3-day forecast without its radio blackout table")
+            << "3-day-forecast.txt" << forecast << forecast.left(forecast.indexOf("C. NOAA Radio")) << true;
+        QTest::newRow("WWV in the wording before August 2026")
+            << "wwv.txt" << wwv
+            << QByteArray(wwv).replace("Solar flux 100 and estimated planetary A-index 5.",
+                                       "Solar flux 100 and mid-latitude A-index 4.")
+            << true;
+        QTest::newRow("a bulletin only shown")
+            << "discussion.txt" << fixture(QStringLiteral("discussion-2026-11-04.txt"))
+            << QByteArray(":Product: Forecast Discussion\nshort\n") << false;
+    }
+    void anUnreadableBulletinKeepsTheLastGoodCopy()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, good);
+        QFETCH(QByteArray, damaged);
+        QFETCH(bool, refused);
+        QVERIFY(!good.isEmpty() && damaged.size() < good.size());
+        BulletinEnvironment env;
+        env.writeDefinition({{0, "Bulletin", "A Bulletin", "bulletin", fileName}});
+        env.server.route(QStringLiteral("/bulletin"), ScriptedHttpServer::Script::ok(good, "text/plain"));
+        env.preferences.missingData = false;
+        auto view = env.loadedView();
+        view->downloadQueue()->refreshAllNodeData();
+        QTRY_VERIFY(view->downloadQueue()->isEmpty());
+        QCOMPARE(env.log.entries, QStringList{"log Download of \"Bulletin\" Successful"});
+        QCOMPARE(readBytes(env.dataFile(fileName)), good);
+
+        env.server.route(QStringLiteral("/bulletin"), ScriptedHttpServer::Script::ok(damaged, "text/plain"));
+        view->downloadQueue()->refreshAllNodeData();
+        QTRY_VERIFY(view->downloadQueue()->isEmpty());
+        QCOMPARE(env.server.requestCount(QStringLiteral("/bulletin")), 2);
+        QCOMPARE(env.log.entries.size(), 2);
+        if (!refused) {
+            QCOMPARE(readBytes(env.dataFile(fileName)), damaged);
+            QCOMPARE(env.log.entries[1], QStringLiteral("log Download of \"Bulletin\" Successful"));
+            return;
+        }
+        QCOMPARE(readBytes(env.dataFile(fileName)), good);
+        QVERIFY2(env.log.entries[1].startsWith(
+                     QStringLiteral("error Download of \"Bulletin\" Failed: the bulletin could not be read: ")),
+                 qPrintable(env.log.entries[1]));
+        // The earlier text stays on show.
+        QVERIFY(!shownText(*view).isEmpty());
+        QVERIFY(shownText(*view) != BulletinView::notLoadedText());
+    }
+
     void failureKeepsText_data()
     {
         QTest::addColumn<QByteArray>("earlier");

@@ -25,6 +25,19 @@ QByteArray fixture(const QString &name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QByteArray bulletinFixture(const QString &name)
+{
+    QFile file(QStringLiteral(CORVALET_FIXTURES "/bulletins/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The bulletins `now` reads, each with the real copy it is served.
+const QHash<QString, QString> kBulletins = {
+    {"wwv.txt", "wwv-2026-11-03.txt"},
+    {"27-day-outlook.txt", "27-day-outlook-2026-11-02.txt"},
+    {"3-day-forecast.txt", "3-day-forecast-2026-11-04.txt"},
+};
+
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -83,8 +96,17 @@ private Q_SLOTS:
         QFile file(_resources + "/DataNow.plist");
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(definition.toUtf8()) > 0);
         file.close();
+        // The bulletins' items too, moved to the same folder of the server.
+        QString bulletins = QString::fromUtf8(readFile(ResourceFolder().path(QStringLiteral("DataAlerts.plist"))));
+        QVERIFY(bulletins.contains("https://services.swpc.noaa.gov/text/"));
+        bulletins.replace("https://services.swpc.noaa.gov/text/", _server->url("/feeds/").toString());
+        QFile alerts(_resources + "/DataAlerts.plist");
+        QVERIFY(alerts.open(QIODevice::WriteOnly) && alerts.write(bulletins.toUtf8()) > 0);
+        alerts.close();
         for (auto it = kQuietDay.cbegin(); it != kQuietDay.cend(); ++it)
             serve(it.key(), fixture(it.value()));
+        for (auto it = kBulletins.cbegin(); it != kBulletins.cend(); ++it)
+            serveText(it.key(), bulletinFixture(it.value()));
     }
 
     void cleanup()
@@ -102,9 +124,11 @@ private Q_SLOTS:
             QCOMPARE(_server->requestCount("/feeds/" + it.key()), 1);
             QCOMPARE(readFile(_home->dataFolder() + "/" + it.key()), fixture(it.value()));
         }
-        // The feeds ask for a compressed body.
-        for (const ScriptedHttpServer::Request &request : _server->requests())
-            QCOMPARE(request.headers.value("accept-encoding"), QByteArray("gzip"));
+        // The feeds ask for a compressed body (the bulletins, a few kilobytes, do not).
+        for (const ScriptedHttpServer::Request &request : _server->requests()) {
+            if (kQuietDay.contains(QString::fromUtf8(request.path.mid(int(qstrlen("/feeds/"))))))
+                QCOMPARE(request.headers.value("accept-encoding"), QByteArray("gzip"));
+        }
 
         const QJsonObject kp = json["kp"].toObject();
         QCOMPARE(kp["value"].toDouble(), 1.33);
@@ -224,7 +248,10 @@ private Q_SLOTS:
     {
         QCOMPARE(now({"--fetch"}).exitCode, 0);
         const int requests = int(_server->requests().size());
-        QCOMPARE(requests, int(kQuietDay.size()));
+        // The feeds and the three bulletins read into numbers, nothing else.
+        QCOMPARE(requests, int(kQuietDay.size() + kBulletins.size()));
+        for (auto it = kBulletins.cbegin(); it != kBulletins.cend(); ++it)
+            QCOMPARE(_server->requestCount("/feeds/" + it.key()), 1);
         const Run run = now({"--json"});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(int(_server->requests().size()), requests);
@@ -238,8 +265,8 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, 0);
         QVERIFY(_server->requests().isEmpty());
         const QJsonObject json = run.json();
-        for (const char *key :
-             {"kp", "kpEstimate", "kpForecast", "scales", "solarWind", "magneticField", "xray", "flare", "alerts"})
+        for (const char *key : {"kp", "kpEstimate", "kpForecast", "scales", "solarWind", "magneticField", "xray",
+                                "flare", "alerts", "radio", "outlook"})
             QVERIFY2(json[key].isNull(), key);
         QVERIFY(json["time"].toString().endsWith('Z'));
     }
@@ -380,9 +407,123 @@ private Q_SLOTS:
         const Run plain = now({});
         QCOMPARE(plain.exitCode, 0);
         const QStringList lines = QString::fromUtf8(plain.out).split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 6);
+        QCOMPARE(lines.size(), 7);
         QVERIFY2(lines[0].startsWith(QStringLiteral("Kp 1.67 (estimate) \u00b7 ")), qPrintable(lines[0]));
         QVERIFY2(lines[4].startsWith(QStringLiteral("X-ray B3.7 \u00b7 ")), qPrintable(lines[4]));
+        // The radio line comes last; without a place it has the indices alone.
+        QVERIFY2(lines[6].startsWith(QStringLiteral("Solar flux 100, A 5, K 1.67 \u00b7 ")), qPrintable(lines[6]));
+        QVERIFY2(!lines[6].contains(QStringLiteral("HF:")), qPrintable(lines[6]));
+        // The waybar tooltip keeps the feeds' lines.
+        QVERIFY(!module["tooltip"].toString().contains(QStringLiteral("Solar flux")));
+    }
+
+    // HF radio now from WWV's indices, the scales and the X-rays, at the
+    // stored place: the quiet day's B3.7 at 15:29 UTC stands high over
+    // Brasília and under the horizon in Tokyo.
+    void radioFromTheBulletinsAndTheFeeds_data()
+    {
+        QTest::addColumn<QString>("latitude");
+        QTest::addColumn<QString>("longitude");
+        QTest::addColumn<QVariant>("sunlit");
+        QTest::addColumn<double>("lowest");
+        QTest::addColumn<double>("highest");
+        QTest::newRow("no place") << QString() << QString() << QVariant() << 0.0 << 0.0;
+        // 10 log10(3.7e-7) + 65 = 0.68 MHz overhead.
+        QTest::newRow("Brasília") << "-15.78"
+                                  << "-47.93" << QVariant(true) << 0.5 << 0.7;
+        QTest::newRow("Tokyo, at night") << "35.68"
+                                         << "139.69" << QVariant(false) << 0.0 << 0.0;
+    }
+    void radioFromTheBulletinsAndTheFeeds()
+    {
+        QFETCH(QString, latitude);
+        QFETCH(QString, longitude);
+        QFETCH(QVariant, sunlit);
+        QFETCH(double, lowest);
+        QFETCH(double, highest);
+        QCOMPARE(now({"--fetch"}).exitCode, 0);
+        for (auto it = kBulletins.cbegin(); it != kBulletins.cend(); ++it)
+            QCOMPARE(readFile(_home->dataFolder() + "/" + it.key()), bulletinFixture(it.value()));
+        if (!latitude.isEmpty())
+            storePlace(latitude, longitude);
+        // From the copies: no request.
+        const int requests = int(_server->requests().size());
+        const Run run = now({"--json"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(int(_server->requests().size()), requests);
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+        const QJsonObject json = run.json();
+        const QJsonObject radio = json["radio"].toObject();
+        QCOMPARE(radio.keys(),
+                 (QStringList{"R", "aIndex", "absorptionMHz", "indicesTime", "kIndex", "solarFlux", "sunlit", "time"}));
+        QCOMPARE(radio["solarFlux"].toDouble(), 100.0);
+        QCOMPARE(radio["aIndex"].toDouble(), 5.0);
+        QCOMPARE(radio["kIndex"].toDouble(), 1.67);
+        QCOMPARE(radio["indicesTime"].toString(), QStringLiteral("2026-11-03T21:05:00Z"));
+        QVERIFY(radio["R"].isDouble());
+        QCOMPARE(radio["R"].toInt(-1), json["scales"].toObject()["R"].toInt());
+        QCOMPARE(radio["time"].toString(), json["xray"].toObject()["time"].toString());
+        if (!sunlit.isValid()) {
+            QVERIFY(radio["absorptionMHz"].isNull());
+            QVERIFY(radio["sunlit"].isNull());
+        } else {
+            QVERIFY(radio["sunlit"].isBool());
+            QCOMPARE(radio["sunlit"].toBool(), sunlit.toBool());
+            QVERIFY(radio["absorptionMHz"].isDouble());
+            const double absorption = radio["absorptionMHz"].toDouble();
+            QVERIFY2(absorption >= lowest && absorption <= highest, qPrintable(QString::number(absorption)));
+        }
+
+        // Every row of the outlook as issued, the days gone by among them.
+        const QJsonArray outlook = json["outlook"].toArray();
+        QCOMPARE(outlook.size(), 27);
+        const auto row = [&outlook](int index) {
+            const QJsonObject day = outlook[index].toObject();
+            return QStringLiteral("%1 %2 %3 %4")
+                .arg(day["date"].toString())
+                .arg(day["solarFlux"].toDouble())
+                .arg(day["aIndex"].toDouble())
+                .arg(day["kp"].toDouble());
+        };
+        QCOMPARE(outlook[0].toObject().keys(), (QStringList{"aIndex", "date", "kp", "solarFlux"}));
+        QCOMPARE(row(0), QStringLiteral("2026-11-02 95 10 3"));
+        QCOMPARE(row(7), QStringLiteral("2026-11-09 120 15 4"));
+        QCOMPARE(outlook[26].toObject()["date"].toString(), QStringLiteral("2026-11-28"));
+    }
+
+    // A bulletin its reader cannot read leaves the last good copy and values,
+    // and the log tells once why; the others are renewed.
+    void aDamagedBulletinKeepsTheLastGoodValues()
+    {
+        QCOMPARE(now({"--fetch"}).exitCode, 0);
+        const QByteArray wwv = bulletinFixture(kBulletins["wwv.txt"]);
+        serveText("wwv.txt", QByteArray(wwv).replace("estimated planetary A-index", "mid-latitude A-index"));
+        serveText("27-day-outlook.txt", "<!DOCTYPE html>\n<html><body>Service Unavailable</body></html>\n");
+        const Run run = now({"--fetch", "--json"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(readFile(_home->dataFolder() + "/wwv.txt"), wwv);
+        QCOMPARE(readFile(_home->dataFolder() + "/27-day-outlook.txt"),
+                 bulletinFixture(kBulletins["27-day-outlook.txt"]));
+        const QJsonObject json = run.json();
+        QCOMPARE(json["radio"].toObject()["aIndex"].toDouble(), 5.0);
+        QCOMPARE(json["outlook"].toArray().size(), 27);
+        const QStringList said = QString::fromUtf8(run.err).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(said.filter(QStringLiteral("Geophysical Alert")).size(), 1);
+        QVERIFY2(said.filter(QStringLiteral("Geophysical Alert"))[0].startsWith(
+                     QStringLiteral("Download of \"Geophysical Alert\" Failed: the bulletin could not be read: ")),
+                 run.err.constData());
+        QCOMPARE(said.filter(QStringLiteral("27-Day Outlook")).size(), 1);
+        QCOMPARE(said.size(), 2);
+
+        // A copy damaged on disk is told when read, and is none.
+        QFile stored(_home->dataFolder() + "/3-day-forecast.txt");
+        QVERIFY(stored.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        stored.write(":Product: 3-Day Forecast\n");
+        stored.close();
+        const Run cached = now({"--json"});
+        QCOMPARE(cached.exitCode, 0);
+        QVERIFY2(cached.err.startsWith("Could not read \"3-day-forecast.txt\": "), cached.err.constData());
+        QCOMPARE(cached.err.count('\n'), 1);
     }
 
     void badArguments_data()
@@ -452,6 +593,11 @@ private:
                                     {"observed", "predicted"},
                                     {"noaa_scale", "G3"}});
         return QJsonDocument(rows).toJson();
+    }
+
+    void serveText(const QString &fileName, const QByteArray &body)
+    {
+        _server->route("/feeds/" + fileName, ScriptedHttpServer::Script::ok(body, "text/plain"));
     }
 
     void serve(const QString &fileName, const QByteArray &body)

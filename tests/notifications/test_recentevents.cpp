@@ -297,6 +297,9 @@ private Q_SLOTS:
         // Its level is a tenth of its chance, no scale of NOAA's.
         QTest::newRow("aurora") << int(EventKind::Aurora) << 4 << "Aurora at your place"
                                 << "\u2013";
+        // Its level counts the amateur bands it reaches; its peak says the MHz.
+        QTest::newRow("radio blackout") << int(EventKind::Radio) << 5 << "Radio blackout at your place"
+                                        << "\u2013";
     }
 
     void levelsOfEachKind()
