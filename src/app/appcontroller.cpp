@@ -24,6 +24,7 @@
 #include "notifications/eclipsereminder.h"
 #include "notifications/notificationcenter.h"
 #include "platform/appinfo.h"
+#include "platform/atomicfile.h"
 #include "platform/consolelog.h"
 #include "platform/httpconnection.h"
 #include "platform/services.h"
@@ -143,6 +144,9 @@ void AppController::loadState()
     _dataFolderPath = pathFromApplicationSupportFolder(folderName);
     if (!checkCreateFolder(folderName))
         consoleLog(QStringLiteral("Can't create Data Folder!"));
+    // A download a quick exit cut short left its temporary file; one written
+    // in the last minute may be another process's at work.
+    removeAbandonedTemporaries(_dataFolderPath, QDateTime::currentDateTimeUtc().addSecs(-60));
 
     loadPreferences();
     _window->initToolbar();
