@@ -15,15 +15,16 @@
 #include "feeds/feedkeys.h"
 #include "feeds/feedset.h"
 #include "groups/groupview.h"
-#include "history/picturehistory.h"
 #include "moon/moonview.h"
 #include "nodes/downloadqueue.h"
 #include "nodes/node.h"
+#include "nodes/nodeworkers.h"
 #include "nodes/unclaimedfiles.h"
 #include "notifications/desktopnotifier.h"
 #include "notifications/eclipsereminder.h"
 #include "notifications/notificationcenter.h"
 #include "platform/appinfo.h"
+#include "platform/atomicfile.h"
 #include "platform/consolelog.h"
 #include "platform/httpconnection.h"
 #include "platform/services.h"
@@ -42,6 +43,10 @@
 #include <array>
 
 namespace {
+
+// How long a quit waits for the workers' jobs under way: the longest body
+// check (16 MB of JSON) takes about this.
+constexpr qint64 kWorkersStopMilliseconds = 150;
 
 // The one controller alive, so that a second cannot be made.
 AppController *&liveController()
@@ -139,6 +144,9 @@ void AppController::loadState()
     _dataFolderPath = pathFromApplicationSupportFolder(folderName);
     if (!checkCreateFolder(folderName))
         consoleLog(QStringLiteral("Can't create Data Folder!"));
+    // A download a quick exit cut short left its temporary file; one written
+    // in the last minute may be another process's at work.
+    removeAbandonedTemporaries(_dataFolderPath, QDateTime::currentDateTimeUtc().addSecs(-60));
 
     loadPreferences();
     _window->initToolbar();
@@ -228,9 +236,11 @@ void AppController::start(WindowStart windowStart)
         _window->update();
     }
     HttpConnection::releaseRequests();
+    // A copy into the history that a quit stopped half way left a temporary file.
+    NodeWorkers::instance().removeLeftoverTemporaries();
     // The stored copies take some tens of milliseconds to read (the aurora
-    // grid, a day of solar wind): the window comes first.
-    QTimer::singleShot(0, _feeds.get(), &FeedSet::readStoredCopies);
+    // grid, a day of solar wind): they are read off the window's thread.
+    _feeds->readStoredCopiesOnWorker();
 }
 
 void AppController::shutDown()
@@ -239,6 +249,11 @@ void AppController::shutDown()
         return;
     _terminated = true;
 
+    // What the workers still have is dropped: no body checked after this
+    // replaces a file, and a copy into the history under way stops (its
+    // temporary file goes at the next start). A check runs to its end, well
+    // within the time a quit may take.
+    NodeWorkers::instance().stop(QDeadlineTimer(kWorkersStopMilliseconds));
     // No response cache is installed, so there is nothing to empty first.
     for (GroupView *group : _window->groupViews())
         group->cleanup();
@@ -387,7 +402,7 @@ void AppController::emptyCache()
     if (choice == MainWindow::EmptyCacheChoice::Cancel)
         return;
     if (choice == MainWindow::EmptyCacheChoice::CacheAndHistory)
-        PictureHistory::clearAll();
+        NodeWorkers::instance().clearHistory();
     for (DownloadQueue *queue : downloadQueues())
         queue->emptyGroupCache();
     // The files of items the definitions no longer have go with the rest.

@@ -9,6 +9,7 @@
 #include "conditions/radionowpanel.h"
 #include "feeds/feedkeys.h"
 #include "feeds/radio.h"
+#include "nodes/nodeworkers.h"
 #include "platform/atomicfile.h"
 #include "platform/clock.h"
 #include "platform/services.h"
@@ -40,6 +41,27 @@ namespace {
 const char *const kRangeLabels[kRangeCount] = {
     QT_TRANSLATE_NOOP("ConditionsView", "6 hours"), QT_TRANSLATE_NOOP("ConditionsView", "1 day"),
     QT_TRANSLATE_NOOP("ConditionsView", "3 days"), QT_TRANSLATE_NOOP("ConditionsView", "7 days")};
+
+// A read of the record on the worker: its own read-only connection, made and
+// closed there, and the snapshot by value.
+struct RecordRead
+{
+    bool open = false;
+    QString error;
+    RecordSnapshot snapshot;
+};
+
+RecordRead readRecord(const QString &path, const QPair<qint64, qint64> &span)
+{
+    RecordRead read;
+    MeasurementRecord record(path);
+    read.open = record.openForReading() == MeasurementRecord::ReadState::Open;
+    if (read.open)
+        read.snapshot = record.snapshot(span.first, span.second);
+    else
+        read.error = record.error();
+    return read;
+}
 
 } // namespace
 
@@ -96,7 +118,7 @@ ConditionsView::ConditionsView(Services &services, const QString &recordPath, QW
     _minuteTimer.setInterval(60 * 1000);
     connect(&_minuteTimer, &QTimer::timeout, this, [this] {
         if (isVisible())
-            reload();
+            reloadOnWorker();
     });
     _minuteTimer.start();
 }
@@ -118,7 +140,37 @@ void ConditionsView::recordChanged()
 {
     _stale = true;
     if (isVisible())
-        reload();
+        reloadOnWorker();
+}
+
+void ConditionsView::reloadOnWorker()
+{
+    _stale = false;
+    const qint64 now = _services.clock().now().toSecsSinceEpoch();
+    const QPair<qint64, qint64> span = snapshotSpan(_range, now);
+    const quint64 ticket = ++_readTicket;
+    NodeWorkers::instance().readOnBodyWorker<RecordRead>(
+        this, [path = _recordPath, span] { return readRecord(path, span); },
+        [this, ticket, now](RecordRead read) {
+            // A later read, here or on the worker, has been shown already.
+            if (ticket != _readTicket)
+                return;
+            if (read.open)
+                _recordStatus->clear();
+            else
+                showUnreadableRecord(read.error);
+            _plot->setData(makePlotData(read.snapshot, _conditions, _range, now));
+        });
+    // The panels do not come from the record.
+    showPanels(now);
+}
+
+void ConditionsView::showUnreadableRecord(const QString &error)
+{
+    // The record is made by the first feed that arrives; until then, or
+    // when it cannot be read, the plots have the feeds' Kp alone.
+    _recordStatus->setText(QFileInfo::exists(_recordPath) ? tr("The measurement record cannot be read: %1").arg(error)
+                                                          : tr("No measurements recorded yet"));
 }
 
 void ConditionsView::showEvent(QShowEvent *event)
@@ -131,6 +183,7 @@ void ConditionsView::showEvent(QShowEvent *event)
 void ConditionsView::reload()
 {
     _stale = false;
+    ++_readTicket;
     const qint64 now = _services.clock().now().toSecsSinceEpoch();
     const QPair<qint64, qint64> span = snapshotSpan(_range, now);
     RecordSnapshot snapshot;
@@ -142,11 +195,7 @@ void ConditionsView::reload()
         snapshot = _record->snapshot(span.first, span.second);
         _recordStatus->clear();
     } else {
-        // The record is made by the first feed that arrives; until then, or
-        // when it cannot be read, the plots have the feeds' Kp alone.
-        _recordStatus->setText(QFileInfo::exists(_recordPath)
-                                   ? tr("The measurement record cannot be read: %1").arg(_record->error())
-                                   : tr("No measurements recorded yet"));
+        showUnreadableRecord(_record->error());
         _record.reset();
     }
     _plot->setData(makePlotData(snapshot, _conditions, _range, now));

@@ -47,10 +47,11 @@ public:
 
     // The feeds' latest values: the Kp forecast and the staleness of each plot.
     void showConditions(const Feeds::Conditions &conditions);
-    // Reads the record again (new readings were written); at once when shown,
-    // else when next shown.
+    // Reads the record again (new readings were written): on the body worker
+    // while shown, else when next shown.
     void recordChanged();
-    // Reads the record and draws the range ending now.
+    // Reads the record and draws the range ending now, here and at once (a
+    // first showing, a new range).
     void reload();
 
     void setRange(Measurements::Range range);
@@ -94,6 +95,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // reload's reading of the record done on the body worker; the plots
+    // change once it is back, unless a later read came first.
+    void reloadOnWorker();
+    void showUnreadableRecord(const QString &error);
     void followSetting(const QString &key);
     void readBulletins();
     // The panels under the plots, for now.
@@ -101,6 +106,8 @@ private:
 
     Services &_services;
     QString _recordPath;
+    // Counts the reads of the record, so that only the latest is shown.
+    quint64 _readTicket = 0;
     QString _bulletinFolder;
     Feeds::BulletinCopies _bulletins;
     std::optional<Sky::GeoPoint> _place;

@@ -98,18 +98,25 @@ bool ConditionsReader::readBody(Feed feed, QByteArrayView body)
 
 bool ConditionsReader::readFile(Feed feed, const QString &path, qint64 maximumBytes)
 {
+    const std::optional<FeedReading> reading = readStoredCopy(feed, path, maximumBytes, _now ? _now() : QDateTime());
+    return reading && take(*reading);
+}
+
+std::optional<FeedReading> readStoredCopy(Feed feed, const QString &path, qint64 maximumBytes, const QDateTime &now)
+{
     if (!QFileInfo::exists(path))
-        return false;
+        return std::nullopt;
     // A pipe or a device in the file's place is refused, not waited on, and
     // nothing larger than the feed's own limit is read.
     QString problem;
     const std::optional<QByteArray> body = readFileContents(path, maximumBytes, &problem);
     if (!body) {
-        _conditions.status[size_t(feed)].tried = true;
-        noteReadFailure(feed, problem);
-        return false;
+        FeedReading unread;
+        unread.feed = feed;
+        unread.problem = problem;
+        return unread;
     }
-    return readBody(feed, *body);
+    return readFeed(feed, *body, now);
 }
 
 void ConditionsReader::readFolder(const QString &folderPath)

@@ -104,6 +104,10 @@ private:
     std::array<bool, kFeedCount> _skipsTold{};
 };
 
+// The feed's stored copy at `path` read, as ConditionsReader::readFile reads
+// it (a pure function, for any thread); none when there is no file.
+std::optional<FeedReading> readStoredCopy(Feed feed, const QString &path, qint64 maximumBytes, const QDateTime &now);
+
 // "Skipped 3 rows of "Kp, 3-hour" as unreadable: 2 out of range, 1 dated
 // ahead of the clock".
 QString skippedRowsMessage(Feed feed, const ReadNotes &notes);

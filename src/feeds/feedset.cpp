@@ -6,6 +6,7 @@
 #include "nodes/definitionreader.h"
 #include "nodes/downloadqueue.h"
 #include "nodes/node.h"
+#include "nodes/nodeworkers.h"
 #include "platform/clock.h"
 #include "platform/filecontents.h"
 #include "platform/services.h"
@@ -86,6 +87,42 @@ void FeedSet::readStoredCopies()
             readCloudFile(node.get());
     }
     Q_EMIT conditionsChanged();
+}
+
+void FeedSet::readStoredCopiesOnWorker()
+{
+    struct StoredCopy
+    {
+        Feed feed;
+        QString path;
+        qint64 maximumBytes;
+    };
+    QList<StoredCopy> copies;
+    for (const std::unique_ptr<Node> &node : _nodes) {
+        const std::optional<Feed> feed = feedOf(node.get());
+        if (feed && !_loaded[size_t(*feed)])
+            copies.append({*feed, node->filePath(), node->maximumBodyBytes()});
+        else if (isCloudNode(node.get()) && cloudsAsked() && !_cloudsTried)
+            readCloudFile(node.get());
+    }
+    const QDateTime now = _services.clock().now();
+    NodeWorkers::instance().readOnBodyWorker<QList<FeedReading>>(
+        this,
+        [copies, now] {
+            QList<FeedReading> readings;
+            for (const StoredCopy &copy : copies) {
+                if (std::optional<FeedReading> reading = readStoredCopy(copy.feed, copy.path, copy.maximumBytes, now))
+                    readings.append(std::move(*reading));
+            }
+            return readings;
+        },
+        [this](QList<FeedReading> readings) {
+            for (const FeedReading &reading : std::as_const(readings)) {
+                if (!_loaded[size_t(reading.feed)])
+                    _reader.take(reading);
+            }
+            Q_EMIT conditionsChanged();
+        });
 }
 
 void FeedSet::cleanup()

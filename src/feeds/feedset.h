@@ -37,6 +37,10 @@ public:
     // The copies in the data folder of the feeds not loaded since the set
     // was made (all of them, before any download).
     void readStoredCopies();
+    // The same, with the copies read on the body worker (the aurora grid and
+    // a day of solar wind take tens of milliseconds); conditionsChanged is
+    // emitted once they are in. A feed downloaded meanwhile keeps its own.
+    void readStoredCopiesOnWorker();
     // Writes each node's last update (termination).
     void cleanup();
     // Fetches what the drawn items are drawn from: the aurora grid and the

@@ -44,7 +44,7 @@ bool sameContent(const QString &first, const QString &second)
 
 // Copied in pieces through a temporary file beside the target, so that a
 // large picture never sits whole in memory and a reader never sees a part.
-bool copyAtomically(const QString &from, const QString &to)
+bool copyAtomically(const QString &from, const QString &to, const std::atomic_bool *abandon)
 {
     QFile source(from);
     if (!openRegularFile(source))
@@ -52,7 +52,7 @@ bool copyAtomically(const QString &from, const QString &to)
     AtomicFileWriter writer(to);
     QByteArray piece;
     while (!(piece = source.read(1 << 20)).isEmpty()) {
-        if (!writer.write(piece))
+        if ((abandon && abandon->load()) || !writer.write(piece))
             return false;
     }
     return source.error() == QFileDevice::NoError && writer.commit();
@@ -75,6 +75,11 @@ std::optional<QString> freeCopyName(const QString &folder, const QDateTime &time
     return std::nullopt;
 }
 
+bool earlierCopy(const Copy &a, const Copy &b)
+{
+    return a.time < b.time;
+}
+
 QList<Copy> copiesIn(const QString &folder)
 {
     QList<Copy> copies;
@@ -88,7 +93,7 @@ QList<Copy> copiesIn(const QString &folder)
         if (time.isValid())
             copies.append({entry.filePath(), time, entry.size()});
     }
-    std::stable_sort(copies.begin(), copies.end(), [](const Copy &a, const Copy &b) { return a.time < b.time; });
+    std::stable_sort(copies.begin(), copies.end(), earlierCopy);
     return copies;
 }
 
@@ -99,14 +104,15 @@ QList<Copy> allCopies()
     const QFileInfoList folders = QDir(rootPath()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QFileInfo &folder : folders)
         copies.append(copiesIn(folder.filePath()));
-    std::stable_sort(copies.begin(), copies.end(), [](const Copy &a, const Copy &b) { return a.time < b.time; });
+    std::stable_sort(copies.begin(), copies.end(), earlierCopy);
     return copies;
 }
 
-void removeOldest(QList<Copy> &copies, qsizetype count)
+// A hidden file in an item's folder is what AtomicFileWriter writes a copy
+// into before it is renamed into place.
+bool isLeftoverTemporary(const QFileInfo &entry)
 {
-    for (qsizetype i = 0; i < count && !copies.isEmpty(); ++i)
-        QFile::remove(copies.takeFirst().path);
+    return entry.fileName().startsWith(QLatin1Char('.')) && entry.isFile() && !entry.isSymLink();
 }
 
 } // namespace
@@ -170,8 +176,8 @@ bool hasHistory(const QString &destFileName)
     return !copiesOf(destFileName).isEmpty();
 }
 
-bool keepEarlierCopy(const QString &destFileName, const QString &currentPath, const QString &newBodyPath,
-                     const QDateTime &fetchedAt, const Limits &limits)
+bool Keeper::keepEarlierCopy(const QString &destFileName, const QString &currentPath, const QString &newBodyPath,
+                             const QDateTime &fetchedAt, const Limits &limits, const std::atomic_bool *abandon)
 {
     if (destFileName.isEmpty() || !QFileInfo(currentPath).isFile())
         return false;
@@ -184,26 +190,89 @@ bool keepEarlierCopy(const QString &destFileName, const QString &currentPath, co
     bool kept = false;
     // Nothing goes through a link: what it leads to is neither counted nor trimmed.
     if (!QFileInfo(folder).isSymLink() && QDir().mkpath(folder)) {
-        if (const std::optional<QString> name = freeCopyName(folder, time, destFileName))
-            kept = copyAtomically(currentPath, folder + QLatin1Char('/') + *name);
+        if (const std::optional<QString> name = freeCopyName(folder, time, destFileName)) {
+            const QString path = folder + QLatin1Char('/') + *name;
+            kept = copyAtomically(currentPath, path, abandon);
+            if (kept)
+                addCopy({path, timeFromFileName(*name), QFileInfo(path).size()});
+        }
     }
     trim(destFileName, limits);
     return kept;
 }
 
+void Keeper::trim(const QString &destFileName, const Limits &limits)
+{
+    // The item's own folder is listed each time (it holds a few dozen
+    // copies); the whole history only once.
+    QList<Copy> own = copiesOf(destFileName);
+    for (qsizetype i = 0; i < own.size() - limits.copiesPerItem; ++i) {
+        QFile::remove(own[i].path);
+        forget(own[i].path);
+    }
+    if (!_all) {
+        _all = allCopies();
+        _total = 0;
+        for (const Copy &copy : std::as_const(*_all))
+            _total += copy.size;
+    }
+    while (_total > limits.budgetBytes && !_all->isEmpty()) {
+        const Copy oldest = _all->takeFirst();
+        _total -= oldest.size;
+        QFile::remove(oldest.path);
+    }
+}
+
+bool Keeper::clearAll()
+{
+    _all.reset();
+    return PictureHistory::clearAll();
+}
+
+void Keeper::addCopy(const Copy &copy)
+{
+    // Before the first trim nothing is remembered: that trim lists it all.
+    if (!_all)
+        return;
+    _all->insert(std::upper_bound(_all->begin(), _all->end(), copy, earlierCopy), copy);
+    _total += copy.size;
+}
+
+void Keeper::forget(const QString &path)
+{
+    if (!_all)
+        return;
+    const auto found = std::find_if(_all->begin(), _all->end(), [&](const Copy &copy) { return copy.path == path; });
+    if (found == _all->end())
+        return;
+    _total -= found->size;
+    _all->erase(found);
+}
+
+bool keepEarlierCopy(const QString &destFileName, const QString &currentPath, const QString &newBodyPath,
+                     const QDateTime &fetchedAt, const Limits &limits)
+{
+    return Keeper().keepEarlierCopy(destFileName, currentPath, newBodyPath, fetchedAt, limits);
+}
+
 void trim(const QString &destFileName, const Limits &limits)
 {
-    QList<Copy> own = copiesOf(destFileName);
-    removeOldest(own, own.size() - limits.copiesPerItem);
+    Keeper().trim(destFileName, limits);
+}
 
-    QList<Copy> all = allCopies();
-    qint64 total = 0;
-    for (const Copy &copy : all)
-        total += copy.size;
-    while (total > limits.budgetBytes && !all.isEmpty()) {
-        total -= all.first().size;
-        removeOldest(all, 1);
+int removeLeftoverTemporaries()
+{
+    int removed = 0;
+    const QFileInfoList folders = QDir(rootPath()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo &folder : folders) {
+        const QFileInfoList entries =
+            QDir(folder.filePath()).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+        for (const QFileInfo &entry : entries) {
+            if (isLeftoverTemporary(entry) && QFile::remove(entry.filePath()))
+                ++removed;
+        }
     }
+    return removed;
 }
 
 bool clearAll()

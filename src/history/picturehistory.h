@@ -6,6 +6,9 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
+#include <optional>
+
 class Settings;
 
 // The earlier copies of the pictures, kept when a download brings a picture
@@ -55,21 +58,50 @@ QList<Copy> copiesOf(const QString &destFileName);
 // Whether the item has at least one copy.
 bool hasHistory(const QString &destFileName);
 
-// Called before a new download replaces the item's file: when the file at
-// `currentPath` differs from the new body at `newBodyPath`, it is copied into
-// the history under `fetchedAt`, or the file's own time when that is invalid
-// (written beside its place and renamed, so
-// never half written); then the history is trimmed to `limits`. Answers
-// whether a copy was made. A history that cannot be written never stops the
-// download.
+// Keeps copies and trims the history, remembering between calls what the
+// history holds, so that a trim lists the one item's folder rather than every
+// folder. What it remembers is read from the folders at its first trim and
+// follows what it writes and deletes itself; a copy removed by someone else
+// is merely counted until then. One keeper at a time should write the
+// history (the program's history worker): it is not shared between threads.
+class Keeper
+{
+public:
+    // Called before a new download replaces the item's file: when the file at
+    // `currentPath` differs from the new body at `newBodyPath`, it is copied
+    // into the history under `fetchedAt`, or the file's own time when that is
+    // invalid (written beside its place and renamed, so never half written);
+    // then the history is trimmed to `limits`. Answers whether a copy was
+    // made. A history that cannot be written never stops the download. Once
+    // `abandon` (when given) is set, a copy under way stops between two pieces
+    // and leaves nothing behind.
+    bool keepEarlierCopy(const QString &destFileName, const QString &currentPath, const QString &newBodyPath,
+                         const QDateTime &fetchedAt, const Limits &limits, const std::atomic_bool *abandon = nullptr);
+    // Removes the oldest copies beyond the item's count and then, over all
+    // items, the oldest beyond the budget.
+    void trim(const QString &destFileName, const Limits &limits);
+    // Deletes every kept copy; false when something could not be removed.
+    bool clearAll();
+
+private:
+    void addCopy(const Copy &copy);
+    void forget(const QString &path);
+    // Every item's copies, oldest first, and their total size.
+    std::optional<QList<Copy>> _all;
+    qint64 _total = 0;
+};
+
+// One keeper's keepEarlierCopy, for a single call.
 bool keepEarlierCopy(const QString &destFileName, const QString &currentPath, const QString &newBodyPath,
                      const QDateTime &fetchedAt, const Limits &limits);
-
-// Removes the oldest copies beyond the item's count and then, over all items,
-// the oldest beyond the budget.
+// One keeper's trim, for a single call: lists every folder.
 void trim(const QString &destFileName, const Limits &limits);
-
 // Deletes every kept copy; false when something could not be removed.
 bool clearAll();
+
+// Removes what a copy stopped half way leaves in the items' folders (a
+// temporary file, hidden, beside where the copy was to go). Answers how many
+// were removed.
+int removeLeftoverTemporaries();
 
 } // namespace PictureHistory

@@ -8,6 +8,7 @@
 #include "nodes/definitionreader.h"
 #include "nodes/definitionschedule.h"
 #include "nodes/nodekeys.h"
+#include "nodes/nodeworkers.h"
 #include "platform/atomicfile.h"
 #include "platform/calendardate.h"
 #include "platform/contentdecoder.h"
@@ -17,6 +18,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 #include <array>
@@ -356,6 +358,8 @@ void Node::beginOrCancelDownload()
 void Node::resetDownload()
 {
     dropConnection();
+    _pendingTicket = 0;
+    _pendingValues.reset();
     _receivedData.reset();
     _decoder.reset();
     _receivedLength = 0;
@@ -476,19 +480,38 @@ QString Node::unableToWrite() const
         .arg(_receivedData ? QStringLiteral(" (") + _receivedData->errorString() + QLatin1Char(')') : QString());
 }
 
-BodyKind::Verdict Node::finishedBodyVerdict()
+QString Node::finishedBodyProblem()
 {
     if (_decoder) {
         if (!_decoder->finish())
-            return {QStringLiteral("the server sent damaged compressed data"), false, {}};
+            return QStringLiteral("the server sent damaged compressed data");
         if (_decoder->decodedLength() == 0)
-            return {QStringLiteral("data length is zero (the file may not be available at this time)"), false, {}};
+            return QStringLiteral("data length is zero (the file may not be available at this time)");
     }
     if (!_receivedData || !_receivedData->flush())
-        return {unableToWrite(), false, {}};
-    return BodyKind::verdict(_receivedData->temporaryPath(), _fileType, _destFileName, _bodyCheck,
-                             _services.clock().now());
+        return unableToWrite();
+    return QString();
 }
+
+namespace {
+
+// Hands out the tickets of the bodies given to the workers, in the order they
+// arrived, and remembers, for each file, the ticket of the body last moved
+// there: an older body that comes back later must not replace a newer one.
+// Used on the window's thread only.
+struct BodyTickets
+{
+    quint64 last = 0;
+    QHash<QString, quint64> movedIn;
+};
+
+BodyTickets &bodyTickets()
+{
+    static BodyTickets tickets;
+    return tickets;
+}
+
+} // namespace
 
 void Node::connectionDidFinishLoading()
 {
@@ -512,9 +535,31 @@ void Node::connectionDidFinishLoading()
                              tr("not the length the server announced"));
         return;
     }
+    if (const QString problem = finishedBodyProblem(); !problem.isEmpty()) {
+        failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: %2").arg(_itemName, problem), problem);
+        return;
+    }
+    checkBodyOnWorker();
+}
 
+void Node::checkBodyOnWorker()
+{
+    const quint64 ticket = ++bodyTickets().last;
+    _pendingTicket = ticket;
     // Checked where it was written, before it can replace the earlier file.
-    BodyKind::Verdict verdict = finishedBodyVerdict();
+    // The worker gets the temporary file's path, which nothing here writes or
+    // reads while it waits; a cancel removes the file, and the worker's
+    // verdict on it is then dropped.
+    NodeWorkers::BodyJob job{_receivedData->temporaryPath(), _fileType, _destFileName, _bodyCheck,
+                             _services.clock().now()};
+    NodeWorkers::instance().checkBody(
+        this, std::move(job), [this, ticket](BodyKind::Verdict verdict) { bodyChecked(ticket, std::move(verdict)); });
+}
+
+void Node::bodyChecked(quint64 ticket, BodyKind::Verdict verdict)
+{
+    if (ticket != _pendingTicket)
+        return;
     if (!verdict.problem.isEmpty()) {
         // Caught mid-rewrite, the server has the whole file a moment later;
         // sooner than a minute a proxy may hand back the same body.
@@ -529,22 +574,43 @@ void Node::connectionDidFinishLoading()
                              verdict.problem);
         return;
     }
-
+    _pendingValues = std::move(verdict.values);
     // A picture that changed leaves its earlier copy in the history first.
-    if (_fileType == 0)
-        PictureHistory::keepEarlierCopy(_destFileName, _filePath, _receivedData->temporaryPath(), _lastSuccessDate,
-                                        PictureHistory::Limits::stored(_services.settings()));
+    if (_fileType == 0 && QFileInfo(_filePath).isFile())
+        keepEarlierCopyOnWorker(ticket);
+    else
+        commitBody(ticket);
+}
 
+void Node::keepEarlierCopyOnWorker(quint64 ticket)
+{
+    NodeWorkers::CopyJob job{_destFileName, _filePath, _receivedData->temporaryPath(), _lastSuccessDate,
+                             PictureHistory::Limits::stored(_services.settings())};
+    NodeWorkers::instance().keepEarlierCopy(this, std::move(job), [this, ticket](bool) { commitBody(ticket); });
+}
+
+void Node::commitBody(quint64 ticket)
+{
+    if (ticket != _pendingTicket)
+        return;
+    quint64 &movedIn = bodyTickets().movedIn[_filePath];
+    // Another item of the same file has moved a body there that arrived
+    // after this one: that file is the newer, and it stays.
+    const bool newerThere = movedIn > ticket;
     // Written beside the target and renamed over it: an earlier file is
     // replaced in one step or not at all.
-    if (!_receivedData->commit()) {
+    if (!newerThere && !_receivedData->commit()) {
         failFinishedDownload(QStringLiteral("Download of \"%1\" Failed: %2").arg(_itemName, unableToWrite()),
                              unableToWrite());
         return;
     }
+    if (!newerThere)
+        movedIn = ticket;
 
     noteSuccessfulDownload();
-    _checkedValues = std::move(verdict.values);
+    // Values of the older body would not describe the file: the owner reads
+    // the file instead.
+    _checkedValues = newerThere ? std::any() : std::exchange(_pendingValues, std::any());
     setStatusMessage(checkMark(), QString());
     Q_EMIT fileLoaded(this);
     resetDownload();

@@ -31,7 +31,11 @@ template <typename T> struct SettingKey;
 // A node has one owner, which holds it by std::unique_ptr: a domain of an
 // image group, the bulletin view or the fetch command. What happens to it is
 // told through its signals, emitted synchronously from within the call that
-// caused them; its queue connects to them (DownloadQueue::watchNode).
+// caused them; its queue connects to them (DownloadQueue::watchNode). A body
+// that has arrived is checked, and a picture's earlier file kept, on the
+// workers (NodeWorkers): the download ends, with fileLoaded or
+// downloadFailed, from the event loop once they are done. Until then the node
+// is still downloading, and a cancel or a reset drops their result.
 class Node : public QObject, public OutlineItem
 {
     Q_OBJECT
@@ -204,10 +208,20 @@ private:
     // Sets up the decoding of a body sent with a content encoding; false
     // (and the download failed) for an encoding the node cannot decode.
     bool prepareDecoding(const QByteArray &contentEncoding);
-    // Why the body that has fully arrived may not replace the earlier file:
-    // damaged encoding, nothing to write, or not of the item's kind (the
-    // problem is empty when it may), with what its check read.
-    BodyKind::Verdict finishedBodyVerdict();
+    // Why the body that has fully arrived cannot even be checked (damaged
+    // encoding, nothing to write, a file that could not be written); empty
+    // when it can.
+    QString finishedBodyProblem();
+    // Hands the body to the body worker; the item shows as downloading until
+    // its verdict is back (bodyChecked).
+    void checkBodyOnWorker();
+    void bodyChecked(quint64 ticket, BodyKind::Verdict verdict);
+    // A picture's earlier file goes into the history (on its worker) before
+    // the new body replaces it.
+    void keepEarlierCopyOnWorker(quint64 ticket);
+    // Moves the checked body over the earlier file and ends the download,
+    // unless a newer body of the same file has been moved there meanwhile.
+    void commitBody(quint64 ticket);
     // "data exceeds 16 MB".
     QString exceedsLimitMessage(qint64 bytes) const;
     // "larger than 16 MB", as a failure's reason.
@@ -257,6 +271,11 @@ private:
     bool _lastDownloadFailed = false;
     BodyKind::Check _bodyCheck;
     std::any _checkedValues;
+    // The body handed to the workers (0 while none is): a result for any
+    // other ticket belongs to a body dropped since, and is dropped too.
+    quint64 _pendingTicket = 0;
+    // What the check read from the pending body, until it is moved in place.
+    std::any _pendingValues;
     QDateTime _refetchDate;
     // The download under way is the one extra fetch of a rewritten body:
     // a second such body waits for the schedule.

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/atomicfile.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -26,6 +28,13 @@ QString temporaryPattern(const QFileInfo &target)
     while (!stem.isEmpty() && QFile::encodeName(QLatin1Char('.') + stem + ending).size() > kLongestName)
         stem.chop(stem.size() >= 2 && stem.back().isLowSurrogate() ? 2 : 1);
     return target.absolutePath() + QStringLiteral("/.") + stem + ending;
+}
+
+// What temporaryPattern() makes of a name: hidden, with six more characters.
+bool isWritersTemporary(const QString &fileName)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[A-Za-z0-9]{6}$"));
+    return pattern.match(fileName).hasMatch();
 }
 
 // The system's words for an errno value.
@@ -111,4 +120,17 @@ bool writeFileAtomically(const QString &path, QByteArrayView data)
     AtomicFileWriter writer(path);
     writer.write(data);
     return writer.commit();
+}
+
+int removeAbandonedTemporaries(const QString &folder, const QDateTime &before)
+{
+    int removed = 0;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isSymLink() || !isWritersTemporary(entry.fileName()) || entry.lastModified() >= before)
+            continue;
+        if (QFile::remove(entry.filePath()))
+            ++removed;
+    }
+    return removed;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QString>
 
 #include <memory>
@@ -49,6 +50,12 @@ private:
     bool _failed = false;
     QString _errorString;
 };
+
+// Removes from `folder` the temporary files that writers of a process that
+// ended without cleaning up left (a quick exit mid-download): hidden files of
+// the writers' pattern last written before `before`, so that a writer of
+// another process at work now keeps its own. Answers how many went.
+int removeAbandonedTemporaries(const QString &folder, const QDateTime &before);
 
 // The whole of `data` through an AtomicFileWriter.
 bool writeFileAtomically(const QString &path, QByteArrayView data);

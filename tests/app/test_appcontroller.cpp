@@ -16,6 +16,7 @@
 #include "moon/moonview.h"
 #include "nodes/downloadqueue.h"
 #include "nodes/node.h"
+#include "nodes/nodeworkers.h"
 #include "platform/desktoplinks.h"
 #include "scriptedhttpserver.h"
 #include "support/activitylog.h"
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSemaphore>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -88,6 +90,75 @@ private:
 
 private Q_SLOTS:
     void init() { _resources.reset(new QTemporaryDir); }
+
+    // A copy into the history that a quit stopped half way left its hidden
+    // temporary file: the next start removes it and keeps the copies.
+    void startRemovesTheHistorysLeftoverTemporaries()
+    {
+        TemporaryHome home;
+        const QString folder = PictureHistory::itemFolder("c2.jpg");
+        QVERIFY(QDir().mkpath(folder));
+        const QString kept = folder + "/2026-12-18T18:40:00Z.jpg";
+        const QString leftover = folder + "/.2026-12-18T18:41:00Z.jpg.AbCdEf";
+        for (const QString &path : {kept, leftover}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("JPEG");
+        }
+        auto controller = startedController();
+        QTRY_VERIFY(!QFile::exists(leftover));
+        QVERIFY(QFile::exists(kept));
+    }
+
+    // A body whose check is still on the worker when the program quits never
+    // replaces the earlier file.
+    void quittingDropsAPendingBody()
+    {
+        TemporaryHome home;
+        ScriptedHttpServer server;
+        QVERIFY(server.listen());
+        server.route("/stall/latest", ScriptedHttpServer::Script().stall());
+        auto controller = startedController();
+        const QString file = home.dataFolder() + "/pending.txt";
+        {
+            QFile earlier(file);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("earlier");
+        }
+        Node node(controller.services->services(),
+                  {{"URL", server.url("/stall/").toString()},
+                   {"SourceFileName", "latest"},
+                   {"DestFileName", "pending.txt"},
+                   {"NodeName", "Pending"},
+                   {"FileType", 1}},
+                  home.dataFolder(), false);
+        node.beginDownloadingData();
+        // Shared with the job, which may outlive a failed test.
+        const auto gate = std::make_shared<QSemaphore>();
+        QSemaphoreReleaser releaser(gate.get());
+        NodeWorkers::instance().runOnBodyWorker([gate] { gate->tryAcquire(1, 20000); });
+        HttpResponse response;
+        response.statusCode = 200;
+        response.expectedContentLength = 5;
+        node.connectionDidReceiveResponse(response);
+        node.connectionDidReceiveData("newer");
+        node.connectionDidFinishLoading();
+        QVERIFY(node.isDownloading());
+
+        controller->shutDown();
+        releaser.cancel();
+        gate->release();
+        const auto drained = std::make_shared<std::atomic_bool>(false);
+        NodeWorkers::instance().runOnBodyWorker([this, drained] {
+            QMetaObject::invokeMethod(
+                this, [drained] { *drained = true; }, Qt::QueuedConnection);
+        });
+        QTRY_VERIFY(drained->load());
+        QVERIFY(node.isDownloading());
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArrayLiteral("earlier"));
+    }
 
     void newUserDefaults()
     {

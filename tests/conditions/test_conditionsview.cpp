@@ -5,6 +5,7 @@
 #include "conditions/conditionsview.h"
 #include "conditions/measurementrecord.h"
 #include "conditions/plotdata.h"
+#include "nodes/nodeworkers.h"
 
 #include "scriptedstorm.h"
 #include "support/testenvironment.h"
@@ -14,7 +15,11 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QSemaphore>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
 
 using namespace Measurements;
 using ScriptedStorm::utc;
@@ -272,6 +277,51 @@ private Q_SLOTS:
         ConditionsView again(*services, path);
         QCOMPARE(again.range(), Range::SevenDays);
         QVERIFY(again.utcButton()->isChecked());
+    }
+
+    // New readings while the view is shown are read on the body worker; a
+    // read here that came after one still there is what stays.
+    void aShownViewReadsTheRecordOnTheWorker()
+    {
+        TemporaryHome home;
+        TestServices services;
+        services.clock().setNow(QDateTime::fromSecsSinceEpoch(ScriptedStorm::kNow, QTimeZone::utc()));
+        const QString path = MeasurementRecord::standardPath();
+        const QString aside = path + ".aside";
+        writeStormRecord(path);
+        ConditionsView view(*services, path);
+        view.showConditions(ScriptedStorm::conditions());
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(view.plot()->data().of(Series::Bz).size(), 24 * 60 + 1);
+
+        // Gone, the record is found missing by the worker's read, not here.
+        QVERIFY(QFile::rename(path, aside));
+        view.recordChanged();
+        QVERIFY(view.recordStatusField()->text().isEmpty());
+        QTRY_COMPARE(view.recordStatusField()->text(), QStringLiteral("No measurements recorded yet"));
+        QVERIFY(view.plot()->data().of(Series::Bz).isEmpty());
+
+        // Held up, the worker's read of the missing record comes back after
+        // the record is back and read here for a new range.
+        const auto gate = std::make_shared<QSemaphore>();
+        QSemaphoreReleaser releaser(gate.get());
+        NodeWorkers::instance().runOnBodyWorker([gate] { gate->tryAcquire(1, 20000); });
+        view.recordChanged();
+        QVERIFY(QFile::rename(aside, path));
+        view.rangeButton(Range::SevenDays)->click();
+        QVERIFY(view.recordStatusField()->text().isEmpty());
+        releaser.cancel();
+        gate->release();
+        const auto drained = std::make_shared<std::atomic_bool>(false);
+        NodeWorkers::instance().runOnBodyWorker([this, drained] {
+            QMetaObject::invokeMethod(
+                this, [drained] { *drained = true; }, Qt::QueuedConnection);
+        });
+        QTRY_VERIFY(drained->load());
+        QVERIFY(view.recordStatusField()->text().isEmpty());
+        QCOMPARE(view.plot()->data().from, ScriptedStorm::kNow - 7 * 86400);
+        QVERIFY(!view.plot()->data().of(Series::Bz).isEmpty());
     }
 
     void withoutARecordKpStillComesFromTheFeed()

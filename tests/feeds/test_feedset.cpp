@@ -128,6 +128,25 @@ private Q_SLOTS:
         QCOMPARE(_feeds->conditions().statusOf(feed).error(), _log.errors.constFirst());
     }
 
+    // Read on the body worker, the stored copies give what reading them
+    // here gives, once conditionsChanged says they are in.
+    void storedCopiesReadOnTheWorker()
+    {
+        FeedSet feeds(**_services, &_log);
+        QVERIFY(feeds.load(_definition, _folder->dataFolder()));
+        QSignalSpy changed(&feeds, &FeedSet::conditionsChanged);
+        feeds.readStoredCopiesOnWorker();
+        QVERIFY(!feeds.conditions().hasValue(Feed::PlanetaryK));
+        QTRY_COMPARE(changed.count(), 1);
+        int read = 0;
+        for (const FeedInfo &info : allFeeds()) {
+            QCOMPARE(feeds.conditions().hasValue(info.feed), _feeds->conditions().hasValue(info.feed));
+            read += feeds.conditions().hasValue(info.feed) ? 1 : 0;
+        }
+        QVERIFY(read > 0);
+        QCOMPARE(feeds.conditions().planetaryK->size(), _feeds->conditions().planetaryK->size());
+    }
+
     // A good body's values are those its check read: the file is not read
     // again (here it changes on disk after the download, unseen).
     void theCheckedValuesAreTaken()

@@ -1102,6 +1102,7 @@ void TestGroupView::queuedBehindAnotherShowsDownloading()
     QVERIFY(!part<QPushButton>(view, "cancelDownloadButton")->isEnabled());
     fixture->select(b);
     QTRY_VERIFY(b->fileDownloaded() && !view->downloadQueue()->nodeIsInDownloadQueue(b));
+    fixture->waitForPicture();
     QCOMPARE(part<ImagePane>(view, "imageView")->imageName(), QString());
     QVERIFY(!part<QPushButton>(view, "cancelDownloadButton")->isEnabled());
 }

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 // A picture item fetched again and again keeps its earlier copies, named by
@@ -67,6 +68,18 @@ private:
         for (const PictureHistory::Copy &copy : PictureHistory::copiesOf(fileName))
             names << QFileInfo(copy.path).fileName();
         return names;
+    }
+
+    static void writeBytes(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    static QStringList filesIn(const QString &folder)
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     }
 
     // For the history's place under the data home.
@@ -327,6 +340,63 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(PictureHistory::rootPath()));
         // The current picture stays.
         QCOMPARE(readFile(node->filePath()), picture(1));
+    }
+    // A copy stopped half way leaves its hidden temporary beside where it was
+    // to go; the next start removes those, and nothing else.
+    void leftoverTemporariesAreRemoved()
+    {
+        const QString c2 = PictureHistory::itemFolder("c2.png");
+        const QString c3 = PictureHistory::itemFolder("c3.png");
+        QVERIFY(QDir().mkpath(c2));
+        QVERIFY(QDir().mkpath(c3));
+        writeBytes(c2 + "/2026-12-18T18:40:00Z.png", picture(1));
+        writeBytes(c2 + "/.2026-12-18T18:41:00Z.png.AbCdEf", picture(2).left(10));
+        writeBytes(c3 + "/.2026-12-18T18:42:00Z.png.GhIjKl", picture(3).left(10));
+        QCOMPARE(PictureHistory::removeLeftoverTemporaries(), 2);
+        QCOMPARE(filesIn(c2), QStringList({"2026-12-18T18:40:00Z.png"}));
+        QCOMPARE(filesIn(c3), QStringList());
+    }
+
+    // A copy asked to stop leaves nothing behind: no copy, no temporary.
+    void anAbandonedCopyLeavesNothing()
+    {
+        const QString current = _home->dataFolder() + "/c2.png";
+        const QString newer = _home->dataFolder() + "/.c2.png.new";
+        writeBytes(current, picture(1));
+        writeBytes(newer, picture(2));
+        const std::atomic_bool abandon{true};
+        PictureHistory::Keeper keeper;
+        QVERIFY(!keeper.keepEarlierCopy("c2.png", current, newer, moment(0), PictureHistory::Limits(), &abandon));
+        QCOMPARE(filesIn(PictureHistory::itemFolder("c2.png")), QStringList());
+        QVERIFY(keeper.keepEarlierCopy("c2.png", current, newer, moment(0), PictureHistory::Limits()));
+        QCOMPARE(filesIn(PictureHistory::itemFolder("c2.png")), QStringList({"2026-12-18T18:40:00Z.png"}));
+    }
+
+    // One keeper over many copies of two items remembers what it kept and
+    // trimmed, and trims the oldest over both as listing every folder would.
+    void aKeeperTrimsTheOldestOverAllItems()
+    {
+        const QString current = _home->dataFolder() + "/current";
+        const QString newer = _home->dataFolder() + "/newer";
+        writeBytes(newer, QByteArray(100, 'n'));
+        PictureHistory::Keeper keeper;
+        // Room for three copies of 100 bytes.
+        const PictureHistory::Limits limits{48, 350};
+        for (int minute = 0; minute < 6; ++minute) {
+            writeBytes(current, QByteArray(100, char('a' + minute)));
+            const QString item = minute % 2 == 0 ? "a.png" : "b.png";
+            QVERIFY(keeper.keepEarlierCopy(item, current, newer, moment(minute), limits));
+        }
+        QCOMPARE(copyNames("a.png"), QStringList({"2026-12-18T18:44:00Z.png"}));
+        QCOMPARE(copyNames("b.png"), QStringList({"2026-12-18T18:43:00Z.png", "2026-12-18T18:45:00Z.png"}));
+        // The count per item, too, follows what the keeper removed itself.
+        keeper.trim("b.png", PictureHistory::Limits{1, 350});
+        QCOMPARE(copyNames("b.png"), QStringList({"2026-12-18T18:45:00Z.png"}));
+        writeBytes(current, QByteArray(200, 'z'));
+        QVERIFY(keeper.keepEarlierCopy("a.png", current, newer, moment(6), limits));
+        // 100 + 100 + 200 is over the room: the oldest (a's at 18:44) goes.
+        QCOMPARE(copyNames("a.png"), QStringList({"2026-12-18T18:46:00Z.png"}));
+        QCOMPARE(copyNames("b.png"), QStringList({"2026-12-18T18:45:00Z.png"}));
     }
 };
 

@@ -98,6 +98,8 @@ public:
         node->connectionDidReceiveResponse(response);
         node->connectionDidReceiveData(body);
         node->connectionDidFinishLoading();
+        // The body is checked on a worker; the download ends once it is back.
+        QTRY_VERIFY(!node->isDownloading());
     }
 
     static void failConnection(Node *node)

@@ -293,6 +293,7 @@ private Q_SLOTS:
         node->connectionDidReceiveResponse(response(3));
         node->connectionDidReceiveData("GIF");
         node->connectionDidFinishLoading();
+        QTRY_VERIFY(!node->isDownloading());
         QVERIFY(other->fileDownloaded());
 
         node->setAutoUpdates(true);
@@ -406,6 +407,7 @@ private Q_SLOTS:
                 QCOMPARE(node->longStatus(), QStringLiteral("%1 Complete...").arg(node->itemStatus()));
         }
         node->connectionDidFinishLoading();
+        QTRY_VERIFY(!node->isDownloading());
         QCOMPARE(_fixture->recorder.shortStatuses(), statuses);
         QVERIFY(!node->isDownloading());
         QCOMPARE(node->lastUpdate(), QStringLiteral("Monday, Jan 05 2009 at 03:04 PM"));
@@ -430,6 +432,7 @@ private Q_SLOTS:
         node->connectionDidReceiveResponse(response(1000));
         node->connectionDidReceiveData(QByteArray(1000, 'n'));
         node->connectionDidFinishLoading();
+        QTRY_VERIFY(!node->isDownloading());
         QCOMPARE(_fixture->recorder.events, QStringList({"message ...|Connected...", "message 100%|100% Complete...",
                                                          "message " + QString(QChar(0x221A)) + "|", "loaded"}));
         QVERIFY(_fixture->recorder.downloadingDuringCallback);
@@ -476,6 +479,7 @@ private Q_SLOTS:
             node->connectionDidReceiveData(QByteArray(sent, 'n'));
         _fixture->recorder.clear();
         node->connectionDidFinishLoading();
+        QTRY_VERIFY(!node->isDownloading());
         if (message.isEmpty()) {
             QCOMPARE(_fixture->recorder.kinds(), QStringList({"message", "loaded"}));
             QCOMPARE(readFile(path), QByteArray(sent, 'n'));
@@ -506,6 +510,7 @@ private Q_SLOTS:
         node->connectionDidReceiveData("data");
         _fixture->recorder.clear();
         node->connectionDidFinishLoading();
+        QTRY_VERIFY(!node->isDownloading());
         QCOMPARE(_fixture->recorder.failures,
                  QStringList({"Download of \"Sun Spots\" Failed: unable to write file (Not a directory)"}));
         QCOMPARE(node->itemStatus(), QStringLiteral("Err"));

@@ -82,6 +82,8 @@ private:
         node.connectionDidReceiveResponse(response);
         node.connectionDidReceiveData(QByteArrayLiteral("GIF8"));
         node.connectionDidFinishLoading();
+        // The body is checked on a worker; the download ends once it is back.
+        QTRY_VERIFY(!node.isDownloading());
     }
 
     static void fail(Node &node)

@@ -170,6 +170,42 @@ private Q_SLOTS:
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
+
+    // What a writer cut off by a quick exit left goes at the next start; a
+    // writer at work now, and every other file, stays.
+    void abandonedTemporariesAreRemoved()
+    {
+        QTemporaryDir dir;
+        const QDateTime start = QDateTime::currentDateTimeUtc();
+        QString abandoned;
+        {
+            AtomicFileWriter writer(dir.filePath("SDO_AIA_0171.jpg"));
+            writer.write("half a picture");
+            abandoned = writer.temporaryPath();
+            // What the writer's own clean-up would remove, kept as a quick exit leaves it.
+            QVERIFY(QFile::copy(abandoned, abandoned + "~"));
+        }
+        QVERIFY(QFile::rename(abandoned + "~", abandoned));
+        QFile old(abandoned);
+        QVERIFY(old.open(QIODevice::ReadWrite));
+        QVERIFY(old.setFileTime(start.addSecs(-3600), QFileDevice::FileModificationTime));
+        old.close();
+        AtomicFileWriter atWork(dir.filePath("wwv.txt"));
+        atWork.write("being written");
+        for (const char *name : {"SDO_AIA_0171.jpg", ".hidden", ".config.ini.bak"}) {
+            QFile other(dir.filePath(name));
+            QVERIFY(other.open(QIODevice::WriteOnly));
+            other.write("kept");
+            other.setFileTime(start.addSecs(-3600), QFileDevice::FileModificationTime);
+        }
+
+        QCOMPARE(removeAbandonedTemporaries(dir.path(), start.addSecs(-60)), 1);
+        QVERIFY(!QFile::exists(abandoned));
+        QVERIFY(QFile::exists(atWork.temporaryPath()));
+        for (const char *name : {"SDO_AIA_0171.jpg", ".hidden", ".config.ini.bak"})
+            QVERIFY2(QFile::exists(dir.filePath(name)), name);
+        QVERIFY(atWork.commit());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAtomicFile)
