@@ -8,6 +8,7 @@
 #include "runtime/preferencestore.h"
 #include "support/startedcontroller.h"
 #include "support/testenvironment.h"
+#include "support/workerhold.h"
 
 #include "bulletins/bulletinview.h"
 #include "feeds/panelicon.h"
@@ -16,7 +17,6 @@
 #include "moon/moonview.h"
 #include "nodes/downloadqueue.h"
 #include "nodes/node.h"
-#include "nodes/nodeworkers.h"
 #include "platform/desktoplinks.h"
 #include "scriptedhttpserver.h"
 #include "support/activitylog.h"
@@ -31,7 +31,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSemaphore>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -133,10 +132,7 @@ private Q_SLOTS:
                    {"FileType", 1}},
                   home.dataFolder(), false);
         node.beginDownloadingData();
-        // Shared with the job, which may outlive a failed test.
-        const auto gate = std::make_shared<QSemaphore>();
-        QSemaphoreReleaser releaser(gate.get());
-        NodeWorkers::instance().runOnBodyWorker([gate] { gate->tryAcquire(1, 20000); });
+        WorkerHold hold(Worker::Bodies);
         HttpResponse response;
         response.statusCode = 200;
         response.expectedContentLength = 5;
@@ -146,14 +142,8 @@ private Q_SLOTS:
         QVERIFY(node.isDownloading());
 
         controller->shutDown();
-        releaser.cancel();
-        gate->release();
-        const auto drained = std::make_shared<std::atomic_bool>(false);
-        NodeWorkers::instance().runOnBodyWorker([this, drained] {
-            QMetaObject::invokeMethod(
-                this, [drained] { *drained = true; }, Qt::QueuedConnection);
-        });
-        QTRY_VERIFY(drained->load());
+        hold.release();
+        QVERIFY(drainWorker(Worker::Bodies));
         QVERIFY(node.isDownloading());
         QFile kept(file);
         QVERIFY(kept.open(QIODevice::ReadOnly));

@@ -5,20 +5,18 @@
 #include "conditions/conditionsview.h"
 #include "conditions/measurementrecord.h"
 #include "conditions/plotdata.h"
-#include "nodes/nodeworkers.h"
 
 #include "scriptedstorm.h"
 #include "support/testenvironment.h"
+#include "support/workerhold.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QSemaphore>
 #include <QtTest>
 
-#include <atomic>
 #include <memory>
 
 using namespace Measurements;
@@ -304,21 +302,13 @@ private Q_SLOTS:
 
         // Held up, the worker's read of the missing record comes back after
         // the record is back and read here for a new range.
-        const auto gate = std::make_shared<QSemaphore>();
-        QSemaphoreReleaser releaser(gate.get());
-        NodeWorkers::instance().runOnBodyWorker([gate] { gate->tryAcquire(1, 20000); });
+        WorkerHold hold(Worker::Bodies);
         view.recordChanged();
         QVERIFY(QFile::rename(aside, path));
         view.rangeButton(Range::SevenDays)->click();
         QVERIFY(view.recordStatusField()->text().isEmpty());
-        releaser.cancel();
-        gate->release();
-        const auto drained = std::make_shared<std::atomic_bool>(false);
-        NodeWorkers::instance().runOnBodyWorker([this, drained] {
-            QMetaObject::invokeMethod(
-                this, [drained] { *drained = true; }, Qt::QueuedConnection);
-        });
-        QTRY_VERIFY(drained->load());
+        hold.release();
+        QVERIFY(drainWorker(Worker::Bodies));
         QVERIFY(view.recordStatusField()->text().isEmpty());
         QCOMPARE(view.plot()->data().from, ScriptedStorm::kNow - 7 * 86400);
         QVERIFY(!view.plot()->data().of(Series::Bz).isEmpty());

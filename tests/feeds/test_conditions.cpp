@@ -2,14 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "feeds/conditions.h"
 #include "feeds/conditionsummary.h"
+#include "support/windowlanguage.h"
 #include "swpcfixtures.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtTest>
 
 using namespace Feeds;
@@ -292,16 +291,8 @@ private Q_SLOTS:
         QFETCH(QString, translation);
         QFETCH(QString, kp);
         QFETCH(QString, bz);
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QTranslator translator;
-        if (!translation.isEmpty()) {
-            QVERIFY(translator.load(QStringLiteral(":/i18n/corvalet_") + translation));
-            QCoreApplication::installTranslator(&translator);
-        }
-        const auto restore = qScopeGuard([&translator] {
-            QCoreApplication::removeTranslator(&translator);
-            QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        });
+        const WindowLanguage language(translation, QLocale(QLocale::German, QLocale::Germany));
+        QVERIFY(language.ready(translation));
         ConditionsReader reader;
         reader.readBody(Feed::KpEstimate, R"([{"time_tag":"2026-11-03T15:28:00","estimated_kp":6.33}])");
         reader.readBody(Feed::MagneticField,

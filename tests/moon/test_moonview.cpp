@@ -6,6 +6,7 @@
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "support/testenvironment.h"
+#include "support/windowlanguage.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -14,12 +15,10 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QToolButton>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -127,16 +126,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, translation);
         QFETCH(QStringList, texts);
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QTranslator translator;
-        if (!translation.isEmpty()) {
-            QVERIFY(translator.load(QStringLiteral(":/i18n/corvalet_") + translation));
-            QCoreApplication::installTranslator(&translator);
-        }
-        const auto restore = qScopeGuard([&translator] {
-            QCoreApplication::removeTranslator(&translator);
-            QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        });
+        const WindowLanguage language(translation, QLocale(QLocale::German, QLocale::Germany));
+        QVERIFY(language.ready(translation));
         _services->clock().setNow(defaultNow());
         MoonView view(**_services);
         view.checkSetDateToToday(local(2000, 1, 1));

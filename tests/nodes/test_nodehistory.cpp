@@ -9,10 +9,9 @@
 #include "scriptedhttpserver.h"
 #include "support/nodefixture.h"
 #include "support/testenvironment.h"
+#include "support/windowlanguage.h"
 
 #include <QFile>
-#include <QScopeGuard>
-#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -614,16 +613,8 @@ private Q_SLOTS:
         QFETCH(QString, translation);
         QFETCH(QString, line);
         QFETCH(QString, attempt);
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QTranslator translator;
-        if (!translation.isEmpty()) {
-            QVERIFY(translator.load(QStringLiteral(":/i18n/corvalet_") + translation));
-            QCoreApplication::installTranslator(&translator);
-        }
-        const auto restore = qScopeGuard([&translator] {
-            QCoreApplication::removeTranslator(&translator);
-            QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        });
+        const WindowLanguage language(translation, QLocale(QLocale::German, QLocale::Germany));
+        QVERIFY(language.ready(translation));
         auto node = downloadingNode();
         succeed(*node);
         _fixture->services.clock().advanceSeconds(10 * 60);

@@ -8,13 +8,12 @@
 #include "support/nodefixture.h"
 #include "support/testencoding.h"
 #include "support/testenvironment.h"
+#include "support/workerhold.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSemaphore>
 #include <QtTest>
 
-#include <atomic>
 #include <memory>
 
 // A body that has arrived is checked on the body worker, and a picture's
@@ -26,60 +25,6 @@ class TestNodeWorkers : public QObject
     Q_OBJECT
 
 private:
-    // Holds one worker up until released (or, should a test fail first, for
-    // a bounded time), so that a test decides when its jobs run.
-    class Hold
-    {
-    public:
-        enum Worker { Bodies, History };
-        explicit Hold(Worker worker) : _state(std::make_shared<State>())
-        {
-            // The job keeps the semaphores alive, whatever becomes of the hold.
-            auto job = [state = _state] {
-                state->holding.release();
-                state->gate.tryAcquire(1, 20000);
-            };
-            if (worker == Bodies)
-                NodeWorkers::instance().runOnBodyWorker(job);
-            else
-                NodeWorkers::instance().runOnHistoryWorker(job);
-        }
-        ~Hold() { release(); }
-        // Answers once the worker is held.
-        bool holding() { return _state->holding.tryAcquire(1, 20000); }
-        void release()
-        {
-            if (!_released)
-                _state->gate.release();
-            _released = true;
-        }
-
-    private:
-        struct State
-        {
-            QSemaphore gate;
-            QSemaphore holding;
-        };
-        std::shared_ptr<State> _state;
-        bool _released = false;
-    };
-
-    // Answers once every job given to `worker` so far has run and every result
-    // it sent has been handed over here.
-    bool drain(Hold::Worker worker)
-    {
-        auto done = std::make_shared<std::atomic_bool>(false);
-        auto job = [this, done] {
-            QMetaObject::invokeMethod(
-                this, [done] { *done = true; }, Qt::QueuedConnection);
-        };
-        if (worker == Hold::Bodies)
-            NodeWorkers::instance().runOnBodyWorker(job);
-        else
-            NodeWorkers::instance().runOnHistoryWorker(job);
-        return QTest::qWaitFor([&] { return done->load(); }, 20000);
-    }
-
     static QByteArray readFile(const QString &path)
     {
         QFile file(path);
@@ -152,7 +97,7 @@ private Q_SLOTS:
     void downloadingUntilTheCheckIsBack()
     {
         auto node = downloadingNode();
-        Hold hold(Hold::Bodies);
+        WorkerHold hold(Worker::Bodies);
         arrive(node.get(), "newer");
         // The body waits on the worker: nothing has ended, nothing replaced.
         QVERIFY(node->isDownloading());
@@ -171,7 +116,7 @@ private Q_SLOTS:
     void cancelDropsThePendingBody()
     {
         auto node = downloadingNode();
-        Hold hold(Hold::Bodies);
+        WorkerHold hold(Worker::Bodies);
         arrive(node.get(), "cancelled");
         node->cancelDownloading();
         QVERIFY(!node->isDownloading());
@@ -179,7 +124,7 @@ private Q_SLOTS:
         arrive(node.get(), "newest");
         hold.release();
         QTRY_VERIFY(!node->isDownloading());
-        QVERIFY(drain(Hold::Bodies));
+        QVERIFY(drainWorker(Worker::Bodies));
         QCOMPARE(_fixture->recorder.kinds().count("loaded"), 1);
         QCOMPARE(readFile(dataFile()), QByteArrayLiteral("newest"));
         QCOMPARE(dataFolderFiles(), QStringList({"shared.png"}));
@@ -188,11 +133,11 @@ private Q_SLOTS:
     void cancelKeepsTheEarlierFile()
     {
         auto node = downloadingNode();
-        Hold hold(Hold::Bodies);
+        WorkerHold hold(Worker::Bodies);
         arrive(node.get(), "cancelled");
         node->cancelDownloading();
         hold.release();
-        QVERIFY(drain(Hold::Bodies));
+        QVERIFY(drainWorker(Worker::Bodies));
         QVERIFY(!_fixture->recorder.kinds().contains("loaded"));
         QVERIFY(!_fixture->recorder.kinds().contains("failed"));
         QCOMPARE(readFile(dataFile()), QByteArrayLiteral("earlier"));
@@ -208,11 +153,11 @@ private Q_SLOTS:
         queue.watchNode(node.get());
         queue.addNodeToDownloadQueue(node.get());
         QVERIFY(node->isDownloading());
-        Hold hold(Hold::Bodies);
+        WorkerHold hold(Worker::Bodies);
         arrive(node.get(), "newer");
         queue.emptyGroupCache();
         hold.release();
-        QVERIFY(drain(Hold::Bodies));
+        QVERIFY(drainWorker(Worker::Bodies));
         QVERIFY(!_fixture->recorder.kinds().contains("loaded"));
         QVERIFY(queue.isEmpty());
         QVERIFY(!node->isDownloading());
@@ -227,7 +172,7 @@ private Q_SLOTS:
     {
         auto node = downloadingNode();
         {
-            Hold hold(Hold::Bodies);
+            WorkerHold hold(Worker::Bodies);
             arrive(node.get(), "after the quit");
             // Held up, the worker cannot end by a deadline already past.
             QVERIFY(hold.holding());
@@ -235,7 +180,7 @@ private Q_SLOTS:
             hold.release();
             QVERIFY(NodeWorkers::instance().stop(QDeadlineTimer(20000)));
         }
-        QVERIFY(drain(Hold::Bodies));
+        QVERIFY(drainWorker(Worker::Bodies));
         QVERIFY(node->isDownloading());
         QVERIFY(!_fixture->recorder.kinds().contains("loaded"));
         QCOMPARE(readFile(dataFile()), QByteArrayLiteral("earlier"));
@@ -261,9 +206,9 @@ private Q_SLOTS:
         NodeRecorder pictureEvents;
         pictureEvents.watch(picture.get());
         {
-            Hold hold(Hold::History);
+            WorkerHold hold(Worker::History);
             arrive(picture.get(), older);
-            QVERIFY(drain(Hold::Bodies));
+            QVERIFY(drainWorker(Worker::Bodies));
             QVERIFY(picture->isDownloading());
             arrive(other.get(), newer);
             QTRY_VERIFY(!other->isDownloading());
@@ -298,9 +243,9 @@ private Q_SLOTS:
         writeFile(dataFile(), earlier);
         auto picture = downloadingNode(QStringLiteral("Corona picture"), 0);
         {
-            Hold hold(Hold::History);
+            WorkerHold hold(Worker::History);
             arrive(picture.get(), newer);
-            QVERIFY(drain(Hold::Bodies));
+            QVERIFY(drainWorker(Worker::Bodies));
             QVERIFY(picture->isDownloading());
             QVERIFY(PictureHistory::copiesOf("shared.png").isEmpty());
             QCOMPARE(readFile(dataFile()), earlier);
@@ -317,11 +262,11 @@ private Q_SLOTS:
     void nodeGoneBeforeTheVerdict()
     {
         auto node = downloadingNode();
-        Hold hold(Hold::Bodies);
+        WorkerHold hold(Worker::Bodies);
         arrive(node.get(), "never");
         node.reset();
         hold.release();
-        QVERIFY(drain(Hold::Bodies));
+        QVERIFY(drainWorker(Worker::Bodies));
         QCOMPARE(readFile(dataFile()), QByteArrayLiteral("earlier"));
         QCOMPARE(dataFolderFiles(), QStringList({"shared.png"}));
     }
