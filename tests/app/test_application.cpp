@@ -13,6 +13,7 @@
 #include "scriptedhttpserver.h"
 #include "support/activitylog.h"
 #include "support/testenvironment.h"
+#include "support/testfiles.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -165,12 +166,6 @@ private:
         }
         return controller->bulletinView()->downloadQueue()->isEmpty() &&
                controller->feeds()->downloadQueue()->isEmpty();
-    }
-
-    static QByteArray readFile(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
 private Q_SLOTS:

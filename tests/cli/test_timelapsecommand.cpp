@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/picturehistory.h"
 #include "support/testenvironment.h"
+#include "support/testfiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -83,14 +84,6 @@ private:
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, format);
         return bytes;
-    }
-
-    static void writeFile(const QString &path, const QByteArray &bytes)
-    {
-        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
     }
 
     // Three kept copies of "c2.jpg" (red, green, one unreadable) and a blue

@@ -7,6 +7,7 @@
 #include "history/timelapseexport.h"
 #include "nodes/node.h"
 #include "support/testenvironment.h"
+#include "support/testfiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,14 +41,6 @@ private:
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, "PNG");
         return bytes;
-    }
-
-    static void writeFile(const QString &path, const QByteArray &bytes)
-    {
-        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
     }
 
     // Kept: red, green, an unreadable copy, yellow; current: blue.

@@ -8,6 +8,7 @@
 #include "scriptedhttpserver.h"
 #include "support/testencoding.h"
 #include "support/testenvironment.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,12 +24,6 @@ class TestPictureHistory : public QObject
     Q_OBJECT
 
 private:
-    static QByteArray readFile(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     static QDateTime moment(int minutes)
     {
         return QDateTime(QDate(2026, 12, 18), QTime(18, 40), Qt::UTC).addSecs(minutes * 60);

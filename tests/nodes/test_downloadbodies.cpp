@@ -7,6 +7,7 @@
 #include "support/nodefixture.h"
 #include "support/testencoding.h"
 #include "support/testenvironment.h"
+#include "support/testfiles.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -27,19 +28,6 @@ class TestDownloadBodies : public QObject
     Q_OBJECT
 
 private:
-    static QByteArray readFile(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static void writeFile(const QString &path, const QByteArray &bytes)
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
-
     // A whole response with its length announced and any further headers.
     static Script response(const QByteArray &body, const Headers &headers = {})
     {

@@ -6,6 +6,7 @@
 #include "scriptedhttpserver.h"
 #include "support/nodefixture.h"
 #include "support/testenvironment.h"
+#include "support/testfiles.h"
 
 #include <QFile>
 #include <QNetworkRequest>
@@ -30,19 +31,6 @@ private:
     static QDateTime local(int year, int month, int day, int hour, int minute)
     {
         return QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::LocalTime);
-    }
-
-    static void writeFile(const QString &path, const QByteArray &bytes)
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
-
-    static QByteArray readFile(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     std::unique_ptr<Node> makeNode(const QVariantMap &dict = definition(), bool overrideMismatch = false)

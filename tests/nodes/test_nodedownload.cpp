@@ -8,6 +8,7 @@
 #include "support/filesizelimit.h"
 #include "support/nodefixture.h"
 #include "support/testenvironment.h"
+#include "support/testfiles.h"
 
 #include <QFile>
 #include <QProcess>
@@ -31,19 +32,6 @@ class TestNodeDownload : public QObject
     Q_OBJECT
 
 private:
-    static QByteArray readFile(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static void writeFile(const QString &path, const QByteArray &bytes)
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
-
     std::unique_ptr<Node> makeNode(const QUrl &url, const QString &folder = QString())
     {
         const QString path = url.path();

@@ -8,6 +8,7 @@
 #include "support/nodefixture.h"
 #include "support/testencoding.h"
 #include "support/testenvironment.h"
+#include "support/testfiles.h"
 #include "support/workerhold.h"
 
 #include <QDir>
@@ -25,19 +26,6 @@ class TestNodeWorkers : public QObject
     Q_OBJECT
 
 private:
-    static QByteArray readFile(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static void writeFile(const QString &path, const QByteArray &bytes)
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
-
     QVariantMap definition(const QString &name, int fileType) const
     {
         return {{"URL", _server->url("/stall/").toString()},
