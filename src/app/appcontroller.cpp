@@ -191,10 +191,9 @@ void AppController::loadFeeds()
     _window->showRecentEvents(_alerts->engine().recentEvents());
     connect(_notifier.get(), &DesktopNotifier::activated, this,
             [this](Notifications::View view) { showNotifiedView(int(view)); });
-    auto *eclipses = new EclipseReminder(
-        _services, [this] { return _preferences->place(); }, this);
-    connect(eclipses, &EclipseReminder::noticeDue, _alerts.get(), &NotificationCenter::deliver);
-    eclipses->check();
+    _eclipses = std::make_unique<EclipseReminder>(_services, [this] { return _preferences->place(); });
+    connect(_eclipses.get(), &EclipseReminder::noticeDue, _alerts.get(), &NotificationCenter::deliver);
+    _eclipses->check();
 }
 
 void AppController::startMeasurementRecord()

@@ -15,6 +15,7 @@ class ActivityLog;
 class NotificationCenter;
 class BulletinView;
 class DesktopNotifier;
+class EclipseReminder;
 class DownloadQueue;
 class FeedSet;
 class GroupView;
@@ -130,6 +131,8 @@ private:
     // Made with the feeds, when there are any: the notifier is the centre's.
     std::unique_ptr<DesktopNotifier> _notifier;
     std::unique_ptr<NotificationCenter> _alerts;
+    // Made with the centre, whose notices it hands its reminders to.
+    std::unique_ptr<EclipseReminder> _eclipses;
     // Made with the feeds; a QObject child, gone with the controller.
     Measurements::MeasurementRecorder *_recorder = nullptr;
     UpdateTicker *_ticker;
