@@ -4,6 +4,7 @@
 
 #include "feeds/conditionsstrip.h"
 #include "feeds/feedreaders.h"
+#include "platform/translations.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -66,11 +67,6 @@ qint64 tickSeconds(qint64 seconds)
     if (seconds <= 4 * 86400)
         return 12 * 3600;
     return 86400;
-}
-
-QString number(double value, int decimals)
-{
-    return QLocale().toString(value, 'f', decimals);
 }
 
 QString scientific(double value)
@@ -428,13 +424,13 @@ void ConditionsPlot::drawSolarWind(QPainter &painter, const QRectF &area)
     const QFontMetricsF metrics(painter.font());
     for (int i = 0; i <= 2; ++i) {
         const double v = speedLow + (speedTop - speedLow) * i / 2;
-        const QString label = number(v, 0);
+        const QString label = windowNumber(v, 0);
         painter.setPen(speed);
         painter.drawText(
             QPointF(area.left() - 6 - metrics.horizontalAdvance(label), speedY(v) + metrics.ascent() / 2 - 1), label);
         const double d = densityTop * i / 2;
         painter.setPen(density);
-        painter.drawText(QPointF(area.right() + 6, densityY(d) + metrics.ascent() / 2 - 1), number(d, 0));
+        painter.drawText(QPointF(area.right() + 6, densityY(d) + metrics.ascent() / 2 - 1), windowNumber(d, 0));
     }
     drawSeries(painter, area, Series::Density, density, 1.2, densityY);
     drawSeries(painter, area, Series::Speed, speed, 1.5, speedY);
@@ -456,7 +452,7 @@ void ConditionsPlot::drawField(QPainter &painter, const QRectF &area)
     const QFontMetricsF metrics(painter.font());
     painter.setPen(palette().color(QPalette::Text));
     for (double v : {-top, 0.0, top}) {
-        const QString label = number(v, 0);
+        const QString label = windowNumber(v, 0);
         painter.drawText(QPointF(area.left() - 6 - metrics.horizontalAdvance(label), y(v) + metrics.ascent() / 2 - 1),
                          label);
     }
@@ -642,7 +638,7 @@ QString ConditionsPlot::readout(Plot plot) const
         if (bar) {
             static const char *const kKinds[] = {QT_TR_NOOP("observed"), QT_TR_NOOP("estimated"),
                                                  QT_TR_NOOP("predicted")};
-            QString text = tr("Kp %1 (%2)").arg(number(bar->kp, 2), tr(kKinds[int(bar->kind)]));
+            QString text = tr("Kp %1 (%2)").arg(windowNumber(bar->kp, 2), tr(kKinds[int(bar->kind)]));
             if (const QString scale = Feeds::geomagneticLevel(bar->kp) > 0
                                           ? QStringLiteral("G%1").arg(Feeds::geomagneticLevel(bar->kp))
                                           : QString();
@@ -653,21 +649,21 @@ QString ConditionsPlot::readout(Plot plot) const
             parts.append(tr("Kp %1").arg(none));
         }
         const std::optional<Measurement> estimate = at(Series::KpEstimate);
-        parts.append(tr("1-minute estimate %1").arg(estimate ? number(estimate->value, 2) : none));
+        parts.append(tr("1-minute estimate %1").arg(estimate ? windowNumber(estimate->value, 2) : none));
         break;
     }
     case Plot::SolarWind: {
         const std::optional<Measurement> speed = at(Series::Speed);
         const std::optional<Measurement> density = at(Series::Density);
-        parts.append(tr("%1 km/s").arg(speed ? number(speed->value, 0) : none));
-        parts.append(tr("%1 p/cm³").arg(density ? number(density->value, 1) : none));
+        parts.append(tr("%1 km/s").arg(speed ? windowNumber(speed->value, 0) : none));
+        parts.append(tr("%1 p/cm³").arg(density ? windowNumber(density->value, 1) : none));
         break;
     }
     case Plot::MagneticField: {
         const std::optional<Measurement> bt = at(Series::Bt);
         const std::optional<Measurement> bz = at(Series::Bz);
-        parts.append(tr("Bt %1 nT").arg(bt ? number(bt->value, 1) : none));
-        parts.append(tr("Bz %1 nT").arg(bz ? number(bz->value, 1) : none));
+        parts.append(tr("Bt %1 nT").arg(bt ? windowNumber(bt->value, 1) : none));
+        parts.append(tr("Bz %1 nT").arg(bz ? windowNumber(bz->value, 1) : none));
         break;
     }
     case Plot::XRays: {
@@ -681,7 +677,7 @@ QString ConditionsPlot::readout(Plot plot) const
     }
     case Plot::Protons: {
         const std::optional<Measurement> flux = at(Series::Protons10MeV);
-        QString text = tr("%1 pfu").arg(flux ? number(flux->value, flux->value < 10 ? 2 : 0) : none);
+        QString text = tr("%1 pfu").arg(flux ? windowNumber(flux->value, flux->value < 10 ? 2 : 0) : none);
         if (flux && Feeds::radiationStormLevel(flux->value) > 0)
             text += QStringLiteral(" S%1").arg(Feeds::radiationStormLevel(flux->value));
         parts.append(text);

@@ -33,17 +33,6 @@ QString dayName(const QDate &date)
                                    DaysAheadChart::tr("ddd d MMM", "a day of the days ahead, as Qt's date format"));
 }
 
-QString number(double value, int decimals)
-{
-    return windowLocale().toString(value, 'f', decimals);
-}
-
-// Kp as the bulletins write it: whole values bare, thirds with two decimals.
-QString kpNumber(double kp)
-{
-    return number(kp, std::abs(kp - std::round(kp)) < 1e-6 ? 0 : 2);
-}
-
 int colourLevel(double kp)
 {
     return Measurements::KpBar{0, kp, Measurements::KpBar::Kind::Predicted}.colourLevel();
@@ -183,7 +172,7 @@ QString DaysAheadChart::dayText(int index) const
     const Feeds::OutlookDay &day = _days[index];
     const QString date = index == _today ? tr("Today, %1").arg(dayName(day.date)) : dayName(day.date);
     return tr("%1: radio flux %2, A index %3, largest Kp %4")
-        .arg(date, number(day.solarFlux, 0), number(day.aIndex, 0), kpNumber(day.kp));
+        .arg(date, windowNumber(day.solarFlux, 0), windowNumber(day.aIndex, 0), windowIndexNumber(day.kp));
 }
 
 QString DaysAheadChart::dayToolTip(int index) const
@@ -212,7 +201,7 @@ QString DaysAheadChart::binText(int index) const
     const Feeds::ForecastKp &bin = _bins[index];
     const int g = bin.g > 0 ? bin.g : Feeds::geomagneticLevel(bin.kp);
     const QString level = g > 0 ? QStringLiteral(" (G%1)").arg(g) : QString();
-    return tr("%1: Kp %2 forecast%3").arg(binSpan(bin, _utc), kpNumber(bin.kp), level);
+    return tr("%1: Kp %2 forecast%3").arg(binSpan(bin, _utc), windowIndexNumber(bin.kp), level);
 }
 
 QString DaysAheadChart::binToolTip(int index) const
@@ -362,7 +351,7 @@ void DaysAheadChart::drawFlux(QPainter &painter, const Layout &areas) const
     const QFontMetricsF metrics(font());
     painter.setPen(text);
     for (const double value : {low, high}) {
-        const QString label = number(value, 0);
+        const QString label = windowNumber(value, 0);
         painter.drawText(
             QPointF(area.left() - metrics.horizontalAdvance(label) - 4, yOf(value) + metrics.ascent() / 2 - 1), label);
     }

@@ -17,16 +17,6 @@ const char *const kRLevelNames[] = {
     QT_TRANSLATE_NOOP("RadioNowPanel", "moderate"), QT_TRANSLATE_NOOP("RadioNowPanel", "strong"),
     QT_TRANSLATE_NOOP("RadioNowPanel", "severe"),   QT_TRANSLATE_NOOP("RadioNowPanel", "extreme")};
 
-QString number(double value, int decimals)
-{
-    return windowLocale().toString(value, 'f', decimals);
-}
-
-QString kNumber(double k)
-{
-    return number(k, std::abs(k - std::round(k)) < 1e-6 ? 0 : 2);
-}
-
 QLabel *valueLabel(QWidget *parent, const char *name)
 {
     auto *label = new QLabel(parent);
@@ -106,11 +96,11 @@ void RadioNowPanel::showIndices()
     const Feeds::WwvIndices &indices = *_radio.indices;
     const QString day =
         windowLocale().toString(indices.indicesDay, tr("ddd d MMM", "a day of Radio now, as Qt's format"));
-    _indices->setText(
-        tr("Solar flux %1, A index %2, for %3").arg(number(indices.solarFlux, 0), number(indices.aIndex, 0), day));
+    _indices->setText(tr("Solar flux %1, A index %2, for %3")
+                          .arg(windowNumber(indices.solarFlux, 0), windowNumber(indices.aIndex, 0), day));
     const QString issued = tr("From WWV's geophysical alert message of %1").arg(timeText(indices.issued));
     _indices->setToolTip(_utc ? issued : issued + QLatin1Char('\n') + utcText(indices.issued));
-    _kIndex->setText(tr("%1 at %2").arg(kNumber(indices.kIndex), timeText(indices.kIndexTime)));
+    _kIndex->setText(tr("%1 at %2").arg(windowIndexNumber(indices.kIndex), timeText(indices.kIndexTime)));
     _kIndex->setToolTip(_utc ? QString() : utcText(indices.kIndexTime));
 }
 

@@ -6,6 +6,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+#include <cmath>
+
 namespace {
 
 // Where the build embeds the compiled .ts files.
@@ -25,6 +27,11 @@ QLocale windowLocale()
 QString windowNumber(double value, int decimals)
 {
     return windowLocale().toString(value, 'f', decimals);
+}
+
+QString windowIndexNumber(double value)
+{
+    return windowNumber(value, std::abs(value - std::round(value)) < 1e-6 ? 0 : 2);
 }
 
 InstalledTranslations::InstalledTranslations()

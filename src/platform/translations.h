@@ -14,6 +14,9 @@ QLocale windowLocale();
 // A number with `decimals` places as the window writes it: "6.33" in English,
 // "6,33" in German.
 QString windowNumber(double value, int decimals);
+// An index as the bulletins write it, in the window's form: whole values bare,
+// thirds with two decimals ("2", "1.67").
+QString windowIndexNumber(double value);
 
 // The program's texts and Qt's own in the user's languages, installed into the
 // application object (which must exist) for this object's life. The languages
