@@ -86,7 +86,7 @@ void judgeStaleness(PlotData &data, const Feeds::Conditions &conditions)
     }
     // The strip has no proton item: the same rule, twice the feed's cadence.
     const Feeds::FeedStatus &status = conditions.statusOf(Feeds::Feed::Protons);
-    const qint64 limit = 2 * 60 * qint64(Feeds::feedInfo(Feeds::Feed::Protons).cadenceMinutes);
+    const qint64 limit = Feeds::staleAfterSeconds(Feeds::Feed::Protons);
     if (conditions.protons && !status.error().isEmpty()) {
         data.stale[size_t(Plot::Protons)] = true;
         data.staleReason[size_t(Plot::Protons)] = status.error();

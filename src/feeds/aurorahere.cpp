@@ -73,11 +73,6 @@ int eastLongitude(int longitude)
     return ((longitude % 360) + 360) % 360;
 }
 
-QJsonValue isoTime(const QDateTime &time)
-{
-    return time.isValid() ? QJsonValue(time.toUTC().toString(Qt::ISODate)) : QJsonValue(QJsonValue::Null);
-}
-
 QString localClock(const QDateTime &time)
 {
     return time.toLocalTime().toString(QStringLiteral("HH:mm"));

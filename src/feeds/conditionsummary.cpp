@@ -17,11 +17,6 @@ namespace {
 
 const QString kDot = QStringLiteral(" \u00b7 ");
 
-QJsonValue isoTime(const QDateTime &time)
-{
-    return time.isValid() ? QJsonValue(time.toUTC().toString(Qt::ISODate)) : QJsonValue(QJsonValue::Null);
-}
-
 QJsonValue optionalNumber(const std::optional<double> &value)
 {
     return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
@@ -79,7 +74,7 @@ void judgeFreshness(ConditionItem &item, const Conditions &conditions, Feed feed
                     const QDateTime &now)
 {
     const QString error = conditions.statusOf(feed).error();
-    const qint64 limit = qint64(feedInfo(feed).cadenceMinutes) * 2 * 60;
+    const qint64 limit = staleAfterSeconds(feed);
     if (!error.isEmpty()) {
         item.stale = true;
         item.staleReason = readFailureMessage(feed, error);
@@ -289,6 +284,11 @@ QString ageText(qint64 seconds)
     if (seconds < 48 * 3600)
         return QCoreApplication::translate("Conditions", "%1 h").arg(seconds / 3600);
     return QCoreApplication::translate("Conditions", "%1 d").arg(seconds / 86400);
+}
+
+QJsonValue isoTime(const QDateTime &time)
+{
+    return time.isValid() ? QJsonValue(time.toUTC().toString(Qt::ISODate)) : QJsonValue(QJsonValue::Null);
 }
 
 QString utcText(const QDateTime &time)

@@ -55,6 +55,9 @@ std::optional<KpNow> kpNow(const Conditions &conditions);
 QString ageText(qint64 seconds);
 // "2026-11-03 12:34 UTC".
 QString utcText(const QDateTime &time);
+// An instant as the JSON forms write it, "2026-11-03T12:34:00Z"; null when
+// unknown.
+QJsonValue isoTime(const QDateTime &time);
 // "G2", or an empty text below G1.
 QString geomagneticScale(double kp);
 

@@ -30,6 +30,11 @@ const FeedInfo &feedInfo(Feed feed)
     return allFeeds()[size_t(feed)];
 }
 
+qint64 staleAfterSeconds(Feed feed)
+{
+    return 2 * 60 * qint64(feedInfo(feed).cadenceMinutes);
+}
+
 QString feedName(Feed feed)
 {
     return QString::fromUtf8(feedInfo(feed).name);

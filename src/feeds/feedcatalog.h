@@ -39,6 +39,8 @@ struct FeedInfo
 
 const std::array<FeedInfo, kFeedCount> &allFeeds();
 const FeedInfo &feedInfo(Feed feed);
+// How old a value of `feed` may be before it is stale: twice its cadence.
+qint64 staleAfterSeconds(Feed feed);
 QString feedName(Feed feed);
 std::optional<Feed> feedForFileName(const QString &fileName);
 

@@ -15,11 +15,6 @@ namespace Feeds {
 
 namespace {
 
-QJsonValue timeValue(const QDateTime &time)
-{
-    return time.isValid() ? QJsonValue(time.toUTC().toString(Qt::ISODate)) : QJsonValue();
-}
-
 // The X-ray reading, when there is a usable one.
 std::optional<XRay> xrayReading(const Conditions &conditions)
 {
@@ -58,11 +53,11 @@ QJsonValue radioJson(const Conditions &conditions, const std::optional<WwvIndice
         {QStringLiteral("solarFlux"), indexValue(&WwvIndices::solarFlux)},
         {QStringLiteral("aIndex"), indexValue(&WwvIndices::aIndex)},
         {QStringLiteral("kIndex"), indexValue(&WwvIndices::kIndex)},
-        {QStringLiteral("indicesTime"), timeValue(radio.indices ? radio.indices->issued : QDateTime())},
+        {QStringLiteral("indicesTime"), isoTime(radio.indices ? radio.indices->issued : QDateTime())},
         {QStringLiteral("R"), conditions.scales ? QJsonValue(radio.r) : QJsonValue()},
         {QStringLiteral("absorptionMHz"), absorption},
         {QStringLiteral("sunlit"), radio.sunlit ? QJsonValue(*radio.sunlit) : QJsonValue()},
-        {QStringLiteral("time"), timeValue(radio.time)},
+        {QStringLiteral("time"), isoTime(radio.time)},
     };
 }
 
@@ -92,7 +87,7 @@ QString radioPlainLine(const Conditions &conditions, const std::optional<WwvIndi
     }
     // As in the strip: a stale X-ray reading says nothing of the bands now.
     const std::optional<XRay> xray = xrayReading(conditions);
-    const bool fresh = xray && xray->time.secsTo(now) <= 2 * 60 * qint64(feedInfo(Feed::XRays).cadenceMinutes);
+    const bool fresh = xray && xray->time.secsTo(now) <= staleAfterSeconds(Feed::XRays);
     if (const QString line = fresh ? radioLine(radioAt(conditions, wwv, place)) : QString(); !line.isEmpty())
         parts.append(line);
     return parts.join(QStringLiteral(" \u00b7 "));

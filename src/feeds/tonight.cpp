@@ -131,11 +131,6 @@ std::optional<int> spanClouds(const Tonight &tonight)
     return cloudiest;
 }
 
-QJsonValue isoTime(const QDateTime &time)
-{
-    return time.isValid() ? QJsonValue(time.toUTC().toString(Qt::ISODate)) : QJsonValue(QJsonValue::Null);
-}
-
 } // namespace
 
 Verdict hourVerdict(bool dark, int chance, std::optional<int> cloudCover, bool moonUp, double moonIllumination)

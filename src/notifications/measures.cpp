@@ -24,7 +24,7 @@ constexpr qint64 kBzGapSeconds = 5 * 60;
 
 bool isFresh(const QDateTime &time, Feed feed, const QDateTime &now)
 {
-    return time.isValid() && time.secsTo(now) <= 2 * 60 * qint64(Feeds::feedInfo(feed).cadenceMinutes);
+    return time.isValid() && time.secsTo(now) <= Feeds::staleAfterSeconds(feed);
 }
 
 bool hasFreshScales(const MeasureInput &in)
