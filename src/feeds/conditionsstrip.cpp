@@ -99,8 +99,7 @@ void ConditionsStrip::setRadioShown(bool shown)
 void ConditionsStrip::addRadioLine(ConditionItem &item) const
 {
     // A stale reading says nothing of the bands now.
-    if (!_radioShown || item.key != QLatin1String("xray") || item.stale || !_conditions.xray ||
-        !_conditions.xray->hasReading())
+    if (!_radioShown || item.key != QLatin1String("xray") || item.stale)
         return;
     const QString line = radioLine(radioNow(std::nullopt, _conditions.scales, _conditions.xray, _place));
     if (!line.isEmpty())

@@ -14,7 +14,8 @@ RadioNow radioNow(const std::optional<WwvIndices> &indices, const std::optional<
     RadioNow radio;
     radio.indices = indices;
     radio.r = scales ? scales->r : 0;
-    if (!xray || !xray->time.isValid())
+    // Rows without a positive flux (a satellite switch) say nothing of the bands.
+    if (!xray || !xray->hasReading() || !xray->time.isValid())
         return radio;
     radio.time = xray->time.toUTC();
     if (!place)

@@ -23,7 +23,7 @@ struct RadioNow
     // there, and whether the Sun is up there at the reading's time.
     std::optional<double> absorptionMHz;
     std::optional<bool> sunlit;
-    QDateTime time; // the X-ray reading's, UTC; invalid without one
+    QDateTime time; // the X-ray reading's, UTC; invalid without a usable one
 };
 
 RadioNow radioNow(const std::optional<WwvIndices> &indices, const std::optional<Scales> &scales,

@@ -26,7 +26,7 @@ std::optional<XRay> xrayReading(const Conditions &conditions)
 RadioNow radioAt(const Conditions &conditions, const std::optional<WwvIndices> &wwv,
                  const std::optional<Sky::GeoPoint> &place)
 {
-    return radioNow(wwv, conditions.scales, xrayReading(conditions), place);
+    return radioNow(wwv, conditions.scales, conditions.xray, place);
 }
 
 // "100", "1.67": as short as the value allows.

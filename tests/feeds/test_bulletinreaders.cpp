@@ -232,6 +232,20 @@ private Q_SLOTS:
         }
         QCOMPARE(radioLine(radio), line);
     }
+
+    // X-ray rows without a positive flux (a satellite switch) are no reading:
+    // nothing is said of the bands, neither day nor night side.
+    void noUsableXRayReadingSaysNothing()
+    {
+        XRay xray;
+        xray.time = utc(2026, 6, 21, 12, 0);
+        xray.flux = 0;
+        const RadioNow radio = radioNow(std::nullopt, Scales(), xray, Sky::GeoPoint{23.4, 0.3});
+        QVERIFY(!radio.time.isValid());
+        QVERIFY(!radio.sunlit);
+        QVERIFY(!radio.absorptionMHz);
+        QCOMPARE(radioLine(radio), QString());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBulletinReaders)
