@@ -240,12 +240,18 @@ private:
         const char *close = static_cast<const char *>(memmem(_at, size_t(_end - _at), "?>", 2));
         if (!close)
             return false;
-        const QByteArray declaration(_at, close - _at);
+        // Only XML's own white space may stand before "?>": QByteArray's
+        // trimmed() would take form feeds and vertical tabs too, which the
+        // XML reader refuses.
+        const char *end = close;
+        while (end > _at && isSpace(end[-1]))
+            --end;
+        const QByteArray declaration(_at, end - _at);
         static const QByteArrayList accepted = {"<?xml version=\"1.0\"", "<?xml version=\"1.0\" encoding=\"UTF-8\"",
                                                 "<?xml version=\"1.0\" encoding=\"utf-8\"",
                                                 "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"",
                                                 "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\""};
-        if (!accepted.contains(declaration.trimmed()))
+        if (!accepted.contains(declaration))
             return false;
         _at = close + 2;
         return true;

@@ -139,6 +139,10 @@ private Q_SLOTS:
         QTest::newRow("key beginning with U+FEFF")
             << plist("<dict><key>\xEF\xBB\xBFk</key><string>v</string></dict>") << true;
         QTest::newRow("U+FEFF after a reference") << plist("<string>&amp;\xEF\xBB\xBFk</string>") << true;
+        QTest::newRow("form feed before the declaration's end")
+            << QByteArray("<?xml version=\"1.0\"\f?><plist><string>x</string></plist>") << false;
+        QTest::newRow("white space before the declaration's end")
+            << QByteArray("<?xml version=\"1.0\" \t?><plist><string>x</string></plist>") << true;
         QTest::newRow("attribute names XML takes")
             << QByteArray("<plist _a=\"1\" b.c-d=\"\xC3\xA9\"><string>a</string></plist>") << true;
     }
